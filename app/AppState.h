@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/APPConfig.h"
+#include "app/Limits.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+// Program-wide state. Every value keeps the name the rest of the program
+// knows it by. One instance, reset by tests.
+struct AppState
+{
+    static AppState& instance();
+    // Back to the values of a new program (tests).
+    static void reset();
+
+    APPConfig glAppConfig;
+    Limits limits;
+
+    // Folders (no trailing separator).
+    QString glDataFolder;   // common data / work folder / AppName_MMmm
+    QString glDocsFolder;   // documents / docs folder / AppName_MMmm
+    QString glCacheFolder;  // glDataFolder/cacheprj
+    QString glTempFolder;   // glDataFolder/temp
+    QString glSkinFolder;   // glDataFolder/skin/skinw
+    QString glMovieFolder;
+    QString glLastFolder;
+    QString glLastPictureFolder;
+    QString glIniFile;      // the program INI file
+
+    // Command line.
+    bool glCommLog = false;     // /LOG
+    bool glActivityLog = false; // /ACTIVITYLOG
+    bool glTextId = false;      // /TEXTID
+    int glLevelLog = 1;         // /LEVELLOG=
+    QString glCommandLineProject;
+
+    // Language.
+    QString glLanguageClass;
+    bool glLanguageChanged = false;
+
+    // Capacity limits (mirrors of `limits` under their program names).
+    int glMaxSheets = 30;
+    int glMaxServer = 32;
+    int glMaxCameraConsoles = 32;
+    int glMaxSources = 100;
+    bool glReducedMode = false;
+    // The host reported the old 4.0 platform version; never true here. The
+    // other names the program uses for the same flag read this one.
+    bool glNT4Host = false;
+
+    // Program settings (INI section Generale).
+    bool glShowGrid = true;
+    int glGridStep = 5;
+    int glDefaultAreaW = 1500;
+    int glDefaultAreaH = 1500;
+    int glDefaultAreaType = 6;
+    int glHomeTheatre = 0;
+    QString glHomeTheatreRun;
+    QString glHomeTheatreRunParam;
+    QString glAlarmWav;
+    QString glSkinDefault;
+    std::array<QString, 5> glRecentFiles{}; // entries 1..4
+
+    // Run mode and alarms.
+    bool glRunMode = false;
+    bool glBackToDesign = false;
+    bool glDesignLock = false;
+    int glAlarmActive = 0; // -1 or 0
+    bool glAlarmSilenced = false;
+    bool glAlarmCheck = false;
+    bool glGatewaysUpdating = false;
+    bool glRecordingBusy = false;
+    bool glExiting = false;
+    bool glCancel = false;
+    bool glSkinApplying = false;
+    bool glCursorHidden = false;
+
+    // Open project.
+    QString glProjectFile;
+    QString glProjectName;
+    QString glHomeSheetKey;
+    int glProjectType = 0; // 0 HOME, 1 BUILDING
+    bool glCommEnabled = true;
+    int glBeepOnAlarm = 0;
+    int glFaultWait = 120;
+    bool glModified = false;
+    int glWorkAreaW = 1500;
+    int glWorkAreaH = 1500;
+    int glWorkAreaMode = 6;
+    std::array<int, 21> glMonitorFunctions{};
+
+    // Skin.
+    QString glDefaultSkinName;
+
+    // Main window geometry for the full-screen switch.
+    bool glFullScreenOn = false;
+    bool glFullScreenSwitching = false;
+    int glNormalLeft = 0, glNormalTop = 0, glNormalWidth = 0, glNormalHeight = 0;
+
+    // The current element of the active sheet, or none.
+    QPointer<QObject> glCurrentCtrl;
+
+    // " (1.0.0)": a blank and the version in parentheses.
+    QString glVersionText;
+
+    // Copies the limits into the named mirrors above.
+    void publishLimits();
+};
+
+inline AppState& gl() { return AppState::instance(); }

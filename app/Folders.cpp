@@ -1,0 +1,62 @@
+#include "app/Folders.h"
+
+#include "app/APPConfig.h"
+#include "app/AppState.h"
+#include "platform/PathUtil.h"
+#include "platform/Registry.h"
+#include "platform/SpecialFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+bool makeFolder(const QString& path)
+{
+    return QDir().mkpath(path) && QFileInfo(path).isDir() && QFileInfo(path).isWritable();
+}
+} // namespace
+
+bool createProgramFolders(const APPConfig& cfg, AppState& st, QString& error)
+{
+    const QString last = cfg.versionedName();
+    st.glDataFolder = PathUtil::join(PathUtil::join(SpecialFolders::commonData(), cfg.WorkFolder), last);
+    st.glDocsFolder = PathUtil::join(PathUtil::join(SpecialFolders::documents(), cfg.DocsFolder), last);
+    st.glCacheFolder = PathUtil::join(st.glDataFolder, QStringLiteral("cacheprj"));
+    st.glTempFolder = PathUtil::join(st.glDataFolder, QStringLiteral("temp"));
+    st.glSkinFolder = PathUtil::join(st.glDataFolder, QStringLiteral("skin/skinw"));
+    st.glIniFile = PathUtil::join(st.glDataFolder, cfg.AppName + QStringLiteral(".INI"));
+    const QString failed = QStringLiteral("Cannot create the folder %1. Application quit.");
+    for (const QString& f : {st.glDataFolder, PathUtil::join(st.glDataFolder, QStringLiteral("system")),
+                             st.glCacheFolder, st.glTempFolder}) {
+        if (!makeFolder(f)) {
+            error = failed.arg(f);
+            return false;
+        }
+    }
+    for (const QString& f : {st.glDocsFolder, PathUtil::join(st.glDocsFolder, QStringLiteral("LOGS"))}) {
+        if (!makeFolder(f)) {
+            error = failed.arg(f);
+            return false;
+        }
+    }
+    Registry::setFile(PathUtil::join(st.glDataFolder, QStringLiteral("registry.ini")));
+    return true;
+}
+
+void emptyTempFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    // Only files and folders inside the temporary folder; never follow links out of it.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& fi : entries) {
+        if (fi.isSymLink() || fi.isFile())
+            QFile::remove(fi.filePath());
+        else if (fi.isDir())
+            QDir(fi.filePath()).removeRecursively();
+    }
+}

@@ -1,0 +1,218 @@
+#include "app/Helpers.h"
+
+#include "app/AppState.h"
+#include "platform/MemberTable.h"
+#include "platform/PathUtil.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TextNumber.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QTimeZone>
+#include <QUuid>
+#include <memory>
+
+QString MakeWhereAPL(int A, int PL)
+{
+    const QString a = QString::number(A), pl = QString::number(PL);
+    if (A == 0)
+        return PL > 9 ? QStringLiteral("00") + pl : QStringLiteral("0") + pl;
+    if (A == 10)
+        return PL > 9 ? QStringLiteral("10") + pl : QStringLiteral("100") + pl;
+    return PL > 9 ? QStringLiteral("0") + a + pl : a + pl;
+}
+
+double ValDot(const QString& text) { return TextNumber::valDot(text); }
+
+QString NewGuidString()
+{
+    const QUuid id = QUuid::createUuid();
+    if (id.isNull())
+        return {};
+    return id.toString(QUuid::WithBraces).toUpper();
+}
+
+namespace {
+QStringList& createdTempFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+QString newTempFile()
+{
+    const QString folder = SpecialFolders::temp();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name =
+            QStringLiteral("~qv%1.tmp")
+                .arg(QString::number(QRandomGenerator::global()->bounded(0x10000), 16).toUpper(), 4,
+                     QLatin1Char('0'));
+        const QString path = PathUtil::join(folder, name);
+        QFile f(path);
+        if (f.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
+            f.close();
+            createdTempFiles() << path;
+            return path;
+        }
+    }
+    return {};
+}
+} // namespace
+
+QString GetTmpFileName() { return newTempFile(); }
+QString GetTmpFileName2() { return newTempFile(); }
+
+void DeleteTempFiles()
+{
+    for (const QString& f : createdTempFiles())
+        QFile::remove(f);
+    createdTempFiles().clear();
+}
+
+QString CopyImageToTemp(const QString& file)
+{
+    if (file.isEmpty())
+        return {};
+    const QString folder = gl().glTempFolder.isEmpty()
+                               ? PathUtil::join(gl().glDataFolder, QStringLiteral("temp"))
+                               : gl().glTempFolder;
+    if (!QDir().mkpath(folder) || !QFileInfo(file).isFile())
+        return {};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int n = QRandomGenerator::global()->bounded(1, 100001);
+        const QString target = PathUtil::join(folder, QStringLiteral("~IMG%1.img").arg(n));
+        if (QFileInfo::exists(target))
+            continue;
+        return QFile::copy(file, target) ? target : QString();
+    }
+    return {};
+}
+
+QString logDateTimeText(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QString activityLogLine(const QDateTime& when, const QStringList& p)
+{
+    static const int order[] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9};
+    QString line = logDateTimeText(when) + QLatin1Char('\t');
+    for (int i : order)
+        line += (i < p.size() ? p[i] : QString()) + QLatin1Char('\t');
+    return line;
+}
+
+QString activityLogPath(const QDateTime& when)
+{
+    return PathUtil::join(gl().glDocsFolder,
+                          QStringLiteral("LOGS/Activity_") + when.toString(QStringLiteral("ddMMyyyy")) +
+                              QStringLiteral(".LOG"));
+}
+
+void WriteActivityLog(const QString& P1, const QString& P2, const QString& P3, const QString& P4,
+                      const QString& P5, const QString& P6, const QString& P7, const QString& P8,
+                      const QString& P9, const QString& P10)
+{
+    if (!gl().glActivityLog || gl().glDocsFolder.isEmpty())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    QFile f(activityLogPath(now));
+    if (!f.open(QIODevice::Append | QIODevice::WriteOnly))
+        return;
+    f.write((activityLogLine(now, {P1, P2, P3, P4, P5, P6, P7, P8, P9, P10}) + QStringLiteral("\r\n")).toUtf8());
+}
+
+int timeZoneHoursFromSeconds(int offsetSeconds) { return offsetSeconds / 3600; }
+
+int GetTimeZoneHours()
+{
+    const QTimeZone tz = QTimeZone::systemTimeZone();
+    if (!tz.isValid())
+        return 0;
+    return timeZoneHoursFromSeconds(tz.standardTimeOffset(QDateTime::currentDateTimeUtc()));
+}
+
+bool MergeOldGroups(int& g1, int& g2, int& g3, QString& gruppi)
+{
+    if (g1 == 0 && g2 == 0 && g3 == 0)
+        return false;
+    QString out;
+    for (int g : {g1, g2, g3}) {
+        if (g == 0)
+            continue;
+        if (out.isEmpty())
+            out = QStringLiteral("|");
+        out += QString::number(g) + QLatin1Char('|');
+    }
+    gruppi = out;
+    g1 = g2 = g3 = 0;
+    return true;
+}
+
+namespace {
+struct Gw
+{
+    QString ip, pwd;
+    int mode = 0, sys = 0;
+};
+Gw readGateway(const QObject* w)
+{
+    Gw g;
+    QVariant v;
+    if (MemberTable::getMember(w, QStringLiteral("ServerIp"), v))
+        g.ip = v.toString();
+    if (MemberTable::getMember(w, QStringLiteral("PwdOpen"), v))
+        g.pwd = v.toString();
+    if (MemberTable::getMember(w, QStringLiteral("AddressMode"), v))
+        g.mode = v.toInt();
+    if (MemberTable::getMember(w, QStringLiteral("SystemAddress"), v))
+        g.sys = v.toInt();
+    return g;
+}
+} // namespace
+
+bool IsOnWebServer(const GatewayGroup& e, const QObject* widget, bool& pwdDiffers)
+{
+    pwdDiffers = false;
+    if (!widget)
+        return false;
+    const Gw w = readGateway(widget);
+    if (w.mode == 0) {
+        if (w.ip == e.ServerIp && w.pwd == e.PwdOpen && w.mode == e.AddressMode)
+            return true;
+        pwdDiffers = w.ip == e.ServerIp && w.mode == e.AddressMode;
+        return false;
+    }
+    if (w.pwd == e.PwdOpen && w.mode == e.AddressMode && w.sys == e.SystemAddress)
+        return true;
+    pwdDiffers = w.mode == e.AddressMode && w.sys == e.SystemAddress;
+    return false;
+}
+
+bool SameWebServer(const QObject* a, const QObject* b)
+{
+    if (!a || !b)
+        return false;
+    const Gw x = readGateway(a), y = readGateway(b);
+    if (x.ip != y.ip || x.pwd != y.pwd || x.mode != y.mode)
+        return false;
+    return y.mode == 0 || x.sys == y.sys;
+}
+
+bool acquireSingleInstance(const QString& name)
+{
+    static std::unique_ptr<QLockFile> lock;
+    const QString path = PathUtil::join(SpecialFolders::temp(), name + QStringLiteral(".lock"));
+    auto l = std::make_unique<QLockFile>(path);
+    l->setStaleLockTime(0);
+    if (!l->tryLock(0))
+        return false;
+    lock = std::move(l);
+    return true;
+}

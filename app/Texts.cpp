@@ -1,0 +1,18 @@
+#include "app/Texts.h"
+
+namespace {
+TextLookup& lookup()
+{
+    static TextLookup l;
+    return l;
+}
+} // namespace
+
+void setTextLookup(TextLookup l) { lookup() = std::move(l); }
+
+QString GetResString(int id)
+{
+    if (lookup())
+        return lookup()(id);
+    return QStringLiteral("NOSTRING");
+}

@@ -1,0 +1,90 @@
+#include "platform/PathUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace PathUtil {
+
+QString normalize(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty())
+        return p;
+    p = QDir::cleanPath(p);
+    return p;
+}
+
+QString join(const QString& base, const QString& relative)
+{
+    QString r = relative;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (r.startsWith(QLatin1Char('/')))
+        r.remove(0, 1);
+    if (base.isEmpty())
+        return normalize(r);
+    if (r.isEmpty())
+        return normalize(base);
+    return normalize(normalize(base) + QLatin1Char('/') + r);
+}
+
+QString resolve(const QString& path)
+{
+    const QString p = normalize(path);
+    if (p.isEmpty() || QFileInfo::exists(p))
+        return p;
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur = absolute ? QStringLiteral("/") : QString();
+    bool found = true;
+    for (const QString& part : parts) {
+        QString next = cur.isEmpty() ? part
+                       : (cur.endsWith(QLatin1Char('/')) ? cur + part : cur + QLatin1Char('/') + part);
+        if (found && !QFileInfo::exists(next)) {
+            const QDir dir(cur.isEmpty() ? QStringLiteral(".") : cur);
+            QString match;
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot);
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = e;
+                    break;
+                }
+            }
+            if (!match.isEmpty())
+                next = cur.isEmpty() ? match
+                       : (cur.endsWith(QLatin1Char('/')) ? cur + match : cur + QLatin1Char('/') + match);
+            else
+                found = false;
+        }
+        cur = next;
+    }
+    return cur;
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
+        return false;
+    return true;
+}
+
+QString fileName(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int slash = p.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? p : p.mid(slash + 1);
+}
+
+bool isInside(const QString& folder, const QString& child)
+{
+    const QString f = QDir::cleanPath(QFileInfo(normalize(folder)).absoluteFilePath());
+    const QString c = QDir::cleanPath(QFileInfo(normalize(child)).absoluteFilePath());
+    return c == f || c.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}
+
+} // namespace PathUtil

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Paths inside the program are written the old way ("\system\skin\skin.xml",
+// mixed letter case). This helper turns them into real paths: "/" separators,
+// and each component found without regard to letter case when the exact
+// spelling does not exist.
+namespace PathUtil {
+
+// "\system\SKIN\" -> "/system/SKIN"; never changes letter case.
+QString normalize(const QString& path);
+// base + "\rel\path", normalized.
+QString join(const QString& base, const QString& relative);
+// Resolves each component of an existing path case-insensitively; components
+// that do not exist are kept as written. Returns the normalized path.
+QString resolve(const QString& path);
+// True when the component name is a plain file name: not empty, not "." or
+// "..", no separator, no drive. Used for names taken from archives and files.
+bool isPlainFileName(const QString& name);
+// The last component of a path written with either separator.
+QString fileName(const QString& path);
+// True when child lies inside (or is) folder after normalization.
+bool isInside(const QString& folder, const QString& child);
+
+} // namespace PathUtil

@@ -1,0 +1,77 @@
+#include "app/AppState.h"
+#include "app/Settings.h"
+#include "platform/IniFile.h"
+#include "tests/common/TestEnv.h"
+
+#include <QFileInfo>
+
+class SettingsTest : public TestHome
+{
+protected:
+    void SetUp() override
+    {
+        TestHome::SetUp();
+        startProgramCore();
+    }
+    QString ini() const { return gl().glIniFile; }
+};
+
+TEST_F(SettingsTest, DefaultsAndWriteBacksOnFirstStart)
+{
+    QString unzipped;
+    Settings::LoadINIGenerale(gl(), [&](const QString& s) { unzipped = s; });
+    const AppState& st = gl();
+    EXPECT_TRUE(st.glShowGrid);
+    EXPECT_EQ(st.glGridStep, 5);
+    EXPECT_EQ(st.glDefaultAreaW, 1500);
+    EXPECT_EQ(st.glDefaultAreaType, 6);
+    EXPECT_EQ(st.glMovieFolder, st.glDataFolder + "/movie");
+    EXPECT_EQ(unzipped, "DEFAULT");
+    IniFile f(ini());
+    EXPECT_EQ(f.readString("Generale", "skindefault"), "DEFAULT");
+    EXPECT_EQ(f.readString("GENERALE", "FolderMovie"), st.glDataFolder + "/movie");
+    EXPECT_EQ(f.readString("Generale", "MAJOR"), "1");
+    EXPECT_EQ(f.readString("Generale", "REVISION"), "0");
+}
+
+TEST_F(SettingsTest, StoredValuesAndTheirRules)
+{
+    writeFile("commondata/Custovar/Custovar10_0100/Custovar10.INI",
+              "[GENERALE]\r\nRESCLASS=Custovar_0100ENG\r\nVediGriglia=0\r\nGridWidth=3\r\n"
+              "FolderMovie=/films/\r\nTipoAreaPredef=0\r\nW_AreaPredef=800\r\nWavAllarm=/a.wav\r\n"
+              "MAJOR=0\r\nMINOR=9\r\n");
+    writeFile("commondata/Custovar/Custovar10_0100/system/userlayout.tb2", "{}");
+    Settings::LoadINIGenerale(gl());
+    const AppState& st = gl();
+    EXPECT_FALSE(st.glShowGrid);
+    EXPECT_EQ(st.glGridStep, 5);            // raised to 5
+    EXPECT_EQ(st.glMovieFolder, "/films");  // final separator removed
+    EXPECT_EQ(st.glDefaultAreaW, 1500);     // H missing: both default, type 6
+    EXPECT_EQ(st.glDefaultAreaType, 6);
+    EXPECT_EQ(st.glAlarmWav, "/a.wav");
+    // Another version: the user toolbar layout goes.
+    EXPECT_FALSE(QFileInfo::exists(st.glDataFolder + "/system/userlayout.tb2"));
+    // The language key of the same-named section survives the writes.
+    EXPECT_EQ(IniFile(ini()).readString("GENERALE", "RESCLASS"), "Custovar_0100ENG");
+
+    // Same version again: the layout stays.
+    writeFile("commondata/Custovar/Custovar10_0100/system/userlayout.tb2", "{}");
+    Settings::LoadINIGenerale(gl());
+    EXPECT_TRUE(QFileInfo::exists(st.glDataFolder + "/system/userlayout.tb2"));
+}
+
+TEST_F(SettingsTest, RecentFilesKeepFourDistinct)
+{
+    for (const char* p : {"/a", "/b", "/c", "/d", "/e", "/c"})
+        Settings::addRecentFile(gl(), p);
+    EXPECT_EQ(gl().glRecentFiles[1], "/c");
+    EXPECT_EQ(gl().glRecentFiles[2], "/e");
+    EXPECT_EQ(gl().glRecentFiles[4], "/b");
+    AppState& st = gl();
+    st.glRecentFiles = {};
+    Settings::loadRecentFiles(st);
+    EXPECT_EQ(st.glRecentFiles[3], "/d");
+    Settings::removeRecentFile(st, "/e");
+    EXPECT_EQ(st.glRecentFiles[2], "/d");
+    EXPECT_EQ(st.glRecentFiles[4], "");
+}

@@ -1,0 +1,61 @@
+#include "tests/common/TestEnv.h"
+
+#include "app/AppState.h"
+#include "app/Folders.h"
+#include "app/ProductConfig.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/QVCRYPT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void TestHome::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    qputenv("CUSTOVAR_HOME", m_dir.path().toUtf8());
+    qunsetenv("CUSTOVAR_QVCRYPT_KEY");
+    AppState::reset();
+    shown.clear();
+    MsgBox::setHook([this](const MsgBox::Request& r) {
+        shown.append({r.prompt, r.style, r.title});
+        return answer;
+    });
+}
+
+void TestHome::TearDown()
+{
+    MsgBox::setHook({});
+    qunsetenv("CUSTOVAR_HOME");
+    AppState::reset();
+}
+
+QString TestHome::writeFile(const QString& rel, const QByteArray& content) const
+{
+    const QString p = path(rel);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return p;
+}
+
+QByteArray TestHome::readFile(const QString& p) const
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TestHome::binDir() { return QStringLiteral(CUSTOVAR_TEST_BIN_DIR); }
+QString TestHome::sourceDir() { return QStringLiteral(CUSTOVAR_TEST_SOURCE_DIR); }
+
+void TestHome::startProgramCore()
+{
+    AppState& st = gl();
+    QFile src(sourceDir() + QStringLiteral("/data/config/Infosw.xml"));
+    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(st.glAppConfig.loadXml(src.readAll()));
+    QString err;
+    ASSERT_TRUE(createProgramFolders(st.glAppConfig, st, err)) << err.toStdString();
+    st.glVersionText = QStringLiteral(" (") + st.glAppConfig.version() + QLatin1Char(')');
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Gives a test its own folders: CUSTOVAR_HOME points at a fresh temporary
+// root, the program state is reset, message boxes are answered by a hook
+// that records them (answer with `answer`).
+class TestHome : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& rel) const { return m_dir.path() + QLatin1Char('/') + rel; }
+    // Writes a file (creating folders) and returns its path.
+    QString writeFile(const QString& rel, const QByteArray& content) const;
+    QByteArray readFile(const QString& path) const;
+    // Sets up the product configuration and folders as a start would.
+    void startProgramCore();
+
+    struct Shown
+    {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    QList<Shown> shown;
+    int answer = 1;
+
+    // The build's bin folder (Infosw.xml, language packs, tools).
+    static QString binDir();
+    static QString sourceDir();
+
+private:
+    QTemporaryDir m_dir;
+};
