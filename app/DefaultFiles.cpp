@@ -20,16 +20,20 @@ DefaultSkinHooks& hooks()
 // Removes a folder with its content, read-only files included.
 bool removeFolder(const QString& folder)
 {
-    if (!QFileInfo(folder).isDir())
+    const QFileInfo fi(folder);
+    if (fi.isSymLink())
+        return QFile::remove(folder); // the link goes, never what it points to
+    if (!fi.isDir())
         return true;
     QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QFileInfo fi(it.next());
-        if (!fi.isSymLink())
-            QFile::setPermissions(fi.filePath(), QFile::permissions(fi.filePath()) | QFile::WriteUser |
-                                                     (fi.isDir() ? QFile::ExeUser | QFile::ReadUser : QFile::Permissions()));
+        const QFileInfo entry(it.next());
+        if (!entry.isSymLink())
+            QFile::setPermissions(entry.filePath(),
+                                  QFile::permissions(entry.filePath()) | QFile::WriteUser |
+                                      (entry.isDir() ? QFile::ExeUser | QFile::ReadUser : QFile::Permissions()));
     }
     return QDir(folder).removeRecursively();
 }

@@ -16,6 +16,7 @@
 
 namespace {
 const char* const TagProperty = "Tag";
+const char* const ActionIdProperty = "TextId";
 
 bool numericText(const QString& text, int& id) { return textIdOf(text, id); }
 
@@ -66,13 +67,15 @@ void localizeHeaders(QWidget* w)
     }
 }
 
+// An action's caption that is a number is its text id; the id is kept in
+// its own property (an action's Tag may mean something else to its owner).
 void localizeAction(QAction* a)
 {
     int id = 0;
-    if (!textIdOf(tagOf(a), id)) {
+    if (!textIdOf(a->property(ActionIdProperty), id)) {
         if (!numericText(a->text(), id))
             return;
-        setTag(a, id);
+        a->setProperty(ActionIdProperty, id);
     }
     const QString tip = a->toolTip();
     int tipId = 0;

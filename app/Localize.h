@@ -19,6 +19,6 @@ bool textIdOf(const QVariant& value, int& id);
 // (labels, buttons, group boxes, dock widgets, menus); numeric tooltips,
 // tab tags and tooltips, list and table header captions, and menus and
 // actions whose caption is a number take their texts. Other controls keep
-// what they show. A menu or action replaced this way keeps its id as its
-// tag, so the window can be localised again.
+// what they show. A menu or action replaced this way keeps its id in its
+// dynamic property "TextId", so the window can be localised again.
 void LocalizeForm(QWidget* form);

@@ -113,6 +113,18 @@ TEST_F(DefaultFilesTest, FirstRunInstallsAndLaterRunsReuse)
     EXPECT_EQ(eventCount(gl().glEventDatabase), 1);
 }
 
+TEST_F(DefaultFilesTest, ALinkedSkinFolderIsReplacedNotFollowed)
+{
+    writeFile("precious/keep.txt", "mine");
+    QDir().mkpath(system());
+    ASSERT_TRUE(QFile::link(path("precious"), system("SKIN")));
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    EXPECT_EQ(readFile(path("precious/keep.txt")), "mine");
+    EXPECT_FALSE(QFileInfo(system("SKIN")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(system("SKIN/skin.xml")));
+}
+
 TEST_F(DefaultFilesTest, DefaultFilesThatCannotBeInstalledAreReported)
 {
     struct Case { const char* name; std::function<void()> arrange; const char* detail; } cases[] = {

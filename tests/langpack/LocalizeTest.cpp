@@ -59,6 +59,8 @@ TEST_F(LocalizeTest, NumericTagsCaptionsAndTooltipsTakeTheirTexts)
     QMenu* menu = menuBar->addMenu("2011");
     QAction* exitAction = menu->addAction("2012");
     QAction* literal = menu->addAction("Recent &1");
+    QAction* numbered = menu->addAction("Entry");
+    setTag(numbered, 3); // an owner's own number, not a text id
     for (QWidget* w : std::initializer_list<QWidget*>{label, plain, notNumeric, button, box, group, edit, tabs, tree})
         layout->addWidget(w);
 
@@ -82,6 +84,7 @@ TEST_F(LocalizeTest, NumericTagsCaptionsAndTooltipsTakeTheirTexts)
     EXPECT_EQ(menu->title(), "&File");
     EXPECT_EQ(exitAction->text(), "E&xit");
     EXPECT_EQ(literal->text(), "Recent &1");
+    EXPECT_EQ(numbered->text(), "Entry");
 
     // A second pass, e.g. with the ids shown, finds the ids again.
     gl().glTextId = true;
