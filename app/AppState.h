@@ -7,6 +7,13 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
+
+class ClassZBL;
+class Evantor;
+class Pelidisc;
+class Recolta;
+class WebServers;
 
 // Program-wide state. Every value keeps the name the rest of the program
 // knows it by. One instance, reset by tests.
@@ -108,6 +115,15 @@ struct AppState
 
     // Copies the limits into the named mirrors above.
     void publishLimits();
+
+    // Bus link and run mode.
+    std::shared_ptr<ClassZBL> glZblSession;   // the one bus link (a holder)
+    std::shared_ptr<WebServers> glWebServers; // its gateway registry
+    std::shared_ptr<Recolta> glMyLog;         // log server, while monitoring
+    std::shared_ptr<Evantor> glMyQryLog;      // event and alarm viewer
+    std::shared_ptr<Pelidisc> myPelidisc;     // discovery, while monitoring
+    bool glDesignMode = true;   // false while monitoring is suspended
+    bool glDesignActive = true; // false from a stop until back in design
 };
 
 inline AppState& gl() { return AppState::instance(); }
