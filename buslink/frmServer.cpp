@@ -161,10 +161,10 @@ void frmServer::startInstance(WebServer& record)
     record.Driver = nullptr;
     if (record.IP.isEmpty())
         return; // a system-addressed gateway before discovery
+    // An instance already there (a send got in first, or an earlier record
+    // of the same host and password) keeps its settings.
     GatewayDriver* d = instanceFor(record.IP, record.PwdOpen);
-    if (d)
-        configure(d, record.IP, record.Port, record.PwdOpen);
-    else
+    if (!d)
         d = loadInstance(record.IP, record.Port, record.PwdOpen);
     if (!d)
         return;

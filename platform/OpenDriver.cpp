@@ -229,6 +229,7 @@ void OpenDriver::start()
     m_started = true;
     m_reconnectDelay = std::max(1, m_config.reconnectMinMs);
     m_lastMonitorError = 0;
+    m_monitorUp.invalidate();
     if (!m_monitor.isOpen())
         openMonitor();
 }
@@ -414,8 +415,7 @@ void OpenDriver::failAllCommands(int code, const QString& detail)
 
 void OpenDriver::onMonitorReady()
 {
-    m_reconnectDelay = std::max(1, m_config.reconnectMinMs);
-    m_lastMonitorError = 0;
+    m_monitorUp.start();
     log(QStringLiteral("MON"), QStringLiteral("monitor session open"), 1);
     setLink(1);
 }
@@ -423,6 +423,14 @@ void OpenDriver::onMonitorReady()
 void OpenDriver::onMonitorFailed(int code, const QString& detail)
 {
     QPointer<OpenDriver> self(this);
+    // A session that lasted starts the delays and the reports afresh; one
+    // that drops at once keeps the delay growing, so a gateway that accepts
+    // and closes in a loop is not hammered.
+    if (m_monitorUp.isValid() && m_monitorUp.elapsed() >= std::max(1, m_config.reconnectMaxMs)) {
+        m_reconnectDelay = std::max(1, m_config.reconnectMinMs);
+        m_lastMonitorError = 0;
+    }
+    m_monitorUp.invalidate();
     setLink(0);
     if (!self)
         return;

@@ -127,6 +127,7 @@ private:
     int m_lastMonitorError = 0;
     qsizetype m_garbageBytes = 0;
     QElapsedTimer m_garbageClock;
+    QElapsedTimer m_monitorUp; // since the monitor session opened
     bool m_started = false;
     int m_link = 0;
 };

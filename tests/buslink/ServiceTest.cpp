@@ -23,6 +23,14 @@ TEST_F(BusFixture, SendIsRefusedWhileTheServiceIsStopped)
     EXPECT_EQ(queue, 1); // queue 0 goes out as 1, and the caller sees it
     zbl->StopBusService();
     EXPECT_EQ(zbl->SendOpenCmd("10.0.0.1", "20000", "1", "*1*1*11##", queue), -100);
+
+    // On the serial link the holders hear Online, but nothing is sent.
+    plant->setTipoMedia(ClassZBL::MediumSerial);
+    events->take();
+    EXPECT_TRUE(zbl->StartBusService());
+    EXPECT_EQ(events->take(), (QStringList{"Online 0", "Online 1"}));
+    EXPECT_EQ(zbl->SendOpenCmd("10.0.0.1", "20000", "1", "*1*1*11##", queue), -100);
+    EXPECT_EQ(zbl->server()->instanceCount(), 0);
 }
 
 TEST_F(BusFixture, SendsGoToTheInstanceOfHostAndPassword)
@@ -202,4 +210,29 @@ TEST(Connector, SharesOneBusLinkWhileHeld)
     EXPECT_TRUE(c.get() != nullptr);
     EXPECT_EQ(c.get()->Version(), gl().glAppConfig.version());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(BusFixture, ActivateSingleWSMovesTheInstanceToTheFoundAddress)
+{
+    gl().glCommLog = true;
+    ASSERT_TRUE(plant->PutServerPWD("", "20000", "1", {}, {}, {}, 1, 7));
+    WebServer& w = registry().at(0);
+    plant->ActivateSingleWS(w); // service stopped: nothing
+    EXPECT_EQ(zbl->server()->instanceCount(), 0);
+    ASSERT_TRUE(zbl->StartBusService());
+    EXPECT_EQ(zbl->server()->instanceCount(), 0); // no address yet
+    w.IP = "10.0.0.7";                            // found by discovery
+    plant->ActivateSingleWS(w);
+    FakeDriver* d = fakes->find("10.0.0.7", "1");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->starts, 1);
+    EXPECT_EQ(w.Driver, d);
+    EXPECT_TRUE(zbl->server()->logListLines().last().endsWith(
+        "\t10.0.0.7\t20000\tAttivazione connessione"));
+    w.IP = "10.0.0.8"; // the gateway moved
+    plant->ActivateSingleWS(w);
+    EXPECT_EQ(zbl->server()->instanceCount(), 1);
+    EXPECT_EQ(d->config().host, "10.0.0.8");
+    EXPECT_EQ(d->stops, 1);
+    EXPECT_EQ(d->starts, 2);
 }

@@ -335,10 +335,18 @@ void GatewaySimulator::onFloodTick()
     batch.reserve(n * 10);
     for (int i = 0; i < n; ++i)
         batch += floodFrame(m_floodIndex++);
-    for (Session& s : m_sessions)
-        if (s.socket && s.phase == Session::Monitor)
-            writeFrames(s, batch, n);
-    m_floodSent += qint64(n) * monitors;
+    for (Session& s : m_sessions) {
+        if (!s.socket || s.phase != Session::Monitor)
+            continue;
+        // Like a real gateway, drop what a slow client cannot take rather
+        // than queue it without end.
+        if (s.socket->bytesToWrite() > FloodBacklogLimit) {
+            m_floodDropped += n;
+            continue;
+        }
+        writeFrames(s, batch, n);
+        m_floodSent += n;
+    }
 }
 
 bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QString& error)

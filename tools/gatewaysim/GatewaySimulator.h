@@ -59,7 +59,10 @@ public:
     // Frames received on command sessions, in order.
     const QStringList& receivedCommands() const { return m_received; }
     void clearReceived() { m_received.clear(); }
+    // Flood frames written, and those dropped for a client that reads too slowly.
     qint64 floodFramesSent() const { return m_floodSent; }
+    qint64 floodFramesDropped() const { return m_floodDropped; }
+    static constexpr qint64 FloodBacklogLimit = 1 << 20;
     // The nonce of the latest password exchange.
     QByteArray lastNonce() const { return m_lastNonce; }
 
@@ -106,6 +109,7 @@ private:
     QElapsedTimer m_floodClock;
     double m_floodDue = 0;
     qint64 m_floodSent = 0;
+    qint64 m_floodDropped = 0;
     int m_floodIndex = 0;
     QByteArray m_lastNonce;
 };
