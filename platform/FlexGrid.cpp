@@ -78,6 +78,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     QTableWidget::setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
+    // Rows as high as their text needs, like the grids of the consoles.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setRowCount(2);
     setColumnCount(2);
     applyColours();
@@ -223,13 +225,17 @@ void FlexGrid::setHighLight(int v)
 void FlexGrid::setRowHeightMin(int twips)
 {
     m_rowHeightMin = qMax(0, twips);
-    verticalHeader()->setMinimumSectionSize(qMax(1, m_rowHeightMin / 15));
+    const int px = qMax(1, m_rowHeightMin / 15);
+    verticalHeader()->setMinimumSectionSize(px);
+    verticalHeader()->setDefaultSectionSize(qMax(px, fontMetrics().height() + 6));
 }
 
 void FlexGrid::applyColours()
 {
-    const QColor sel = WinColor::toQColor(m_backColorSel), selText = WinColor::toQColor(m_foreColorSel);
-    const QColor noSel = WinColor::toQColor(m_backColor), noSelText = WinColor::toQColor(m_foreColor);
+    const QColor sel = WinColor::toQColor(m_backColorSel),
+                 selText = WinColor::toQColor(m_foreColorSel);
+    const QColor noSel = WinColor::toQColor(m_backColor),
+                 noSelText = WinColor::toQColor(m_foreColor);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, noSel);
     pal.setColor(QPalette::Text, noSelText);
@@ -243,7 +249,8 @@ void FlexGrid::applyColours()
 
 void FlexGrid::refreshFixedCells()
 {
-    const QColor back = WinColor::toQColor(m_backColorFixed), fore = WinColor::toQColor(m_foreColorFixed);
+    const QColor back = WinColor::toQColor(m_backColorFixed),
+                 fore = WinColor::toQColor(m_foreColorFixed);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             const bool fixed = r < m_fixedRows || c < m_fixedCols;
@@ -311,16 +318,26 @@ void FlexGrid::setRowHeightTwips(int r, int twips)
 Qt::Alignment FlexGrid::alignmentOf(int a)
 {
     switch (a) {
-    case 0: return Qt::AlignLeft | Qt::AlignTop;
-    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 2: return Qt::AlignLeft | Qt::AlignBottom;
-    case 3: return Qt::AlignHCenter | Qt::AlignTop;
-    case 4: return Qt::AlignCenter;
-    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
-    case 6: return Qt::AlignRight | Qt::AlignTop;
-    case 7: return Qt::AlignRight | Qt::AlignVCenter;
-    case 8: return Qt::AlignRight | Qt::AlignBottom;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 0:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case 1:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case 3:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case 4:
+        return Qt::AlignCenter;
+    case 5:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6:
+        return Qt::AlignRight | Qt::AlignTop;
+    case 7:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 8:
+        return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -423,7 +440,9 @@ bool FlexGrid::setCell(int property, int r1, int c1, int r2, int c2, const QVari
         if (!toInt(value, i))
             return false;
         role = Qt::CheckStateRole;
-        data = i == 1 ? QVariant(int(Qt::Checked)) : i == 2 ? QVariant(int(Qt::Unchecked)) : QVariant();
+        data = i == 1   ? QVariant(int(Qt::Checked))
+               : i == 2 ? QVariant(int(Qt::Unchecked))
+                        : QVariant();
         break;
     case CellBackColor:
     case CellForeColor:
@@ -493,28 +512,41 @@ QVariant FlexGrid::cell(int property, int r, int c) const
     if (!it)
         return {};
     switch (property) {
-    case CellText: return it->text();
-    case CellPicture: return it->data(Qt::DecorationRole);
-    case CellPictureAlignment: return it->data(Qt::UserRole + 1);
+    case CellText:
+        return it->text();
+    case CellPicture:
+        return it->data(Qt::DecorationRole);
+    case CellPictureAlignment:
+        return it->data(Qt::UserRole + 1);
     case CellChecked: {
         const QVariant v = it->data(Qt::CheckStateRole);
         return v.isValid() ? QVariant(v.toInt() == Qt::Checked ? 1 : 2) : QVariant(0);
     }
     case CellBackColor:
     case CellForeColor: {
-        const QVariant v = it->data(property == CellBackColor ? Qt::BackgroundRole : Qt::ForegroundRole);
+        const QVariant v =
+            it->data(property == CellBackColor ? Qt::BackgroundRole : Qt::ForegroundRole);
         if (!v.isValid())
             return {};
         return WinColor::fromQColor(v.value<QBrush>().color());
     }
-    case CellFontName: return it->font().family();
-    case CellFontSize: return it->font().pointSizeF();
-    case CellFontBold: return it->font().bold();
-    case CellFontItalic: return it->font().italic();
-    case CellFontUnderline: return it->font().underline();
-    case CellFontStrikethru: return it->font().strikeOut();
-    case CellData: return it->data(Qt::UserRole);
-    case CellAlignment: return it->data(Qt::UserRole + 2);
-    default: return {};
+    case CellFontName:
+        return it->font().family();
+    case CellFontSize:
+        return it->font().pointSizeF();
+    case CellFontBold:
+        return it->font().bold();
+    case CellFontItalic:
+        return it->font().italic();
+    case CellFontUnderline:
+        return it->font().underline();
+    case CellFontStrikethru:
+        return it->font().strikeOut();
+    case CellData:
+        return it->data(Qt::UserRole);
+    case CellAlignment:
+        return it->data(Qt::UserRole + 2);
+    default:
+        return {};
     }
 }

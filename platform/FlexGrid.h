@@ -55,7 +55,8 @@ class FlexGrid : public QTableWidget, public IndexedMembers
 
 public:
     // Cell property numbers of Cell().
-    enum CellProperty {
+    enum CellProperty
+    {
         CellText = 0,
         CellAlignment = 2,
         CellPicture = 3,

@@ -12,20 +12,34 @@ QColor systemColor(quint32 index)
 {
     const QPalette pal = QGuiApplication::palette();
     switch (index) {
-    case 1: return pal.color(QPalette::Window);          // desktop
-    case 5: return pal.color(QPalette::Base);            // window background
-    case 6: return pal.color(QPalette::Dark);            // window frame
-    case 8: return pal.color(QPalette::Text);            // window text
-    case 13: return pal.color(QPalette::Highlight);
-    case 14: return pal.color(QPalette::HighlightedText);
-    case 15: return pal.color(QPalette::Button);         // button face
-    case 16: return pal.color(QPalette::Mid);            // button shadow
-    case 17: return pal.color(QPalette::Disabled, QPalette::Text); // grey text
-    case 18: return pal.color(QPalette::ButtonText);
-    case 20: return pal.color(QPalette::Light);          // button highlight
-    case 23: return pal.color(QPalette::ToolTipText);
-    case 24: return pal.color(QPalette::ToolTipBase);
-    default: return pal.color(QPalette::Window);
+    case 1:
+        return pal.color(QPalette::Window); // desktop
+    case 5:
+        return pal.color(QPalette::Base); // window background
+    case 6:
+        return pal.color(QPalette::Dark); // window frame
+    case 8:
+        return pal.color(QPalette::Text); // window text
+    case 13:
+        return pal.color(QPalette::Highlight);
+    case 14:
+        return pal.color(QPalette::HighlightedText);
+    case 15:
+        return pal.color(QPalette::Button); // button face
+    case 16:
+        return pal.color(QPalette::Mid); // button shadow
+    case 17:
+        return pal.color(QPalette::Disabled, QPalette::Text); // grey text
+    case 18:
+        return pal.color(QPalette::ButtonText);
+    case 20:
+        return pal.color(QPalette::Light); // button highlight
+    case 23:
+        return pal.color(QPalette::ToolTipText);
+    case 24:
+        return pal.color(QPalette::ToolTipBase);
+    default:
+        return pal.color(QPalette::Window);
     }
 }
 } // namespace

@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
-#include <quazip/quacrc32.h>
 
 #include <filesystem>
 
@@ -55,7 +55,8 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
     QuaZipFile file(&zip);
     const char* pwd = password.isEmpty() ? nullptr : password.constData();
     if (!file.open(QIODevice::ReadOnly, pwd)) {
-        error = zipErrorText(QStringLiteral("Cannot open entry %1").arg(info.name), file.getZipError());
+        error =
+            zipErrorText(QStringLiteral("Cannot open entry %1").arg(info.name), file.getZipError());
         return false;
     }
     data.clear();
@@ -64,8 +65,9 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
     while (true) {
         const qint64 n = file.read(buf, sizeof buf);
         if (n < 0) {
-            error = zipErrorText(QStringLiteral("Cannot read entry %1 (wrong password?)").arg(info.name),
-                                 file.getZipError());
+            error = zipErrorText(
+                QStringLiteral("Cannot read entry %1 (wrong password?)").arg(info.name),
+                file.getZipError());
             file.close();
             return false;
         }
@@ -81,8 +83,9 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
     file.close();
     // A wrong password of the traditional encryption shows as a CRC error here.
     if (file.getZipError() != UNZ_OK) {
-        error = zipErrorText(QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name),
-                             file.getZipError());
+        error = zipErrorText(
+            QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name),
+            file.getZipError());
         return false;
     }
     return true;
@@ -103,8 +106,8 @@ bool writeReplacing(const QString& target, const QByteArray& data)
     if (ec)
         return false;
     tmp.setAutoRemove(false);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ReadOther);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return true;
 }
 
@@ -124,7 +127,10 @@ bool ZipArchive::isSafeEntryName(const QString& name)
     return PathUtil::isPlainFileName(flatName(n));
 }
 
-QString ZipArchive::flatName(const QString& name) { return PathUtil::fileName(name); }
+QString ZipArchive::flatName(const QString& name)
+{
+    return PathUtil::fileName(name);
+}
 
 bool ZipArchive::matchesSpec(const QString& fileName, const QString& fileSpec)
 {
@@ -157,13 +163,14 @@ ZipArchive::Result ZipArchive::list(const QString& archive, QList<Entry>& entrie
     Result r;
     r.ok = zip.getZipError() == UNZ_OK;
     if (!r.ok)
-        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive), zip.getZipError());
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
     zip.close();
     return r;
 }
 
-ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& name, QByteArray& data,
-                                         const QByteArray& password)
+ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& name,
+                                         QByteArray& data, const QByteArray& password)
 {
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
@@ -201,7 +208,8 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
             r.ok = false;
-            r.error = zipErrorText(QStringLiteral("Cannot read an entry header"), zip.getZipError());
+            r.error =
+                zipErrorText(QStringLiteral("Cannot read an entry header"), zip.getZipError());
             continue;
         }
         const QString n = normalizedEntryName(info.name);
@@ -233,7 +241,8 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
     }
     if (zip.getZipError() != UNZ_OK) {
         r.ok = false;
-        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive), zip.getZipError());
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
     }
     zip.close();
     return r;
@@ -241,7 +250,8 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
 
 ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}
 
-bool ZipArchive::Writer::add(const QString& name, const QByteArray& data, const QByteArray& password)
+bool ZipArchive::Writer::add(const QString& name, const QByteArray& data,
+                             const QByteArray& password)
 {
     const QString n = normalizedEntryName(name);
     if (!isSafeEntryName(n)) {
@@ -285,12 +295,13 @@ ZipArchive::Result ZipArchive::Writer::commit()
         // byte that every unzip program expects.
         zip.setDataDescriptorWritingEnabled(false);
         if (!zip.open(QuaZip::mdCreate))
-            return failure(zipErrorText(QStringLiteral("Cannot create %1").arg(tmpPath), zip.getZipError()));
+            return failure(
+                zipErrorText(QStringLiteral("Cannot create %1").arg(tmpPath), zip.getZipError()));
         for (const Pending& e : m_entries) {
             QuaZipFile out(&zip);
             QuaZipNewInfo info(e.name);
-            info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                QFileDevice::ReadOther);
+            info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
             const quint32 crc = QuaCrc32().calculate(e.data);
             const char* pwd = e.password.isEmpty() ? nullptr : e.password.constData();
             if (!out.open(QIODevice::WriteOnly, info, pwd, crc, Z_DEFLATED, Z_BEST_COMPRESSION) ||
@@ -298,7 +309,8 @@ ZipArchive::Result ZipArchive::Writer::commit()
                 const int code = out.getZipError();
                 out.close();
                 zip.close();
-                return failure(zipErrorText(QStringLiteral("Cannot write entry %1").arg(e.name), code));
+                return failure(
+                    zipErrorText(QStringLiteral("Cannot write entry %1").arg(e.name), code));
             }
             out.close();
             if (out.getZipError() != ZIP_OK) {
@@ -309,13 +321,17 @@ ZipArchive::Result ZipArchive::Writer::commit()
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
-            return failure(zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
+            return failure(
+                zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
     }
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmpPath).toStdString()),
                             std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
     if (ec)
-        return failure(QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromStdString(ec.message())));
+        return failure(QStringLiteral("Cannot replace %1: %2")
+                           .arg(target, QString::fromStdString(ec.message())));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
     Result r;
     r.ok = true;
     return r;

@@ -17,8 +17,8 @@ class ZipArchive
 public:
     struct Entry
     {
-        QString name;     // as stored in the archive
-        qint64 size = 0;  // uncompressed
+        QString name;    // as stored in the archive
+        qint64 size = 0; // uncompressed
         bool encrypted = false;
         bool isDir = false;
     };
@@ -26,9 +26,9 @@ public:
     struct Result
     {
         bool ok = false;
-        QString error;          // technical detail, for logs and messages
-        int extracted = 0;      // extraction only
-        QStringList refused;    // entry names refused as unsafe
+        QString error;       // technical detail, for logs and messages
+        int extracted = 0;   // extraction only
+        QStringList refused; // entry names refused as unsafe
     };
 
     // Entries in archive order.

@@ -35,8 +35,8 @@ std::shared_ptr<pugi::xml_document> loadDescriptor(const QString& path)
 {
     static CachedDescriptor cache;
     const QFileInfo fi(path);
-    if (cache.doc && cache.path == path && cache.size == fi.size() && cache.modified == fi.lastModified() &&
-        cache.generation == skinCacheGeneration())
+    if (cache.doc && cache.path == path && cache.size == fi.size() &&
+        cache.modified == fi.lastModified() && cache.generation == skinCacheGeneration())
         return cache.doc;
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result r = doc->load_file(QFile::encodeName(path).constData());
@@ -176,7 +176,8 @@ private:
                     call5(c, typeOf(c), eName, nName);
                 }
             });
-        } else if (up == QLatin1String("SENSIBLE_AREA_OPEN") || up == QLatin1String("SENSIBLE_AREA_CLOSE")) {
+        } else if (up == QLatin1String("SENSIBLE_AREA_OPEN") ||
+                   up == QLatin1String("SENSIBLE_AREA_CLOSE")) {
             // The shutter's open and close areas: the mover's callback expects
             // them with the area's name as parent.
             forEachElement(e, [&](const pugi::xml_node& c) {
@@ -192,9 +193,9 @@ private:
                         call5(g, typeOf(g), name(c), eName);
                 });
             });
-        } else if (up == QLatin1String("VOLUME_UP_COMMAND") || up == QLatin1String("VOLUME_DOWN_COMMAND") ||
-                   up == QLatin1String("UP_BUTTON") || up == QLatin1String("DOWN_BUTTON") ||
-                   up == QLatin1String("SLIDER")) {
+        } else if (up == QLatin1String("VOLUME_UP_COMMAND") ||
+                   up == QLatin1String("VOLUME_DOWN_COMMAND") || up == QLatin1String("UP_BUTTON") ||
+                   up == QLatin1String("DOWN_BUTTON") || up == QLatin1String("SLIDER")) {
             forEachElement(e, [&](const pugi::xml_node& c) {
                 if (!is(c, "SMBUTTON") && !is(c, "GSLIDER"))
                     return;
@@ -268,7 +269,8 @@ private:
         });
     }
 
-    void bannerProperties(const pugi::xml_node& q, const pugi::xml_node& o, const pugi::xml_node& list, int id)
+    void bannerProperties(const pugi::xml_node& q, const pugi::xml_node& o,
+                          const pugi::xml_node& list, int id)
     {
         forEachElement(q, [&](const pugi::xml_node& r) {
             double t = 0;
@@ -312,16 +314,20 @@ private:
         forEachElement(e, [&](const pugi::xml_node& c) {
             const QString up = upperName(c);
             const double v = number(text(c));
-            if ((up == QLatin1String("TOP_HIDDEN") || up == QLatin1String("TOP_EXPOSED")) && typedAs(c, 7)) {
+            if ((up == QLatin1String("TOP_HIDDEN") || up == QLatin1String("TOP_EXPOSED")) &&
+                typedAs(c, 7)) {
                 MemberTable::setMember(m_host,
-                                       up == QLatin1String("TOP_HIDDEN") ? QStringLiteral("lcTop_Hidden")
-                                                                         : QStringLiteral("lcTop_Exposed"),
+                                       up == QLatin1String("TOP_HIDDEN")
+                                           ? QStringLiteral("lcTop_Hidden")
+                                           : QStringLiteral("lcTop_Exposed"),
                                        QVariant(v * Twips::perPixelY()));
-            } else if ((up == QLatin1String("LEFT_HIDDEN") || up == QLatin1String("LEFT_EXPOSED")) &&
+            } else if ((up == QLatin1String("LEFT_HIDDEN") ||
+                        up == QLatin1String("LEFT_EXPOSED")) &&
                        typedAs(c, 6)) {
                 MemberTable::setMember(m_host,
-                                       up == QLatin1String("LEFT_HIDDEN") ? QStringLiteral("lcLeft_Hidden")
-                                                                          : QStringLiteral("lcLeft_Exposed"),
+                                       up == QLatin1String("LEFT_HIDDEN")
+                                           ? QStringLiteral("lcLeft_Hidden")
+                                           : QStringLiteral("lcLeft_Exposed"),
                                        QVariant(v * Twips::perPixelX()));
             }
         });
@@ -362,8 +368,8 @@ private:
     }
 
     // Two picture entries of the window, each naming its picture holder.
-    void windowPictures(const pugi::xml_node& parent, const char* a, const char* memberA, const char* b,
-                        const char* memberB)
+    void windowPictures(const pugi::xml_node& parent, const char* a, const char* memberA,
+                        const char* b, const char* memberB)
     {
         forEachElement(parent, [&](const pugi::xml_node& p) {
             if (!pictureEntry(p) || !typedAs(p, 5))
@@ -376,8 +382,8 @@ private:
     }
 
     // The same one level deeper, below STATUS_IMG.
-    void statusPictures(const pugi::xml_node& parent, const char* a, const char* memberA, const char* b,
-                        const char* memberB)
+    void statusPictures(const pugi::xml_node& parent, const char* a, const char* memberA,
+                        const char* b, const char* memberB)
     {
         forEachElement(parent, [&](const pugi::xml_node& s) {
             if (is(s, "STATUS_IMG"))
@@ -394,7 +400,8 @@ private:
             if (up == QLatin1String("ELECTRIC_LOAD_STATUS")) {
                 windowPictures(r, "LOAD_ACTIVE", "imgchecked", "LOAD_DISABLE", "imgunchecked");
             } else if (up == QLatin1String("FORCE_LOAD_STATUS")) {
-                statusPictures(r, "FORCE_LOAD_UP", "imgForceCUp", "FORCE_LOAD_DOWN", "imgForceCDown");
+                statusPictures(r, "FORCE_LOAD_UP", "imgForceCUp", "FORCE_LOAD_DOWN",
+                               "imgForceCDown");
             } else if (up == QLatin1String("TOP") || up == QLatin1String("HEIGHT")) {
                 double& v = up == QLatin1String("TOP") ? m_top : m_height;
                 v = Unset;
@@ -418,10 +425,11 @@ private:
     {
         if (!m_window)
             return;
-        const QString arrayName = up == QLatin1String("SMBUTTON")         ? QStringLiteral("smbutton")
-                                  : up == QLatin1String("LABEL")          ? QStringLiteral("label")
-                                  : up == QLatin1String("GRID_PARAMETER") ? QStringLiteral("grid")
-                                                                          : QStringLiteral("imgIMAGE");
+        const QString arrayName = up == QLatin1String("SMBUTTON") ? QStringLiteral("smbutton")
+                                  : up == QLatin1String("LABEL")  ? QStringLiteral("label")
+                                  : up == QLatin1String("GRID_PARAMETER")
+                                      ? QStringLiteral("grid")
+                                      : QStringLiteral("imgIMAGE");
         SkinControlArray* array = m_window->controlArray(arrayName);
         if (!array)
             return;
@@ -551,8 +559,8 @@ private:
                 double t = 0;
                 QString index;
                 if (typed(p, t) && attribute(p, "INDEX", index))
-                    SetCellByType(ctrl, m_firstRow, m_firstCol, m_lastRow, m_lastCol, wholeNumber(index),
-                                  text(p), Twips::roundHalfEven(t), m_folder);
+                    SetCellByType(ctrl, m_firstRow, m_firstCol, m_lastRow, m_lastCol,
+                                  wholeNumber(index), text(p), Twips::roundHalfEven(t), m_folder);
             }
         });
     }
@@ -610,7 +618,8 @@ private:
     int m_objectId = 0;
     int m_function = 0;
     double m_top = Unset, m_left = Unset, m_width = Unset, m_height = Unset;
-    int m_firstRow = 0, m_firstCol = 0, m_lastRow = 0, m_lastCol = 0, m_lastGridRow = 0, m_lastGridCol = 0;
+    int m_firstRow = 0, m_firstCol = 0, m_lastRow = 0, m_lastCol = 0, m_lastGridRow = 0,
+        m_lastGridCol = 0;
 };
 
 pugi::xml_node chooseBanner(const pugi::xml_document& doc)
@@ -648,8 +657,8 @@ QString skinDescriptorPath()
     return findFileInFolder(defaultSkinFolder(), QStringLiteral("skin.xml"));
 }
 
-void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture, int& TransparentColor,
-               QObject* SkinTarget)
+void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture,
+               int& TransparentColor, QObject* SkinTarget)
 {
     try {
         const QString path = skinDescriptorPath();
@@ -677,7 +686,8 @@ void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPictu
     }
 }
 
-void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture, QObject* SkinTarget)
+void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture,
+               QObject* SkinTarget)
 {
     int scratch = 0;
     ApplySkin(SkinPath, HostForm, BackPicture, scratch, SkinTarget);

@@ -22,10 +22,11 @@ class QWidget;
 // default skin's (glDataFolder/system/skin/skin.xml). Nothing is reported: a
 // missing or malformed descriptor, an XPath that selects nothing or a step
 // that fails is passed over, and the rest of the node still applies.
-void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture, int& TransparentColor,
-               QObject* SkinTarget);
+void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture,
+               int& TransparentColor, QObject* SkinTarget);
 // The same for callers that do not use the transparent colour.
-void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture, QObject* SkinTarget);
+void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPicture,
+               QObject* SkinTarget);
 
 // The descriptor ApplySkin reads now; empty when there is none.
 QString skinDescriptorPath();

@@ -36,4 +36,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, m_picture);
 }
 
-SkinImage::SkinImage(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
+SkinImage::SkinImage(const QString& name, QObject* parent) : QObject(parent)
+{
+    setObjectName(name);
+}

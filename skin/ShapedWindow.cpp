@@ -8,7 +8,10 @@
 #include <QCursor>
 
 namespace {
-quint32 winColorOf(QRgb p) { return quint32(qRed(p)) | (quint32(qGreen(p)) << 8) | (quint32(qBlue(p)) << 16); }
+quint32 winColorOf(QRgb p)
+{
+    return quint32(qRed(p)) | (quint32(qGreen(p)) << 8) | (quint32(qBlue(p)) << 16);
+}
 } // namespace
 
 QRegion RegionFromImage(const QImage& picture, int& transparentColor)

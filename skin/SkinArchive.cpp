@@ -33,7 +33,10 @@ void removeFolderInsideData(const QString& folder)
         QDir(f).removeRecursively();
 }
 
-QString systemFolder() { return PathUtil::join(gl().glDataFolder, QStringLiteral("system")); }
+QString systemFolder()
+{
+    return PathUtil::join(gl().glDataFolder, QStringLiteral("system"));
+}
 
 QString defaultArchive()
 {
@@ -127,7 +130,8 @@ bool UnZipSkin(QString& skinName, bool& defaultUsed)
     if (namedDefault) {
         skinName = st.glDefaultSkinName;
     } else {
-        const QDir skins(PathUtil::resolve(PathUtil::join(st.glDataFolder, QStringLiteral("skin"))));
+        const QDir skins(
+            PathUtil::resolve(PathUtil::join(st.glDataFolder, QStringLiteral("skin"))));
         if (skins.exists()) {
             const QString wanted = skinName.toUpper() + QStringLiteral(".ZIP");
             const QFileInfoList files = skins.entryInfoList(QDir::Files, QDir::Name);
@@ -160,7 +164,8 @@ bool InstallDefaultSkin()
     if (archive.isEmpty())
         return false;
     // "SKIN" and "skin" name the same folder: remove whichever spelling exists.
-    const QString folder = PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("SKIN")));
+    const QString folder =
+        PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("SKIN")));
     removeFolderInsideData(folder);
     const QString target = PathUtil::join(systemFolder(), QStringLiteral("SKIN"));
     QString name;
@@ -181,6 +186,7 @@ void UnZipSkinForSettings(const QString& skinName)
 void DeleteSkinFolders()
 {
     removeFolderInsideData(gl().glSkinFolder);
-    removeFolderInsideData(PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("skin"))));
+    removeFolderInsideData(
+        PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("skin"))));
     invalidateSkinCaches();
 }

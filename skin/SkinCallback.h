@@ -41,5 +41,6 @@ class ISkinHostWindow
 {
 public:
     virtual ~ISkinHostWindow() = default;
-    virtual bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) = 0;
+    virtual bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp,
+                         const QVariant& ValuePrp) = 0;
 };

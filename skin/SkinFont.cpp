@@ -57,7 +57,10 @@ void SkinFont::setStrikethrough(bool v)
     change([&](QFont& f) { f.setStrikeOut(v); });
 }
 
-int SkinFont::Weight() const { return qBound(100, int(get().weight()), 900); }
+int SkinFont::Weight() const
+{
+    return qBound(100, int(get().weight()), 900);
+}
 
 void SkinFont::setWeight(int v)
 {

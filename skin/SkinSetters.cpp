@@ -12,8 +12,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QMetaProperty>
 #include <QPixmapCache>
@@ -40,7 +40,10 @@ QHash<QString, FolderIndex>& folderIndexes()
 
 } // namespace
 
-quint64 skinCacheGeneration() { return g_generation.load(); }
+quint64 skinCacheGeneration()
+{
+    return g_generation.load();
+}
 
 void invalidateSkinCaches()
 {
@@ -173,20 +176,22 @@ bool assignByName(QObject* target, const QString& name, const QVariant& value)
         const int from = value.metaType().id();
         if (type == QMetaType::QColor && from != QMetaType::QColor) {
             quint32 c = 0;
-            const bool ok = from == QMetaType::QString ? WinColor::parse(value.toString(), c) : [&] {
-                bool good = false;
-                const double d = value.toDouble(&good);
-                if (!good || d < -2147483648.0 || d > 4294967295.0)
-                    return false;
-                c = d < 0 ? quint32(qint32(d)) : quint32(d);
-                return true;
-            }();
+            const bool ok =
+                from == QMetaType::QString ? WinColor::parse(value.toString(), c) : [&] {
+                    bool good = false;
+                    const double d = value.toDouble(&good);
+                    if (!good || d < -2147483648.0 || d > 4294967295.0)
+                        return false;
+                    c = d < 0 ? quint32(qint32(d)) : quint32(d);
+                    return true;
+                }();
             return ok && p.isWritable() && p.write(target, WinColor::toQColor(c));
         }
         if (type == QMetaType::QImage && from == QMetaType::QPixmap)
             return p.isWritable() && p.write(target, value.value<QPixmap>().toImage());
         if (type == QMetaType::QIcon && from == QMetaType::QPixmap)
-            return p.isWritable() && p.write(target, QVariant::fromValue(QIcon(value.value<QPixmap>())));
+            return p.isWritable() &&
+                   p.write(target, QVariant::fromValue(QIcon(value.value<QPixmap>())));
         // Whole-number members round a number to the nearest.
         if ((type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::Long ||
              type == QMetaType::LongLong) &&
@@ -211,7 +216,8 @@ bool SetPropByType(QObject* target, const QString& NamePrp, const QVariant& Valu
 }
 
 bool SetCellByType(QObject* grid, int firstRow, int firstCol, int lastRow, int lastCol,
-                   int cellProperty, const QVariant& value, int typeCode, const QString& pictureFolder)
+                   int cellProperty, const QVariant& value, int typeCode,
+                   const QString& pictureFolder)
 {
     QVariant v;
     if (!convertSkinValue(typeCode, QString(), value.toString(), pictureFolder, true, v))

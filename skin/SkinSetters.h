@@ -40,7 +40,8 @@ QPixmap LoadSkinPicture(const QString& pictureFolder, const QString& fileName);
 // SetCellByType: one cell property (a number of FlexGrid::CellProperty) on
 // every cell of the range. A target that is not a grid is left alone.
 bool SetCellByType(QObject* grid, int firstRow, int firstCol, int lastRow, int lastCol,
-                   int cellProperty, const QVariant& value, int typeCode, const QString& pictureFolder);
+                   int cellProperty, const QVariant& value, int typeCode,
+                   const QString& pictureFolder);
 
 // ApplyVarsStatus: every variable of the state, in order, through
 // SetCellByType; the result of the last call, false for an empty state.

@@ -5,9 +5,15 @@
 
 namespace SkinXml {
 
-QString name(const pugi::xml_node& node) { return QString::fromUtf8(node.name()); }
+QString name(const pugi::xml_node& node)
+{
+    return QString::fromUtf8(node.name());
+}
 
-QString upperName(const pugi::xml_node& node) { return name(node).toUpper(); }
+QString upperName(const pugi::xml_node& node)
+{
+    return name(node).toUpper();
+}
 
 bool is(const pugi::xml_node& node, const char* upper)
 {
@@ -16,7 +22,8 @@ bool is(const pugi::xml_node& node, const char* upper)
 
 bool startsWith(const pugi::xml_node& node, const char* upperPrefix)
 {
-    return node.type() == pugi::node_element && upperName(node).startsWith(QLatin1String(upperPrefix));
+    return node.type() == pugi::node_element &&
+           upperName(node).startsWith(QLatin1String(upperPrefix));
 }
 
 namespace {
@@ -72,7 +79,10 @@ double number(const QString& t)
     return TextNumber::leadingNumber(s);
 }
 
-int wholeNumber(const QString& t) { return Twips::roundHalfEven(number(t)); }
+int wholeNumber(const QString& t)
+{
+    return Twips::roundHalfEven(number(t));
+}
 
 bool typed(const pugi::xml_node& node, double& type)
 {

@@ -10,8 +10,14 @@ namespace Twips {
 constexpr int PerPixelX = 15;
 constexpr int PerPixelY = 15;
 
-inline double perPixelX() { return PerPixelX; }
-inline double perPixelY() { return PerPixelY; }
+inline double perPixelX()
+{
+    return PerPixelX;
+}
+inline double perPixelY()
+{
+    return PerPixelY;
+}
 
 // A whole number the way the stored files round: to the nearest, halves to
 // the even neighbour, kept inside 32 bits.
@@ -27,7 +33,13 @@ inline int roundHalfEven(double v)
     return int(r);
 }
 
-inline int toPixelsX(double twips) { return roundHalfEven(twips / PerPixelX); }
-inline int toPixelsY(double twips) { return roundHalfEven(twips / PerPixelY); }
+inline int toPixelsX(double twips)
+{
+    return roundHalfEven(twips / PerPixelX);
+}
+inline int toPixelsY(double twips)
+{
+    return roundHalfEven(twips / PerPixelY);
+}
 
 } // namespace Twips

@@ -29,7 +29,8 @@ public:
     T* Item(const QString& key) const { return m_index.value(key.toLower(), nullptr); }
     T* Item(int position) const
     {
-        return position >= 1 && position <= Count() ? m_items[size_t(position - 1)].second.get() : nullptr;
+        return position >= 1 && position <= Count() ? m_items[size_t(position - 1)].second.get()
+                                                    : nullptr;
     }
     int Count() const { return int(m_items.size()); }
     bool Remove(const QString& key)

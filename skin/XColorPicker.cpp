@@ -19,12 +19,12 @@ constexpr quint32 Normal[6][8] = {
     {0x000000, 0x000040, 0x404080, 0x004040, 0x004000, 0x404000, 0x400000, 0x400040},
 };
 constexpr quint32 WideTable[3][16] = {
-    {0xFFFFFF, 0xE0E0E0, 0xC0C0FF, 0xC0E0FF, 0xC0FFFF, 0xC0FFC0, 0xFFFFC0, 0xFFC0C0, 0xFFC0FF, 0x0000C0,
-     0x0040C0, 0x00C0C0, 0x00C000, 0xC0C000, 0xC00000, 0xC000C0},
-    {0xC0C0C0, 0x404040, 0x8080FF, 0x80C0FF, 0x80FFFF, 0x80FF80, 0xFFFF80, 0xFF8080, 0xFF80FF, 0x000080,
-     0x004080, 0x008080, 0x008000, 0x808000, 0x800000, 0x800080},
-    {0x808080, 0x000000, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF, 0x000040,
-     0x404080, 0x004040, 0x004000, 0x404000, 0x400000, 0x400040},
+    {0xFFFFFF, 0xE0E0E0, 0xC0C0FF, 0xC0E0FF, 0xC0FFFF, 0xC0FFC0, 0xFFFFC0, 0xFFC0C0, 0xFFC0FF,
+     0x0000C0, 0x0040C0, 0x00C0C0, 0x00C000, 0xC0C000, 0xC00000, 0xC000C0},
+    {0xC0C0C0, 0x404040, 0x8080FF, 0x80C0FF, 0x80FFFF, 0x80FF80, 0xFFFF80, 0xFF8080, 0xFF80FF,
+     0x000080, 0x004080, 0x008080, 0x008000, 0x808000, 0x800000, 0x800080},
+    {0x808080, 0x000000, 0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF,
+     0x000040, 0x404080, 0x004040, 0x004000, 0x404000, 0x400000, 0x400040},
 };
 } // namespace
 
@@ -48,7 +48,10 @@ XColorPicker::XColorPicker(QWidget* parent) : QWidget(parent)
     setFixedSize(sizeHint());
 }
 
-QSize XColorPicker::sizeHint() const { return QSize(m_cols * Cell + 5, m_rows * Cell + 5); }
+QSize XColorPicker::sizeHint() const
+{
+    return QSize(m_cols * Cell + 5, m_rows * Cell + 5);
+}
 
 void XColorPicker::InitArray()
 {
@@ -162,8 +165,9 @@ void XColorPicker::mouseReleaseEvent(QMouseEvent* e)
 {
     m_color = colorAt(m_selCol, m_selRow);
     m_down = false;
-    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2
-                       : e->button() == Qt::MiddleButton                                   ? 4
-                                                                                           : 0;
+    const int button = e->button() == Qt::LeftButton     ? 1
+                       : e->button() == Qt::RightButton  ? 2
+                       : e->button() == Qt::MiddleButton ? 4
+                                                         : 0;
     emit Picked(button, m_color);
 }

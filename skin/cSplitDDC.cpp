@@ -8,7 +8,10 @@
 
 cSplitDDC::cSplitDDC() : m_cursor([] { return QCursor::pos(); }) {}
 
-cSplitDDC::~cSplitDDC() { delete m_band; }
+cSplitDDC::~cSplitDDC()
+{
+    delete m_band;
+}
 
 void cSplitDDC::applyPointer()
 {
@@ -54,7 +57,9 @@ bool cSplitDDC::setBorder(int side, int pixels)
 QRect cSplitDDC::outlineFor(const QPoint& p) const
 {
     // Rectangles as left, top, right, bottom with exclusive right and bottom.
-    auto ltrb = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); };
+    auto ltrb = [](int l, int t, int r, int b) {
+        return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+    };
     if (m_orientation == Horizontal) {
         const int left = m_area.left() + m_border[0];
         const int right = m_area.left() + m_area.width() - m_border[2];
@@ -86,7 +91,8 @@ void cSplitDDC::SplitterMouseDown(QWidget* container, int, int)
     if (auto* main = qobject_cast<QMainWindow*>(container)) {
         // The main window: what lies inside its frame below the menu bar.
         QRect client(container->mapToGlobal(QPoint(0, 0)), container->size());
-        if (QMenuBar* mb = main->menuWidget() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
+        if (QMenuBar* mb =
+                main->menuWidget() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
             client.setTop(client.top() + mb->height());
         m_area = client;
     } else {

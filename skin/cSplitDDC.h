@@ -16,8 +16,18 @@ class QRubberBand;
 class cSplitDDC
 {
 public:
-    enum Orientation { Vertical = 1, Horizontal = 2 };
-    enum eBorderType { BorderLeft = 1, BorderTop = 2, BorderRight = 3, BorderBottom = 4 };
+    enum Orientation
+    {
+        Vertical = 1,
+        Horizontal = 2
+    };
+    enum eBorderType
+    {
+        BorderLeft = 1,
+        BorderTop = 2,
+        BorderRight = 3,
+        BorderBottom = 4
+    };
 
     cSplitDDC();
     ~cSplitDDC();

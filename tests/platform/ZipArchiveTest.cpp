@@ -122,9 +122,14 @@ TEST_F(ZipArchiveTest, ExtractionReplacesALinkInsteadOfWritingThroughIt)
 
 TEST(ZipArchiveNames, SpecificationsAndSafeNames)
 {
-    struct Case { const char* name; const char* spec; bool match; } cases[] = {
-        {"README", "*.*", true}, {"a.GIF", "*.gif", true}, {"a.gif.bak", "*.gif", false},
-        {"skin.xml", "SKIN.XML", true}, {"x.png", "", true}, {"b1.gif", "b?.gif", true}};
+    struct Case
+    {
+        const char* name;
+        const char* spec;
+        bool match;
+    } cases[] = {{"README", "*.*", true},       {"a.GIF", "*.gif", true},
+                 {"a.gif.bak", "*.gif", false}, {"skin.xml", "SKIN.XML", true},
+                 {"x.png", "", true},           {"b1.gif", "b?.gif", true}};
     for (const auto& c : cases)
         EXPECT_EQ(ZipArchive::matchesSpec(c.name, c.spec), c.match) << c.name << " " << c.spec;
     EXPECT_TRUE(ZipArchive::isSafeEntryName("dir/sub/file.gif"));

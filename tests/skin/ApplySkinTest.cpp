@@ -18,8 +18,10 @@ protected:
 
 TEST_F(ApplySkinTest, CurrentSkinFirstThenTheDefaultThenNothing)
 {
-    writeDefaultSkin(descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">def_on</ON></STATUS_IMG></actuator>)"));
-    writeCurrentSkin(descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">cur_on</ON></STATUS_IMG></actuator>)"));
+    writeDefaultSkin(
+        descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">def_on</ON></STATUS_IMG></actuator>)"));
+    writeCurrentSkin(
+        descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">cur_on</ON></STATUS_IMG></actuator>)"));
     EXPECT_EQ(apply("//synoptic/actuator"), QStringList{"ON|1|cur_on|STATUS_IMG|actuator"});
 
     QFile::remove(skinFolder() + "/skin.xml");
@@ -37,8 +39,8 @@ TEST_F(ApplySkinTest, EntryNamesIgnoreCaseButTheXPathDoesNot)
           <Status_Img><On Type="1">a_on</On><oFF tYpE="1">a_off</oFF></Status_Img>
         </actuator>)"));
     EXPECT_EQ(apply("//synoptic/actuator"),
-              (QStringList{"transparent_color|4|16711935|actuator|", "On|1|a_on|Status_Img|actuator",
-                           "oFF|1|a_off|Status_Img|actuator"}));
+              (QStringList{"transparent_color|4|16711935|actuator|",
+                           "On|1|a_on|Status_Img|actuator", "oFF|1|a_off|Status_Img|actuator"}));
     EXPECT_TRUE(apply("//synoptic/Actuator").isEmpty());
     EXPECT_TRUE(apply("//SYNOPTIC/actuator").isEmpty());
 }
@@ -138,11 +140,13 @@ namespace {
 class SheetHost : public QWidget, public ISkinHostWindow
 {
 public:
-    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) override
+    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp,
+                 const QVariant& ValuePrp) override
     {
         const auto* font = qobject_cast<SkinFont*>(Cin);
         seen << QStringLiteral("%1:%2|%3|%4")
-                    .arg(font ? "font-of-" + font->owner()->objectName() : Cin->objectName(), NamePrp)
+                    .arg(font ? "font-of-" + font->owner()->objectName() : Cin->objectName(),
+                         NamePrp)
                     .arg(TypePrp)
                     .arg(ValuePrp.toString());
         return false;
@@ -172,12 +176,14 @@ TEST_F(ApplySkinTest, BrokenInputDoesNothing)
     Recorder r;
     writeCurrentSkin("<TARVENIX_SKIN><synoptic><actuator><STATUS_IMG><ON TYPE=\"1\">x</ON>");
     ApplySkin("//synoptic/actuator", nullptr, nullptr, &r);
-    writeCurrentSkin(descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">x</ON></STATUS_IMG></actuator>)"));
+    writeCurrentSkin(
+        descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">x</ON></STATUS_IMG></actuator>)"));
     ApplySkin("//synoptic/[[[", nullptr, nullptr, &r);
     ApplySkin("", nullptr, nullptr, &r);
     ApplySkin("//synoptic/actuator", nullptr, nullptr, nullptr); // no target
     EXPECT_TRUE(r.calls.isEmpty());
     // A descriptor replaced on disk is read again.
-    writeCurrentSkin(descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">y</ON></STATUS_IMG></actuator>)"));
+    writeCurrentSkin(
+        descriptor(R"(<actuator><STATUS_IMG><ON TYPE="1">y</ON></STATUS_IMG></actuator>)"));
     EXPECT_EQ(apply("//synoptic/actuator"), QStringList{"ON|1|y|STATUS_IMG|actuator"});
 }

@@ -3,53 +3,19 @@
 #include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
 #include "skin/SkinWindow.h"
+#include "tests/skin/SkinDemo.h"
 #include "tests/skin/SkinTestEnv.h"
 
-#include <QPushButton>
-
 namespace {
-class TestButton : public QPushButton
+// The console double with its first button placed where the tests expect it.
+class TestConsole : public DemoConsole
 {
-    Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE setText)
-    Q_PROPERTY(QPixmap Picture READ pic WRITE setPic)
 public:
-    using QPushButton::QPushButton;
-    QPixmap pic() const { return picture; }
-    void setPic(const QPixmap& p) { picture = p; }
-    QPixmap picture;
-};
-
-// A console window as the consoles build theirs: element 0 of each array
-// placed by the window, the picture holders and the members the skin reaches.
-class TestConsole : public SkinWindow
-{
-    Q_OBJECT
-    Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
-    Q_PROPERTY(double lcTop_Exposed MEMBER lcTop_Exposed)
-    Q_PROPERTY(double lcLeft_Hidden MEMBER lcLeft_Hidden)
-    Q_PROPERTY(double lcLeft_Exposed MEMBER lcLeft_Exposed)
-    Q_PROPERTY(int lcPointerImage MEMBER lcPointerImage)
-public:
-    TestConsole()
-    {
-        auto* b = new TestButton(this);
-        b->setGeometry(7, 8, 30, 20);
-        addControlArray(SkinControlArray::of("smbutton", b));
-        addControlArray(SkinControlArray::of("label", new SkinLabel(this)));
-        addControlArray(SkinControlArray::of("grid", new FlexGrid(this)));
-        addControlArray(SkinControlArray::of("imgIMAGE", new PictureBox(this)));
-        addSkinImage("imgchecked");
-        addSkinImage("imgunchecked");
-        addImageList("ImageList1");
-        enableVarStatus();
-    }
+    TestConsole() { controlArray("smbutton")->element(0)->setGeometry(7, 8, 30, 20); }
     template <class T> T* element(const char* array, int i) const
     {
         return qobject_cast<T*>(controlArray(array)->element(i));
     }
-    double lcTop_Hidden = 0, lcTop_Exposed = 0, lcLeft_Hidden = 0, lcLeft_Exposed = 0;
-    int lcPointerImage = 0;
 };
 
 // Only the bare frame: no arrays, no positions, no store.
@@ -57,7 +23,10 @@ class BareWindow : public SkinWindow
 {
 };
 
-int keyOf(const QWidget* w) { return w ? w->property("WhatsThisHelpID").toInt() : -1; }
+int keyOf(const QWidget* w)
+{
+    return w ? w->property("WhatsThisHelpID").toInt() : -1;
+}
 } // namespace
 
 class ConsoleSkinTest : public SkinTest
@@ -119,9 +88,9 @@ TEST_F(ConsoleSkinTest, ObjectsTheirKeysAndGeometry)
         </OBJECT_LIST></main></test_console>)"));
     TestConsole w;
     apply(w);
-    auto* b1 = w.element<TestButton>("smbutton", 1);
-    auto* b2 = w.element<TestButton>("smbutton", 2);
-    auto* b3 = w.element<TestButton>("smbutton", 3);
+    auto* b1 = w.element<DemoButton>("smbutton", 1);
+    auto* b2 = w.element<DemoButton>("smbutton", 2);
+    auto* b3 = w.element<DemoButton>("smbutton", 3);
     ASSERT_TRUE(b1 && b2 && b3);
     // Only a size: element 0's place.
     EXPECT_EQ(b1->geometry(), QRect(7, 8, 40, 25));
@@ -251,7 +220,7 @@ TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)
     EXPECT_EQ(store->Count(), 2);
     Vars_Status* s1 = store->Item("10110001");
     ASSERT_NE(s1, nullptr);
-    EXPECT_EQ(s1->Count(), 2); // the two VAR_ merged; R has no INDEX
+    EXPECT_EQ(s1->Count(), 2);                                // the two VAR_ merged; R has no INDEX
     EXPECT_EQ(s1->Item("6")->value().toString(), "16711680"); // the later value
     EXPECT_EQ(s1->Item("6")->Key(), 10110001);
     EXPECT_EQ(s1->Item("6")->ID(), 1);
@@ -284,5 +253,3 @@ TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)
     apply(bare);
     EXPECT_EQ(bare.lcVar_Status(), nullptr);
 }
-
-#include "ConsoleSkinTest.moc"

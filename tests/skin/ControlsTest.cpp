@@ -44,16 +44,16 @@ TEST(XColorPicker, Mouse)
 
     QSignalSpy moved(&p, &XColorPicker::MovedOver), down(&p, &XColorPicker::MouseDownOn),
         picked(&p, &XColorPicker::Picked);
-    QMouseEvent hover(QEvent::MouseMove, QPointF(20, 30), QPointF(20, 30), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(20, 30), QPointF(20, 30), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&p, &hover); // no button: reported, not selected
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_EQ(moved.last().at(0).value<quint32>(), 0x8080FFu);
     EXPECT_EQ(p.selectedColumn(), 1);
     QTest::mousePress(&p, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(down.last().at(0).value<quint32>(), 0xFFFFFFu);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(130, 100), QPointF(130, 100), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(130, 100), QPointF(130, 100), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&p, &drag);
     EXPECT_EQ(QPoint(p.selectedColumn(), p.selectedRow()), QPoint(8, 6));
     QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(500, 500));

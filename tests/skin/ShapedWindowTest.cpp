@@ -1,5 +1,5 @@
-#include "skin/PictureBox.h"
 #include "skin/ShapedWindow.h"
+#include "skin/PictureBox.h"
 #include "skin/SkinWindow.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
+#include "skin/SkinArchive.h"
 #include "app/Texts.h"
 #include "platform/ZipArchive.h"
-#include "skin/SkinArchive.h"
 #include "tests/skin/SkinTestEnv.h"
 
 #include <QDir>
@@ -26,10 +26,12 @@ protected:
     }
     static QByteArray info(const QByteArray& name, const QByteArray& version)
     {
-        return "<TARVENIX_SKIN><NAME> " + name + " </NAME><VERSION>" + version + "</VERSION></TARVENIX_SKIN>";
+        return "<TARVENIX_SKIN><NAME> " + name + " </NAME><VERSION>" + version +
+               "</VERSION></TARVENIX_SKIN>";
     }
     // A skin archive of the data folder (or any path), with the skin password.
-    QString makeArchive(const QString& file, const QByteArray& descriptor, const QByteArray& password = {})
+    QString makeArchive(const QString& file, const QByteArray& descriptor,
+                        const QByteArray& password = {})
     {
         ZipArchive::Writer w(file);
         if (!descriptor.isEmpty())
@@ -54,7 +56,11 @@ protected:
 
 TEST_F(SkinArchiveTest, ReadSkinInfoVersionRules)
 {
-    struct Case { QByteArray xml; bool accepted; } cases[] = {
+    struct Case
+    {
+        QByteArray xml;
+        bool accepted;
+    } cases[] = {
         {info("A", "3.0"), true},
         {info("A", "2.9"), true},
         {info("A", "3.2"), true},
@@ -99,7 +105,8 @@ TEST_F(SkinArchiveTest, UnZipFileRefusesWhatItMustNotDo)
         ASSERT_TRUE(zip.open(QuaZip::mdCreate));
         for (const char* n : {"../escaped.txt", "skin.xml"}) {
             QuaZipFile f(&zip);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(n), skinArchivePassword().constData(), 0));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(n),
+                               skinArchivePassword().constData(), 0));
             f.write("x");
             f.close();
         }
@@ -145,13 +152,20 @@ TEST_F(SkinArchiveTest, UnZipSkinChoosesTheSkinOrTheDefault)
     writeFile("commondata/Custovar/Custovar10_0100/skin/Plain", "x");
     makeArchive(data("skin/Plain.zip.bak"), info("Plain", "3.0"));
 
-    struct Case { QString asked; bool ok; bool defaultUsed; QString name; QString unpacked; } cases[] = {
-        {"blue", true, false, "blue", "Blue"},           // found whatever the letter case
+    struct Case
+    {
+        QString asked;
+        bool ok;
+        bool defaultUsed;
+        QString name;
+        QString unpacked;
+    } cases[] = {
+        {"blue", true, false, "blue", "Blue"},            // found whatever the letter case
         {"STANDARD", true, true, "Standard", "Standard"}, // the default by name
         {"Missing", true, true, "Standard", "Standard"},
-        {"Future", true, true, "Standard", "Standard"},   // a later major version
-        {"Empty", true, true, "Standard", "Standard"},    // no descriptor
-        {"Plain", true, true, "Standard", "Standard"},    // neither "Plain" nor "Plain.zip.bak" match
+        {"Future", true, true, "Standard", "Standard"}, // a later major version
+        {"Empty", true, true, "Standard", "Standard"},  // no descriptor
+        {"Plain", true, true, "Standard", "Standard"},  // neither "Plain" nor "Plain.zip.bak" match
     };
     for (const auto& c : cases) {
         QString name = c.asked;

@@ -1,5 +1,5 @@
-#include "platform/FlexGrid.h"
 #include "skin/SkinSetters.h"
+#include "platform/FlexGrid.h"
 #include "skin/SkinXml.h"
 #include "tests/skin/SkinTestEnv.h"
 
@@ -38,7 +38,14 @@ class SkinSettersTest : public SkinTest
 
 TEST_F(SkinSettersTest, EveryTypeCode)
 {
-    struct Case { int type; const char* name; const char* text; const char* member; QVariant expected; };
+    struct Case
+    {
+        int type;
+        const char* name;
+        const char* text;
+        const char* member;
+        QVariant expected;
+    };
     const Case cases[] = {
         {1, "Caption", "Hello", "caption", "Hello"},
         {2, "Width", "100", "width", 1500.0},
@@ -66,14 +73,22 @@ TEST_F(SkinSettersTest, EveryTypeCode)
         EXPECT_TRUE(SetPropByType(&t, c.name, QString(c.text), c.type, skinFolder()))
             << c.type << " " << c.name;
         QVariant got;
-        if (QString(c.member) == "caption") got = t.caption;
-        else if (QString(c.member) == "width") got = t.width;
-        else if (QString(c.member) == "left") got = t.left;
-        else if (QString(c.member) == "top") got = t.top;
-        else if (QString(c.member) == "height") got = t.height;
-        else if (QString(c.member) == "visible") got = t.visible;
-        else if (QString(c.member) == "value") got = t.value;
-        else if (QString(c.member) == "count") got = t.count;
+        if (QString(c.member) == "caption")
+            got = t.caption;
+        else if (QString(c.member) == "width")
+            got = t.width;
+        else if (QString(c.member) == "left")
+            got = t.left;
+        else if (QString(c.member) == "top")
+            got = t.top;
+        else if (QString(c.member) == "height")
+            got = t.height;
+        else if (QString(c.member) == "visible")
+            got = t.visible;
+        else if (QString(c.member) == "value")
+            got = t.value;
+        else if (QString(c.member) == "count")
+            got = t.count;
         EXPECT_EQ(got, c.expected) << c.type << " " << c.name << " '" << c.text << "'";
     }
 
@@ -98,7 +113,8 @@ TEST_F(SkinSettersTest, PicturesComeFromTheSkinThenTheDefaultSkin)
     writeFile("commondata/x.wmf", "not a picture");
     EXPECT_EQ(LoadSkinPicture(skinFolder(), "both.png").size(), QSize(4, 4));
     EXPECT_EQ(LoadSkinPicture(skinFolder(), "only_default.png").size(), QSize(6, 6));
-    EXPECT_EQ(LoadSkinPicture(skinFolder(), "..\\..\\both.png").size(), QSize(4, 4)); // last part only
+    EXPECT_EQ(LoadSkinPicture(skinFolder(), "..\\..\\both.png").size(),
+              QSize(4, 4)); // last part only
     EXPECT_TRUE(LoadSkinPicture(skinFolder(), "missing.gif").isNull());
     EXPECT_TRUE(LoadSkinPicture(root() + "/commondata", "x.wmf").isNull());
 
@@ -140,11 +156,13 @@ TEST_F(SkinSettersTest, CellsAndStateVariables)
             set += g.TextMatrix(r, c).isEmpty() ? 0 : 1;
     EXPECT_EQ(set, 1);
     EXPECT_EQ(g.TextMatrix(1, 2), "one");
-    EXPECT_TRUE(SetCellByType(&g, 0, 0, 3, 3, FlexGrid::CellBackColor, QString("65280"), 4, skinFolder()));
+    EXPECT_TRUE(
+        SetCellByType(&g, 0, 0, 3, 3, FlexGrid::CellBackColor, QString("65280"), 4, skinFolder()));
     EXPECT_EQ(g.cell(FlexGrid::CellBackColor, 3, 3).toUInt(), 0x00FF00u);
     EXPECT_FALSE(SetCellByType(&g, 0, 0, 0, 0, FlexGrid::CellText, QString("x"), 9, skinFolder()));
     QObject notAGrid;
-    EXPECT_TRUE(SetCellByType(&notAGrid, 0, 0, 0, 0, FlexGrid::CellText, QString("x"), 1, skinFolder()));
+    EXPECT_TRUE(
+        SetCellByType(&notAGrid, 0, 0, 0, 0, FlexGrid::CellText, QString("x"), 1, skinFolder()));
 
     Vars_Status none;
     EXPECT_FALSE(ApplyVarsStatus(&g, 0, 0, 0, 0, &none, skinFolder()));

@@ -29,9 +29,15 @@ void writeDescriptor(const QString& folder, const QByteArray& xml)
 }
 } // namespace
 
-void SkinTest::writeCurrentSkin(const QByteArray& xml) { writeDescriptor(skinFolder(), xml); }
+void SkinTest::writeCurrentSkin(const QByteArray& xml)
+{
+    writeDescriptor(skinFolder(), xml);
+}
 
-void SkinTest::writeDefaultSkin(const QByteArray& xml) { writeDescriptor(defaultFolder(), xml); }
+void SkinTest::writeDefaultSkin(const QByteArray& xml)
+{
+    writeDescriptor(defaultFolder(), xml);
+}
 
 QByteArray SkinTest::descriptor(const QByteArray& body, const QByteArray& version)
 {
