@@ -2,11 +2,16 @@
 
 #include "app/APPConfig.h"
 #include "app/Limits.h"
+#include "app/ValueLists.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
+
+class LanguagePack;
+class QWidget;
 
 // Program-wide state. Every value keeps the name the rest of the program
 // knows it by. One instance, reset by tests.
@@ -108,6 +113,14 @@ struct AppState
 
     // Copies the limits into the named mirrors above.
     void publishLimits();
+
+    // Language packs, localised value lists, default files and core windows (start-up area).
+    std::shared_ptr<LanguagePack> glLanguagePack; // the pack in use
+    std::shared_ptr<LanguagePack> glEnglishPack;  // the English fallback (the pack in use when English)
+    bool glEnglishPackTried = false;              // creating the fallback was attempted
+    ValueLists valueLists;                        // filled by LoadresStringsGen
+    QString glEventDatabase;                      // the event database file
+    QPointer<QWidget> glMainWindow;               // owner of the core windows, once loaded
 };
 
 inline AppState& gl() { return AppState::instance(); }

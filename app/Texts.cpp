@@ -1,5 +1,7 @@
 #include "app/Texts.h"
 
+#include "app/LanguagePack.h"
+
 namespace {
 TextLookup& lookup()
 {
@@ -14,5 +16,5 @@ QString GetResString(int id)
 {
     if (lookup())
         return lookup()(id);
-    return QStringLiteral("NOSTRING");
+    return languagePackText(id);
 }

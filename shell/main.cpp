@@ -3,12 +3,15 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/Texts.h"
+#include "app/ValueLists.h"
+#include "app/frmSplash.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
+#include "shell/DefaultSkinUnpacker.h"
+#include "shell/PlaceholderMainWindow.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -24,13 +27,35 @@ int main(int argc, char** argv)
         MsgBoxEx(r.message, MsgBox::Critical, QStringLiteral("Custovar10"));
         return 1;
     }
-    Settings::LoadINIGenerale(gl());
+    installFallbackDefaultSkinUnpacker();
 
-    QMainWindow w;
-    w.setWindowTitle(gl().glAppConfig.AppName + gl().glVersionText);
-    w.resize(1024, 700);
-    w.show();
-    const int rc = app.exec();
+    std::unique_ptr<PlaceholderMainWindow> mainWindow;
+    frmSplash splash;
+    // The splash may end the start-up before the event loop runs (no
+    // language pack) or from its start-up timer; either way the program
+    // leaves with the exit code it gives.
+    bool failed = false;
+    int failCode = 0;
+    QObject::connect(&splash, &frmSplash::startupFinished, &app, [&](bool ok, int exitCode) {
+        if (ok)
+            return;
+        failed = true;
+        failCode = exitCode;
+        QCoreApplication::exit(exitCode);
+    });
+    // Until the main window is up, closing a message box must not end the program.
+    app.setQuitOnLastWindowClosed(false);
+    splash.startUp([&]() -> QWidget* {
+        Settings::LoadINIGenerale(gl());
+        LoadresStringsGen();
+        mainWindow = std::make_unique<PlaceholderMainWindow>();
+        MsgBox::setFallbackOwner(mainWindow.get());
+        mainWindow->show();
+        app.setQuitOnLastWindowClosed(true);
+        return mainWindow.get();
+    });
+    const int rc = failed ? failCode : app.exec();
+    mainWindow.reset();
     DeleteTempFiles();
     return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Folders.h"
+#include "app/LanguagePack.h"
 #include "app/ProductConfig.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
@@ -58,4 +59,25 @@ void TestHome::startProgramCore()
     QString err;
     ASSERT_TRUE(createProgramFolders(st.glAppConfig, st, err)) << err.toStdString();
     st.glVersionText = QStringLiteral(" (") + st.glAppConfig.version() + QLatin1Char(')');
+}
+
+QString TestHome::programFolderWith(const QStringList& packFiles)
+{
+    const QString folder = path(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    for (const QString& f : packFiles) {
+        QString from = binDir() + QLatin1Char('/') + f;
+        if (!QFileInfo::exists(from))
+            from = binDir() + QStringLiteral("/../testpacks/") + f;
+        QFile::remove(folder + QLatin1Char('/') + f);
+        EXPECT_TRUE(QFile::copy(from, folder + QLatin1Char('/') + f)) << f.toStdString();
+    }
+    return folder;
+}
+
+void TestHome::loadEnglishPack()
+{
+    programFolderWith({QStringLiteral("Custovar_0100ENG.so")});
+    QString reason;
+    ASSERT_TRUE(LoadLanguagePack(reason)) << reason.toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@ protected:
     QByteArray readFile(const QString& path) const;
     // Sets up the product configuration and folders as a start would.
     void startProgramCore();
+    // After startProgramCore: puts the English pack into the program folder
+    // and loads it, so GetResString gives the English texts.
+    void loadEnglishPack();
+    // The program folder ($CUSTOVAR_HOME/program), created; copies the named
+    // pack libraries into it from the build (bin folder, else test packs).
+    QString programFolderWith(const QStringList& packFiles);
 
     struct Shown
     {

@@ -1,0 +1,104 @@
+#include "app/DefaultFiles.h"
+
+#include "app/AppState.h"
+#include "app/EventDatabase.h"
+#include "platform/PathUtil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+DefaultSkinHooks& hooks()
+{
+    static DefaultSkinHooks h;
+    return h;
+}
+
+// Removes a folder with its content, read-only files included.
+bool removeFolder(const QString& folder)
+{
+    const QFileInfo fi(folder);
+    if (fi.isSymLink())
+        return QFile::remove(folder); // the link goes, never what it points to
+    if (!fi.isDir())
+        return true;
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (!entry.isSymLink())
+            QFile::setPermissions(entry.filePath(),
+                                  QFile::permissions(entry.filePath()) | QFile::WriteUser |
+                                      (entry.isDir() ? QFile::ExeUser | QFile::ReadUser : QFile::Permissions()));
+    }
+    return QDir(folder).removeRecursively();
+}
+
+bool copyResource(const QString& from, const QString& to, QString& error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1 cannot be read").arg(from);
+        return false;
+    }
+    // Written beside the target and renamed over it, so a failed copy never
+    // leaves a truncated archive behind.
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        error = QStringLiteral("%1 cannot be written: %2").arg(to, out.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void setDefaultSkinHooks(DefaultSkinHooks h) { hooks() = std::move(h); }
+const DefaultSkinHooks& defaultSkinHooks() { return hooks(); }
+
+QString shippedDefaultSkin() { return QStringLiteral(":/custovar/defaults/DEFAULT.zip"); }
+
+bool InstallDefaults(QString& detail)
+{
+    AppState& st = gl();
+    const QString system = PathUtil::join(st.glDataFolder, QStringLiteral("system"));
+    if (!QDir().mkpath(system)) {
+        detail = QStringLiteral("%1 cannot be created").arg(system);
+        return false;
+    }
+
+    st.glEventDatabase = EventDatabase::defaultPath();
+    QString error;
+    if (!EventDatabase::ensure(st.glEventDatabase, error)) {
+        detail = st.glEventDatabase + QLatin1Char('\n') + error;
+        return false;
+    }
+
+    const QString archive = PathUtil::resolve(PathUtil::join(system, QStringLiteral("DEFAULT.zip")));
+    if (!QFileInfo(archive).isFile() && !copyResource(shippedDefaultSkin(), archive, detail))
+        return false;
+
+    const QString skinFolder = PathUtil::resolve(PathUtil::join(system, QStringLiteral("SKIN")));
+    if (!removeFolder(skinFolder)) {
+        detail = QStringLiteral("%1 cannot be emptied").arg(skinFolder);
+        return false;
+    }
+    const QString target = PathUtil::join(system, QStringLiteral("SKIN"));
+    const DefaultSkinHooks& h = hooks();
+    if (!h.unzip) {
+        detail = QStringLiteral("%1 cannot be unpacked: no skin unpacker").arg(archive);
+        return false;
+    }
+    if (!h.unzip(archive, target, error)) {
+        detail = archive + QLatin1Char('\n') + error;
+        return false;
+    }
+    const QString descriptor = PathUtil::resolve(PathUtil::join(target, QStringLiteral("skin.xml")));
+    QString name;
+    if (QFileInfo(descriptor).isFile() && h.readSkinInfo && h.readSkinInfo(descriptor, name))
+        st.glDefaultSkinName = name;
+    return true;
+}
