@@ -6,12 +6,12 @@
 // twips. Pure geometry: the widget converts to pixels at its edge.
 struct CommandLayoutInput
 {
-    double W = 0, H = 0;    // the widget's size
-    bool visibleUp = true;  // after BuildCmdMode
+    double W = 0, H = 0;   // the widget's size
+    bool visibleUp = true; // after BuildCmdMode
     bool visibleDown = true;
-    int pressMode = 0;      // 3 is the dimmer
+    int pressMode = 0; // 3 is the dimmer
     bool vediSlider = true;
-    int sliderHeight = 0;     // fixed slider height; 0 = not used
+    int sliderHeight = 0;      // fixed slider height; 0 = not used
     int percSliderHeight = 50; // percent of the widget; 0 = not used
     int configuratoreM = 0;
     double px = 15; // one screen pixel in twips, vertically
