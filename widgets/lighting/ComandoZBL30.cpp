@@ -553,11 +553,6 @@ void ComandoZBL30::BuildCmdMode()
     m_down->setVisible(true);
 }
 
-int ComandoZBL30::sliderValueFor(int M)
-{
-    return M <= 0 ? 20 : (M + 1) * 10;
-}
-
 void ComandoZBL30::layoutParts()
 {
     BuildCmdMode();
@@ -588,7 +583,7 @@ void ComandoZBL30::layoutParts()
     if (l.sliderShown) {
         place(m_slider, l.slider);
         // The layout shows the level the lower half sends.
-        showSliderLevel(sliderValueFor(m_config.M));
+        showSliderLevel(l.sliderValue);
         if (l.downOnTop)
             m_down->raise();
     } else {
@@ -727,7 +722,7 @@ void ComandoZBL30::sliderSet(int value)
         showSliderLevel(level);
         BuildCmdMode();
     } else {
-        m_slider->setValue(sliderValueFor(m_config.M));
+        m_slider->setValue(dimmerSliderValue(m_config.M));
     }
     m_slider->setEnabled(true);
 }
@@ -735,7 +730,7 @@ void ComandoZBL30::sliderSet(int value)
 void ComandoZBL30::sliderMoving(int)
 {
     if (!gl().glRunMode)
-        m_slider->setValue(sliderValueFor(m_config.M));
+        m_slider->setValue(dimmerSliderValue(m_config.M));
 }
 
 // --- received frames -------------------------------------------------------

@@ -236,9 +236,6 @@ private:
     void sliderSet(int value);
     void sliderMoving(int value);
     void showSliderLevel(int value);
-    // Where the slider stands for a dimmer level M: its level in tens of
-    // per cent (M + 1) x 10, 20 for M 0.
-    static int sliderValueFor(int M);
     void followFrame(const BusFrame& frame);
 
     // Both halves, upper first.

@@ -23,7 +23,11 @@ struct CommandLayout
     QRectF up, down, slider;
     bool sliderShown = false; // the dimmer layout; otherwise the slider is hidden
     bool downOnTop = false;   // the lower half covers the slider
-    int sliderValue = 0;      // set only in the dimmer layout
+    int sliderValue = 0;      // dimmerSliderValue of M, only in the dimmer layout
 };
 
 CommandLayout layoutCommandButton(const CommandLayoutInput& in);
+
+// Where the dimmer slider stands for mode M: the level the lower half sends,
+// (M + 1) x 10 per cent, and 20 for M 0 (which has no level).
+int dimmerSliderValue(int M);
