@@ -1,6 +1,7 @@
 #include "page/ElementFactory.h"
 
 #include "platform/MemberTable.h"
+#include "widgets/lighting/ComandoZBL30.h"
 
 #include <QHash>
 #include <QWidget>
@@ -17,9 +18,30 @@ void ElementTemplate::setMember(const QString& name, const QVariant& value)
 
 namespace {
 
+// A device widget of kind W: created with its defaults, restored from the
+// template's store (which applies its skin), then the template's members.
+template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
+{
+    auto* w = new W;
+    w->ReadProperties(tmpl.store);
+    applyTemplateMembers(w, tmpl);
+    return w;
+}
+
+// Every kind the program can make, by array. A kind joins the insertion,
+// the clipboard and the project reader by its line here.
+void addBuiltInKinds(QHash<QString, ElementCreator>& table)
+{
+    table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+}
+
 QHash<QString, ElementCreator>& creators()
 {
-    static QHash<QString, ElementCreator> table;
+    static QHash<QString, ElementCreator> table = [] {
+        QHash<QString, ElementCreator> t;
+        addBuiltInKinds(t);
+        return t;
+    }();
     return table;
 }
 
@@ -37,6 +59,12 @@ void setElementCreator(const QString& array, ElementCreator creator)
         creators().insert(array.toLower(), std::move(creator));
     else
         creators().remove(array.toLower());
+}
+
+void resetElementCreators()
+{
+    creators().clear();
+    addBuiltInKinds(creators());
 }
 
 void applyTemplateMembers(QWidget* widget, const ElementTemplate& tmpl)

@@ -31,10 +31,11 @@ struct ElementTemplate
 using ElementCreator = std::function<QWidget*(const ElementTemplate&)>;
 
 // The creator of an array's elements; nullptr for a kind that cannot be
-// made yet. The kinds the program has register themselves (see
-// ElementFactory.cpp); tests may add their own.
+// made yet. The kinds the program has are listed in ElementFactory.cpp;
+// tests may replace single kinds and go back to the list afterwards.
 const ElementCreator* elementCreator(const QString& array);
 void setElementCreator(const QString& array, ElementCreator creator);
+void resetElementCreators();
 // Sets the template's members by name on a widget; a member the widget
 // refuses is skipped.
 void applyTemplateMembers(QWidget* widget, const ElementTemplate& tmpl);

@@ -4,21 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Grid {
-
-int roundHalfEven(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    const double r = std::nearbyint(v); // the default rounding mode: halves to even
-    if (r >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (r <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(r);
-}
 
 double Snap(double v, int twipsPerPixel, int U)
 {

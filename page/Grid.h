@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Twips.h"
+#include "skin/Twips.h"
 
 // The grid of the page editor and the rules that put points on it. All
 // coordinates are twips of the work area; the grid unit U is a whole number
@@ -12,7 +13,7 @@ constexpr int TwipsPerPixelY = Twips::PerPixel;
 
 // To the nearest whole number, halves to the even neighbour, kept inside
 // 32 bits (a value that is not finite gives 0).
-int roundHalfEven(double v);
+inline int roundHalfEven(double v) { return Twips::roundHalfEven(v); }
 
 // A grid unit that can be divided by: below 1 counts as 1.
 inline int usableUnit(int U) { return U < 1 ? 1 : U; }

@@ -4,6 +4,10 @@
 #include "app/Texts.h"
 #include "page/Grid.h"
 #include "page/SheetControl.h"
+#include "platform/OleColor.h"
+#include "widgets/common/StoreValues.h"
+
+#include <QFont>
 
 #include <QMetaObject>
 
@@ -14,6 +18,13 @@ constexpr quint32 kMagenta = 0xFF00FF;
 void setColor(PropertyBag& bag, const char* key, quint32 colour)
 {
     bag.set(QString::fromLatin1(key), QString::number(colour));
+}
+
+QFont tahoma(double points)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(points);
+    return f;
 }
 
 // "Camera 2-1": the kind's text, the sheet number and the index.
@@ -60,16 +71,30 @@ void InitTemplate(const ElementKind& kind, ElementTemplate& tmpl)
     PropertyBag& bag = tmpl.store;
     const QString name = kind.name();
     if (name == QLatin1String("ComandoW")) {
-        tmpl.setMember(QStringLiteral("CaptionDown"), GetResString(997));
-        tmpl.setMember(QStringLiteral("CaptionUp"), GetResString(998));
+        bag.set(QStringLiteral("CaptionDown"), GetResString(997));
+        bag.set(QStringLiteral("CaptionUp"), GetResString(998));
+        setColor(bag, "BackColorUp", 0xE4E2DF);
+        setColor(bag, "BackColorDown", 0xE4E2DF);
+        bag.set(QStringLiteral("VisibleUp"), PropertyBag::boolText(false));
+        bag.set(QStringLiteral("Font"), StoreValues::fontText(tahoma(8.25)));
+        bag.set(QStringLiteral("SliderHeight"), QStringLiteral("300"));
+        bag.set(QStringLiteral("PercSliderHeight"), QStringLiteral("0"));
+        setColor(bag, "Backover", 0xCBC7C8);
+        bag.set(QStringLiteral("PicturePosition"), QStringLiteral("3"));
+        setColor(bag, "ForeColor", 0);
     } else if (name == QLatin1String("LabelW")) {
         tmpl.setMember(QStringLiteral("Caption"), GetResString(996));
     } else if (name == QLatin1String("pctWsW")) {
         setColor(bag, "BackColor", 0x0000FF);
         setColor(bag, "MaskColor", kMagenta);
+        bag.set(QStringLiteral("FontName"), QStringLiteral("MS Sans Serif"));
+        bag.set(QStringLiteral("FontSize"), QStringLiteral("12"));
     } else if (name == QLatin1String("OpenClockW")) {
         setColor(bag, "BackColor", 0xC0C0C0);
+        setColor(bag, "ForeColor", OleColor::ButtonText);
+        bag.set(QStringLiteral("Font"), StoreValues::fontText(tahoma(9.75)));
     } else if (name == QLatin1String("SendOpenW")) {
+        bag.set(QStringLiteral("Font"), StoreValues::fontText(tahoma(8.25)));
         bag.set(QStringLiteral("VediSlider"), PropertyBag::boolText(false));
         bag.set(QStringLiteral("SeguiDimmer"), PropertyBag::boolText(false));
         bag.set(QStringLiteral("SliderHeight"), QStringLiteral("300"));
@@ -77,8 +102,15 @@ void InitTemplate(const ElementKind& kind, ElementTemplate& tmpl)
         setColor(bag, "Backover", 0xCBC7C8);
         bag.set(QStringLiteral("PicturePosition"), QStringLiteral("3"));
         setColor(bag, "ForeColor", 0);
-    } else if (kind.isWidget() && name != QLatin1String("PPTSTATW") && name != QLatin1String("ComandoW")) {
+    } else if (kind.isWidget() && name != QLatin1String("PPTSTATW")) {
         setColor(bag, "MaskColor", kMagenta);
+        if (name == QLatin1String("SondaW")) {
+            bag.set(QStringLiteral("Font"), StoreValues::fontText(tahoma(9.75)));
+        } else if (name == QLatin1String("LuxmetroW")) {
+            QFont f = tahoma(6);
+            f.setBold(true);
+            bag.set(QStringLiteral("Font"), StoreValues::fontText(f));
+        }
     }
 }
 

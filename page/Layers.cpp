@@ -2,8 +2,6 @@
 
 #include "app/AppState.h"
 
-LayerLine* LayerLines::Add(const QString& sKey) { return m_items.add(sKey, std::make_unique<LayerLine>()); }
-
 int LayerLines::layerOf(int lineIndex) const
 {
     const LayerLine* l = Item(QString::number(lineIndex));

@@ -9,6 +9,8 @@
 #include "page/ToolCodes.h"
 #include "page/WorkArea.h"
 #include "platform/MsgBoxEx.h"
+#include "skin/ApplySkin.h"
+#include "skin/SkinSetters.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -86,7 +88,15 @@ void frmWork::createSheet()
     host.cmbItemTextSetListIndex(pos);
     gl().glComboSync = false;
 
+    ApplySkin(QStringLiteral("//synoptic/working_area"), this, nullptr, pctWork);
     MakeGrid(true);
+}
+
+bool frmWork::SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp)
+{
+    if (Cin)
+        SetPropByType(Cin, NamePrp, ValuePrp, TypePrp, gl().glSkinFolder);
+    return false;
 }
 
 frmWork::~frmWork()

@@ -6,6 +6,7 @@
 #include "page/ScrollLayout.h"
 #include "page/SheetControl.h"
 #include "project/Controlli.h"
+#include "skin/SkinCallback.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,7 +39,7 @@ struct ControlArray
 // stacking order, the layers of its lines, its grid and the size of its work
 // area in twips. In design mode a press on its work area acts with the
 // current insert tool; in run mode the same window shows the live page.
-class frmWork : public QWidget
+class frmWork : public QWidget, public ISkinHostWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString Tag READ Tag WRITE setTag)
@@ -119,6 +120,10 @@ public:
     // Text 300 for a full kind; back to the pointer tool.
     void GestErrorInsert(int ObjRef);
     void ControlDBLCLICK();
+
+    // The skin's call-back: sets a property of one of the sheet's objects
+    // (its work area, a drawn element, a font) by name and type code.
+    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) override;
 
     // -- selection, as far as the press and the registry use it --
     void SelectCtrl(SheetControl* CtrlIn, bool DeselectMulti = false);

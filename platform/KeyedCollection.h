@@ -3,127 +3,115 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // An ordered collection whose items can also carry a text key, as the old
-// platform's collections did: items are reached by key (letter case
-// ignored) or by 1-based position, can be added at the front or at the end,
-// and are walked in order. Asking for a key or a position that is not there
-// gives nothing, never an error. The collection owns its items.
-template <class T>
-class KeyedCollection
+// platform's general-purpose collections had them: items are reached by key
+// (letter case ignored) or by 1-based position, are added at the end or at
+// the front, and are walked in order. A key may be empty (the item is then
+// reached only by position or by walking); adding a key that is present
+// fails. Asking for a key or a position that is not there gives nothing,
+// never an error. The collection owns its items.
+template <class T> class KeyedCollection
 {
-    struct Entry
-    {
-        QString key;
-        std::unique_ptr<T> item;
-    };
+    using Entry = std::pair<QString, std::unique_ptr<T>>;
 
 public:
-    // Adds item under key (no key when key is empty), before position 1 when
-    // first is true, else after the last. Nothing is added and nullptr comes
-    // back when the key is already present.
-    T* add(const QString& key, std::unique_ptr<T> item, bool first = false)
+    // A new item under key, before position 1 when First is true, else
+    // after the last; nullptr (nothing added) when the key is present.
+    T* Add(const QString& key, bool First = false)
     {
-        if (!item)
+        const QString k = key.toLower();
+        if (!key.isEmpty() && m_index.contains(k))
             return nullptr;
-        const QString folded = key.toCaseFolded();
-        if (!key.isEmpty() && m_byKey.contains(folded))
-            return nullptr;
-        T* raw = item.get();
-        Entry e{key, std::move(item)};
-        if (first)
-            m_entries.insert(m_entries.begin(), std::move(e));
+        Entry e{key, std::make_unique<T>()};
+        T* p = e.second.get();
+        if (First)
+            m_items.insert(m_items.begin(), std::move(e));
         else
-            m_entries.push_back(std::move(e));
+            m_items.push_back(std::move(e));
         if (!key.isEmpty())
-            m_byKey.insert(folded, raw);
-        return raw;
+            m_index.insert(k, p);
+        return p;
+    }
+    T* Item(const QString& key) const { return key.isEmpty() ? nullptr : m_index.value(key.toLower(), nullptr); }
+    T* Item(int position) const
+    {
+        return position >= 1 && position <= Count() ? m_items[size_t(position - 1)].second.get() : nullptr;
+    }
+    int Count() const { return int(m_items.size()); }
+    bool Remove(const QString& key) { return removeAt(positionOf(key)); }
+    bool Remove(int position) { return removeAt(position); }
+    void Clear()
+    {
+        m_items.clear();
+        m_index.clear();
     }
 
-    T* item(const QString& key) const { return key.isEmpty() ? nullptr : m_byKey.value(key.toCaseFolded()); }
-    T* item(int position) const
-    {
-        return position >= 1 && position <= count() ? m_entries[size_t(position - 1)].item.get() : nullptr;
-    }
-    bool contains(const QString& key) const { return item(key) != nullptr; }
-    // The key an item was added under; empty when it has none or is absent.
-    QString keyAt(int position) const
-    {
-        return position >= 1 && position <= count() ? m_entries[size_t(position - 1)].key : QString();
-    }
-    // 1-based position of the item under key; 0 when absent.
-    int positionOf(const QString& key) const
-    {
-        const T* p = item(key);
-        for (size_t i = 0; p && i < m_entries.size(); ++i)
-            if (m_entries[i].item.get() == p)
-                return int(i) + 1;
-        return 0;
-    }
-
-    // False (and nothing removed) when there is no such item.
-    bool remove(const QString& key) { return removeAt(positionOf(key)); }
-    bool remove(int position) { return removeAt(position); }
-
-    // Moves the item under key to the front (first) or the end, keeping the
-    // item itself; false when absent.
-    bool move(const QString& key, bool first)
+    // Moves the item under key to the front (First) or the end; the item
+    // itself stays the same. False when there is none.
+    bool Move(const QString& key, bool First)
     {
         const int pos = positionOf(key);
         if (pos == 0)
             return false;
-        Entry e = std::move(m_entries[size_t(pos - 1)]);
-        m_entries.erase(m_entries.begin() + (pos - 1));
-        if (first)
-            m_entries.insert(m_entries.begin(), std::move(e));
+        Entry e = std::move(m_items[size_t(pos - 1)]);
+        m_items.erase(m_items.begin() + (pos - 1));
+        if (First)
+            m_items.insert(m_items.begin(), std::move(e));
         else
-            m_entries.push_back(std::move(e));
+            m_items.push_back(std::move(e));
         return true;
     }
-
-    void clear()
+    // The key an item was added under (empty for none or no such position).
+    QString keyAt(int position) const
     {
-        m_entries.clear();
-        m_byKey.clear();
+        return position >= 1 && position <= Count() ? m_items[size_t(position - 1)].first : QString();
     }
-    int count() const { return int(m_entries.size()); }
-    bool isEmpty() const { return m_entries.empty(); }
+    // The 1-based position of the item under key; 0 when there is none.
+    int positionOf(const QString& key) const
+    {
+        const T* p = Item(key);
+        for (size_t i = 0; p && i < m_items.size(); ++i)
+            if (m_items[i].second.get() == p)
+                return int(i) + 1;
+        return 0;
+    }
 
-    // Walks the items in order (as references to T).
+    // Walking in order yields the items.
     class const_iterator
     {
     public:
         using Base = typename std::vector<Entry>::const_iterator;
-        explicit const_iterator(Base it) : m_it(it) {}
-        T& operator*() const { return *m_it->item; }
-        T* operator->() const { return m_it->item.get(); }
+        explicit const_iterator(Base b) : m_b(b) {}
+        T* operator*() const { return m_b->second.get(); }
         const_iterator& operator++()
         {
-            ++m_it;
+            ++m_b;
             return *this;
         }
-        bool operator!=(const const_iterator& o) const { return m_it != o.m_it; }
-        bool operator==(const const_iterator& o) const { return m_it == o.m_it; }
+        bool operator!=(const const_iterator& o) const { return m_b != o.m_b; }
+        bool operator==(const const_iterator& o) const { return m_b == o.m_b; }
 
     private:
-        Base m_it;
+        Base m_b;
     };
-    const_iterator begin() const { return const_iterator(m_entries.begin()); }
-    const_iterator end() const { return const_iterator(m_entries.end()); }
+    const_iterator begin() const { return const_iterator(m_items.cbegin()); }
+    const_iterator end() const { return const_iterator(m_items.cend()); }
 
 private:
     bool removeAt(int position)
     {
-        if (position < 1 || position > count())
+        if (position < 1 || position > Count())
             return false;
-        Entry& e = m_entries[size_t(position - 1)];
-        if (!e.key.isEmpty())
-            m_byKey.remove(e.key.toCaseFolded());
-        m_entries.erase(m_entries.begin() + (position - 1));
+        const QString& key = m_items[size_t(position - 1)].first;
+        if (!key.isEmpty())
+            m_index.remove(key.toLower());
+        m_items.erase(m_items.begin() + (position - 1));
         return true;
     }
 
-    std::vector<Entry> m_entries;
-    QHash<QString, T*> m_byKey;
+    std::vector<Entry> m_items;
+    QHash<QString, T*> m_index;
 };

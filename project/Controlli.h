@@ -36,31 +36,12 @@ private:
 
 // A sheet's element registry: the records in stacking order (position 1 is
 // the element in front), keyed by the element's array name followed by its
-// index ("AttLuciW3"), letter case ignored.
-class Controlli
+// index ("AttLuciW3"), letter case ignored. Add with First true puts a
+// record at the front, with false at the end; Move re-positions one with
+// every field kept.
+class Controlli : public KeyedCollection<Controllo>
 {
 public:
     // The key of an element: its name followed by its index in decimal.
     static QString keyOf(const QString& name, int index) { return name + QString::number(index); }
-
-    // A new record under sKey, before position 1 when First is true, else
-    // after the last. nullptr when the key is already present.
-    Controllo* Add(const QString& sKey, bool First);
-    // The record under a key or at a 1-based position; nullptr when none.
-    Controllo* Item(const QString& key) const { return m_items.item(key); }
-    Controllo* Item(int position) const { return m_items.item(position); }
-    // False when there is no such record.
-    bool Remove(const QString& key) { return m_items.remove(key); }
-    bool Remove(int position) { return m_items.remove(position); }
-    // Moves a record to the front or the end; the record keeps every field.
-    bool Move(const QString& key, bool First) { return m_items.move(key, First); }
-    int Count() const { return m_items.count(); }
-    int positionOf(const QString& key) const { return m_items.positionOf(key); }
-    QString keyAt(int position) const { return m_items.keyAt(position); }
-
-    auto begin() const { return m_items.begin(); }
-    auto end() const { return m_items.end(); }
-
-private:
-    KeyedCollection<Controllo> m_items;
 };

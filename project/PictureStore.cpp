@@ -43,9 +43,9 @@ bool WriteSideFile(const QString& sideFile, Controlli& registry)
     };
     std::vector<Placed> placed;
     qint64 offset = 0;
-    for (Controllo& rec : registry) {
+    for (Controllo* rec : registry) {
         for (PictureSlot s : kSlots) {
-            PictureData& d = rec.slot(s);
+            PictureData& d = rec->slot(s);
             QByteArray bytes;
             if (!d.Data.isEmpty())
                 bytes = d.Data;

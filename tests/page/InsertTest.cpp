@@ -3,6 +3,7 @@
 #include "page/frmWork.h"
 #include "project/PictureStore.h"
 #include "tests/page/PageTestEnv.h"
+#include "widgets/lighting/ComandoZBL30.h"
 
 #include <QTest>
 
@@ -184,8 +185,6 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     EXPECT_EQ(widget(insertAt(s, 41, 0, 0))->Etichetta, "Load");
     EXPECT_EQ(widget(insertAt(s, 45, 0, 0))->Etichetta, "Temp. control unit ");
     EXPECT_EQ(widget(insertAt(s, 49, 0, 0, 52))->Etichetta, "LUX");
-    EXPECT_TRUE(widget(insertAt(s, 33, 0, 0))->lcOneTime);
-    EXPECT_EQ(widget(s->Item("ComandoW", 1))->CaptionDown, "CmdDown"); // from the template
 
     TestWidget* plus = widget(insertAt(s, 43, 0, 0, 25));
     EXPECT_EQ(plus->CaptionDown, "Open command");
@@ -207,6 +206,32 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     EXPECT_EQ(presence->skins, 1);
     TestWidget* both = widget(insertAt(s, 49, 0, 0, 51));
     EXPECT_TRUE(both->ShowLux && both->ShowPresence);
+}
+
+TEST_F(PageTest, ANewCommandButtonStartsFromItsTemplate)
+{
+    frmWork* s = newSheet(1, "Sheet1");
+    auto* c = qobject_cast<WidgetControl*>(insertAt(s, 33, 800, 800));
+    ASSERT_NE(c, nullptr);
+    auto* button = qobject_cast<ComandoZBL30*>(c->widget());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(c->geometry(), QRect(750, 750, 1050, 675)); // the template's size
+    EXPECT_EQ(button->CaptionDown(), "CmdDown");
+    EXPECT_EQ(button->CaptionUp(), "CmdUp");
+    EXPECT_TRUE(button->lcOneTime);
+    EXPECT_EQ(button->SliderHeight(), 300);
+    EXPECT_EQ(button->PercSliderHeight(), 0);
+    EXPECT_EQ(button->PicturePosition(), 3);
+    EXPECT_EQ(button->Backover(), 0xCBC7C8u);
+    EXPECT_EQ(button->ForeColor(), 0u);
+    EXPECT_EQ(button->Font().family(), "Tahoma");
+    EXPECT_EQ(button->Font().pointSizeF(), 8.25);
+    EXPECT_EQ(host.cmbItem.last(), "Comando (1)");
+    EXPECT_EQ(host.cmbItemText.last(), "Command -1-");
+    // The template's texts follow later changes of the template.
+    s->Template("ComandoW")->store.set("CaptionDown", "Down");
+    auto* second = qobject_cast<ComandoZBL30*>(insertAt(s, 33, 0, 0)->widget());
+    EXPECT_EQ(second->CaptionDown(), "Down");
 }
 
 TEST_F(PageTest, AKindThatCannotBeMadeInsertsNothing)

@@ -59,15 +59,14 @@ void PageTest::TearDown()
     for (int slot = 1; slot < gl().glSheets.size(); ++slot)
         delete gl().glSheets[slot].data();
     setPageHost(nullptr);
-    for (const ElementKind& k : elementKinds())
-        setElementCreator(k.name(), nullptr);
+    resetElementCreators();
     TestHome::TearDown();
 }
 
 void PageTest::useTestWidgets()
 {
     for (const ElementKind& k : elementKinds())
-        if (k.family != ElementFamily::Line)
+        if (k.family != ElementFamily::Line && !elementCreator(k.name()))
             setElementCreator(k.name(), [](const ElementTemplate& t) {
                 auto* w = new TestWidget;
                 applyTemplateMembers(w, t);

@@ -77,7 +77,8 @@ public:
 };
 
 // Each test: its own folders, the English texts, the recording host, and
-// TestWidget as the maker of every widget kind (tests replace single kinds).
+// TestWidget as the maker of every kind the program cannot make yet (tests
+// replace single kinds).
 class PageTest : public TestHome
 {
 protected:

@@ -46,8 +46,8 @@ TEST_F(PageTest, ANewSheetHoldsOnlyItsBackgroundAndTheWorkAreaEntry)
                 return m.second.toString();
         return QString();
     };
-    EXPECT_EQ(member("ComandoW", "CaptionDown"), "CmdDown");
-    EXPECT_EQ(member("ComandoW", "CaptionUp"), "CmdUp");
+    EXPECT_EQ(s->Template("ComandoW")->store.read("CaptionDown"), "CmdDown");
+    EXPECT_EQ(s->Template("ComandoW")->store.read("CaptionUp"), "CmdUp");
     EXPECT_EQ(member("LabelW", "Caption"), "Label1");
     EXPECT_EQ(s->Template("MovimentaW")->size, QSize(840, 600));
     EXPECT_EQ(s->Template("AmpliW")->size, QSize(1200, 795));

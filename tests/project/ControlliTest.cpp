@@ -29,8 +29,8 @@ TEST(Controlli, AddFirstAndLastKeepsStackingOrder)
 
     // Walking gives the records in the same order as positions.
     int pos = 0;
-    for (const Controllo& r : reg)
-        EXPECT_EQ(&r, reg.Item(++pos));
+    for (Controllo* r : reg)
+        EXPECT_EQ(r, reg.Item(++pos));
     EXPECT_EQ(pos, 4);
 }
 
