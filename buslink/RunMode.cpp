@@ -234,17 +234,21 @@ bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
     return true;
 }
 
-bool LogObjEvent(const QDateTime& When, const QObject* Obj, const QString& Source, int Level,
-                 int Action, const QString& Description, const QString& EventId,
-                 const QString& Address, const QString& Detail)
+namespace {
+
+// live: only while monitoring and, on the local network, with the widget's
+// gateway known and online.
+bool writeObjEvent(bool live, const QDateTime& When, const QObject* Obj, const QString& Source,
+                   int Level, int Action, const QString& Description, const QString& EventId,
+                   const QString& Address, const QString& Detail)
 {
     AppState& st = gl();
-    if (!st.glRunMode || !st.glMyLog || !st.glMyLog->isReady() || !Obj)
+    if ((live && !st.glRunMode) || !st.glMyLog || !st.glMyLog->isReady() || !Obj)
         return false;
     const QString host = textMember(Obj, "ServerIp");
     const QString pwd = textMember(Obj, "PwdOpen");
     const WebServer* gateway = st.glWebServers ? st.glWebServers->find(host, pwd) : nullptr;
-    if (st.glZblSession && st.glZblSession->TipoMedia() == ClassZBL::MediumLan &&
+    if (live && st.glZblSession && st.glZblSession->TipoMedia() == ClassZBL::MediumLan &&
         (!gateway || !gateway->IsOnLine))
         return false;
     EventRecord r;
@@ -278,4 +282,21 @@ bool LogObjEvent(const QDateTime& When, const QObject* Obj, const QString& Sourc
     }
     r.Layer = textMember(Obj, "Layer").toInt();
     return st.glMyLog->WriteEvent(r);
+}
+
+} // namespace
+
+bool LogObjEvent(const QDateTime& When, const QObject* Obj, const QString& Source, int Level,
+                 int Action, const QString& Description, const QString& EventId,
+                 const QString& Address, const QString& Detail)
+{
+    return writeObjEvent(true, When, Obj, Source, Level, Action, Description, EventId, Address,
+                         Detail);
+}
+
+bool LogObjEventClosing(const QDateTime& When, const QObject* Obj, const QString& Source, int Level,
+                        const QString& Description, const QString& EventId, const QString& Address,
+                        const QString& Detail)
+{
+    return writeObjEvent(false, When, Obj, Source, Level, 2, Description, EventId, Address, Detail);
 }

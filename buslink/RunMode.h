@@ -78,3 +78,10 @@ void AlarmCountChanged(int Direction, int NumAllarm);
 bool LogObjEvent(const QDateTime& When, const QObject* Obj, const QString& Source, int Level,
                  int Action, const QString& Description, const QString& EventId,
                  const QString& Address, const QString& Detail);
+
+// The close (action 2) of a record left open when the widget's link went
+// down: written as LogObjEvent writes it, also after monitoring stopped or
+// while the widget's gateway is offline, as long as the log server is open.
+bool LogObjEventClosing(const QDateTime& When, const QObject* Obj, const QString& Source, int Level,
+                        const QString& Description, const QString& EventId, const QString& Address,
+                        const QString& Detail);

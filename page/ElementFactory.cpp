@@ -1,5 +1,6 @@
 #include "page/ElementFactory.h"
 
+#include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
 #include "widgets/lighting/ComandoZBL30.h"
 
@@ -33,6 +34,9 @@ template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
 void addBuiltInKinds(QHash<QString, ElementCreator>& table)
 {
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+    table.insert(QStringLiteral("shapew"), createDrawnShape);
+    table.insert(QStringLiteral("labelw"), createDrawnLabel);
+    table.insert(QStringLiteral("imagew"), createDrawnImage);
 }
 
 QHash<QString, ElementCreator>& creators()

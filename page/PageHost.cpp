@@ -15,6 +15,12 @@ void IPageHost::setToolPressed(const QString&, const QString&, bool) {}
 frmWork* IPageHost::ActiveForm() const { return nullptr; }
 void IPageHost::Beep() { QApplication::beep(); }
 
+void IPageHost::SetDefaultMousePointer()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
 bool IPageHost::DropDraggedElements(const QString&, double, double, QString& error)
 {
     error.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class frmWork;
 class SheetControl;
@@ -47,6 +48,24 @@ public:
     // Plant-data import: creates the elements of a dropped document on the
     // active sheet at (X, Y) twips of its work area.
     virtual bool DropDraggedElements(const QString& path, double X, double Y, QString& error);
+
+    // Drawing, gestures, colour capture and label editing.
+    // Shows in the property grid the properties of the element or, while
+    // several are selected, those they share; given none, nothing new.
+    virtual void ShowPropSelection(SheetControl* /*element*/) {}
+    // The value of the property grid's item with this key ("CAPTION").
+    virtual void SetPropItemValue(const QString& /*key*/, const QVariant& /*value*/) {}
+    // The value of the item selected in the property grid (a colour number).
+    virtual void SetSelectedPropValue(const QVariant& /*value*/) {}
+    // The caption of a tool of a band (the pointer readout "x" and "y" of
+    // Band13) and an immediate redraw of a band.
+    virtual void setToolCaption(const QString& /*band*/, const QString& /*tool*/,
+                                const QString& /*caption*/)
+    {
+    }
+    virtual void RedrawBand(const QString& /*band*/) {}
+    // The screen's mouse pointer back to the default one.
+    virtual void SetDefaultMousePointer();
 };
 
 IPageHost& pageHost();

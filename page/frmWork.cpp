@@ -6,6 +6,7 @@
 #include "page/Grid.h"
 #include "page/InsertDefaults.h"
 #include "page/PageHost.h"
+#include "page/SheetDrawing.h"
 #include "page/ToolCodes.h"
 #include "page/WorkArea.h"
 #include "platform/MsgBoxEx.h"
@@ -55,6 +56,7 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent)
     connect(pctWork, &WorkArea::Click, this, &frmWork::onClick);
 
     createSheet();
+    drawing = new SheetDrawing(this);
 }
 
 void frmWork::createSheet()
@@ -189,7 +191,11 @@ WidgetControl* frmWork::LoadWidget(const QString& name, int index, QWidget* widg
     return w;
 }
 
-void frmWork::registerLoaded(SheetControl* element) { m_controls.append(element); }
+void frmWork::registerLoaded(SheetControl* element)
+{
+    m_controls.append(element);
+    emit ElementLoaded(element);
+}
 
 void frmWork::Unload(SheetControl* element)
 {
@@ -353,6 +359,18 @@ void frmWork::ControlDBLCLICK()
         pageHost().ShowPropertyBand();
 }
 
+void frmWork::pctWork_MouseMove(int Button, int Shift, float X, float Y)
+{
+    drawing->pctWork_MouseMove(Button, Shift, X, Y);
+}
+
+void frmWork::pctWork_MouseUp(int Button, int Shift, float X, float Y)
+{
+    drawing->pctWork_MouseUp(Button, Shift, X, Y);
+}
+
+void frmWork::CaptureColor() { drawing->CaptureColor(); }
+
 // -- the press on the work area ----------------------------------------------------------
 
 void frmWork::pctWork_MouseDown(int Button, int Shift, float X, float Y)
@@ -400,6 +418,7 @@ void frmWork::pressTail(int Shift, bool lineHit, float sx, float sy)
     } else {
         gl().glRubberBand = false;
     }
+    drawing->pressEnded();
 }
 
 namespace {

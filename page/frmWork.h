@@ -17,8 +17,10 @@
 #include <map>
 
 class BackgroundPicture;
+class LabelEditBox;
 class QPushButton;
 class QScrollBar;
+class SheetDrawing;
 class WorkArea;
 
 // One control array of a sheet: its template (element 0) and its loaded
@@ -74,6 +76,9 @@ public:
     QScrollBar* HScroll = nullptr;
     QScrollBar* VScroll = nullptr;
     QPushButton* cmdHole = nullptr;
+    // Drawing, gestures, element events and the label editor (txtLBL).
+    SheetDrawing* drawing = nullptr;
+    LabelEditBox* txtLBL = nullptr;
 
     // -- control arrays --
     ControlArray* array(const QString& name);
@@ -120,6 +125,10 @@ public:
     // Text 300 for a full kind; back to the pointer tool.
     void GestErrorInsert(int ObjRef);
     void ControlDBLCLICK();
+    // The move and the release on the work area, and the colour capture.
+    void pctWork_MouseMove(int Button, int Shift, float X, float Y);
+    void pctWork_MouseUp(int Button, int Shift, float X, float Y);
+    void CaptureColor();
 
     // The skin's call-back: sets a property of one of the sheet's objects
     // (its work area, a drawn element, a font) by name and type code.
@@ -133,6 +142,8 @@ public:
 signals:
     // The press took the colour under the pointer (colour capture armed).
     void ColourCaptureRequested();
+    // An element was loaded into one of the arrays.
+    void ElementLoaded(SheetControl* element);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -254,4 +254,33 @@ TEST_F(BusFixture, WidgetEventsReachTheLogOnlyWhileMonitoredAndOnline)
     QSqlDatabase::removeDatabase("check");
 }
 
+TEST_F(BusFixture, TheCloseOfARecordLeftOpenIsWrittenAfterTheLinkWentDown)
+{
+    ASSERT_TRUE(plant->PutServerPWD("10.0.0.1", "20000", "1", "Ground floor", {}, {}, 0, 0));
+    FakeWidget widget;
+    const QDateTime now = QDateTime::currentDateTime();
+    auto close = [&] { return LogObjEventClosing(now, &widget, "", 3, "Fault", "0", "", ""); };
+
+    EXPECT_FALSE(close()); // no log server
+    gl().glMyLog = std::make_shared<Recolta>();
+    ASSERT_TRUE(gl().glMyLog->Init("{P1}", "Home", "ENG", EventLogDb::path()));
+    // Not monitoring any more and the gateway offline: still written.
+    EXPECT_FALSE(LogObjEvent(now, &widget, "", 3, 2, "Fault", "0", "", ""));
+    EXPECT_TRUE(close());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+        db.setDatabaseName(EventLogDb::path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT EventId, Action, Level, GatewayHost FROM Events"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "{W1}");
+        EXPECT_EQ(q.value(1).toInt(), 2);
+        EXPECT_EQ(q.value(2).toInt(), 3);
+        EXPECT_EQ(q.value(3).toString(), "10.0.0.1");
+        EXPECT_FALSE(q.next());
+    }
+    QSqlDatabase::removeDatabase("check");
+}
+
 #include "EventLogTest.moc"

@@ -1,0 +1,113 @@
+#include "page/LabelEdit.h"
+
+#include "app/AppState.h"
+#include "page/DrawnElements.h"
+#include "page/PageHost.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "platform/OleColor.h"
+#include "platform/Twips.h"
+
+#include <QFocusEvent>
+
+LabelEditBox::LabelEditBox(frmWork* sheet) : QPlainTextEdit(sheet->pctWork), m_sheet(sheet)
+{
+    setObjectName(QStringLiteral("txtLBL"));
+    setFrameStyle(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    document()->setDocumentMargin(0);
+    hide();
+    connect(this, &QPlainTextEdit::textChanged, this, &LabelEditBox::applyChange);
+}
+
+QString LabelEditBox::boxText(const QString& caption)
+{
+    QString t = caption;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QString LabelEditBox::captionText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+namespace {
+
+QColor colourOf(const SheetControl* label, const char* name, const QPalette& pal,
+                const QColor& fallback)
+{
+    QVariant v;
+    return label->getMember(QLatin1String(name), v) ? OleColor::toQColor(v.toUInt(), pal)
+                                                    : fallback;
+}
+
+} // namespace
+
+void LabelEditBox::open(SheetControl* label)
+{
+    const AppState& st = gl();
+    if (!label || label->Parent() != m_sheet || st.glDesignLock || st.glRunMode)
+        return;
+    int selected = 0;
+    for (const QPointer<SheetControl>& c : m_sheet->glCTRLSelect)
+        selected += c ? 1 : 0;
+    if (selected > 1)
+        return;
+
+    m_label = label;
+    setGeometry(Twips::toPixels(label->boundsTwips()));
+    QVariant caption;
+    label->getMember(QStringLiteral("Caption"), caption);
+    setPlainText(boxText(caption.toString()));
+    selectAll();
+    QVariant font;
+    if (label->getMember(QStringLiteral("Font"), font) && font.canConvert<QFont>())
+        setFont(font.value<QFont>());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, colourOf(label, "ForeColor", pal, pal.color(QPalette::Text)));
+    pal.setColor(QPalette::Base, colourOf(label, "BackColor", pal, pal.color(QPalette::Base)));
+    setPalette(pal);
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    m_sheet->ControlDBLCLICK();
+}
+
+void LabelEditBox::hideEditor()
+{
+    m_label = nullptr;
+    if (!isHidden())
+        hide();
+}
+
+void LabelEditBox::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    // Another window taking over (or a menu) is no end of the edit.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        hideEditor();
+}
+
+void LabelEditBox::applyChange()
+{
+    SheetControl* label = m_label;
+    if (!label)
+        return;
+    label->setMember(QStringLiteral("Caption"), captionText(toPlainText()));
+    QVariant caption;
+    if (label->getMember(QStringLiteral("Caption"), caption)) {
+        QString shown = caption.toString();
+        shown.remove(QLatin1Char('\r'));
+        shown.remove(QLatin1Char('\n'));
+        pageHost().SetPropItemValue(QStringLiteral("CAPTION"), shown);
+    }
+    SetLabelOrientation(label);
+}

@@ -1,0 +1,153 @@
+#include "page/LabelEdit.h"
+#include "app/AppState.h"
+#include "page/DrawnElements.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "tests/page/drawing/DrawingTestEnv.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+QString captionOf(SheetControl* e)
+{
+    QVariant v;
+    return e->getMember("Caption", v) ? v.toString() : QString();
+}
+
+// The box around the dark pixels of a widget's picture.
+QRect inkOf(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+TEST_F(DrawingTest, AVerticalLabelIsWrittenOneCharacterPerLine)
+{
+    frmWork* s = sheet();
+    SheetControl* label = drawWith(s, 3, {100, 100}, {300, 250});
+    auto* w = qobject_cast<DrawnLabel*>(label->widget());
+    ASSERT_NE(w, nullptr);
+    w->setBackStyle(1);
+    w->setBackColor(0xFFFFFF);
+    w->setForeColor(0);
+    label->setMember("Caption", "ABC");
+    const QRect across = inkOf(w);
+
+    label->setMember("DataFIELD", "1");
+    SetLabelOrientation(label);
+    EXPECT_EQ(captionOf(label), "A\r\nB\r\nC");
+    EXPECT_EQ(w->shownText(), "A\nB\nC");
+    const QRect down = inkOf(w);
+    ASSERT_FALSE(across.isEmpty());
+    ASSERT_FALSE(down.isEmpty());
+    EXPECT_GT(down.height(), 2 * across.height());
+    EXPECT_LT(down.width(), across.width() / 2);
+
+    // Back to horizontal: the text on one line again.
+    label->setMember("DataFIELD", "0");
+    SetLabelOrientation(label);
+    EXPECT_EQ(captionOf(label), "ABC");
+}
+
+TEST_F(DrawingTest, ADoubleClickEditsALabelWhereItStandsAndEveryKeyReachesIt)
+{
+    frmWork* s = sheet();
+    SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
+    ASSERT_NE(label, nullptr);
+    LabelEditBox* box = s->txtLBL;
+    ASSERT_NE(box, nullptr);
+    const int band = dhost.propertyBand;
+
+    QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->label(), label);
+    EXPECT_EQ(box->geometry(), label->widget()->geometry());
+    EXPECT_EQ(box->toPlainText(), "Label1");
+    EXPECT_EQ(box->textCursor().selectedText(), "Label1");
+    EXPECT_EQ(box->font(), label->widget()->font());
+    EXPECT_EQ(dhost.propertyBand, band + 1);
+
+    QTest::keyClicks(box, "Hall");
+    EXPECT_EQ(captionOf(label), "Hall");
+    EXPECT_EQ(dhost.items.value("CAPTION").toString(), "Hall");
+
+    // A line break typed into a horizontal label does not reach it.
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "B");
+    EXPECT_EQ(captionOf(label), "HallB");
+    EXPECT_EQ(dhost.items.value("CAPTION").toString(), "HallB");
+
+    // A vertical label shows one character per line after every key.
+    label->setMember("DataFIELD", "1");
+    box->selectAll();
+    QTest::keyClicks(box, "XY");
+    EXPECT_EQ(captionOf(label), "X\r\nY");
+    EXPECT_EQ(dhost.items.value("CAPTION").toString(), "XY");
+
+    // Esc on the work area hides the box and keeps the text.
+    QTest::keyClick(s->pctWork, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->label(), nullptr);
+    EXPECT_EQ(captionOf(label), "X\r\nY");
+}
+
+TEST_F(DrawingTest, TheLabelEditorGoesWithThePressOrTheFocusAndOpensOnlyWhenItMay)
+{
+    frmWork* s = sheet();
+    SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
+    LabelEditBox* box = s->txtLBL;
+
+    // A press elsewhere on the work area hides it; the label keeps the text.
+    box->open(label);
+    QTest::keyClicks(box, "Kept");
+    gl().glToolCode = 0;
+    QTest::mouseClick(s->pctWork, Qt::LeftButton, {}, QPoint(600, 500));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(captionOf(label), "Kept");
+
+    // Losing the focus hides it, another window taking over does not.
+    box->open(label);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &away);
+    EXPECT_TRUE(box->isVisible());
+    QFocusEvent lost(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &lost);
+    EXPECT_FALSE(box->isVisible());
+
+    // With two elements selected, under the design lock or while
+    // monitoring, nothing opens and the property band stays as it is.
+    SheetControl* other = drawWith(s, 2, {400, 400}, {500, 500});
+    const int band = dhost.propertyBand;
+    s->SelectCtrlMulti(label, true);
+    s->SelectCtrlMulti(other, true);
+    QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    s->SelectCtrlMulti(nullptr, false);
+    gl().glDesignLock = true;
+    QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    gl().glDesignLock = false;
+    gl().glRunMode = true;
+    QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    gl().glRunMode = false;
+    EXPECT_EQ(dhost.propertyBand, band);
+
+    // A label unloaded while its editor is open takes no more text.
+    box->open(label);
+    s->Unload(label);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->label(), nullptr);
+}
