@@ -12,6 +12,11 @@
 
 class LanguagePack;
 class QWidget;
+class ClassZBL;
+class Evantor;
+class Pelidisc;
+class Recolta;
+class WebServers;
 
 // Program-wide state. Every value keeps the name the rest of the program
 // knows it by. One instance, reset by tests.
@@ -121,6 +126,14 @@ struct AppState
     ValueLists valueLists;                        // filled by LoadresStringsGen
     QString glEventDatabase;                      // the event database file
     QPointer<QWidget> glMainWindow;               // owner of the core windows, once loaded
+    // Bus link and run mode.
+    std::shared_ptr<ClassZBL> glZblSession;   // the one bus link (a holder)
+    std::shared_ptr<WebServers> glWebServers; // its gateway registry
+    std::shared_ptr<Recolta> glMyLog;         // log server, while monitoring
+    std::shared_ptr<Evantor> glMyQryLog;      // event and alarm viewer
+    std::shared_ptr<Pelidisc> myPelidisc;     // discovery, while monitoring
+    bool glDesignMode = true;   // false while monitoring is suspended
+    bool glDesignActive = true; // false from a stop until back in design
 };
 
 inline AppState& gl() { return AppState::instance(); }

@@ -1,0 +1,90 @@
+#include "platform/GatewayProtocol.h"
+#include "tools/gatewaysim/GatewayState.h"
+
+#include <gtest/gtest.h>
+
+using namespace GatewayProtocol;
+
+TEST(GatewayProtocol, PasswordAnswer)
+{
+    EXPECT_EQ(passwordAnswer(12345, "603356072"), 25280520u);
+    // Leading zeros of the nonce leave the value at 0 until a digit starts it.
+    EXPECT_EQ(passwordAnswer(12345, "0000"), 0u);
+    EXPECT_EQ(passwordAnswer(12345, "9"), ~12345u);
+    EXPECT_EQ(passwordNumber("12345"), std::optional<std::uint32_t>(12345));
+    EXPECT_EQ(passwordNumber("4294967295"), std::optional<std::uint32_t>(4294967295u));
+    EXPECT_FALSE(passwordNumber("4294967296"));
+    EXPECT_FALSE(passwordNumber(""));
+    EXPECT_FALSE(passwordNumber("12a"));
+    EXPECT_EQ(nonceOf("*#603356072##"), std::optional<QByteArray>("603356072"));
+    EXPECT_FALSE(nonceOf("*#*1##"));
+    EXPECT_FALSE(nonceOf("*#13**15##"));
+}
+
+TEST(GatewayProtocol, BufferCutsFramesAcrossChunks)
+{
+    FrameBuffer b;
+    EXPECT_EQ(b.feed("*1*1*11##*1*0*12##*#*"), (QList<QByteArray>{"*1*1*11##", "*1*0*12##"}));
+    EXPECT_EQ(b.feed("1##"), (QList<QByteArray>{"*#*1##"}));
+    // A frame in two pieces, the "##" itself split.
+    EXPECT_TRUE(b.feed("*#13**15*2#").isEmpty());
+    EXPECT_EQ(b.feed("#"), (QList<QByteArray>{"*#13**15*2##"}));
+    EXPECT_EQ(b.pendingSize(), 0);
+    EXPECT_EQ(b.takeDiscarded(), 0);
+}
+
+TEST(GatewayProtocol, BufferDropsGarbageAndStaysBounded)
+{
+    FrameBuffer b;
+    // Bytes in front of the star are dropped, the frame kept.
+    EXPECT_EQ(b.feed("xx\x01*1*1*11##"), (QList<QByteArray>{"*1*1*11##"}));
+    EXPECT_EQ(b.takeDiscarded(), 3);
+    // A piece holding control bytes is no frame.
+    EXPECT_TRUE(b.feed("*1*\x02*11##").isEmpty());
+    EXPECT_EQ(b.takeDiscarded(), 9);
+    // More than a kilobyte without "##": dropped, and the next frame comes through.
+    EXPECT_TRUE(b.feed(QByteArray(1500, 'z')).isEmpty());
+    EXPECT_LE(b.pendingSize(), GarbageLimit);
+    EXPECT_EQ(b.takeDiscarded(), 1500);
+    EXPECT_EQ(b.feed("*1*0*11##"), (QList<QByteArray>{"*1*0*11##"}));
+}
+
+TEST(GatewayProtocol, SplitFrames)
+{
+    EXPECT_EQ(splitFrames("*1*1*11##*#1*12##rest"), (QList<QByteArray>{"*1*1*11##", "*#1*12##"}));
+    EXPECT_TRUE(splitFrames("no frame").isEmpty());
+}
+
+// The simulated gateway's answers, as tests elsewhere rely on them.
+TEST(GatewayState, AnswersFromItsTable)
+{
+    GatewayState s;
+    s.model = 7;
+    struct Case
+    {
+        QByteArray frame;
+        bool understood;
+        QList<QByteArray> frames;
+        bool echo;
+    } cases[] = {
+        {"*#13**15##", true, {"*#13**15*7##"}, false},
+        {"*1*1*12##", true, {}, true},
+        {"*#1*12##", true, {"*1*1*12##"}, false},
+        {"*#1*1##", true, {"*1*0*11##", "*1*1*12##", "*1*0*13##", "*1*0*14##", "*1*0*15##"}, false},
+        {"*1*0*1##", true, {}, true}, // ambient 1 off
+        {"*#1*12##", true, {"*1*0*12##"}, false},
+        {"*#1*77##", true, {"*1*0*77##"}, false}, // a point asked first is off
+        {"*3*2*#4##", true, {}, true},
+        {"*#3*#4##", true, {"*3*2*#4##"}, false},
+        {"*#4*2*0##", true, {"*#4*2*0*0210##"}, false},
+        {"*#99*1##", true, {}, false}, // unknown request: ACK only
+        {"*1*x*11##", false, {}, false},
+        {"*13*1*1##", false, {}, false}, // gateway management is requests only
+    };
+    for (const Case& c : cases) {
+        const GatewayState::Result r = s.handle(c.frame);
+        EXPECT_EQ(r.understood, c.understood) << c.frame.constData();
+        EXPECT_EQ(r.frames, c.frames) << c.frame.constData();
+        EXPECT_EQ(r.echo, c.echo) << c.frame.constData();
+    }
+}

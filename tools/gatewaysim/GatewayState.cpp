@@ -1,0 +1,344 @@
+#include "tools/gatewaysim/GatewayState.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+QByteArray frameOf(const QList<QByteArray>& fields)
+{
+    return '*' + fields.join('*') + "##";
+}
+
+QByteArray num(int v)
+{
+    return QByteArray::number(v);
+}
+QByteArray num2(int v)
+{
+    return QByteArray::number(v).rightJustified(2, '0');
+}
+
+// WHERE text split into its address and its "#level#interface" extension.
+struct Where
+{
+    QString base;
+    QString ext;
+    bool group = false;
+};
+
+Where splitWhere(const QString& w)
+{
+    Where r;
+    if (w.startsWith(QLatin1Char('#'))) {
+        r.group = true;
+        r.base = w;
+        return r;
+    }
+    const int hash = w.indexOf(QLatin1Char('#'));
+    r.base = hash < 0 ? w : w.left(hash);
+    r.ext = hash < 0 ? QString() : w.mid(hash);
+    return r;
+}
+
+// Ambient of a point address, -1 when the text is no point.
+int ambientOfPoint(const QString& b)
+{
+    if (b.size() == 2 && b != QLatin1String("00") && b[0].isDigit() && b[1].isDigit())
+        return b[0].digitValue();
+    if (b.size() == 4) {
+        if (b.startsWith(QLatin1String("00")))
+            return 0;
+        if (b.startsWith(QLatin1String("100")))
+            return 10;
+        if (b.startsWith(QLatin1Char('0')) && b[1].isDigit())
+            return b[1].digitValue();
+    }
+    return -1;
+}
+
+// Ambient named by an ambient address ("1".."9", "00", "100"), else -1.
+int ambientAddress(const QString& b)
+{
+    if (b.size() == 1 && b[0] >= QLatin1Char('1') && b[0] <= QLatin1Char('9'))
+        return b[0].digitValue();
+    if (b == QLatin1String("00"))
+        return 0;
+    if (b == QLatin1String("100"))
+        return 10;
+    return -1;
+}
+
+bool covers(const QString& target, const QString& point)
+{
+    const Where t = splitWhere(target);
+    const Where p = splitWhere(point);
+    if (t.group || t.ext != p.ext)
+        return false;
+    if (t.base == p.base)
+        return true;
+    if (t.base == QLatin1String("0"))
+        return true;
+    const int a = ambientAddress(t.base);
+    return a >= 0 && ambientOfPoint(p.base) == a;
+}
+
+bool wellFormed(QByteArrayView f)
+{
+    if (f.size() < 5 || !f.startsWith('*') || !f.endsWith("##"))
+        return false;
+    for (const char c : f)
+        if (!((c >= '0' && c <= '9') || c == '*' || c == '#'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+GatewayState::GatewayState()
+{
+    for (int a = 1; a <= 3; ++a)
+        for (int pl = 1; pl <= 5; ++pl)
+            lights.insert(QString::number(a * 10 + pl), 0);
+    shutters.insert(QStringLiteral("41"), 0);
+    shutters.insert(QStringLiteral("42"), 0);
+    for (int i = 1; i <= 8; ++i)
+        loads.insert(i, 0);
+    for (int z = 1; z <= 4; ++z)
+        zones.insert(z, Zone{});
+    sound.insert(QStringLiteral("11"), Sound{});
+    sound.insert(QStringLiteral("12"), Sound{});
+}
+
+GatewayState::Result GatewayState::handle(QByteArrayView frame)
+{
+    Result r;
+    if (!wellFormed(frame)) {
+        r.understood = false;
+        return r;
+    }
+    const QList<QByteArray> f = frame.sliced(1, frame.size() - 3).toByteArray().split('*');
+    const bool request = f[0].startsWith('#');
+    const QByteArray who = request ? f[0].mid(1) : f[0];
+    if (who.isEmpty()) {
+        r.understood = false;
+        return r;
+    }
+    if (!request && f.size() < 2) {
+        r.understood = false;
+        return r;
+    }
+    switch (who.toInt()) {
+    case 1:
+        return pointFamily(lights, who, f, request);
+    case 2:
+        return pointFamily(shutters, who, f, request);
+    case 3:
+        return loadFamily(f, request);
+    case 4:
+        return thermoFamily(f, request);
+    case 5:
+        if (request) {
+            r.frames.append(frameOf({"5", num(alarmState), ""}));
+        } else {
+            alarmState = f[1].toInt();
+            r.echo = true;
+        }
+        return r;
+    case 13:
+        if (!request) { // gateway management takes requests only
+            r.understood = false;
+            return r;
+        }
+        return gatewayData(f);
+    case 16:
+        return soundFamily(f, request);
+    default:
+        // Families kept by no table: commands are acknowledged and shown on
+        // the monitor sessions, requests answered with nothing.
+        r.echo = !request;
+        return r;
+    }
+}
+
+GatewayState::Result GatewayState::pointFamily(QMap<QString, int>& table, const QByteArray& who,
+                                               const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    if (request) {
+        if (f.size() < 2 || f[1].isEmpty())
+            return r;
+        const QString where = QString::fromLatin1(f[1]);
+        if (!table.contains(where) && ambientOfPoint(splitWhere(where).base) >= 0)
+            table.insert(where, 0); // a point asked for the first time exists, off
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            if (covers(where, it.key()))
+                r.frames.append(frameOf({who, num(it.value()), it.key().toLatin1()}));
+        return r;
+    }
+    if (f.size() < 3 || f[2].isEmpty()) {
+        r.understood = false;
+        return r;
+    }
+    const QString where = QString::fromLatin1(f[2]);
+    const int what = f[1].toInt();
+    if (ambientOfPoint(splitWhere(where).base) >= 0)
+        table.insert(where, what);
+    else
+        for (auto it = table.begin(); it != table.end(); ++it)
+            if (covers(where, it.key()))
+                it.value() = what;
+    r.echo = true;
+    return r;
+}
+
+GatewayState::Result GatewayState::loadFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    auto loadOf = [](const QByteArray& w) { return w.startsWith('#') ? w.mid(1).toInt() : 0; };
+    if (request) {
+        const int only = f.size() >= 2 ? loadOf(f[1]) : 0;
+        for (auto it = loads.cbegin(); it != loads.cend(); ++it)
+            if (only == 0 || only == it.key())
+                r.frames.append(frameOf({"3", num(it.value()), '#' + num(it.key())}));
+        return r;
+    }
+    const int n = f.size() >= 3 ? loadOf(f[2]) : 0;
+    if (n < 1 || n > 8) {
+        r.understood = false;
+        return r;
+    }
+    loads[n] = f[1].toInt();
+    r.echo = true;
+    return r;
+}
+
+GatewayState::Result GatewayState::thermoFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    auto zoneOf = [](QByteArray w) {
+        if (w.startsWith('#'))
+            w = w.mid(1);
+        return w.toInt();
+    };
+    auto t4 = [](int tenths) { return QByteArray::number(tenths).rightJustified(4, '0'); };
+    if (!request) {
+        if (f.size() < 3)
+            return Result{false, {}, false};
+        const int z = zoneOf(f[2]);
+        if (zones.contains(z))
+            zones[z].mode = f[1].toInt();
+        r.echo = true;
+        return r;
+    }
+    if (f.size() < 2)
+        return r;
+    const int z = zoneOf(f[1]);
+    if (!zones.contains(z))
+        return r;
+    Zone& zone = zones[z];
+    if (f.size() >= 4 && f[2] == "#14") { // set-point write
+        zone.setPoint = f[3].toInt();
+        r.echo = true;
+        return r;
+    }
+    const QByteArray dim = f.size() >= 3 ? f[2] : QByteArray();
+    if (dim.isEmpty() || dim == "0")
+        r.frames.append(frameOf({"#4", num(z), "0", t4(zone.temperature)}));
+    if (dim.isEmpty())
+        r.frames.prepend(frameOf({"4", num(zone.mode), num(z)}));
+    if (dim == "14")
+        r.frames.append(frameOf({"#4", num(z), "14", t4(zone.setPoint), "3"}));
+    return r;
+}
+
+GatewayState::Result GatewayState::soundFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    if (!request) {
+        if (f.size() < 3)
+            return Result{false, {}, false};
+        const QString where = QString::fromLatin1(f[2]);
+        for (auto it = sound.begin(); it != sound.end(); ++it)
+            if (where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where)
+                it.value().state = f[1].toInt();
+        r.echo = true;
+        return r;
+    }
+    if (f.size() < 3)
+        return r;
+    const QString where = QString::fromLatin1(f[1]);
+    for (auto it = sound.cbegin(); it != sound.cend(); ++it) {
+        if (!(where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where))
+            continue;
+        const QByteArray w = it.key().toLatin1();
+        if (f[2] == "5")
+            r.frames.append(frameOf({"16", num(it.value().state), w}));
+        else if (f[2] == "1")
+            r.frames.append(frameOf({"#16", w, "1", num(it.value().volume)}));
+    }
+    return r;
+}
+
+GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
+{
+    Result r;
+    if (f.size() < 3)
+        return r;
+    const QByteArray dim = f[2];
+    const QDateTime now = QDateTime::currentDateTime().addSecs(clockOffsetSecs);
+    if (dim.startsWith('#')) { // date or time write
+        if (dim == "#0" && f.size() >= 6) {
+            const QTime t(f[3].toInt(), f[4].toInt(), f[5].toInt());
+            if (t.isValid())
+                clockOffsetSecs +=
+                    QDateTime::currentDateTime().addSecs(clockOffsetSecs).time().secsTo(t);
+        } else if (dim == "#1" && f.size() >= 7) {
+            const QDate d(f[6].toInt(), f[5].toInt(), f[4].toInt());
+            if (d.isValid())
+                clockOffsetSecs += qint64(now.date().daysTo(d)) * 86400;
+        }
+        r.echo = true;
+        return r;
+    }
+    QList<QByteArray> out{"#13", "", dim};
+    switch (dim.toInt()) {
+    case 0:
+        out << num2(now.time().hour()) << num2(now.time().minute()) << num2(now.time().second())
+            << "001";
+        break;
+    case 1:
+        out << num2(now.date().dayOfWeek() % 7) << num2(now.date().day())
+            << num2(now.date().month()) << num(now.date().year());
+        break;
+    case 10:
+        for (int v : ip)
+            out << num(v);
+        break;
+    case 11:
+        for (int v : mask)
+            out << num(v);
+        break;
+    case 12:
+        for (int v : mac)
+            out << num(v);
+        break;
+    case 15:
+        out << num(model);
+        break;
+    case 16:
+        for (const QString& part : firmware.split(QLatin1Char('.')))
+            out << part.toLatin1();
+        break;
+    case 19: {
+        qint64 s = std::max<qint64>(0, started.secsTo(QDateTime::currentDateTime()));
+        out << num(int(s / 86400)) << num2(int(s / 3600 % 24)) << num2(int(s / 60 % 60))
+            << num2(int(s % 60));
+        break;
+    }
+    default:
+        return r; // unknown data: ACK with no frames
+    }
+    r.frames.append(frameOf(out));
+    return r;
+}
