@@ -72,7 +72,22 @@ bool toVersion1(QSqlQuery& q)
            q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS EventsByTime ON Events (EventTime)"));
 }
 
-const std::function<bool(QSqlQuery&)> Steps[] = {toVersion1};
+// The logging program's columns and the table of alarm states.
+bool toVersion2(QSqlQuery& q)
+{
+    return q.exec(QStringLiteral("ALTER TABLE Events ADD COLUMN Language TEXT")) &&
+           q.exec(QStringLiteral("ALTER TABLE Events ADD COLUMN GatewayModel TEXT")) &&
+           q.exec(QStringLiteral("ALTER TABLE Events ADD COLUMN ObjectLabel TEXT")) &&
+           q.exec(QStringLiteral(
+               "CREATE TABLE IF NOT EXISTS Alarms ("
+               " EventId TEXT PRIMARY KEY, ProjectId TEXT, OpenedAt TEXT, ClosedAt TEXT,"
+               " Description TEXT, Address TEXT, GatewayLabel TEXT, GatewayHost TEXT,"
+               " ObjectLabel TEXT, Level INTEGER, Acknowledged INTEGER NOT NULL DEFAULT 0)")) &&
+           q.exec(QStringLiteral(
+               "CREATE INDEX IF NOT EXISTS AlarmsByProject ON Alarms (ProjectId, ClosedAt)"));
+}
+
+const std::function<bool(QSqlQuery&)> Steps[] = {toVersion1, toVersion2};
 static_assert(std::size(Steps) == size_t(SchemaVersion), "one upgrade step per schema version");
 
 } // namespace

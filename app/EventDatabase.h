@@ -8,7 +8,7 @@
 // database's user_version.
 namespace EventDatabase {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 // glDataFolder/system/Events.db
 QString defaultPath();

@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "app/Texts.h"
-#include "buslink/EventDatabase.h"
+#include "buslink/EventLogDb.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -56,16 +56,16 @@ Evantor::Evantor(QWidget* parent)
 
 Evantor::~Evantor()
 {
-    EventDatabase::close(m_connection);
+    EventLogDb::close(m_connection);
 }
 
 bool Evantor::Init(const QString& projectId, int /*projectType*/, const QString& /*language*/,
                    const QString& database, QString* error)
 {
-    EventDatabase::close(m_connection);
+    EventLogDb::close(m_connection);
     m_projectId = projectId;
     QString why;
-    m_ready = EventDatabase::open(database, m_connection, why);
+    m_ready = EventLogDb::open(database, m_connection, why);
     if (!m_ready) {
         if (error)
             *error = why;
@@ -90,7 +90,7 @@ bool Evantor::ShowAlarms(int which)
 bool Evantor::Refresh()
 {
     QSqlDatabase db;
-    if (!m_ready || !EventDatabase::use(m_connection, db))
+    if (!m_ready || !EventLogDb::use(m_connection, db))
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
@@ -130,7 +130,7 @@ bool Evantor::Refresh()
 void Evantor::AcknowledgeSelected()
 {
     QSqlDatabase db;
-    if (!m_ready || !EventDatabase::use(m_connection, db))
+    if (!m_ready || !EventLogDb::use(m_connection, db))
         return;
     QSet<QString> ids;
     for (const QTableWidgetItem* item : m_table->selectedItems())

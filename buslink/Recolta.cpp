@@ -1,6 +1,6 @@
 #include "buslink/Recolta.h"
 
-#include "buslink/EventDatabase.h"
+#include "buslink/EventLogDb.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -33,7 +33,7 @@ bool Recolta::Init(const QString& projectId, const QString& projectName, const Q
     m_projectName = projectName;
     m_language = language;
     QString why;
-    m_ready = EventDatabase::open(database, m_connection, why);
+    m_ready = EventLogDb::open(database, m_connection, why);
     if (!m_ready && error)
         *error = why;
     return m_ready;
@@ -42,7 +42,7 @@ bool Recolta::Init(const QString& projectId, const QString& projectName, const Q
 bool Recolta::WriteEvent(const EventRecord& r)
 {
     QSqlDatabase db;
-    if (!m_ready || !EventDatabase::use(m_connection, db) || !db.transaction())
+    if (!m_ready || !EventLogDb::use(m_connection, db) || !db.transaction())
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
@@ -98,7 +98,7 @@ bool Recolta::WriteEvent(const EventRecord& r)
 bool Recolta::count(const char* sql, int& out)
 {
     QSqlDatabase db;
-    if (!m_ready || !EventDatabase::use(m_connection, db))
+    if (!m_ready || !EventLogDb::use(m_connection, db))
         return false;
     QSqlQuery q(db);
     q.prepare(QString::fromLatin1(sql));
@@ -123,5 +123,5 @@ void Recolta::Close(int /*waitMs*/)
 {
     // Every write is committed when WriteEvent returns: nothing to wait for.
     m_ready = false;
-    EventDatabase::close(m_connection);
+    EventLogDb::close(m_connection);
 }

@@ -5,7 +5,7 @@
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/Evantor.h"
-#include "buslink/EventDatabase.h"
+#include "buslink/EventLogDb.h"
 #include "buslink/Pelidisc.h"
 #include "buslink/Recolta.h"
 #include "buslink/WebServer.h"
@@ -87,7 +87,7 @@ bool RunLVQUERY()
     auto viewer = makeWindow<Evantor>();
     QString error;
     if (!viewer->Init(runModeHost().projectId(), st.glProjectType, st.glLanguageClass,
-                      EventDatabase::path(), &error)) {
+                      EventLogDb::path(), &error)) {
         st.glMyQryLog.reset();
         MsgBoxEx(GetResString(319) + QLatin1Char('\n') + error, MsgBox::Critical,
                  GetResString(102));
@@ -107,7 +107,7 @@ void startLoggingPrograms(RunModeHost& h)
 {
     AppState& st = gl();
     auto log = std::make_shared<Recolta>();
-    if (log->Init(h.projectId(), st.glProjectName, st.glLanguageClass, EventDatabase::path())) {
+    if (log->Init(h.projectId(), st.glProjectName, st.glLanguageClass, EventLogDb::path())) {
         QObject::connect(log.get(), &Recolta::ChangeNumAllarm, log.get(), &AlarmCountChanged);
         st.glMyLog = log;
     } else {

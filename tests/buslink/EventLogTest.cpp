@@ -1,7 +1,7 @@
 // The event log: log server, viewer, discovery table and the hand-over of
 // widget events.
 #include "buslink/Evantor.h"
-#include "buslink/EventDatabase.h"
+#include "buslink/EventLogDb.h"
 #include "buslink/Pelidisc.h"
 #include "buslink/Recolta.h"
 #include "buslink/RunMode.h"
@@ -46,7 +46,7 @@ public:
 TEST_F(BusFixture, LogServerKeepsAlarmsAndCountsThem)
 {
     Recolta log;
-    ASSERT_TRUE(log.Init("{P1}", "Home", "ENG", EventDatabase::path()));
+    ASSERT_TRUE(log.Init("{P1}", "Home", "ENG", EventLogDb::path()));
     QSignalSpy changes(&log, &Recolta::ChangeNumAllarm);
     int n = -1;
     log.GetActiveAlarms(n);
@@ -72,7 +72,7 @@ TEST_F(BusFixture, LogServerKeepsAlarmsAndCountsThem)
 
     // Another project's alarms are not this project's.
     Recolta other;
-    ASSERT_TRUE(other.Init("{P2}", "Office", "ENG", EventDatabase::path()));
+    ASSERT_TRUE(other.Init("{P2}", "Office", "ENG", EventLogDb::path()));
     n = -1;
     other.GetActiveAlarms(n);
     EXPECT_EQ(n, 0);
@@ -80,7 +80,7 @@ TEST_F(BusFixture, LogServerKeepsAlarmsAndCountsThem)
     // Texts are stored as they came.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
-        db.setDatabaseName(EventDatabase::path());
+        db.setDatabaseName(EventLogDb::path());
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(
@@ -101,14 +101,22 @@ TEST_F(BusFixture, LogServerKeepsAlarmsAndCountsThem)
 
 TEST_F(BusFixture, EventDatabaseOfAnOlderLayoutIsUpgraded)
 {
-    const QString file = EventDatabase::path();
+    const QString file = EventLogDb::path();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
         db.setDatabaseName(file);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("CREATE TABLE Alarms (EventId TEXT PRIMARY KEY, OpenedAt TEXT)"));
-        ASSERT_TRUE(q.exec("INSERT INTO Alarms VALUES ('{OLD}', '2020-01-01T00:00:00')"));
+        // The first schema: events only, without the alarm table.
+        ASSERT_TRUE(q.exec("CREATE TABLE Events (Id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " EventTime TEXT NOT NULL, ProjectId TEXT, ProjectName TEXT, Source TEXT,"
+                           " Level INTEGER, Action INTEGER, Description TEXT, EventId TEXT,"
+                           " Address TEXT, Detail TEXT, GatewayLabel TEXT, GatewayHost TEXT,"
+                           " GatewayPort INTEGER, Model TEXT, Firmware TEXT, ObjectAddress TEXT,"
+                           " ObjectNumber INTEGER, ObjectText TEXT, Layer INTEGER,"
+                           " Acknowledged INTEGER NOT NULL DEFAULT 0)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Events (EventTime, EventId) VALUES ('2020-01-01T00:00:00', '{OLD}')"));
+        ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
     }
     QSqlDatabase::removeDatabase("old");
     Recolta log;
@@ -118,18 +126,24 @@ TEST_F(BusFixture, EventDatabaseOfAnOlderLayoutIsUpgraded)
     int n = -1;
     log.GetActiveAlarms(n);
     EXPECT_EQ(n, 1);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM Events WHERE EventId = '{OLD}'") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1); // the old record survives the upgrade
 }
 
 TEST_F(BusFixture, ViewerListsAlarmsAndAcknowledges)
 {
     Recolta log;
-    ASSERT_TRUE(log.Init("{P1}", "Home", "ENG", EventDatabase::path()));
+    ASSERT_TRUE(log.Init("{P1}", "Home", "ENG", EventLogDb::path()));
     log.WriteEvent(record("{A}", 1, "Intrusion"));
     log.WriteEvent(record("{B}", 1, "Tampering"));
     log.WriteEvent(record("{B}", 2, "Tampering"));
 
     Evantor viewer;
-    ASSERT_TRUE(viewer.Init("{P1}", 0, "ENG", EventDatabase::path()));
+    ASSERT_TRUE(viewer.Init("{P1}", 0, "ENG", EventLogDb::path()));
     QSignalSpy silenced(&viewer, &Evantor::ACTStopAllarm);
     QSignalSpy counts(&viewer, &Evantor::ACTChangeNumAllarm);
     EXPECT_TRUE(viewer.ShowAlarms(1));
@@ -215,7 +229,7 @@ TEST_F(BusFixture, WidgetEventsReachTheLogOnlyWhileMonitoredAndOnline)
     gl().glRunMode = true;
     EXPECT_FALSE(hand()); // no log server
     gl().glMyLog = std::make_shared<Recolta>();
-    ASSERT_TRUE(gl().glMyLog->Init("{P1}", "Home", "ENG", EventDatabase::path()));
+    ASSERT_TRUE(gl().glMyLog->Init("{P1}", "Home", "ENG", EventLogDb::path()));
     EXPECT_FALSE(hand()); // gateway offline
     fakes->find("10.0.0.1", "1")->setLink(1);
     EXPECT_TRUE(hand());
@@ -224,7 +238,7 @@ TEST_F(BusFixture, WidgetEventsReachTheLogOnlyWhileMonitoredAndOnline)
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
-        db.setDatabaseName(EventDatabase::path());
+        db.setDatabaseName(EventLogDb::path());
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(

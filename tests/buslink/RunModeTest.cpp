@@ -2,7 +2,7 @@
 #include "buslink/RunMode.h"
 #include "app/Texts.h"
 #include "buslink/Evantor.h"
-#include "buslink/EventDatabase.h"
+#include "buslink/EventLogDb.h"
 #include "buslink/Pelidisc.h"
 #include "buslink/Recolta.h"
 #include "tests/buslink/BusFixture.h"
@@ -160,7 +160,7 @@ TEST_F(RunMode, AutomaticStartAsksNothingAndActiveAlarmsCarryOver)
     // An alarm left open by an earlier monitoring of this project.
     {
         Recolta earlier;
-        ASSERT_TRUE(earlier.Init("{P1}", "p", "ENG", EventDatabase::path()));
+        ASSERT_TRUE(earlier.Init("{P1}", "p", "ENG", EventLogDb::path()));
         EventRecord r;
         r.When = QDateTime::currentDateTime();
         r.Action = 1;
@@ -329,7 +329,7 @@ TEST_F(RunMode, StopVariants)
 TEST_F(RunMode, ViewerThatCannotStartSays319)
 {
     // The data folder holds something that is no database where it should be.
-    writeFile(EventDatabase::path().mid(root().size() + 1), QByteArray(4096, 'x'));
+    writeFile(EventLogDb::path().mid(root().size() + 1), QByteArray(4096, 'x'));
     EXPECT_FALSE(RunLVQUERY());
     EXPECT_FALSE(gl().glMyQryLog);
     ASSERT_EQ(shown.size(), 1);

@@ -6,7 +6,7 @@
 // The event database: event records of the monitored widgets and the state
 // of their alarms. One SQLite file in the data folder, created when missing;
 // the schema is made and upgraded here, in code.
-namespace EventDatabase {
+namespace EventLogDb {
 
 // glDataFolder/Events.db
 QString path();
@@ -20,4 +20,4 @@ bool use(const QString& connectionName, QSqlDatabase& db);
 // Closes and forgets the connection.
 void close(const QString& connectionName);
 
-} // namespace EventDatabase
+} // namespace EventLogDb

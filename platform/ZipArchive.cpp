@@ -1,0 +1,338 @@
+#include "platform/ZipArchive.h"
+
+#include "platform/PathUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <quazip/quacrc32.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <filesystem>
+
+namespace {
+
+// An entry larger than this is refused rather than inflated into memory: no
+// skin or project picture comes near it, a crafted archive might.
+constexpr qint64 MaxEntrySize = qint64(512) * 1024 * 1024;
+
+QString normalizedEntryName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return n;
+}
+
+ZipArchive::Result failure(const QString& error)
+{
+    ZipArchive::Result r;
+    r.error = error;
+    return r;
+}
+
+QString zipErrorText(const QString& what, int code)
+{
+    return QStringLiteral("%1 (zip error %2)").arg(what).arg(code);
+}
+
+// Reads the current entry of an open archive.
+bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QString& error)
+{
+    QuaZipFileInfo64 info;
+    if (!zip.getCurrentFileInfo(&info)) {
+        error = zipErrorText(QStringLiteral("Cannot read the entry header"), zip.getZipError());
+        return false;
+    }
+    if (qint64(info.uncompressedSize) > MaxEntrySize) {
+        error = QStringLiteral("Entry %1 is too large").arg(info.name);
+        return false;
+    }
+    QuaZipFile file(&zip);
+    const char* pwd = password.isEmpty() ? nullptr : password.constData();
+    if (!file.open(QIODevice::ReadOnly, pwd)) {
+        error =
+            zipErrorText(QStringLiteral("Cannot open entry %1").arg(info.name), file.getZipError());
+        return false;
+    }
+    data.clear();
+    data.reserve(int(qMin<qint64>(qint64(info.uncompressedSize), MaxEntrySize)));
+    char buf[65536];
+    while (true) {
+        const qint64 n = file.read(buf, sizeof buf);
+        if (n < 0) {
+            error = zipErrorText(
+                QStringLiteral("Cannot read entry %1 (wrong password?)").arg(info.name),
+                file.getZipError());
+            file.close();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (data.size() + n > MaxEntrySize) {
+            error = QStringLiteral("Entry %1 is too large").arg(info.name);
+            file.close();
+            return false;
+        }
+        data.append(buf, int(n));
+    }
+    file.close();
+    // A wrong password of the traditional encryption shows as a CRC error here.
+    if (file.getZipError() != UNZ_OK) {
+        error = zipErrorText(
+            QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name),
+            file.getZipError());
+        return false;
+    }
+    return true;
+}
+
+// Writes a temporary file beside the target and renames it over the target:
+// the directory entry is replaced, so a link named like the entry is never
+// written through, and a failed write leaves the old file.
+bool writeReplacing(const QString& target, const QByteArray& data)
+{
+    QTemporaryFile tmp(QFileInfo(target).absolutePath() + QStringLiteral("/~qvunzipXXXXXX.tmp"));
+    if (!tmp.open() || tmp.write(data) != data.size() || !tmp.flush())
+        return false;
+    tmp.close();
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmp.fileName()).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
+    if (ec)
+        return false;
+    tmp.setAutoRemove(false);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return true;
+}
+
+} // namespace
+
+bool ZipArchive::isSafeEntryName(const QString& name)
+{
+    const QString n = normalizedEntryName(name);
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QChar(0)))
+        return false;
+    if (n.size() >= 2 && n[1] == QLatin1Char(':'))
+        return false; // drive letter
+    const QStringList parts = n.split(QLatin1Char('/'));
+    for (const QString& p : parts)
+        if (p == QLatin1String(".."))
+            return false;
+    return PathUtil::isPlainFileName(flatName(n));
+}
+
+QString ZipArchive::flatName(const QString& name)
+{
+    return PathUtil::fileName(name);
+}
+
+bool ZipArchive::matchesSpec(const QString& fileName, const QString& fileSpec)
+{
+    const QString spec = fileSpec.trimmed();
+    if (spec.isEmpty() || spec == QLatin1String("*") || spec == QLatin1String("*.*"))
+        return true;
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(spec),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(fileName).hasMatch();
+}
+
+ZipArchive::Result ZipArchive::list(const QString& archive, QList<Entry>& entries)
+{
+    entries.clear();
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
+                                    zip.getZipError()));
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            continue;
+        Entry e;
+        e.name = info.name;
+        e.size = qint64(info.uncompressedSize);
+        e.encrypted = info.isEncrypted();
+        e.isDir = info.name.endsWith(QLatin1Char('/')) || info.name.endsWith(QLatin1Char('\\'));
+        entries.append(e);
+    }
+    Result r;
+    r.ok = zip.getZipError() == UNZ_OK;
+    if (!r.ok)
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
+    zip.close();
+    return r;
+}
+
+ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& name,
+                                         QByteArray& data, const QByteArray& password)
+{
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
+                                    zip.getZipError()));
+    const QString wanted = normalizedEntryName(name);
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (normalizedEntryName(zip.getCurrentFileName()).compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        Result r;
+        r.ok = readCurrent(zip, password, data, r.error);
+        zip.close();
+        return r;
+    }
+    zip.close();
+    return failure(QStringLiteral("No entry %1 in %2").arg(name, archive));
+}
+
+ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& destination,
+                                       const QByteArray& password, const QString& fileSpec)
+{
+    if (destination.trimmed().isEmpty())
+        return failure(QStringLiteral("No destination folder"));
+    const QString dest = PathUtil::normalize(destination);
+    if (!QDir().mkpath(dest) || !QFileInfo(dest).isDir())
+        return failure(QStringLiteral("Cannot create the folder %1").arg(dest));
+
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
+                                    zip.getZipError()));
+    Result r;
+    r.ok = true;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info)) {
+            r.ok = false;
+            r.error =
+                zipErrorText(QStringLiteral("Cannot read an entry header"), zip.getZipError());
+            continue;
+        }
+        const QString n = normalizedEntryName(info.name);
+        if (n.endsWith(QLatin1Char('/')))
+            continue; // folders: entries are extracted flat
+        if (!isSafeEntryName(n) || info.isSymbolicLink()) {
+            r.refused << info.name;
+            r.ok = false;
+            r.error = QStringLiteral("Unsafe entry name refused: %1").arg(info.name);
+            continue;
+        }
+        const QString flat = flatName(n);
+        if (!matchesSpec(flat, fileSpec))
+            continue;
+        QByteArray data;
+        QString err;
+        if (!readCurrent(zip, password, data, err)) {
+            r.ok = false;
+            r.error = err;
+            continue;
+        }
+        const QString target = dest + QLatin1Char('/') + flat;
+        if (!writeReplacing(target, data)) {
+            r.ok = false;
+            r.error = QStringLiteral("Cannot write %1").arg(target);
+            continue;
+        }
+        ++r.extracted;
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        r.ok = false;
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
+    }
+    zip.close();
+    return r;
+}
+
+ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}
+
+bool ZipArchive::Writer::add(const QString& name, const QByteArray& data,
+                             const QByteArray& password)
+{
+    const QString n = normalizedEntryName(name);
+    if (!isSafeEntryName(n)) {
+        m_error = QStringLiteral("Unsafe entry name: %1").arg(name);
+        return false;
+    }
+    m_entries.append({n, data, password});
+    return true;
+}
+
+bool ZipArchive::Writer::addFile(const QString& name, const QString& sourceFile,
+                                 const QByteArray& password)
+{
+    QFile f(sourceFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Cannot read %1").arg(sourceFile);
+        return false;
+    }
+    return add(name, f.readAll(), password);
+}
+
+ZipArchive::Result ZipArchive::Writer::commit()
+{
+    if (!m_error.isEmpty())
+        return failure(m_error);
+    const QString target = PathUtil::normalize(m_path);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(QStringLiteral("Cannot create the folder %1").arg(folder));
+
+    QTemporaryFile tmp(folder + QStringLiteral("/~qvzipXXXXXX.tmp"));
+    if (!tmp.open())
+        return failure(QStringLiteral("Cannot create a temporary file in %1").arg(folder));
+    const QString tmpPath = tmp.fileName();
+    tmp.close();
+
+    {
+        QuaZip zip(tmpPath);
+        zip.setUtf8Enabled(true);
+        // Without data descriptors the encryption header carries the CRC check
+        // byte that every unzip program expects.
+        zip.setDataDescriptorWritingEnabled(false);
+        if (!zip.open(QuaZip::mdCreate))
+            return failure(
+                zipErrorText(QStringLiteral("Cannot create %1").arg(tmpPath), zip.getZipError()));
+        for (const Pending& e : m_entries) {
+            QuaZipFile out(&zip);
+            QuaZipNewInfo info(e.name);
+            info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            const quint32 crc = QuaCrc32().calculate(e.data);
+            const char* pwd = e.password.isEmpty() ? nullptr : e.password.constData();
+            if (!out.open(QIODevice::WriteOnly, info, pwd, crc, Z_DEFLATED, Z_BEST_COMPRESSION) ||
+                out.write(e.data) != e.data.size()) {
+                const int code = out.getZipError();
+                out.close();
+                zip.close();
+                return failure(
+                    zipErrorText(QStringLiteral("Cannot write entry %1").arg(e.name), code));
+            }
+            out.close();
+            if (out.getZipError() != ZIP_OK) {
+                zip.close();
+                return failure(zipErrorText(QStringLiteral("Cannot write entry %1").arg(e.name),
+                                            out.getZipError()));
+            }
+        }
+        zip.close();
+        if (zip.getZipError() != ZIP_OK)
+            return failure(
+                zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
+    }
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmpPath).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
+    if (ec)
+        return failure(QStringLiteral("Cannot replace %1: %2")
+                           .arg(target, QString::fromStdString(ec.message())));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    Result r;
+    r.ok = true;
+    return r;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Zip archives with an optional password (traditional zip encryption, which
+// any unzip program reads). Used for skins and project archives.
+//
+// Archives come from outside and are untrusted: entry names are looked up
+// without regard to letter case, extraction writes every entry flat into the
+// one destination folder, and a name that climbs out of it ("../x", "/etc/x",
+// "C:\x") is refused. Nothing here throws.
+class ZipArchive
+{
+public:
+    struct Entry
+    {
+        QString name;    // as stored in the archive
+        qint64 size = 0; // uncompressed
+        bool encrypted = false;
+        bool isDir = false;
+    };
+
+    struct Result
+    {
+        bool ok = false;
+        QString error;       // technical detail, for logs and messages
+        int extracted = 0;   // extraction only
+        QStringList refused; // entry names refused as unsafe
+    };
+
+    // Entries in archive order.
+    static Result list(const QString& archive, QList<Entry>& entries);
+
+    // The bytes of one entry; the name is found without regard to letter
+    // case and with either separator.
+    static Result readEntry(const QString& archive, const QString& name, QByteArray& data,
+                            const QByteArray& password = {});
+
+    // Extracts the entries whose flat file name matches fileSpec (DOS-style
+    // wildcards, "*" and "*.*" meaning every file, compared without regard to
+    // letter case) into destination, which is created when missing. Existing
+    // files of the same name are replaced (never written through a link).
+    // ok is false when any matching entry could not be extracted or was
+    // refused; the safe entries are still extracted.
+    static Result extract(const QString& archive, const QString& destination,
+                          const QByteArray& password = {},
+                          const QString& fileSpec = QStringLiteral("*.*"));
+
+    // True when the flat name of an entry would be accepted for extraction.
+    static bool isSafeEntryName(const QString& name);
+    // The last component of an entry name ("a/b\\c.gif" -> "c.gif").
+    static QString flatName(const QString& name);
+    // DOS-style wildcard match of a file name, letter case ignored.
+    static bool matchesSpec(const QString& fileName, const QString& fileSpec);
+
+    // Writes a new archive. Entries are collected and the archive is written
+    // by commit() to a temporary file beside the target, then renamed over
+    // it, so a failed write never destroys the previous archive.
+    class Writer
+    {
+    public:
+        explicit Writer(QString path);
+        // Adds an entry; names must be relative, without "..". The password
+        // (may be empty) protects this entry.
+        bool add(const QString& name, const QByteArray& data, const QByteArray& password = {});
+        bool addFile(const QString& name, const QString& sourceFile,
+                     const QByteArray& password = {});
+        Result commit();
+
+    private:
+        struct Pending
+        {
+            QString name;
+            QByteArray data;
+            QByteArray password;
+        };
+        QString m_path;
+        QList<Pending> m_entries;
+        QString m_error;
+    };
+};

@@ -1,0 +1,66 @@
+#include "skin/ShapedWindow.h"
+
+#include "skin/PictureBox.h"
+#include "skin/SkinWindow.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+
+namespace {
+quint32 winColorOf(QRgb p)
+{
+    return quint32(qRed(p)) | (quint32(qGreen(p)) << 8) | (quint32(qBlue(p)) << 16);
+}
+} // namespace
+
+QRegion RegionFromImage(const QImage& picture, int& transparentColor)
+{
+    if (picture.isNull())
+        return {};
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    if (transparentColor < 1) {
+        const QRgb corner = img.pixel(0, 0);
+        transparentColor = int(winColorOf(corner));
+    }
+    const quint32 key = quint32(transparentColor) & 0xFFFFFFu;
+    // One mask bit per pixel, then one region: the runs of opaque pixels of
+    // every row, which is what scanning row by row and uniting the runs gives.
+    QImage mask(img.size(), QImage::Format_MonoLSB);
+    mask.setColorCount(2);
+    mask.setColor(0, qRgb(255, 255, 255));
+    mask.setColor(1, qRgb(0, 0, 0));
+    mask.fill(0);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = line[x];
+            if (qAlpha(p) != 0 && winColorOf(p) != key)
+                mask.setPixel(x, y, 1);
+        }
+    }
+    return QRegion(QBitmap::fromImage(mask));
+}
+
+QRegion RegionFromPicture(const PictureBox* picture, int& transparentColor)
+{
+    if (!picture)
+        return {};
+    return RegionFromImage(picture->Picture().toImage(), transparentColor);
+}
+
+void SetFormTrasparente(SkinWindow* form, int& transparentColor)
+{
+    if (!form)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PictureBox* box = form->picSkin();
+    const QPixmap picture = box->Picture();
+    form->setFormPicture(picture);
+    if (!picture.isNull()) {
+        form->resize(picture.size());
+        form->setMask(RegionFromPicture(box, transparentColor));
+    }
+    box->setPicture(QPixmap());
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,192 @@
+#include "skin/SkinArchive.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "platform/PathUtil.h"
+#include "platform/ZipArchive.h"
+#include "skin/SkinSetters.h"
+#include "skin/SkinXml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <pugixml.hpp>
+
+namespace {
+
+const char* const DefaultSkinPassword = "MORVEQUA";
+
+// Deletes a folder and what it holds, but only one that lies strictly inside
+// the data folder: a wrong setting must never reach anything else.
+void removeFolderInsideData(const QString& folder)
+{
+    const QString data = gl().glDataFolder;
+    if (folder.isEmpty() || data.isEmpty())
+        return;
+    const QString f = PathUtil::normalize(folder);
+    if (!PathUtil::isInside(data, f) || QDir::cleanPath(f) == QDir::cleanPath(data))
+        return;
+    QFileInfo fi(f);
+    if (fi.isSymLink())
+        QFile::remove(f);
+    else if (fi.isDir())
+        QDir(f).removeRecursively();
+}
+
+QString systemFolder()
+{
+    return PathUtil::join(gl().glDataFolder, QStringLiteral("system"));
+}
+
+QString defaultArchive()
+{
+    return findFileInFolder(systemFolder(), QStringLiteral("DEFAULT.zip"));
+}
+
+// Unpacks an archive into the working folder and checks the result.
+bool unpackAndAccept(const QString& archive, const QString& folder, QString& name)
+{
+    QString error;
+    if (!UnZipFile(folder, archive, skinArchivePassword(), QStringLiteral("*.*"), error))
+        return false;
+    const QString descriptor = findFileInFolder(folder, QStringLiteral("skin.xml"));
+    return !descriptor.isEmpty() && ReadSkinInfo(descriptor, name);
+}
+
+} // namespace
+
+QByteArray skinArchivePassword()
+{
+    const QByteArray env = qgetenv("CUSTOVAR_SKIN_PASSWORD");
+    return env.isEmpty() ? QByteArray(DefaultSkinPassword) : env;
+}
+
+bool ReadSkinInfo(const QString& descriptorPath, QString& skinName)
+{
+    if (descriptorPath.isEmpty() || !QFileInfo(descriptorPath).isFile())
+        return false;
+    pugi::xml_document doc;
+    // A document that does not parse counts as empty.
+    if (!doc.load_file(QFile::encodeName(descriptorPath).constData()))
+        return false;
+    const pugi::xml_node root = doc.document_element();
+    if (!root || SkinXml::upperName(root) != QLatin1String("TARVENIX_SKIN"))
+        return false;
+    bool haveVersion = false, accepted = false;
+    SkinXml::forEachElement(root, [&](const pugi::xml_node& c) {
+        if (SkinXml::is(c, "NAME")) {
+            skinName = SkinXml::text(c);
+        } else if (SkinXml::is(c, "VERSION")) {
+            haveVersion = true;
+            const QStringList parts = SkinXml::text(c).split(QLatin1Char('.'));
+            const double major = SkinXml::number(parts.value(0));
+            const double minor = SkinXml::number(parts.value(1));
+            accepted = major < 3 || (major == 3 && minor >= 0);
+        }
+    });
+    return haveVersion && accepted;
+}
+
+bool UnZipFile(const QString& destination, const QString& archive, const QByteArray& password,
+               const QString& fileSpec, QString& error)
+{
+    if (archive.isEmpty() || !QFileInfo(archive).isFile()) {
+        error = GetResString(451);
+        return false;
+    }
+    const QString dest = PathUtil::normalize(destination.trimmed());
+    if (dest.isEmpty() || QDir::cleanPath(dest) == QLatin1String("/")) {
+        error = GetResString(1535);
+        return false;
+    }
+    // Replace what an earlier unpacking left: the files of this folder that
+    // match the specification, nothing below it and nothing through a link.
+    const QDir dir(dest);
+    if (dir.exists()) {
+        const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& fi : files)
+            if (ZipArchive::matchesSpec(fi.fileName(), fileSpec))
+                QFile::remove(fi.filePath());
+    }
+    invalidateSkinCaches();
+    const ZipArchive::Result r = ZipArchive::extract(archive, dest, password, fileSpec);
+    invalidateSkinCaches();
+    if (!r.ok) {
+        error = GetResString(1535);
+        return false;
+    }
+    return true;
+}
+
+bool UnZipSkin(QString& skinName, bool& defaultUsed)
+{
+    AppState& st = gl();
+    defaultUsed = false;
+    const QString work = st.glSkinFolder;
+    removeFolderInsideData(work);
+
+    const bool namedDefault = !st.glDefaultSkinName.isEmpty() &&
+                              skinName.compare(st.glDefaultSkinName, Qt::CaseInsensitive) == 0;
+    if (namedDefault) {
+        skinName = st.glDefaultSkinName;
+    } else {
+        const QDir skins(
+            PathUtil::resolve(PathUtil::join(st.glDataFolder, QStringLiteral("skin"))));
+        if (skins.exists()) {
+            const QString wanted = skinName.toUpper() + QStringLiteral(".ZIP");
+            const QFileInfoList files = skins.entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& fi : files) {
+                if (fi.fileName().toUpper() != wanted)
+                    continue;
+                QString name;
+                if (unpackAndAccept(fi.filePath(), work, name))
+                    return true;
+                break; // only the first file with the name is tried
+            }
+        }
+    }
+
+    removeFolderInsideData(work);
+    const QString archive = defaultArchive();
+    QString name;
+    if (!archive.isEmpty() && unpackAndAccept(archive, work, name)) {
+        skinName = name;
+        defaultUsed = true;
+        return true;
+    }
+    return false;
+}
+
+bool InstallDefaultSkin()
+{
+    AppState& st = gl();
+    const QString archive = defaultArchive();
+    if (archive.isEmpty())
+        return false;
+    // "SKIN" and "skin" name the same folder: remove whichever spelling exists.
+    const QString folder =
+        PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("SKIN")));
+    removeFolderInsideData(folder);
+    const QString target = PathUtil::join(systemFolder(), QStringLiteral("SKIN"));
+    QString name;
+    if (!unpackAndAccept(archive, target, name))
+        return false;
+    st.glDefaultSkinName = name;
+    return true;
+}
+
+void UnZipSkinForSettings(const QString& skinName)
+{
+    QString name = skinName; // the caller's text may be the state's own
+    bool defaultUsed = false;
+    UnZipSkin(name, defaultUsed);
+    gl().glSkinDefault = name;
+}
+
+void DeleteSkinFolders()
+{
+    removeFolderInsideData(gl().glSkinFolder);
+    removeFolderInsideData(
+        PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("skin"))));
+    invalidateSkinCaches();
+}

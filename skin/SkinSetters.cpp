@@ -1,0 +1,240 @@
+#include "skin/SkinSetters.h"
+
+#include "app/AppState.h"
+#include "platform/FlexGrid.h"
+#include "platform/MemberTable.h"
+#include "platform/PathUtil.h"
+#include "platform/TextNumber.h"
+#include "platform/WinColor.h"
+#include "skin/SkinXml.h"
+#include "skin/Twips.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QMetaProperty>
+#include <QPixmapCache>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+std::atomic<quint64> g_generation{1};
+
+struct FolderIndex
+{
+    quint64 generation = 0;
+    QDateTime modified;
+    QHash<QString, QString> names; // lower case -> name on disk
+};
+
+QHash<QString, FolderIndex>& folderIndexes()
+{
+    static QHash<QString, FolderIndex> h;
+    return h;
+}
+
+} // namespace
+
+quint64 skinCacheGeneration()
+{
+    return g_generation.load();
+}
+
+void invalidateSkinCaches()
+{
+    ++g_generation;
+    folderIndexes().clear();
+    QPixmapCache::clear();
+}
+
+QString findFileInFolder(const QString& folder, const QString& fileName)
+{
+    const QString name = PathUtil::fileName(fileName);
+    if (folder.isEmpty() || !PathUtil::isPlainFileName(name))
+        return {};
+    const QString dir = PathUtil::resolve(folder);
+    const QString exact = dir + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QFileInfo di(dir);
+    if (!di.isDir())
+        return {};
+    FolderIndex& idx = folderIndexes()[dir];
+    if (idx.generation != skinCacheGeneration() || idx.modified != di.lastModified()) {
+        idx.generation = skinCacheGeneration();
+        idx.modified = di.lastModified();
+        idx.names.clear();
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& f : files)
+            if (!idx.names.contains(f.toLower()))
+                idx.names.insert(f.toLower(), f);
+    }
+    const auto it = idx.names.constFind(name.toLower());
+    return it == idx.names.constEnd() ? QString() : dir + QLatin1Char('/') + *it;
+}
+
+QString defaultSkinFolder()
+{
+    return PathUtil::resolve(PathUtil::join(gl().glDataFolder, QStringLiteral("system/skin")));
+}
+
+namespace {
+
+QPixmap loadPictureFile(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo fi(path);
+    const QString key = QStringLiteral("skinpic:%1:%2:%3:%4")
+                            .arg(path)
+                            .arg(fi.lastModified().toMSecsSinceEpoch())
+                            .arg(fi.size())
+                            .arg(skinCacheGeneration());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage img = reader.read();
+    if (img.isNull())
+        return {};
+    pm = QPixmap::fromImage(img);
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+} // namespace
+
+QPixmap LoadSkinPicture(const QString& pictureFolder, const QString& fileName)
+{
+    QPixmap pm = loadPictureFile(findFileInFolder(pictureFolder, fileName));
+    if (pm.isNull())
+        pm = loadPictureFile(findFileInFolder(defaultSkinFolder(), fileName));
+    return pm;
+}
+
+bool convertSkinValue(int typeCode, const QString& propertyName, const QString& text,
+                      const QString& pictureFolder, bool forCell, QVariant& out)
+{
+    switch (typeCode) {
+    case 1:
+        out = text;
+        return true;
+    case 2: {
+        double v = SkinXml::number(text);
+        if (!forCell) {
+            const QString up = propertyName.toUpper();
+            if (up == QLatin1String("WIDTH"))
+                v *= Twips::perPixelX();
+            else if (up == QLatin1String("HEIGHT"))
+                v *= Twips::perPixelY();
+        }
+        out = v;
+        return true;
+    }
+    case 3:
+        out = text.toUpper() == QLatin1String("TRUE");
+        return true;
+    case 4:
+        out = SkinXml::number(text);
+        return true;
+    case 5:
+        out = QVariant::fromValue(LoadSkinPicture(pictureFolder, text));
+        return true;
+    case 6:
+        out = SkinXml::number(text) * Twips::perPixelX();
+        return true;
+    case 7:
+        out = SkinXml::number(text) * Twips::perPixelY();
+        return true;
+    case 8:
+        out = TextNumber::valDot(text.trimmed());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool assignByName(QObject* target, const QString& name, const QVariant& value)
+{
+    if (!target)
+        return false;
+    const MemberTable& table = MemberTable::of(target);
+    const QString canonical = table.canonicalName(name);
+    if (canonical.isEmpty())
+        return false;
+    const QMetaObject* meta = target->metaObject();
+    const int idx = meta->indexOfProperty(canonical.toLatin1().constData());
+    if (idx >= 0) {
+        const QMetaProperty p = meta->property(idx);
+        const int type = p.metaType().id();
+        const int from = value.metaType().id();
+        if (type == QMetaType::QColor && from != QMetaType::QColor) {
+            quint32 c = 0;
+            const bool ok =
+                from == QMetaType::QString ? WinColor::parse(value.toString(), c) : [&] {
+                    bool good = false;
+                    const double d = value.toDouble(&good);
+                    if (!good || d < -2147483648.0 || d > 4294967295.0)
+                        return false;
+                    c = d < 0 ? quint32(qint32(d)) : quint32(d);
+                    return true;
+                }();
+            return ok && p.isWritable() && p.write(target, WinColor::toQColor(c));
+        }
+        if (type == QMetaType::QImage && from == QMetaType::QPixmap)
+            return p.isWritable() && p.write(target, value.value<QPixmap>().toImage());
+        if (type == QMetaType::QIcon && from == QMetaType::QPixmap)
+            return p.isWritable() &&
+                   p.write(target, QVariant::fromValue(QIcon(value.value<QPixmap>())));
+        // Whole-number members round a number to the nearest.
+        if ((type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::Long ||
+             type == QMetaType::LongLong) &&
+            from == QMetaType::Double) {
+            const double d = value.toDouble();
+            if (!std::isfinite(d) || d > 2147483647.0 || d < -2147483648.0)
+                return false;
+            return table.set(target, canonical, QVariant(Twips::roundHalfEven(d)));
+        }
+    }
+    return table.set(target, canonical, value);
+}
+
+bool SetPropByType(QObject* target, const QString& NamePrp, const QVariant& ValuePrp, int TypePrp,
+                   const QString& pictureFolder)
+{
+    QVariant v;
+    if (!convertSkinValue(TypePrp, NamePrp, ValuePrp.toString(), pictureFolder, false, v))
+        return false;
+    assignByName(target, NamePrp, v);
+    return true;
+}
+
+bool SetCellByType(QObject* grid, int firstRow, int firstCol, int lastRow, int lastCol,
+                   int cellProperty, const QVariant& value, int typeCode,
+                   const QString& pictureFolder)
+{
+    QVariant v;
+    if (!convertSkinValue(typeCode, QString(), value.toString(), pictureFolder, true, v))
+        return false;
+    if (auto* g = qobject_cast<FlexGrid*>(grid))
+        g->setCell(cellProperty, firstRow, firstCol, lastRow, lastCol, v);
+    return true;
+}
+
+bool ApplyVarsStatus(QObject* grid, int firstRow, int firstCol, int lastRow, int lastCol,
+                     const Vars_Status* vars, const QString& pictureFolder)
+{
+    bool result = false;
+    if (!vars)
+        return false;
+    for (const Var_Status* var : *vars)
+        result = SetCellByType(grid, firstRow, firstCol, lastRow, lastCol, var->PropertyIndex(),
+                               var->value(), var->PropertyType(), pictureFolder);
+    return result;
+}

@@ -1,0 +1,51 @@
+#include "platform/FlexGrid.h"
+#include "platform/MemberTable.h"
+
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+TEST(FlexGrid, CellPropertiesOverARange)
+{
+    FlexGrid g;
+    g.setRows(5);
+    g.setCols(3);
+    // Either order, clipped to the grid.
+    EXPECT_TRUE(g.setCell(FlexGrid::CellText, 3, 2, 1, 0, "x"));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g.TextMatrix(r, c), (r >= 1 && r <= 3) ? "x" : "") << r << "," << c;
+    EXPECT_TRUE(g.setCell(FlexGrid::CellBackColor, 0, 0, 99, 99, 255.0));
+    EXPECT_EQ(g.cell(FlexGrid::CellBackColor, 4, 2).toUInt(), 255u);
+    EXPECT_TRUE(g.setCell(FlexGrid::CellFontBold, 2, 1, 2, 1, true));
+    EXPECT_TRUE(g.cell(FlexGrid::CellFontBold, 2, 1).toBool());
+    EXPECT_FALSE(g.cell(FlexGrid::CellFontBold, 2, 2).toBool());
+    QPixmap pm(4, 4);
+    pm.fill(Qt::red);
+    EXPECT_TRUE(g.setCell(FlexGrid::CellPicture, 0, 0, 0, 0, pm));
+    EXPECT_EQ(g.cell(FlexGrid::CellPicture, 0, 0).value<QPixmap>().size(), QSize(4, 4));
+    EXPECT_FALSE(g.setCell(99, 0, 0, 0, 0, 1));
+    EXPECT_FALSE(g.setCell(FlexGrid::CellText, 7, 0, 9, 0, "out"));
+    EXPECT_FALSE(g.setCell(FlexGrid::CellForeColor, 0, 0, 0, 0, "not a colour"));
+}
+
+TEST(FlexGrid, IndexedAndNamedMembers)
+{
+    FlexGrid g;
+    EXPECT_TRUE(MemberTable::setMember(&g, "ROWS", 12.0));
+    EXPECT_TRUE(MemberTable::setMember(&g, "cols", QString("4")));
+    EXPECT_EQ(g.Rows(), 12);
+    EXPECT_EQ(g.Cols(), 4);
+    EXPECT_TRUE(g.setIndexed("COLALIGNMENT", 2, 4.0));
+    EXPECT_EQ(g.ColAlignment(2), 4);
+    EXPECT_TRUE(g.setIndexed("ColWidth", 1, 1500.0));
+    EXPECT_EQ(g.ColWidthTwips(1), 1500);
+    EXPECT_TRUE(g.setIndexed("rowhidden", 3, true));
+    EXPECT_TRUE(g.isRowHidden(3));
+    EXPECT_TRUE(g.setIndexed("RowData", 11, 1011));
+    EXPECT_EQ(g.RowData(11).toInt(), 1011);
+    EXPECT_FALSE(g.setIndexed("RowData", 12, 1));   // past the last row
+    EXPECT_FALSE(g.setIndexed("ColNothing", 0, 1)); // no such member
+    g.setTextMatrix(0, 0, "a");
+    g.setRowData(20, 5); // ignored outside the grid
+    EXPECT_FALSE(g.RowData(20).isValid());
+}

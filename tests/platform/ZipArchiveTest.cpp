@@ -1,0 +1,139 @@
+#include "platform/ZipArchive.h"
+#include "tests/common/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+// Writes entries exactly as named, bypassing our writer's own checks, the way
+// a crafted archive would come.
+void writeRaw(const QString& path, const QList<QPair<QString, QByteArray>>& entries)
+{
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto& e : entries) {
+        QuaZipFile f(&zip);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first)));
+        f.write(e.second);
+        f.close();
+    }
+    zip.close();
+}
+} // namespace
+
+class ZipArchiveTest : public TestHome
+{
+};
+
+TEST_F(ZipArchiveTest, WritesReadsAndExtractsWithAPassword)
+{
+    const QString zip = path("out/skin.zip");
+    ZipArchive::Writer w(zip);
+    ASSERT_TRUE(w.add("skin.xml", "<TARVENIX_SKIN/>", "secret"));
+    ASSERT_TRUE(w.add("pics/OnS.gif", QByteArray(3000, 'g'), "secret"));
+    ASSERT_TRUE(w.add("Preview.jpg", "jpg", "secret"));
+    ASSERT_TRUE(w.commit().ok);
+
+    QList<ZipArchive::Entry> entries;
+    ASSERT_TRUE(ZipArchive::list(zip, entries).ok);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[1].encrypted);
+    EXPECT_EQ(entries[1].size, 3000);
+
+    QByteArray data;
+    EXPECT_TRUE(ZipArchive::readEntry(zip, "PICS\\ons.GIF", data, "secret").ok);
+    EXPECT_EQ(data, QByteArray(3000, 'g'));
+    EXPECT_FALSE(ZipArchive::readEntry(zip, "pics/ons.gif", data, "wrong").ok);
+    EXPECT_FALSE(ZipArchive::readEntry(zip, "missing.gif", data, "secret").ok);
+
+    // Flat, and only what the specification names.
+    const ZipArchive::Result r = ZipArchive::extract(zip, path("dest"), "secret", "*.gif");
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.extracted, 1);
+    EXPECT_TRUE(QFileInfo::exists(path("dest/OnS.gif")));
+    EXPECT_FALSE(QFileInfo::exists(path("dest/skin.xml")));
+    EXPECT_TRUE(ZipArchive::extract(zip, path("dest"), "secret").ok);
+    EXPECT_EQ(readFile(path("dest/skin.xml")), "<TARVENIX_SKIN/>");
+
+    const ZipArchive::Result bad = ZipArchive::extract(zip, path("dest2"), "wrong");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.extracted, 0);
+    EXPECT_FALSE(ZipArchive::extract(zip, "", "secret").ok);
+}
+
+TEST_F(ZipArchiveTest, ArchivesOpenWithTheSystemUnzip)
+{
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty())
+        GTEST_SKIP() << "no unzip program";
+    const QString zip = path("plain.zip");
+    ZipArchive::Writer w(zip);
+    ASSERT_TRUE(w.add("a.txt", "hello skin", "MORVEQUA"));
+    ASSERT_TRUE(w.commit().ok);
+    QProcess p;
+    p.start(unzip, {"-P", "MORVEQUA", "-p", zip, "a.txt"});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput(), "hello skin");
+}
+
+TEST_F(ZipArchiveTest, EntriesThatClimbOutAreRefused)
+{
+    const QString zip = path("evil.zip");
+    writeRaw(zip, {{"../evil1.txt", "x"},
+                   {"/tmp/evil2.txt", "x"},
+                   {"a/../../evil3.txt", "x"},
+                   {"C:\\evil4.txt", "x"},
+                   {"..\\evil5.txt", "x"},
+                   {"sub/good.txt", "good"}});
+    QDir().mkpath(path("outer/inner"));
+    const ZipArchive::Result r = ZipArchive::extract(zip, path("outer/inner"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.refused.size(), 5);
+    EXPECT_EQ(r.extracted, 1);
+    EXPECT_EQ(readFile(path("outer/inner/good.txt")), "good");
+    for (const char* n : {"outer/evil1.txt", "evil1.txt", "outer/evil3.txt", "outer/evil5.txt"})
+        EXPECT_FALSE(QFileInfo::exists(path(n))) << n;
+    EXPECT_EQ(QDir(path("outer/inner")).entryList(QDir::Files), QStringList{"good.txt"});
+
+    ZipArchive::Writer w(path("w.zip"));
+    EXPECT_FALSE(w.add("../x", "x"));
+    EXPECT_FALSE(w.commit().ok);
+}
+
+TEST_F(ZipArchiveTest, ExtractionReplacesALinkInsteadOfWritingThroughIt)
+{
+    const QString zip = path("a.zip");
+    writeRaw(zip, {{"target.txt", "from archive"}});
+    const QString outside = writeFile("outside.txt", "keep me");
+    QDir().mkpath(path("dest"));
+    ASSERT_TRUE(QFile::link(outside, path("dest/target.txt")));
+    EXPECT_TRUE(ZipArchive::extract(zip, path("dest")).ok);
+    EXPECT_EQ(readFile(outside), "keep me");
+    EXPECT_FALSE(QFileInfo(path("dest/target.txt")).isSymLink());
+    EXPECT_EQ(readFile(path("dest/target.txt")), "from archive");
+}
+
+TEST(ZipArchiveNames, SpecificationsAndSafeNames)
+{
+    struct Case
+    {
+        const char* name;
+        const char* spec;
+        bool match;
+    } cases[] = {{"README", "*.*", true},       {"a.GIF", "*.gif", true},
+                 {"a.gif.bak", "*.gif", false}, {"skin.xml", "SKIN.XML", true},
+                 {"x.png", "", true},           {"b1.gif", "b?.gif", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZipArchive::matchesSpec(c.name, c.spec), c.match) << c.name << " " << c.spec;
+    EXPECT_TRUE(ZipArchive::isSafeEntryName("dir/sub/file.gif"));
+    for (const char* bad : {"", "/abs", "../x", "a/..", "D:x", "a/../../b", "dir/"})
+        EXPECT_FALSE(ZipArchive::isSafeEntryName(bad)) << bad;
+    EXPECT_EQ(ZipArchive::flatName("a\\b/c.gif"), "c.gif");
+}

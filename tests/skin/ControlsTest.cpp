@@ -1,0 +1,114 @@
+#include "platform/PropertyBag.h"
+#include "skin/XColorPicker.h"
+#include "skin/cSplitDDC.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(XColorPicker, LayoutsColoursAndNames)
+{
+    QWidget parent;
+    XColorPicker a(&parent), b(&parent);
+    EXPECT_EQ(a.objectName(), "pick");
+    EXPECT_EQ(b.objectName(), "pick1");
+    EXPECT_EQ(a.size(), QSize(141, 107));
+    EXPECT_EQ(a.Color(), 0xFFFFFFu);
+    EXPECT_EQ(QPoint(a.selectedColumn(), a.selectedRow()), QPoint(1, 1));
+
+    a.setColor(0x123456); // not in the table
+    EXPECT_EQ(a.Color(), 0xFFFFFFu);
+    a.setColor(0x0000FF); // red
+    EXPECT_EQ(QPoint(a.selectedColumn(), a.selectedRow()), QPoint(2, 3));
+    a.setWide(true);
+    EXPECT_EQ(a.size(), QSize(277, 56));
+    EXPECT_EQ(a.Color(), 0x0000FFu);
+    EXPECT_EQ(QPoint(a.selectedColumn(), a.selectedRow()), QPoint(3, 3));
+
+    PropertyBag bag;
+    a.writeProperties(bag);
+    XColorPicker c;
+    c.readProperties(bag);
+    EXPECT_TRUE(c.Wide());
+    EXPECT_EQ(c.Color(), 0x0000FFu);
+}
+
+TEST(XColorPicker, Mouse)
+{
+    XColorPicker p;
+    EXPECT_EQ(p.cellAt(16.0, 0).x(), 2);
+    EXPECT_EQ(p.cellAt(15.0, 0).x(), 1);
+    EXPECT_EQ(p.cellAt(-30, 500), QPoint(1, 6));
+    EXPECT_EQ(p.cellAt(900, -1), QPoint(8, 1));
+
+    QSignalSpy moved(&p, &XColorPicker::MovedOver), down(&p, &XColorPicker::MouseDownOn),
+        picked(&p, &XColorPicker::Picked);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(20, 30), QPointF(20, 30), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&p, &hover); // no button: reported, not selected
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_EQ(moved.last().at(0).value<quint32>(), 0x8080FFu);
+    EXPECT_EQ(p.selectedColumn(), 1);
+    QTest::mousePress(&p, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(down.last().at(0).value<quint32>(), 0xFFFFFFu);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(130, 100), QPointF(130, 100), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&p, &drag);
+    EXPECT_EQ(QPoint(p.selectedColumn(), p.selectedRow()), QPoint(8, 6));
+    QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(500, 500));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.last().at(0).toInt(), 1);
+    EXPECT_EQ(picked.last().at(1).value<quint32>(), 0x400040u);
+    EXPECT_EQ(p.Color(), 0x400040u);
+}
+
+TEST(cSplitDDC, MarginsAndDrag)
+{
+    cSplitDDC s;
+    EXPECT_EQ(s.Border(1), 64);
+    EXPECT_EQ(s.Border(2), 0);
+    EXPECT_FALSE(s.Border(0).has_value());
+    EXPECT_FALSE(s.Border(5).has_value());
+    EXPECT_FALSE(s.setBorder(5, 1));
+    EXPECT_FALSE(s.SplitterFormMouseUp());
+
+    QWidget container;
+    container.setGeometry(100, 100, 400, 300);
+    QWidget bar(&container);
+    bar.setGeometry(200, 0, 4, 300);
+    s.setSplitObject(&bar);
+    EXPECT_EQ(bar.cursor().shape(), Qt::SizeHorCursor);
+    s.setBorder(1, 32);
+    s.setOrientation(1); // resets the margins
+    EXPECT_EQ(s.Border(1), 64);
+
+    const QPoint origin = container.mapToGlobal(QPoint(0, 0));
+    QPoint cursor = origin + QPoint(10, 50);
+    s.setCursorSource([&] { return cursor; });
+    s.SplitterMouseDown(&container);
+    EXPECT_TRUE(s.dragging());
+    // Below the left limit: columns left - 2 to left + 3.
+    EXPECT_EQ(s.outline().left(), origin.x() + 64 - 2);
+    EXPECT_EQ(s.outline().right() + 1, origin.x() + 64 + 3);
+    cursor = origin + QPoint(400 - 64, 50); // exactly on the right limit
+    s.SplitterFormMouseMove();
+    EXPECT_EQ(s.outline().left(), origin.x() + 336 - 2);
+    EXPECT_EQ(s.outline().right() + 1, origin.x() + 336 + 2);
+    cursor = origin + QPoint(10, 50);
+    EXPECT_TRUE(s.SplitterFormMouseUp());
+    EXPECT_EQ(bar.x(), 62); // kept at the margin, less 2
+    EXPECT_FALSE(s.dragging());
+    EXPECT_FALSE(s.SplitterFormMouseUp());
+
+    // A horizontal bar exactly on the bottom limit.
+    s.setOrientation(2);
+    EXPECT_EQ(bar.cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(s.Border(4), 64);
+    cursor = origin + QPoint(50, 300 - 64);
+    s.SplitterMouseDown(&container);
+    EXPECT_EQ(s.outline().top(), origin.y() + 236 - 2);
+    EXPECT_EQ(s.outline().bottom() + 1, origin.y() + 236 + 3);
+    EXPECT_TRUE(s.SplitterFormMouseUp());
+    EXPECT_EQ(bar.y(), 234);
+}
