@@ -59,7 +59,20 @@ bool copyResource(const QString& from, const QString& to, QString& error)
 void setDefaultSkinHooks(DefaultSkinHooks h) { hooks() = std::move(h); }
 const DefaultSkinHooks& defaultSkinHooks() { return hooks(); }
 
-QString shippedDefaultSkin() { return QStringLiteral(":/custovar/defaults/DEFAULT.zip"); }
+namespace {
+QString& shippedOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+void setShippedDefaultSkin(const QString& path) { shippedOverride() = path; }
+
+QString shippedDefaultSkin()
+{
+    return shippedOverride().isEmpty() ? QStringLiteral(":/custovar/defaults/DEFAULT.zip") : shippedOverride();
+}
 
 bool InstallDefaults(QString& detail)
 {

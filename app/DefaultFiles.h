@@ -20,8 +20,10 @@ struct DefaultSkinHooks
 void setDefaultSkinHooks(DefaultSkinHooks hooks);
 const DefaultSkinHooks& defaultSkinHooks();
 
-// The shipped default skin archive (a resource of the program).
+// The shipped default skin archive (a resource of the program). The program
+// sets the full default skin; without it a minimal valid skin is shipped.
 QString shippedDefaultSkin();
+void setShippedDefaultSkin(const QString& path);
 
 // Runs at every start before the main window loads: makes or upgrades the
 // event database, copies the default skin archive when the data folder has

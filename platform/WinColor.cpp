@@ -1,5 +1,6 @@
 #include "platform/WinColor.h"
 
+#include "platform/OleColor.h"
 #include "platform/TextNumber.h"
 
 #include <QGuiApplication>
@@ -7,55 +8,11 @@
 
 namespace WinColor {
 
-namespace {
-QColor systemColor(quint32 index)
-{
-    const QPalette pal = QGuiApplication::palette();
-    switch (index) {
-    case 1:
-        return pal.color(QPalette::Window); // desktop
-    case 5:
-        return pal.color(QPalette::Base); // window background
-    case 6:
-        return pal.color(QPalette::Dark); // window frame
-    case 8:
-        return pal.color(QPalette::Text); // window text
-    case 13:
-        return pal.color(QPalette::Highlight);
-    case 14:
-        return pal.color(QPalette::HighlightedText);
-    case 15:
-        return pal.color(QPalette::Button); // button face
-    case 16:
-        return pal.color(QPalette::Mid); // button shadow
-    case 17:
-        return pal.color(QPalette::Disabled, QPalette::Text); // grey text
-    case 18:
-        return pal.color(QPalette::ButtonText);
-    case 20:
-        return pal.color(QPalette::Light); // button highlight
-    case 23:
-        return pal.color(QPalette::ToolTipText);
-    case 24:
-        return pal.color(QPalette::ToolTipBase);
-    default:
-        return pal.color(QPalette::Window);
-    }
-}
-} // namespace
+// One mapping of colour numbers for the whole program: the band and button
+// code reads them through OleColor, skins and files through these names.
+QColor toQColor(quint32 value) { return OleColor::toQColor(value); }
 
-QColor toQColor(quint32 value)
-{
-    if (value & 0x80000000u)
-        return systemColor(value & 0xFFu);
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-quint32 fromQColor(const QColor& c)
-{
-    const QColor rgb = c.toRgb();
-    return quint32(rgb.red()) | (quint32(rgb.green()) << 8) | (quint32(rgb.blue()) << 16);
-}
+quint32 fromQColor(const QColor& c) { return OleColor::fromQColor(c); }
 
 bool parse(const QString& text, quint32& value)
 {

@@ -53,7 +53,10 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
         return false;
     }
     QuaZipFile file(&zip);
-    const char* pwd = password.isEmpty() ? nullptr : password.constData();
+    // The password goes only to encrypted entries: the unzip layer would
+    // otherwise try to decrypt a plain entry and read garbage.
+    const bool encrypted = (info.flags & 1) != 0;
+    const char* pwd = password.isEmpty() || !encrypted ? nullptr : password.constData();
     if (!file.open(QIODevice::ReadOnly, pwd)) {
         error =
             zipErrorText(QStringLiteral("Cannot open entry %1").arg(info.name), file.getZipError());

@@ -7,7 +7,8 @@
 #include "app/frmSplash.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
-#include "shell/DefaultSkinUnpacker.h"
+#include "app/DefaultFiles.h"
+#include "skin/SkinArchive.h"
 #include "shell/PlaceholderMainWindow.h"
 
 #include <QApplication>
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
         MsgBoxEx(r.message, MsgBox::Critical, QStringLiteral("Custovar10"));
         return 1;
     }
-    installFallbackDefaultSkinUnpacker();
+    // The skin layer unpacks and accepts the default skin that travels in the program.
+    setShippedDefaultSkin(QStringLiteral(":/custovar/program/DEFAULT.zip"));
+    installDefaultSkinHooks();
 
     std::unique_ptr<PlaceholderMainWindow> mainWindow;
     frmSplash splash;
@@ -46,7 +49,7 @@ int main(int argc, char** argv)
     // Until the main window is up, closing a message box must not end the program.
     app.setQuitOnLastWindowClosed(false);
     splash.startUp([&]() -> QWidget* {
-        Settings::LoadINIGenerale(gl());
+        Settings::LoadINIGenerale(gl(), UnZipSkinForSettings);
         LoadresStringsGen();
         mainWindow = std::make_unique<PlaceholderMainWindow>();
         MsgBox::setFallbackOwner(mainWindow.get());
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
     });
     const int rc = failed ? failCode : app.exec();
     mainWindow.reset();
+    DeleteSkinFolders();
     DeleteTempFiles();
     return rc;
 }

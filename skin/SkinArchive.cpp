@@ -1,5 +1,7 @@
 #include "skin/SkinArchive.h"
 
+#include "app/DefaultFiles.h"
+
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/PathUtil.h"
@@ -189,4 +191,15 @@ void DeleteSkinFolders()
     removeFolderInsideData(
         PathUtil::resolve(PathUtil::join(systemFolder(), QStringLiteral("skin"))));
     invalidateSkinCaches();
+}
+
+void installDefaultSkinHooks()
+{
+    setDefaultSkinHooks({[](const QString& archive, const QString& folder, QString& error) {
+                             return UnZipFile(folder, archive, skinArchivePassword(),
+                                              QStringLiteral("*.*"), error);
+                         },
+                         [](const QString& descriptor, QString& name) {
+                             return ReadSkinInfo(descriptor, name);
+                         }});
 }

@@ -45,3 +45,7 @@ void UnZipSkinForSettings(const QString& skinName);
 // Deletes the working folder and the unpacked default skin (when the main
 // window unloads, every run unpacks its skins afresh).
 void DeleteSkinFolders();
+
+// Gives the start-up's default-file installer this layer's unpacking
+// (UnZipFile with the skin password) and descriptor check (ReadSkinInfo).
+void installDefaultSkinHooks();

@@ -5,7 +5,7 @@
 #include "app/frmSplash.h"
 #include "app/frmWait.h"
 #include "platform/MsgBoxEx.h"
-#include "shell/DefaultSkinUnpacker.h"
+#include "skin/SkinArchive.h"
 #include "tests/common/TestEnv.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ protected:
     {
         TestHome::SetUp();
         startProgramCore();
-        installFallbackDefaultSkinUnpacker();
+        installDefaultSkinHooks();
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "app/EventDatabase.h"
-#include "shell/DefaultSkinUnpacker.h"
+#include "skin/SkinArchive.h"
 #include "tests/common/TestEnv.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ protected:
     {
         TestHome::SetUp();
         startProgramCore();
-        installFallbackDefaultSkinUnpacker();
+        installDefaultSkinHooks();
         DefaultSkinHooks h = defaultSkinHooks();
         h.readSkinInfo = [](const QString& descriptor, QString& name) {
             QFile f(descriptor);

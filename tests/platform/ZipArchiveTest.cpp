@@ -67,6 +67,19 @@ TEST_F(ZipArchiveTest, WritesReadsAndExtractsWithAPassword)
     EXPECT_FALSE(ZipArchive::extract(zip, "", "secret").ok);
 }
 
+TEST_F(ZipArchiveTest, PlainEntriesReadWhenAPasswordIsGiven)
+{
+    // Archives written without encryption (older files, hand-made skins) are
+    // read the same way as protected ones.
+    const QString zip = path("plain.zip");
+    writeRaw(zip, {{"skin.xml", "<TARVENIX_SKIN/>"}});
+    QByteArray data;
+    EXPECT_TRUE(ZipArchive::readEntry(zip, "skin.xml", data, "secret").ok);
+    EXPECT_EQ(data, "<TARVENIX_SKIN/>");
+    EXPECT_TRUE(ZipArchive::extract(zip, path("d"), "secret").ok);
+    EXPECT_EQ(readFile(path("d/skin.xml")), "<TARVENIX_SKIN/>");
+}
+
 TEST_F(ZipArchiveTest, ArchivesOpenWithTheSystemUnzip)
 {
     const QString unzip = QStandardPaths::findExecutable("unzip");

@@ -1,5 +1,7 @@
 #include "widgets/common/BusFrame.h"
 
+#include "tests/widgets/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,13 +23,13 @@ TEST(BusFrames, SplitsEveryClosedFrameInOrder)
     } cases[] = {
         {"*1*1*23##", {"1/1/23"}},
         {"*1*1*23##*1*0*23##", {"1/1/23", "1/0/23"}},
-        {"*1*1*15", {}},                         // no "##" at all
-        {"*1*1*23##*1*0*2", {"1/1/23"}},         // cut-off last frame dropped
-        {"####*1*1*23####", {"1/1/23"}},         // empty pieces
+        {"*1*1*15", {}},                 // no "##" at all
+        {"*1*1*23##*1*0*2", {"1/1/23"}}, // cut-off last frame dropped
+        {"####*1*1*23####", {"1/1/23"}}, // empty pieces
         {"*1*1*23##\r\n*1*0*23##\r\n", {"1/1/23", "1/0/23"}},
-        {"*#*1##*1*1*23##", {"1/1/23"}},         // acknowledgement: too few fields
+        {"*#*1##*1*1*23##", {"1/1/23"}}, // acknowledgement: too few fields
         {"*1*1##*9*1*2##", {"9/1/2"}},
-        {"*1**##", {"1//"}},                     // empty fields are kept
+        {"*1**##", {"1//"}}, // empty fields are kept
         {"", {}},
     };
     for (const auto& c : cases)

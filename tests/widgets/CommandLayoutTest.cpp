@@ -1,5 +1,7 @@
 #include "widgets/lighting/CommandLayout.h"
 
+#include "tests/widgets/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,8 +24,8 @@ TEST(CommandLayout, TwoHalvesShareTheHeight)
         double H;
         double upH, downTop, downH;
     } cases[] = {
-        {600, 300, 300, 300}, {601, 300, 300, 315}, {615, 307, 307, 322}, {30, 15, 15, 15},
-        {15, 7, 7, 22},       {0, 0, 0, 0},
+        {600, 300, 300, 300}, {601, 300, 300, 315}, {615, 307, 307, 322},
+        {30, 15, 15, 15},     {15, 7, 7, 22},       {0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const CommandLayout l = layoutCommandButton(input(900, c.H, true, true));
@@ -57,10 +59,10 @@ TEST(CommandLayout, DimmerSliderAboveTheLowerHalf)
         bool downOnTop;
     } cases[] = {
         {1000, 33, 0, 0, true, 330, 330, 670, 20, false},
-        {1000, 0, 400, 5, true, 400, 400, 600, 50, false},
-        {1000, 50, 0, 9, true, 500, 500, 500, 90, false},
-        {1001, 50, 0, 1, true, 500, 500, 515.5, 10, false}, // 500.5 + one pixel
-        {1000, 0, 0, 0, true, 500, 500, 500, 20, false},     // both 0: half the height
+        {1000, 0, 400, 5, true, 400, 400, 600, 60, false},
+        {1000, 50, 0, 9, true, 500, 500, 500, 100, false},
+        {1001, 50, 0, 1, true, 500, 500, 515.5, 20, false}, // 500.5 + one pixel
+        {1000, 0, 0, 0, true, 500, 500, 500, 20, false},    // both 0: half the height
         {1000, 0, 1500, 0, true, 1000, 1000, 0, 20, false}, // slider taller than the widget
         {1000, 120, 0, 0, true, 1000, 1000, 0, 20, false},
         {1000, 33, 0, 0, false, 330, 0, 1000, 20, true},

@@ -34,7 +34,7 @@ CommandLayout layoutCommandButton(const CommandLayoutInput& in)
         // height, or a negative one: the slider takes at most the widget.
         sH = qBound(0.0, sH, H);
         out.slider = QRectF(0, 0, W, sH);
-        out.sliderValue = in.configuratoreM == 0 ? 20 : in.configuratoreM * 10;
+        out.sliderValue = dimmerSliderValue(in.configuratoreM);
         if (in.vediSlider) {
             double dH = h2;
             if (in.percSliderHeight > 0)
@@ -50,4 +50,9 @@ CommandLayout layoutCommandButton(const CommandLayoutInput& in)
         }
     }
     return out;
+}
+
+int dimmerSliderValue(int M)
+{
+    return M <= 0 ? 20 : (M + 1) * 10;
 }

@@ -5,7 +5,8 @@
 namespace {
 
 // Address forms a row accepts.
-enum Form : unsigned {
+enum Form : unsigned
+{
     Point = 1,
     General = 2,
     Group = 4,
@@ -29,7 +30,10 @@ struct FormRules
     int minPointPL = 1;         // the push-button row takes light point 0 too
 };
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi)
+{
+    return v >= lo && v <= hi;
+}
 
 Address addressOf(const CommandConfig& c, const FormRules& rules)
 {

@@ -54,8 +54,17 @@ void BuildCmdMode(const CommandConfig& config, CommandMode& mode);
 // "*" Who "*" What "*" Where, the level extension unless `extend` is false, "##".
 QString commandFrame(const HalfCommand& r, int level, int iface, bool extend = true);
 
-enum class Half { Up, Down };
-enum class HalfAction { Click, Press, Release };
+enum class Half
+{
+    Up,
+    Down
+};
+enum class HalfAction
+{
+    Click,
+    Press,
+    Release
+};
 
 // The frame one action on a half sends in the present mode, or an empty text
 // when that action sends nothing. A press counts only with the left button
