@@ -15,7 +15,7 @@ short NextDimmerLevel(short level, int mode)
         short upTo, up, down; // -1: unchanged
     };
     static const Band bands[] = {
-        {4, 10, -1},  {15, 20, 1},  {25, 30, 10}, {35, 40, 20},  {45, 50, 30},
+        {4, 10, -1},  {15, 20, 1},  {25, 30, 10},  {35, 40, 20},  {45, 50, 30},
         {53, 60, 40}, {67, 75, 50}, {84, 100, 60}, {100, -1, 75},
     };
     if (mode != 1 && mode != 2)
@@ -45,7 +45,10 @@ int rememberedLevel(const DimmerMemory& memory, int AttMode)
 
 namespace {
 
-bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
+bool inRange(double v, double lo, double hi)
+{
+    return v >= lo && v <= hi;
+}
 
 double param(const FrameMatch::Matched& m, int i)
 {
@@ -76,11 +79,10 @@ bool isTimedOn(const QString& w)
 // "2" to "10": the ten-step levels.
 int tenStepLevel(const QString& w)
 {
-    static const QStringList steps = {QStringLiteral("2"), QStringLiteral("3"),
-                                      QStringLiteral("4"), QStringLiteral("5"),
-                                      QStringLiteral("6"), QStringLiteral("7"),
-                                      QStringLiteral("8"), QStringLiteral("9"),
-                                      QStringLiteral("10")};
+    static const QStringList steps = {
+        QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
     const qsizetype i = steps.indexOf(w);
     return i < 0 ? 0 : int(i) + 2;
 }
@@ -127,8 +129,8 @@ Effect effectOf(const FrameMatch::Matched& m, int AttMode, int barValue, DimmerM
         return e;
     }
     if (w == QLatin1String("1") || isTimedOn(w)) {
-        const bool accepted = w == QLatin1String("1") ? takesOnOff(m)
-                                                      : !point && m.whatParams.isEmpty();
+        const bool accepted =
+            w == QLatin1String("1") ? takesOnOff(m) : !point && m.whatParams.isEmpty();
         if (!accepted)
             return e;
         on(e);
@@ -216,8 +218,16 @@ QStringList dimmingLog(int kind, const QString& ServerIp, int A, int PL, int Add
     default:
         return {};
     }
-    return {QStringLiteral("DIMMING"), ServerIp, QString(), QString(), QString::number(A),
-            QString::number(PL), QString::number(AddInterFaceZBL), level, QString(), word};
+    return {QStringLiteral("DIMMING"),
+            ServerIp,
+            QString(),
+            QString(),
+            QString::number(A),
+            QString::number(PL),
+            QString::number(AddInterFaceZBL),
+            level,
+            QString(),
+            word};
 }
 
 } // namespace ActuatorState

@@ -34,26 +34,30 @@ struct DimmerMemory
 // The level a dimmer shows when it is switched on.
 int rememberedLevel(const DimmerMemory& memory, int AttMode);
 
-enum class Tooltip { Unchanged, NotActive, Level };
+enum class Tooltip
+{
+    Unchanged,
+    NotActive,
+    Level
+};
 
 // The result of one frame. A frame that is not taken changes nothing.
 struct Effect
 {
     bool taken = false;
-    int state = 0;          // raised as ChangeStato, then set with SetStatus
+    int state = 0;           // raised as ChangeStato, then set with SetStatus
     bool levelFirst = false; // the bar is set before the state changes
-    bool setLevel = false;  // the bar takes `level`
-    int level = 0;          // the level the bar asks for, in percent
+    bool setLevel = false;   // the bar takes `level`
+    int level = 0;           // the level the bar asks for, in percent
     Tooltip tooltip = Tooltip::Unchanged;
-    int logKind = 0;        // the activity-log line afterwards (0: none)
+    int logKind = 0; // the activity-log line afterwards (0: none)
 };
 
 // The effect of a matched frame on a widget of type AttMode whose bar shows
 // `barValue`; updates the remembered level. A level outside 0 to 100 is
 // refused by the bar, which keeps `barValue`; the memory follows what the
 // bar then shows.
-Effect effectOf(const FrameMatch::Matched& frame, int AttMode, int barValue,
-                DimmerMemory& memory);
+Effect effectOf(const FrameMatch::Matched& frame, int AttMode, int barValue, DimmerMemory& memory);
 
 // The value a bar shows after it was asked for `level` (0 to 100 only).
 inline int barAfter(int barValue, int level)

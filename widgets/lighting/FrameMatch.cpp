@@ -110,8 +110,7 @@ bool addresses(const QString& where, const DeviceAddress& a)
     return false;
 }
 
-QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddress& a,
-                             Family family)
+QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddress& a, Family family)
 {
     QVector<Matched> out;
     for (const BusFrame& f : frames) {

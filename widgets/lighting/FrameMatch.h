@@ -14,7 +14,8 @@
 namespace FrameMatch {
 
 // How a WHERE reached the widget.
-enum class AddressKind {
+enum class AddressKind
+{
     None = 0,
     General = 1, // "0"
     Ambient = 2, // "00", "1" to "9", "100"
@@ -25,16 +26,17 @@ enum class AddressKind {
 // The bus address of a widget, as its properties hold it.
 struct DeviceAddress
 {
-    int A = 0;         // Configuratore_A: ambient
-    int PL = 0;        // Configuratore_PL: light point
-    int M = 0;         // Configuratore_M: 0 takes general and ambient commands
-    QString Gruppi;    // the stored group form, "|3|12|"
+    int A = 0;          // Configuratore_A: ambient
+    int PL = 0;         // Configuratore_PL: light point
+    int M = 0;          // Configuratore_M: 0 takes general and ambient commands
+    QString Gruppi;     // the stored group form, "|3|12|"
     int LivelloZBL = 3; // bus level; 3 is the main bus
     int AddInterFaceZBL = 0;
 };
 
 // The frame families the two widgets take.
-enum class Family {
+enum class Family
+{
     Lighting,   // WHO 1 and the dimension reply WHO #1 (dimension 1 only)
     Automation, // WHO 2
 };
@@ -42,10 +44,10 @@ enum class Family {
 // A frame that addresses the widget, with what the command handling needs.
 struct Matched
 {
-    QString who;           // "1", "#1" or "2"
-    QString what;          // the command (lighting: up to the first "#")
+    QString who;            // "1", "#1" or "2"
+    QString what;           // the command (lighting: up to the first "#")
     QStringList whatParams; // lighting: the "#" parameters of the WHAT field
-    QString where;         // without the level extension
+    QString where;          // without the level extension
     AddressKind kind = AddressKind::None;
 };
 

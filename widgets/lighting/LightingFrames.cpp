@@ -18,8 +18,7 @@ QString actuatorClick(int A, int PL, int Status, int LivelloZBL, int AddInterFac
     return frame(head, MakeWhereAPL(A, PL), LivelloZBL, AddInterFaceZBL);
 }
 
-QString shutterCommand(ShutterCommand command, int A, int PL, int LivelloZBL,
-                       int AddInterFaceZBL)
+QString shutterCommand(ShutterCommand command, int A, int PL, int LivelloZBL, int AddInterFaceZBL)
 {
     const QString head = QStringLiteral("*2*%1*").arg(int(command));
     return frame(head, MakeWhereAPL(A, PL), LivelloZBL, AddInterFaceZBL);

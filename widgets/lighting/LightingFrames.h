@@ -11,10 +11,14 @@ namespace LightingFrames {
 // else on ("*1*1*"), so an unknown or faulty light is switched on.
 QString actuatorClick(int A, int PL, int Status, int LivelloZBL, int AddInterFaceZBL);
 
-enum class ShutterCommand { Stop = 0, Up = 1, Down = 2 };
+enum class ShutterCommand
+{
+    Stop = 0,
+    Up = 1,
+    Down = 2
+};
 // "*2*" command "*" WHERE extension "##".
-QString shutterCommand(ShutterCommand command, int A, int PL, int LivelloZBL,
-                       int AddInterFaceZBL);
+QString shutterCommand(ShutterCommand command, int A, int PL, int LivelloZBL, int AddInterFaceZBL);
 
 // The state request "*#" WHO "*" WHERE extension "##" for the WHERE the
 // state-update sequencer hands over (WHO 1 lighting, 2 automation).

@@ -53,7 +53,7 @@ namespace {
 // One direction of the shutter's layout (across by SL, down by ST).
 struct Axis
 {
-    double extent;       // the widget's width or height
+    double extent; // the widget's width or height
     double picturePos, pictureExtent;
     double stopPos, stopExtent;
 };

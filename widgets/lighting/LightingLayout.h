@@ -27,11 +27,11 @@ struct ActuatorInput
 
 struct ActuatorLayout
 {
-    QSizeF picture;       // painted at the widget's top left corner
-    bool setWidth = false; // the widget takes `size.width()`
+    QSizeF picture;         // painted at the widget's top left corner
+    bool setWidth = false;  // the widget takes `size.width()`
     bool setHeight = false; // the widget takes `size.height()`
     QSizeF size;
-    QRectF bar;           // the level bar, when there is one
+    QRectF bar; // the level bar, when there is one
 };
 
 ActuatorLayout layoutActuator(const ActuatorInput& in);
@@ -47,10 +47,10 @@ struct ShutterInput
 
 struct ShutterLayout
 {
-    QSizeF size;     // the widget's size
-    QRectF picture;  // where the state picture is drawn
+    QSizeF size;    // the widget's size
+    QRectF picture; // where the state picture is drawn
     bool stopVisible = false;
-    QRectF stop;     // the stop button; empty when it is hidden
+    QRectF stop; // the stop button; empty when it is hidden
 };
 
 ShutterLayout layoutShutter(const ShutterInput& in);

@@ -41,8 +41,16 @@ QStringList statusLog(int state, const QString& ServerIp, int A, int PL, int Add
     default:
         return {};
     }
-    return {QStringLiteral("SHUTTER STATUS"), ServerIp, QString(), QString(), QString::number(A),
-            QString::number(PL), QString::number(AddInterFaceZBL), value, QString(), word};
+    return {QStringLiteral("SHUTTER STATUS"),
+            ServerIp,
+            QString(),
+            QString(),
+            QString::number(A),
+            QString::number(PL),
+            QString::number(AddInterFaceZBL),
+            value,
+            QString(),
+            word};
 }
 
 namespace {

@@ -32,7 +32,12 @@ struct PercentArea
     bool operator==(const PercentArea&) const = default;
 };
 
-enum class Press { None, Up, Down };
+enum class Press
+{
+    None,
+    Up,
+    Down
+};
 
 // What a press at `p` (twips, the widget's coordinates) on the state
 // picture `picture` sends. The point must lie strictly inside the picture;

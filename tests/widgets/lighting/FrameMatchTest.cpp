@@ -55,14 +55,13 @@ struct Case
     const char* expected;
 };
 
-template <size_t N>
-void expectTaken(const Case (&cases)[N], Family family)
+template <size_t N> void expectTaken(const Case (&cases)[N], Family family)
 {
     for (const Case& c : cases)
         EXPECT_EQ(taken(QString::fromLatin1(c.text), c.address, family),
                   QString::fromLatin1(c.expected))
-            << c.text << " for A " << c.address.A << " PL " << c.address.PL << " M "
-            << c.address.M << " level " << c.address.LivelloZBL;
+            << c.text << " for A " << c.address.A << " PL " << c.address.PL << " M " << c.address.M
+            << " level " << c.address.LivelloZBL;
 }
 
 } // namespace

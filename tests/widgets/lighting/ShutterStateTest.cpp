@@ -12,12 +12,10 @@ TEST(ShutterState, AutomationFramesDriveTheState)
         const char* what;
         int next; // 0: nothing at all
     } cases[] = {
-        {Up, "1", 0},          {Up, "2", Stop},      {Up, "0", Stop},
-        {Down, "1", Stop},     {Down, "2", 0},       {Down, "0", Stop},
-        {Stop, "1", Up},       {Stop, "2", Down},    {Stop, "0", Stop},
-        {Unknown, "1", Up},    {Unknown, "2", Down}, {Unknown, "0", Stop},
-        {Stop, "3", 0},        {Stop, "01", 0},      {Stop, "1#2", 0},
-        {Unknown, "", 0},
+        {Up, "1", 0},      {Up, "2", Stop},    {Up, "0", Stop},      {Down, "1", Stop},
+        {Down, "2", 0},    {Down, "0", Stop},  {Stop, "1", Up},      {Stop, "2", Down},
+        {Stop, "0", Stop}, {Unknown, "1", Up}, {Unknown, "2", Down}, {Unknown, "0", Stop},
+        {Stop, "3", 0},    {Stop, "01", 0},    {Stop, "1#2", 0},     {Unknown, "", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(nextState(c.current, c.what), c.next) << c.current << " + " << c.what;
