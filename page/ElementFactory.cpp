@@ -2,7 +2,9 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
+#include "widgets/lighting/MovimentatoreZBL30.h"
 
 #include <QHash>
 #include <QWidget>
@@ -33,6 +35,8 @@ template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
 // the clipboard and the project reader by its line here.
 void addBuiltInKinds(QHash<QString, ElementCreator>& table)
 {
+    table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
+    table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
