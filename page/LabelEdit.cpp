@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 LabelEditBox::LabelEditBox(frmWork* sheet) : QPlainTextEdit(sheet->pctWork), m_sheet(sheet)
 {
@@ -94,6 +95,16 @@ void LabelEditBox::focusOutEvent(QFocusEvent* event)
     // Another window taking over (or a menu) is no end of the edit.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         hideEditor();
+}
+
+void LabelEditBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    hideEditor();
+    m_sheet->pctWork->setFocus(Qt::OtherFocusReason);
 }
 
 void LabelEditBox::applyChange()

@@ -35,6 +35,8 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Esc in the box ends the edit as Esc on the work area does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyChange();

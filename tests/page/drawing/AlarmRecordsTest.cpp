@@ -6,6 +6,8 @@
 #include "platform/MemberTable.h"
 #include "tests/page/drawing/DrawingTestEnv.h"
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/lighting/AttLuciZBL30.h"
+#include "widgets/lighting/MovimentatoreZBL30.h"
 
 #include <QDateTime>
 
@@ -322,6 +324,23 @@ TEST_F(AlarmRecordsTest, AGatewayGoingOfflineClosesTheRecordsOfItsWidgetsOnly)
     // A gateway coming online closes nothing.
     emit here->ZBLConnection()->UpdWSStato(0, "192.168.1.10", here->PwdOpen(), 1);
     EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(AlarmRecordsTest, TheSheetRecordsTheAlarmsOfTheRealLightingKinds)
+{
+    resetElementCreators(); // the program's own light actuator and shutter mover
+    for (const char* array : {"AttLuciW", "MovimentaW"}) {
+        SheetControl* e = s->Load(array, 1);
+        auto* w = qobject_cast<LightingDevice*>(e ? e->widget() : nullptr);
+        ASSERT_NE(w, nullptr) << array;
+        emit w->RaiseAllarm(QDateTime::currentDateTime(), w->ServerIp(), w->PwdOpen(), -1, 52, 0,
+                            "Fault");
+        EXPECT_TRUE(isGuid(w->ID_EVENTO())) << array;
+        emit w->RaiseAllarm(QDateTime::currentDateTime(), w->ServerIp(), w->PwdOpen(), 0, 52, 0,
+                            "Fault");
+        EXPECT_TRUE(w->ID_EVENTO().isEmpty());
+        EXPECT_EQ(log.take(), (QStringList{"log 1/1 Fault||", "log 3/2 Fault||"})) << array;
+    }
 }
 
 #include "AlarmRecordsTest.moc"

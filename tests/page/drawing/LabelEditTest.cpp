@@ -96,10 +96,16 @@ TEST_F(DrawingTest, ADoubleClickEditsALabelWhereItStandsAndEveryKeyReachesIt)
     EXPECT_EQ(captionOf(label), "X\r\nY");
     EXPECT_EQ(dhost.items.value("CAPTION").toString(), "XY");
 
-    // Esc on the work area hides the box and keeps the text.
+    // Esc on the work area hides the box and keeps the text; so does Esc
+    // typed into the box.
     QTest::keyClick(s->pctWork, Qt::Key_Escape);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->label(), nullptr);
+    EXPECT_EQ(captionOf(label), "X\r\nY");
+    box->open(label);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(captionOf(label), "X\r\nY");
 }
 
