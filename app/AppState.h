@@ -134,6 +134,10 @@ struct AppState
     std::shared_ptr<Pelidisc> myPelidisc;     // discovery, while monitoring
     bool glDesignMode = true;   // false while monitoring is suspended
     bool glDesignActive = true; // false from a stop until back in design
+    // Main window: the insert tool and sub-code the sheets read, a pending colour capture.
+    int glToolCode = 0;
+    int glToolSubCode = 0;
+    bool glColourCapture = false;
 };
 
 inline AppState& gl() { return AppState::instance(); }
