@@ -72,6 +72,9 @@ BannerStrip::BannerStrip(QWidget* parent) : QWidget(parent)
     pctCaptureColor->hide();
     imgCursorCapture = new BannerImage(this);
     imgCursorCapture->hide();
+    // The two web links carry pictures of the program; the skin places them.
+    imgLNKQV->setPicture(QPixmap(QStringLiteral(":/custovar/shell/icons/link_maker.png")));
+    imgLNKLorvani->setPicture(QPixmap(QStringLiteral(":/custovar/shell/icons/link_range.png")));
     for (BannerImage* img : {imgLNKQV, imgLNKLorvani})
         img->hide();
 

@@ -24,8 +24,9 @@
 #include "shell/BandTexts.h"
 #include "shell/InsertTools.h"
 #include "shell/ShellLayout.h"
+#include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
-#include "shell/StandInPanes.h"
+#include "shell/StandIns.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
@@ -69,7 +70,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     connect(ImpiantoZBL201, &ImpiantoZBL20::WSStatusOnLine, this,
             &MDIForm1::ImpiantoZBL201_WSStatusOnLine);
 
-    m_project = std::make_unique<ShellProjectFiles>();
+    m_project = std::make_unique<StandInProjectFiles>(*this);
     m_clipboard = std::make_unique<ShellClipboard>();
     m_navigator = std::make_unique<StandInNavigator>();
     m_properties = std::make_unique<StandInPropertyWindow>();
@@ -121,12 +122,19 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
     m_runHost = std::make_unique<ShellRunHost>(*this);
     setRunModeHost(m_runHost.get());
+    m_pageHost = std::make_unique<ShellPageHost>(*this);
+    setPageHost(m_pageHost.get());
 }
 
 MDIForm1::~MDIForm1()
 {
     if (&runModeHost() == m_runHost.get())
         setRunModeHost(nullptr);
+    if (&pageHost() == m_pageHost.get())
+        setPageHost(nullptr);
+    // The sheets go before the parts they call.
+    m_mdi->closeAllSubWindows();
+    qDeleteAll(m_mdi->subWindowList());
     delete m_wait;
     // The docked windows belong to their parts, which go with this window.
     delete abView;
@@ -185,6 +193,7 @@ void MDIForm1::MDIForm_Load()
     if (BandTool* t = bandTool(QStringLiteral("BandInterazione"), QStringLiteral("btLogZBL")))
         t->setVisible(true);
     LoadresStringsGen();
+    st.glSheets.fill(nullptr, st.glMaxSheets + 1);
     setWindowTitle(captionOf(st.glAppConfig));
 
     installFactoryLayout();

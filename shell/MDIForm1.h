@@ -17,6 +17,7 @@ class BannerStrip;
 class ImpiantoZBL20;
 class QMdiArea;
 class QTimer;
+class ShellPageHost;
 class ShellRunHost;
 class frmWait;
 
@@ -157,6 +158,7 @@ private:
     QMdiArea* m_mdi = nullptr;
     QTimer* m_clock = nullptr;
     std::unique_ptr<ShellRunHost> m_runHost;
+    std::unique_ptr<ShellPageHost> m_pageHost;
     std::unique_ptr<ShellProjectFiles> m_project;
     std::unique_ptr<ShellClipboard> m_clipboard;
     std::unique_ptr<ShellNavigator> m_navigator;

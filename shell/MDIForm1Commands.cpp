@@ -10,6 +10,8 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
 
@@ -375,22 +377,65 @@ CommandEnd MDIForm1::pane(BandTool* Tool, const QString& bandName, bool wholeBan
 
 // ---------------------------------------------------------------- the sheet
 
+namespace {
+
+// Hides the sheet's controls of these names (every element of a control
+// array carries the array's name).
+void hideNamed(frmWork& sheet, std::initializer_list<const char*> names)
+{
+    for (QWidget* w : sheet.findChildren<QWidget*>())
+        for (const char* n : names)
+            if (w->objectName() == QLatin1String(n))
+                w->hide();
+}
+
+// Takes the selection marks off the sheet's elements: a selected line gets
+// its own colour back from its tag; every other element's tag is emptied.
+void clearMarks(frmWork& sheet)
+{
+    hideNamed(sheet, {"shpSel", "shpSelect", "LineSelect"});
+    sheet.pctWork->setSelectFrame(sheet.pctWork->selectFrame(), false);
+    sheet.SelectCtrlMulti(nullptr, false);
+    for (SheetControl* c : sheet.Controls()) {
+        if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
+            line->setBorderColor(line->Tag().toUInt());
+        c->setTag(QString());
+    }
+    sheet.pctWork->update();
+}
+
+} // namespace
+
 void MDIForm1::resetSelection(Command c)
 {
-    QWidget* sheet = ActiveForm();
+    frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
     if (!sheet)
         return;
+    hideNamed(*sheet, {"txtLBL"});
+    // After a new project the current element is the new project's business.
     if (c != Command::btNew)
         gl().glCurrentCtrl = nullptr;
+    clearMarks(*sheet);
 }
 
 void MDIForm1::clearSheetSelectionForRun()
 {
-    if (!ActiveForm())
+    frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
+    if (!sheet)
         return;
+    clearMarks(*sheet);
     gl().glCurrentCtrl = nullptr;
+    hideNamed(*sheet, {"LineH", "LineV", "txtLBL"});
 }
 
-void MDIForm1::hideSheetGuides() {}
+void MDIForm1::hideSheetGuides()
+{
+    if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
+        hideNamed(*sheet, {"LineH", "LineV"});
+}
 
-void MDIForm1::hideSheetGrid() {}
+void MDIForm1::hideSheetGrid()
+{
+    if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
+        sheet->MakeGrid(false);
+}

@@ -70,9 +70,10 @@ TEST_F(BannerTest, TheLinkPicturesShowForAnyPropertyAndTakeOnlyTheirGeometry)
     banner.SetProp(objectProp(37, "TOP", 7, "14"));
     EXPECT_FALSE(banner.imgLNKQV->isHidden());
     EXPECT_EQ(banner.imgLNKQV->Top(), 210);
+    const qint64 own = banner.imgLNKLorvani->Picture().cacheKey();
     banner.SetProp(objectProp(38, "Picture", 5, "sx.png"));
     EXPECT_FALSE(banner.imgLNKLorvani->isHidden());
-    EXPECT_TRUE(banner.imgLNKLorvani->Picture().isNull());
+    EXPECT_EQ(banner.imgLNKLorvani->Picture().cacheKey(), own); // the program's picture stays
     // Shown by the skin, left alone by ShowLinkImages(true).
     banner.ShowLinkImages(true);
     EXPECT_FALSE(banner.imgLNKQV->isHidden());

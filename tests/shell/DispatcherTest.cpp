@@ -4,6 +4,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/CommandTable.h"
 
@@ -38,17 +39,21 @@ protected:
     {
         ShellTest::SetUp();
         main = load();
-        addSheet(*main);
+        sheet = addSheet(*main);
+        ASSERT_TRUE(sheet);
     }
     // A tool of any name, as a user's customisation could add one.
     BandTool* named(const QString& name) { return scratch.Tools().add(1, name); }
 
     BandModel scratch;
     QObject element;
+    frmWork* sheet = nullptr;
 };
 
 TEST_F(DispatcherTest, TheSelectionIsClearedOrKeptByTheCommandsEnding)
 {
+    // Projects stay as they are: only the dispatcher touches the selection.
+    main->setProjectFiles(std::make_unique<ShellProjectFiles>());
     const struct
     {
         const char* tool;
@@ -127,4 +132,29 @@ TEST_F(DispatcherTest, TheLockCommandFlipsTheLockAndItsTool)
     main->ab_ToolClick(lock);
     EXPECT_FALSE(gl().glDesignLock);
     EXPECT_FALSE(lock->checked());
+}
+
+TEST_F(DispatcherTest, TheResetGivesSelectedLinesTheirColourAndEmptiesEveryMark)
+{
+    auto* selected = qobject_cast<LineControl*>(sheet->Load("LineW", 1));
+    auto* plain = qobject_cast<LineControl*>(sheet->Load("LineW", 2));
+    SheetControl* shape = sheet->Load("AttLuciW", 1);
+    ASSERT_TRUE(selected && plain && shape);
+    // A selected line shows the selection colour and keeps its own in its tag.
+    selected->setBorderColor(255);
+    selected->setTag(QString::number(0x336699));
+    plain->setBorderColor(0x112233);
+    shape->setTag("ALIGN");
+    sheet->SelectCtrlMulti(shape, true);
+
+    main->runTool("btToolProp"); // keeps the selection
+    EXPECT_EQ(shape->Tag(), "ALIGN");
+    EXPECT_EQ(selected->BorderColor(), 255u);
+
+    main->runTool("BandProgettazione", "btLinea");
+    EXPECT_EQ(selected->BorderColor(), 0x336699u);
+    EXPECT_TRUE(selected->Tag().isEmpty());
+    EXPECT_EQ(plain->BorderColor(), 0x112233u);
+    EXPECT_TRUE(shape->Tag().isEmpty());
+    EXPECT_TRUE(sheet->glCTRLSelect.isEmpty());
 }

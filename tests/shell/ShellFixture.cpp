@@ -1,5 +1,6 @@
 #include "tests/shell/ShellFixture.h"
 
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 
 #include <QMdiArea>
@@ -26,12 +27,11 @@ std::unique_ptr<MDIForm1> ShellTest::load()
     return w;
 }
 
-QWidget* ShellTest::addSheet(MDIForm1& w)
+frmWork* ShellTest::addSheet(MDIForm1& w)
 {
-    auto* sheet = new QWidget;
-    QMdiSubWindow* sub = w.mdiArea()->addSubWindow(sheet);
-    w.mdiArea()->setActiveSubWindow(sub);
-    return sheet;
+    // A new project comes with its first sheet.
+    w.runTool("BandPrj", "btNew");
+    return qobject_cast<frmWork*>(w.ActiveForm());
 }
 
 BandTool* ShellTest::tool(const char* bandName, const char* name) const

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Band;
+class frmWork;
 class BandTool;
 
 // A main window as the start-up makes it: program folders, the English
@@ -20,9 +21,8 @@ protected:
 
     // A new main window, loaded (MDIForm_Load).
     std::unique_ptr<MDIForm1> load();
-    // A stand-in sheet in the window's work area, so that the selection
-    // reset has an active sheet to act on.
-    QWidget* addSheet(MDIForm1& w);
+    // A new project with its first sheet, the active sheet.
+    frmWork* addSheet(MDIForm1& w);
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

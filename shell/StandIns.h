@@ -3,9 +3,23 @@
 #include "shell/ShellServices.h"
 
 #include <QPointer>
+#include <QWidget>
 
+class MDIForm1;
 class QComboBox;
 class QTreeWidget;
+
+// A new project until the project files plug in: the sheets of the project
+// closed, and one new empty sheet shown in the work area.
+class StandInProjectFiles : public ShellProjectFiles
+{
+public:
+    explicit StandInProjectFiles(MDIForm1& main) : m_main(main) {}
+    void NewProject() override;
+
+private:
+    MDIForm1& m_main;
+};
 
 // The sheet tree pane until the project navigator plugs in: the tree TWPrj
 // with the project and its sheets.
@@ -14,6 +28,7 @@ class StandInNavigator : public ShellNavigator
 public:
     ~StandInNavigator() override { delete m_window; }
     QWidget* frmPrj() override;
+    void refresh() override;
     QTreeWidget* TWPrj() const { return m_tree; }
 
 private:
@@ -22,13 +37,21 @@ private:
 };
 
 // The property pane until the property window plugs in: the two object
-// lists and an empty property grid.
+// lists of the active sheet and an empty property grid.
 class StandInPropertyWindow : public ShellPropertyWindow
 {
 public:
     ~StandInPropertyWindow() override { delete m_window; }
     QWidget* frmProp() override;
     void setEditing(bool on) override;
+    void cmbItemClear() override;
+    void cmbItemTextClear() override;
+    int cmbItemAdd(const QString& entry) override;
+    void cmbItemTextAdd(const QString& text) override;
+    void cmbItemSetItemData(int position, int data) override;
+    int cmbItemFind(const QString& entry) const override;
+    void cmbItemSetListIndex(int position) override;
+    void cmbItemTextSetListIndex(int position) override;
 
     QComboBox* cmbItem = nullptr;
     QComboBox* cmbItemText = nullptr;
