@@ -15,6 +15,7 @@
 #include "skin/SkinArchive.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 #include <QToolBar>
@@ -87,7 +88,14 @@ TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
     EXPECT_EQ(actuators, 3);
     EXPECT_EQ(movers, 2);
     EXPECT_EQ(buttons, 2);
-    // The property pane's object list follows the sheet.
+    // The property pane's object lists follow the sheet: the work area and
+    // one entry per element, fixed words and their texts side by side.
+    auto* words = main->propertyWindow().frmProp()->findChild<QComboBox*>("cmbItem");
+    auto* texts = main->propertyWindow().frmProp()->findChild<QComboBox*>("cmbItemText");
+    ASSERT_TRUE(words && texts);
+    EXPECT_EQ(words->count(), 8);
+    EXPECT_EQ(texts->count(), 8);
+    EXPECT_EQ(words->itemData(1).toInt(), 1);
     QTest::qWait(100);
     keep(main->grab().toImage(), "main-design.png");
 
