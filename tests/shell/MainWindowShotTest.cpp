@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -98,6 +99,13 @@ TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
     EXPECT_EQ(words->itemData(1).toInt(), 1);
     QTest::qWait(100);
     keep(main->grab().toImage(), "main-design.png");
+    // The Insert menu holds the insert tools again, the split entries as submenus.
+    QAction* insertMenu = main->abView->actionOf(tool("bandMenu", "mnuInserisci"));
+    ASSERT_TRUE(insertMenu && insertMenu->menu());
+    insertMenu->menu()->popup(main->mapToGlobal(QPoint(100, 30)));
+    QTest::qWait(100);
+    keep(insertMenu->menu()->grab().toImage(), "menu-insert.png");
+    insertMenu->menu()->hide();
 
     gl().glCommEnabled = false;
     answer = MsgBox::IdYes;
