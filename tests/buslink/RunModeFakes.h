@@ -177,6 +177,14 @@ public:
         return ref;
     }
 
+    // Any object, a real widget for instance, in the next free index.
+    template <typename T> T& adopt(int slot, const QString& array, std::unique_ptr<T> object)
+    {
+        T& ref = *object;
+        place(slot, array, -1, std::move(object));
+        return ref;
+    }
+
     QStringList journal;
 
 private:
