@@ -127,7 +127,7 @@ QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddres
         }
         const WhereAddress w = WhereAddress::parse(whereField);
         if (!levelAccepts(w, a, family))
-            break; // the rest of the text is not for this widget's bus
+            continue; // this frame is for another bus; the frames after it still count
         m.where = w.address;
         m.kind = addressKind(m.where);
         if (addresses(m.where, a))

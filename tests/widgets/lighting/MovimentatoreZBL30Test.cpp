@@ -222,7 +222,7 @@ TEST_F(Movimentatore, AutomationFramesDriveStateAndPicture)
         {6, 3, "*2*1*15##*2*2*16##", 2, {2}},
         {5, 3, "*2*9*15##*1*1*15##*2*1#1*15##", 4, {}},
         {5, 3, "*2*1*1##*2*0*0##", 4, {1, 4}},
-        {5, 4, "*2*1*15##*2*1*0##", 4, {}},
+        {5, 4, "*2*1*15##*2*1*0##", 1, {1}}, // the main-bus frame is skipped, the general one counts
         {5, 3, "*2*2*#3##", 2, {2}},
     };
     for (const Case& c : cases) {
