@@ -14,6 +14,7 @@
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
+#include "shell/ShellRunHost.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -321,22 +322,12 @@ CommandEnd MDIForm1::updateGateways()
     wait->Animation1->setVisible(true);
     wait->cmdCancel->setVisible(!st.glSkinApplying);
     wait->show();
-    if (st.glWebServers) {
-        frmServer* server = st.glZblSession ? st.glZblSession->server() : nullptr;
-        for (auto& w : *st.glWebServers) {
-            w->ResetCounterUPD();
-            // A channel that cannot be closed still gets its update.
-            if (server)
-                server->CloseACTHost(w->IP, w->Port, w->PwdOpen);
-            m_gateways->ResetObject4Server(w->IP, w->PwdOpen);
-        }
-        for (auto& w : *st.glWebServers) {
-            w->StepUPDInprocess = 0;
-            w->FORCE_UPD = true;
-        }
-    }
-    // The next tick comes sooner; in design mode the timer stays off.
-    tmrRequest->setInterval(50);
+    // Every gateway reset and flagged; the next tick comes after 50 ms.
+    // Outside monitoring the timer stays off and nothing is updated.
+    const bool ticking = tmrRequest->isActive();
+    m_runHost->sequencer().UpdateAllGateways();
+    if (!ticking && !st.glRunMode)
+        tmrRequest->stop();
     st.glCancel = false;
     QCoreApplication::processEvents();
     setEnabled(false);

@@ -33,11 +33,6 @@ bool ShellRunHost::automaticStart() const
     return m_main.projectFiles().automaticStart();
 }
 
-bool ShellRunHost::ValidatePrjZBL(QString& MSGOUT)
-{
-    return m_main.gateways().ValidatePrjZBL(MSGOUT);
-}
-
 void ShellRunHost::lockShellForRun()
 {
     m_main.pctDummy->lblPausa->hide();
@@ -59,11 +54,6 @@ void ShellRunHost::showWait(const QString& line1, const QString& line2)
 void ShellRunHost::hideWait()
 {
     m_main.hideWait();
-}
-
-bool ShellRunHost::BuildServerZBL()
-{
-    return m_main.gateways().BuildServerZBL();
 }
 
 int ShellRunHost::ValidateClone(bool HideMSGBOX)
@@ -90,12 +80,6 @@ void ShellRunHost::startCompanionMonitoring()
 void ShellRunHost::LoadFrmClip()
 {
     m_main.clipboard().LoadFrmClip();
-}
-
-void ShellRunHost::armStateUpdate(int intervalMs)
-{
-    m_main.tmrRequest->setInterval(intervalMs);
-    m_main.tmrRequest->start();
 }
 
 void ShellRunHost::showRunWindows()

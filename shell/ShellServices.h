@@ -85,21 +85,6 @@ public:
     virtual int ValidateClone(bool /*HideMSGBOX*/) { return -1; }
 };
 
-// The gateways of the project in run mode.
-class ShellGateways
-{
-public:
-    virtual ~ShellGateways() = default;
-    // Link medium check of the widgets; false with the findings.
-    virtual bool ValidatePrjZBL(QString& /*MSGOUT*/) { return true; }
-    // Fills the gateway registry from the project's widgets.
-    virtual bool BuildServerZBL() { return true; }
-    // Resets the state bookkeeping of every widget of that gateway, sending nothing.
-    virtual void ResetObject4Server(const QString& /*IpIN*/, const QString& /*PwdOpenIN*/) {}
-    // One tick of the gateway state update (the timer is off meanwhile).
-    virtual void stateUpdateTick() {}
-};
-
 class ShellConsoles
 {
 public:
