@@ -9,8 +9,8 @@
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "app/frmWait.h"
-#include "buslink/ClassZBL.h"
 #include "buslink/AlarmSupervisor.h"
+#include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
@@ -20,8 +20,8 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
-#include "shell/Banner.h"
 #include "shell/BandTexts.h"
+#include "shell/Banner.h"
 #include "shell/InsertTools.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
@@ -39,10 +39,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSaveFile>
@@ -223,7 +223,8 @@ void MDIForm1::MDIForm_Load()
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
-        t->setCaption(st.glReducedMode ? QLatin1Char(' ') + GetResString(430) : QStringLiteral(" "));
+        t->setCaption(st.glReducedMode ? QLatin1Char(' ') + GetResString(430)
+                                       : QStringLiteral(" "));
     LocalizeForm(this);
     BandTexts::localize(*ab);
     applyRecentFiles();
@@ -497,9 +498,8 @@ void MDIForm1::pctDummy_Resize()
 void MDIForm1::bannerFunctionClick(int index)
 {
     bool ok = false;
-    const int n = pctDummy->functionButton(index)
-                      ? pctDummy->functionButton(index)->tag().toInt(&ok)
-                      : 0;
+    const int n =
+        pctDummy->functionButton(index) ? pctDummy->functionButton(index)->tag().toInt(&ok) : 0;
     if (ok && (n == 0 || n == 1))
         startFunction(n);
     if (index == BannerStrip::GatewayButton && gl().glCommEnabled)

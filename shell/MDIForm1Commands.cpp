@@ -17,9 +17,9 @@
 #include "shell/ShellRunHost.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QLabel>
 #include <QTimer>
 
 void MDIForm1::ab_ToolClick(BandTool* Tool)
@@ -200,13 +200,12 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return CommandEnd::Keep;
     case Command::btAllinea:
         return splitFace(Tool, QStringLiteral("PopAllinea")) ? CommandEnd::Return
-                                                              : CommandEnd::Keep;
-    case Command::btCentra:
-        return splitFace(Tool, QStringLiteral("PopCentra")) ? CommandEnd::Return
                                                              : CommandEnd::Keep;
+    case Command::btCentra:
+        return splitFace(Tool, QStringLiteral("PopCentra")) ? CommandEnd::Return : CommandEnd::Keep;
     case Command::btRidimensiona:
         return splitFace(Tool, QStringLiteral("PopRidimensiona")) ? CommandEnd::Return
-                                                                   : CommandEnd::Keep;
+                                                                  : CommandEnd::Keep;
 
     default:
         return insertTool(c, Tool);

@@ -30,7 +30,8 @@ frmWork* ShellPageHost::ActiveForm() const
 
 void ShellPageHost::ShowPropertyBand()
 {
-    if (BandTool* t = m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
+    if (BandTool* t =
+            m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
         (t->master() ? t->master() : t)->setChecked(true);
     if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
         b->setVisible(true);

@@ -38,7 +38,8 @@ void ShellRunHost::lockShellForRun()
     m_main.pctDummy->lblPausa->hide();
     // Monitoring always runs locked: the lock command switches the lock on
     // from an unchecked tool.
-    if (BandTool* lock = m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
+    if (BandTool* lock =
+            m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
         lock->setChecked(false);
         m_main.ab_ToolClick(lock);
     }
@@ -149,7 +150,8 @@ void ShellRunHost::unlockShellAfterRun(bool onlyStop)
         return;
     // Back in design the lock goes off: the command switches it from a
     // checked tool.
-    if (BandTool* lock = m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
+    if (BandTool* lock =
+            m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
         lock->setChecked(true);
         m_main.ab_ToolClick(lock);
     }

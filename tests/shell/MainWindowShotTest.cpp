@@ -68,8 +68,8 @@ TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
         const char* array;
         QPoint at;
     } inserts[] = {
-        {"btAttuatoreZBL", "AttLuciW", {90, 80}},   {"btAttuatoreZBL", "AttLuciW", {190, 80}},
-        {"btAttuatoreZBL", "AttLuciW", {290, 80}},  {"btMovimentatore", "MovimentaW", {90, 200}},
+        {"btAttuatoreZBL", "AttLuciW", {90, 80}},      {"btAttuatoreZBL", "AttLuciW", {190, 80}},
+        {"btAttuatoreZBL", "AttLuciW", {290, 80}},     {"btMovimentatore", "MovimentaW", {90, 200}},
         {"btMovimentatore", "MovimentaW", {190, 200}}, {"btCommandZBL", "ComandoW", {90, 320}},
         {"btCommandZBL", "ComandoW", {230, 320}},
     };

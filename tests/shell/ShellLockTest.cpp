@@ -17,17 +17,17 @@
 
 namespace {
 
-const char* const projectTools[] = {"btNew", "btApri", "btVerbatrix", "btSalva",
-                                    "btDel", "btTaglia", "btCopia", "btPaste"};
-const char* const insertTools[] = {"btPuntatore", "btLinea", "btForma", "btLabel", "btImmagine",
-                                   "btAttuatoreZBL", "btMovimentatore", "btOrologio", "btCamera",
-                                   "btCommandZBL"};
+const char* const projectTools[] = {"btNew", "btApri",   "btVerbatrix", "btSalva",
+                                    "btDel", "btTaglia", "btCopia",     "btPaste"};
+const char* const insertTools[] = {"btPuntatore", "btLinea",        "btForma",         "btLabel",
+                                   "btImmagine",  "btAttuatoreZBL", "btMovimentatore", "btOrologio",
+                                   "btCamera",    "btCommandZBL"};
 const char* const shownTools[] = {"btOpen", "btSonda", "btCentrTermo", "btSorgente", "btAmpli"};
 const char* const drawingTools[] = {"btInFront", "btBotton", "btAllinea",
                                     "btBlocca",  "btCentra", "btRidimensiona"};
 const char* const runTools[] = {"btBack", "btNext", "btLogZBL"};
-const char* const shellBands[] = {"BandPrj", "BandProgettazione", "BandDisegno",
-                                  "BandInterazione", "bandMenu", "Band13"};
+const char* const shellBands[] = {"BandPrj",         "BandProgettazione", "BandDisegno",
+                                  "BandInterazione", "bandMenu",          "Band13"};
 
 } // namespace
 
