@@ -13,6 +13,8 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "shell/Alignment.h"
+#include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
 
 #include <QApplication>
@@ -184,7 +186,13 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btBlocca:
         return designLock(Tool);
     case Command::btInFront:
+        Arrangement::BringToFront(qobject_cast<frmWork*>(ActiveForm()),
+                                  qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
     case Command::btBotton:
+        Arrangement::SendToBack(qobject_cast<frmWork*>(ActiveForm()),
+                                qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
     case Command::btAllSinistra:
     case Command::btAllVerticale:
     case Command::btAllDestra:
@@ -196,7 +204,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btridLarghezza:
     case Command::btRidAltezza:
     case Command::btRidAll:
-        return CommandEnd::Keep;
+        return Alignment::MemberCommand(*this, Tool);
     case Command::btAllinea:
         return splitFace(Tool, QStringLiteral("PopAllinea")) ? CommandEnd::Return
                                                               : CommandEnd::Keep;
