@@ -18,7 +18,8 @@ void findFunction(int n, bool iniFallback)
     if (!key.isEmpty())
         path = Registry::value(key, QStringLiteral("Path"));
     if (path.isEmpty() && iniFallback)
-        path = Settings::programIni().readString(QStringLiteral("Feltrano"), QStringLiteral("Path"));
+        path =
+            Settings::programIni().readString(QStringLiteral("Feltrano"), QStringLiteral("Path"));
     path = PathUtil::normalize(path);
     cfg.SetFunctionPath(n, !path.isEmpty() && QFileInfo(path).isFile() ? path : QString());
 }

@@ -122,7 +122,10 @@ enum class CommandEnd
     Return
 };
 
-constexpr int commandCount() { return int(Command::Count); }
+constexpr int commandCount()
+{
+    return int(Command::Count);
+}
 // The command a tool name selects: names are compared without regard to
 // letter case, and the alarm tool answers to both of its spellings
 // ("btAllarme" and "btAllarm"). Command::None for any other name.

@@ -10,11 +10,11 @@ namespace InsertTools {
 namespace {
 
 const Plain plain[] = {
-    {"btPuntatore", 0},     {"btLinea", 1},       {"btForma", 2},       {"btLabel", 3},
-    {"btImmagine", 4},      {"all", 5},           {"btAttuatoreZBL", 31}, {"btMovimentatore", 32},
-    {"btCommandZBL", 33},   {"receiver", 34},     {"btCentrAI", 37},    {"btCamera", 38},
-    {"btOrologio", 39},     {"btAi", 40},         {"btElettro", 41},    {"btPPTSTAT", 42},
-    {"btSonda", 44},        {"btCentrTermo", 45}, {"btSorgente", 46},   {"btAmpli", 47},
+    {"btPuntatore", 0},   {"btLinea", 1},       {"btForma", 2},         {"btLabel", 3},
+    {"btImmagine", 4},    {"all", 5},           {"btAttuatoreZBL", 31}, {"btMovimentatore", 32},
+    {"btCommandZBL", 33}, {"receiver", 34},     {"btCentrAI", 37},      {"btCamera", 38},
+    {"btOrologio", 39},   {"btAi", 40},         {"btElettro", 41},      {"btPPTSTAT", 42},
+    {"btSonda", 44},      {"btCentrTermo", 45}, {"btSorgente", 46},     {"btAmpli", 47},
     {"btclock", 48},
 };
 
@@ -37,10 +37,10 @@ const Entry sensors[] = {
 };
 
 const char* const radio[] = {
-    "btPuntatore", "btLinea",         "btForma",    "btLabel",      "btImmagine", "btQuadro",
-    "btLink",      "btAttuatoreZBL",  "btCommandZBL", "btMovimentatore", "btOrologio", "btCamera",
-    "btCentrAI",   "btAi",            "btElettro",  "btPPTSTAT",    "btOpen",     "btSonda",
-    "btCentrTermo", "btSorgente",     "btAmpli",    "btclock",      "btSensorLux",
+    "btPuntatore",  "btLinea",        "btForma",      "btLabel",         "btImmagine",  "btQuadro",
+    "btLink",       "btAttuatoreZBL", "btCommandZBL", "btMovimentatore", "btOrologio",  "btCamera",
+    "btCentrAI",    "btAi",           "btElettro",    "btPPTSTAT",       "btOpen",      "btSonda",
+    "btCentrTermo", "btSorgente",     "btAmpli",      "btclock",         "btSensorLux",
 };
 static_assert(std::size(radio) == 23);
 
@@ -72,9 +72,18 @@ const Entry* sensorKinds(int& count)
     return sensors;
 }
 
-const Plain* plainTool(const QString& name) { return find(plain, name); }
-const Entry* frameFamily(const QString& name) { return find(families, name); }
-const Entry* sensorKind(const QString& name) { return find(sensors, name); }
+const Plain* plainTool(const QString& name)
+{
+    return find(plain, name);
+}
+const Entry* frameFamily(const QString& name)
+{
+    return find(families, name);
+}
+const Entry* sensorKind(const QString& name)
+{
+    return find(sensors, name);
+}
 
 const char* const* radioGroup(int& count)
 {

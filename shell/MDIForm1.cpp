@@ -9,8 +9,8 @@
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "app/frmWait.h"
+#include "buslink/AlarmSupervisor.h"
 #include "buslink/ClassZBL.h"
-#include "buslink/Evantor.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
@@ -20,13 +20,14 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
-#include "shell/Banner.h"
 #include "shell/BandTexts.h"
+#include "shell/Banner.h"
 #include "shell/CloseGate.h"
 #include "shell/InsertTools.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
+#include "shell/ShellRunSheets.h"
 #include "shell/StandIns.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
@@ -39,10 +40,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSaveFile>
@@ -68,15 +69,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     // The plant control comes first: its connector makes the bus link, the
     // gateway registry and the service window.
     ImpiantoZBL201 = new ImpiantoZBL20(this);
-    connect(ImpiantoZBL201, &ImpiantoZBL20::WSStatusOnLine, this,
-            &MDIForm1::ImpiantoZBL201_WSStatusOnLine);
 
     m_project = std::make_unique<StandInProjectFiles>(*this);
     m_clipboard = std::make_unique<ShellClipboard>();
     m_navigator = std::make_unique<StandInNavigator>();
     m_properties = std::make_unique<StandInPropertyWindow>();
     m_validation = std::make_unique<ShellValidation>();
-    m_gateways = std::make_unique<ShellGateways>();
     m_consoles = std::make_unique<ShellConsoles>();
     m_dialogs = std::make_unique<ShellDialogs>();
 
@@ -108,21 +106,19 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     connect(pctDummy, &BannerStrip::productLinkClicked, this, [this] { openLink(4); });
     pctDummy->installEventFilter(this);
 
-    tmrALL = new QTimer(this);
-    tmrALL->setObjectName(QStringLiteral("tmrALL"));
-    tmrALL->setInterval(1500);
-    connect(tmrALL, &QTimer::timeout, this, &MDIForm1::tmrALL_Timer);
-    tmrALL->start();
-    tmrRequest = new QTimer(this);
-    tmrRequest->setObjectName(QStringLiteral("tmrRequest"));
-    tmrRequest->setInterval(100);
-    connect(tmrRequest, &QTimer::timeout, this, &MDIForm1::tmrRequest_Timer);
     m_clock = new QTimer(this);
     m_clock->setInterval(15000);
     connect(m_clock, &QTimer::timeout, this, &MDIForm1::updateClock);
 
-    m_runHost = std::make_unique<ShellRunHost>(*this);
+    // The two timers of run mode belong to the state update and the alarm
+    // supervision; the alarm timer ticks from now on.
+    m_runSheets = std::make_unique<ShellRunSheets>();
+    m_runHost = std::make_unique<ShellRunHost>(*this, *ImpiantoZBL201, *m_runSheets);
     setRunModeHost(m_runHost.get());
+    tmrALL = &m_runHost->alarms().tmrALL();
+    tmrRequest = &m_runHost->sequencer().tmrRequest();
+    tmrRequest->setInterval(100);
+    m_runHost->alarms().setAlarmIcon(pctDummy->imgAllarm);
     m_pageHost = std::make_unique<ShellPageHost>(*this);
     setPageHost(m_pageHost.get());
 }
@@ -228,7 +224,8 @@ void MDIForm1::MDIForm_Load()
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
-        t->setCaption(st.glReducedMode ? QLatin1Char(' ') + GetResString(430) : QStringLiteral(" "));
+        t->setCaption(st.glReducedMode ? QLatin1Char(' ') + GetResString(430)
+                                       : QStringLiteral(" "));
     LocalizeForm(this);
     BandTexts::localize(*ab);
     applyRecentFiles();
@@ -417,12 +414,6 @@ void MDIForm1::setValidation(std::unique_ptr<ShellValidation> p)
         m_validation = std::move(p);
 }
 
-void MDIForm1::setGateways(std::unique_ptr<ShellGateways> p)
-{
-    if (p)
-        m_gateways = std::move(p);
-}
-
 void MDIForm1::setConsoles(std::unique_ptr<ShellConsoles> p)
 {
     if (p)
@@ -461,6 +452,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
         b.ArrangeBanner();
         b.saveSkinOffsets();
         b.ArrangeBannerLinks();
+        m_runHost->alarms().setStateButton(b.functionButton(BannerStrip::GatewayButton));
         const int captions[3] = {1001, 1002, 1208};
         for (int i = 0; i < 3; ++i) {
             b.smbutton[i]->show();
@@ -507,9 +499,8 @@ void MDIForm1::pctDummy_Resize()
 void MDIForm1::bannerFunctionClick(int index)
 {
     bool ok = false;
-    const int n = pctDummy->functionButton(index)
-                      ? pctDummy->functionButton(index)->tag().toInt(&ok)
-                      : 0;
+    const int n =
+        pctDummy->functionButton(index) ? pctDummy->functionButton(index)->tag().toInt(&ok) : 0;
     if (ok && (n == 0 || n == 1))
         startFunction(n);
     if (index == BannerStrip::GatewayButton && gl().glCommEnabled)
@@ -558,13 +549,7 @@ void MDIForm1::ShowRemoteControl()
 
 void MDIForm1::LoadAllarmi()
 {
-    AppState& st = gl();
-    if (!st.glMyQryLog && !RunLVQUERY())
-        return;
-    if (st.glMyQryLog && st.glMyQryLog->ShowAlarms(1))
-        return;
-    if (RunLVQUERY() && st.glMyQryLog)
-        st.glMyQryLog->ShowAlarms(1);
+    AlarmSupervisor::LoadAllarmi();
 }
 
 void MDIForm1::openLink(int which)
@@ -592,46 +577,6 @@ void MDIForm1::OpenURL(const QString& URL)
 }
 
 // ---------------------------------------------------------------- timers and events
-
-void MDIForm1::tmrALL_Timer()
-{
-    if (!gl().glRunMode)
-        return;
-    SMButton* b = pctDummy->functionButton(BannerStrip::GatewayButton);
-    if (!b)
-        return;
-    if (gl().glGatewaysUpdating) {
-        const QPixmap picture = b->picture();
-        b->setPicture(b->disabledPicture());
-        b->setDisabledPicture(picture);
-    } else if (b->picture().cacheKey() != b->downPicture().cacheKey()) {
-        b->setPicture(b->downPicture());
-    }
-}
-
-void MDIForm1::tmrRequest_Timer()
-{
-    tmrRequest->stop();
-    m_gateways->stateUpdateTick();
-    if (gl().glRunMode) {
-        tmrRequest->setInterval(4000);
-        tmrRequest->start();
-    }
-}
-
-void MDIForm1::ImpiantoZBL201_WSStatusOnLine(const QString& ServerIp, const QString& PwdOpen,
-                                             bool Status)
-{
-    const AppState& st = gl();
-    if (!st.glRunMode || !st.glWebServers || st.glWebServers->isEmpty() || !Status)
-        return;
-    // Only the first gateway with that address and password is flagged.
-    if (WebServer* w = st.glWebServers->find(ServerIp, PwdOpen)) {
-        w->StepUPDInprocess = 0;
-        w->FORCE_UPD = true;
-        w->Tipo = -1;
-    }
-}
 
 void MDIForm1::showWait(const QString& line1, const QString& line2)
 {

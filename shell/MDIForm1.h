@@ -19,6 +19,7 @@ class QMdiArea;
 class QTimer;
 class ShellPageHost;
 class ShellRunHost;
+class ShellRunSheets;
 class frmWait;
 
 // The main window: the parent of every sheet window, the owner of the band
@@ -98,7 +99,6 @@ public:
     void setNavigator(std::unique_ptr<ShellNavigator> p);
     void setPropertyWindow(std::unique_ptr<ShellPropertyWindow> p);
     void setValidation(std::unique_ptr<ShellValidation> p);
-    void setGateways(std::unique_ptr<ShellGateways> p);
     void setConsoles(std::unique_ptr<ShellConsoles> p);
     void setDialogs(std::unique_ptr<ShellDialogs> p);
     ShellProjectFiles& projectFiles() const { return *m_project; }
@@ -106,15 +106,17 @@ public:
     ShellNavigator& navigator() const { return *m_navigator; }
     ShellPropertyWindow& propertyWindow() const { return *m_properties; }
     ShellValidation& validation() const { return *m_validation; }
-    ShellGateways& gateways() const { return *m_gateways; }
     ShellConsoles& consoles() const { return *m_consoles; }
     ShellDialogs& dialogs() const { return *m_dialogs; }
+
+    // The run-mode procedures over the project's sheets.
+    ShellRunHost& runHost() const { return *m_runHost; }
 
     BandModel* ab = nullptr;
     BandRenderer* abView = nullptr;
     ImpiantoZBL20* ImpiantoZBL201 = nullptr;
-    QTimer* tmrALL = nullptr;
-    QTimer* tmrRequest = nullptr;
+    QTimer* tmrALL = nullptr;     // alarm supervision
+    QTimer* tmrRequest = nullptr; // gateway state update
     BannerStrip* pctDummy = nullptr;
 
 protected:
@@ -141,10 +143,6 @@ private:
     void onLocalizeRequest();
     void applyRecentFiles();
     void updateClock();
-    void tmrALL_Timer();
-    void tmrRequest_Timer();
-    void ImpiantoZBL201_WSStatusOnLine(const QString& ServerIp, const QString& PwdOpen,
-                                       bool Status);
     void bannerFunctionClick(int index);
     void bannerButtonClick(int index);
     void openLink(int which);
@@ -157,6 +155,7 @@ private:
 
     QMdiArea* m_mdi = nullptr;
     QTimer* m_clock = nullptr;
+    std::unique_ptr<ShellRunSheets> m_runSheets;
     std::unique_ptr<ShellRunHost> m_runHost;
     std::unique_ptr<ShellPageHost> m_pageHost;
     std::unique_ptr<ShellProjectFiles> m_project;
@@ -164,7 +163,6 @@ private:
     std::unique_ptr<ShellNavigator> m_navigator;
     std::unique_ptr<ShellPropertyWindow> m_properties;
     std::unique_ptr<ShellValidation> m_validation;
-    std::unique_ptr<ShellGateways> m_gateways;
     std::unique_ptr<ShellConsoles> m_consoles;
     std::unique_ptr<ShellDialogs> m_dialogs;
     QPointer<frmWait> m_wait;

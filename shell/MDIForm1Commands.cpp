@@ -16,11 +16,12 @@
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
+#include "shell/ShellRunHost.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QLabel>
 #include <QTimer>
 
 void MDIForm1::ab_ToolClick(BandTool* Tool)
@@ -207,13 +208,12 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return Alignment::MemberCommand(*this, Tool);
     case Command::btAllinea:
         return splitFace(Tool, QStringLiteral("PopAllinea")) ? CommandEnd::Return
-                                                              : CommandEnd::Keep;
-    case Command::btCentra:
-        return splitFace(Tool, QStringLiteral("PopCentra")) ? CommandEnd::Return
                                                              : CommandEnd::Keep;
+    case Command::btCentra:
+        return splitFace(Tool, QStringLiteral("PopCentra")) ? CommandEnd::Return : CommandEnd::Keep;
     case Command::btRidimensiona:
         return splitFace(Tool, QStringLiteral("PopRidimensiona")) ? CommandEnd::Return
-                                                                   : CommandEnd::Keep;
+                                                                  : CommandEnd::Keep;
 
     default:
         return insertTool(c, Tool);
@@ -329,22 +329,12 @@ CommandEnd MDIForm1::updateGateways()
     wait->Animation1->setVisible(true);
     wait->cmdCancel->setVisible(!st.glSkinApplying);
     wait->show();
-    if (st.glWebServers) {
-        frmServer* server = st.glZblSession ? st.glZblSession->server() : nullptr;
-        for (auto& w : *st.glWebServers) {
-            w->ResetCounterUPD();
-            // A channel that cannot be closed still gets its update.
-            if (server)
-                server->CloseACTHost(w->IP, w->Port, w->PwdOpen);
-            m_gateways->ResetObject4Server(w->IP, w->PwdOpen);
-        }
-        for (auto& w : *st.glWebServers) {
-            w->StepUPDInprocess = 0;
-            w->FORCE_UPD = true;
-        }
-    }
-    // The next tick comes sooner; in design mode the timer stays off.
-    tmrRequest->setInterval(50);
+    // Every gateway reset and flagged; the next tick comes after 50 ms.
+    // Outside monitoring the timer stays off and nothing is updated.
+    const bool ticking = tmrRequest->isActive();
+    m_runHost->sequencer().UpdateAllGateways();
+    if (!ticking && !st.glRunMode)
+        tmrRequest->stop();
     st.glCancel = false;
     QCoreApplication::processEvents();
     setEnabled(false);

@@ -11,20 +11,20 @@ namespace {
 
 using Names = std::initializer_list<const char*>;
 
-const Names projectTools = {"btNew",  "btApri",   "btVerbatrix", "btSalva",
-                            "btDel",  "btTaglia", "btCopia",     "btPaste"};
-const Names insertTools = {"btPuntatore", "btLinea",        "btForma",         "btLabel",
-                           "btImmagine",  "btLink",         "btQuadro",        "btAttuatoreZBL",
-                           "btMovimentatore", "btOrologio", "btCamera",        "btCentrAI"};
+const Names projectTools = {"btNew", "btApri",   "btVerbatrix", "btSalva",
+                            "btDel", "btTaglia", "btCopia",     "btPaste"};
+const Names insertTools = {"btPuntatore",     "btLinea",    "btForma",  "btLabel",
+                           "btImmagine",      "btLink",     "btQuadro", "btAttuatoreZBL",
+                           "btMovimentatore", "btOrologio", "btCamera", "btCentrAI"};
 const Names shownTools = {"btOpen", "btSonda", "btCentrTermo", "btSorgente", "btAmpli"};
 const Names configTools = {"btConfigPRJ", "btconfigZBL"};
-const Names drawingTools = {"btInFront", "btBotton",  "btAllinea",
+const Names drawingTools = {"btInFront", "btBotton", "btAllinea",
                             "btBlocca",  "btCentra", "btRidimensiona"};
 const Names runTools = {"btBack", "btNext", "btLogZBL"};
 // The alarm tool of the run band; the dispatcher knows it by both spellings.
 const char* const alarmTool = "btAllarme";
-const Names runBands = {"BandPrj",  "BandProgettazione", "BandDisegno",
-                        "BandInterazione", "bandMenu",   "Band13"};
+const Names runBands = {"BandPrj",         "BandProgettazione", "BandDisegno",
+                        "BandInterazione", "bandMenu",          "Band13"};
 const Names paneBands = {"BandToolProp", "BandToolPrj"};
 
 template <class F> void each(BandModel& ab, const char* band, const Names& tools, F&& f)

@@ -4,6 +4,8 @@
 #include "platform/BandModel.h"
 #include "shell/MDIForm1.h"
 
+#include <QComboBox>
+
 void ShellPageHost::ab_ToolClick(const QString& band, const QString& tool)
 {
     m_main.runTool(band, tool);
@@ -28,34 +30,72 @@ frmWork* ShellPageHost::ActiveForm() const
 
 void ShellPageHost::ShowPropertyBand()
 {
-    if (BandTool* t = m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
+    if (BandTool* t =
+            m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
         (t->master() ? t->master() : t)->setChecked(true);
     if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
         b->setVisible(true);
     m_main.ab->RecalcLayout();
 }
 
-void ShellPageHost::cmbItemClear() { m_main.propertyWindow().cmbItemClear(); }
-void ShellPageHost::cmbItemTextClear() { m_main.propertyWindow().cmbItemTextClear(); }
-int ShellPageHost::cmbItemAdd(const QString& entry) { return m_main.propertyWindow().cmbItemAdd(entry); }
-void ShellPageHost::cmbItemTextAdd(const QString& text) { m_main.propertyWindow().cmbItemTextAdd(text); }
+namespace {
+
+// The property window's object lists, found by name in its window.
+QComboBox* list(MDIForm1& main, const char* name)
+{
+    QWidget* w = main.propertyWindow().frmProp();
+    return w ? w->findChild<QComboBox*>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+void ShellPageHost::cmbItemClear()
+{
+    if (QComboBox* c = list(m_main, "cmbItem"))
+        c->clear();
+}
+
+void ShellPageHost::cmbItemTextClear()
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->clear();
+}
+
+int ShellPageHost::cmbItemAdd(const QString& entry)
+{
+    QComboBox* c = list(m_main, "cmbItem");
+    if (!c)
+        return -1;
+    c->addItem(entry);
+    return c->count() - 1;
+}
+
+void ShellPageHost::cmbItemTextAdd(const QString& text)
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->addItem(text);
+}
 
 void ShellPageHost::cmbItemSetItemData(int position, int data)
 {
-    m_main.propertyWindow().cmbItemSetItemData(position, data);
+    if (QComboBox* c = list(m_main, "cmbItem"); c && position >= 0 && position < c->count())
+        c->setItemData(position, data);
 }
 
 int ShellPageHost::cmbItemFind(const QString& entry) const
 {
-    return m_main.propertyWindow().cmbItemFind(entry);
+    QComboBox* c = list(m_main, "cmbItem");
+    return c ? c->findText(entry) : -1;
 }
 
 void ShellPageHost::cmbItemSetListIndex(int position)
 {
-    m_main.propertyWindow().cmbItemSetListIndex(position);
+    if (QComboBox* c = list(m_main, "cmbItem"))
+        c->setCurrentIndex(position < c->count() ? position : -1);
 }
 
 void ShellPageHost::cmbItemTextSetListIndex(int position)
 {
-    m_main.propertyWindow().cmbItemTextSetListIndex(position);
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->setCurrentIndex(position < c->count() ? position : -1);
 }

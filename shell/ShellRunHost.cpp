@@ -33,17 +33,13 @@ bool ShellRunHost::automaticStart() const
     return m_main.projectFiles().automaticStart();
 }
 
-bool ShellRunHost::ValidatePrjZBL(QString& MSGOUT)
-{
-    return m_main.gateways().ValidatePrjZBL(MSGOUT);
-}
-
 void ShellRunHost::lockShellForRun()
 {
     m_main.pctDummy->lblPausa->hide();
     // Monitoring always runs locked: the lock command switches the lock on
     // from an unchecked tool.
-    if (BandTool* lock = m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
+    if (BandTool* lock =
+            m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
         lock->setChecked(false);
         m_main.ab_ToolClick(lock);
     }
@@ -59,11 +55,6 @@ void ShellRunHost::showWait(const QString& line1, const QString& line2)
 void ShellRunHost::hideWait()
 {
     m_main.hideWait();
-}
-
-bool ShellRunHost::BuildServerZBL()
-{
-    return m_main.gateways().BuildServerZBL();
 }
 
 int ShellRunHost::ValidateClone(bool HideMSGBOX)
@@ -90,12 +81,6 @@ void ShellRunHost::startCompanionMonitoring()
 void ShellRunHost::LoadFrmClip()
 {
     m_main.clipboard().LoadFrmClip();
-}
-
-void ShellRunHost::armStateUpdate(int intervalMs)
-{
-    m_main.tmrRequest->setInterval(intervalMs);
-    m_main.tmrRequest->start();
 }
 
 void ShellRunHost::showRunWindows()
@@ -165,7 +150,8 @@ void ShellRunHost::unlockShellAfterRun(bool onlyStop)
         return;
     // Back in design the lock goes off: the command switches it from a
     // checked tool.
-    if (BandTool* lock = m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
+    if (BandTool* lock =
+            m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca"))) {
         lock->setChecked(true);
         m_main.ab_ToolClick(lock);
     }

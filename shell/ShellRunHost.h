@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buslink/RunMode.h"
+#include "buslink/RunModeProcedures.h"
 
 #include <functional>
 
@@ -8,24 +8,25 @@ class MDIForm1;
 
 // What the run start and stop need of the shell, given by the main window:
 // the shell lock, the wait window, the run buttons, the dispatcher, and the
-// parts that plug into the main window (gateways, validation, consoles,
-// project files).
-class ShellRunHost : public RunModeHost
+// parts that plug into the main window (validation, consoles, project
+// files); the gateway collection, the link medium check, the state update and
+// the alarm supervision are the run-mode procedures over the sheets.
+class ShellRunHost : public RunModeProcedures
 {
 public:
-    explicit ShellRunHost(MDIForm1& main) : m_main(main) {}
+    ShellRunHost(MDIForm1& main, ImpiantoZBL20& plant, const RunSheets& sheets)
+        : RunModeProcedures(plant, sheets), m_main(main)
+    {
+    }
 
     bool automaticStart() const override;
-    bool ValidatePrjZBL(QString& MSGOUT) override;
     void lockShellForRun() override;
     void showWait(const QString& line1, const QString& line2) override;
     void hideWait() override;
-    bool BuildServerZBL() override;
     int ValidateClone(bool HideMSGBOX) override;
     QString projectId() const override;
     void startCompanionMonitoring() override;
     void LoadFrmClip() override;
-    void armStateUpdate(int intervalMs) override;
     void showRunWindows() override;
     void setRunButtons(bool monitoring) override;
     void dispatchTool(const QString& tool) override;

@@ -69,22 +69,12 @@ class ShellPropertyWindow
 {
 public:
     virtual ~ShellPropertyWindow() = default;
-    // The property window docked in BandToolProp (frmProp).
+    // The property window docked in BandToolProp (frmProp). Its object
+    // lists are the combo boxes named cmbItem and cmbItemText.
     virtual QWidget* frmProp() = 0;
     // The design lock: the grid refuses edits and both object lists are
     // disabled while editing is off.
     virtual void setEditing(bool /*on*/) {}
-    // The object lists of the active sheet: cmbItem holds fixed words with
-    // the element's index as item data, cmbItemText the localised words at
-    // the same positions. Positions count from 0; -1 is none.
-    virtual void cmbItemClear() {}
-    virtual void cmbItemTextClear() {}
-    virtual int cmbItemAdd(const QString& /*entry*/) { return -1; }
-    virtual void cmbItemTextAdd(const QString& /*text*/) {}
-    virtual void cmbItemSetItemData(int /*position*/, int /*data*/) {}
-    virtual int cmbItemFind(const QString& /*entry*/) const { return -1; }
-    virtual void cmbItemSetListIndex(int /*position*/) {}
-    virtual void cmbItemTextSetListIndex(int /*position*/) {}
 };
 
 class ShellValidation
@@ -93,21 +83,6 @@ public:
     virtual ~ShellValidation() = default;
     // -1 nothing found, 1 warnings only, 0 errors.
     virtual int ValidateClone(bool /*HideMSGBOX*/) { return -1; }
-};
-
-// The gateways of the project in run mode.
-class ShellGateways
-{
-public:
-    virtual ~ShellGateways() = default;
-    // Link medium check of the widgets; false with the findings.
-    virtual bool ValidatePrjZBL(QString& /*MSGOUT*/) { return true; }
-    // Fills the gateway registry from the project's widgets.
-    virtual bool BuildServerZBL() { return true; }
-    // Resets the state bookkeeping of every widget of that gateway, sending nothing.
-    virtual void ResetObject4Server(const QString& /*IpIN*/, const QString& /*PwdOpenIN*/) {}
-    // One tick of the gateway state update (the timer is off meanwhile).
-    virtual void stateUpdateTick() {}
 };
 
 class ShellConsoles

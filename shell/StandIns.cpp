@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Localize.h"
 #include "app/Texts.h"
+#include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "shell/MDIForm1.h"
 
@@ -22,8 +23,8 @@ void StandInProjectFiles::NewProject()
     area.closeAllSubWindows();
     st.glSheets.fill(nullptr, st.glMaxSheets + 1);
     st.glCurrentCtrl = nullptr;
-    m_main.propertyWindow().cmbItemClear();
-    m_main.propertyWindow().cmbItemTextClear();
+    pageHost().cmbItemClear();
+    pageHost().cmbItemTextClear();
 
     auto* sheet = new frmWork;
     sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -114,53 +115,4 @@ void StandInPropertyWindow::setEditing(bool on)
     LwProp->setEnabled(on);
     cmbItem->setEnabled(on);
     cmbItemText->setEnabled(on);
-}
-
-void StandInPropertyWindow::cmbItemClear()
-{
-    frmProp();
-    cmbItem->clear();
-}
-
-void StandInPropertyWindow::cmbItemTextClear()
-{
-    frmProp();
-    cmbItemText->clear();
-}
-
-int StandInPropertyWindow::cmbItemAdd(const QString& entry)
-{
-    frmProp();
-    cmbItem->addItem(entry);
-    return cmbItem->count() - 1;
-}
-
-void StandInPropertyWindow::cmbItemTextAdd(const QString& text)
-{
-    frmProp();
-    cmbItemText->addItem(text);
-}
-
-void StandInPropertyWindow::cmbItemSetItemData(int position, int data)
-{
-    frmProp();
-    if (position >= 0 && position < cmbItem->count())
-        cmbItem->setItemData(position, data);
-}
-
-int StandInPropertyWindow::cmbItemFind(const QString& entry) const
-{
-    return cmbItem ? cmbItem->findText(entry) : -1;
-}
-
-void StandInPropertyWindow::cmbItemSetListIndex(int position)
-{
-    frmProp();
-    cmbItem->setCurrentIndex(position < cmbItem->count() ? position : -1);
-}
-
-void StandInPropertyWindow::cmbItemTextSetListIndex(int position)
-{
-    frmProp();
-    cmbItemText->setCurrentIndex(position < cmbItemText->count() ? position : -1);
 }

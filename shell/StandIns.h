@@ -44,14 +44,6 @@ public:
     ~StandInPropertyWindow() override { delete m_window; }
     QWidget* frmProp() override;
     void setEditing(bool on) override;
-    void cmbItemClear() override;
-    void cmbItemTextClear() override;
-    int cmbItemAdd(const QString& entry) override;
-    void cmbItemTextAdd(const QString& text) override;
-    void cmbItemSetItemData(int position, int data) override;
-    int cmbItemFind(const QString& entry) const override;
-    void cmbItemSetListIndex(int position) override;
-    void cmbItemTextSetListIndex(int position) override;
 
     QComboBox* cmbItem = nullptr;
     QComboBox* cmbItemText = nullptr;

@@ -83,7 +83,9 @@ TEST_F(BandTextsTest, ATagThatIsNoIdAboveZeroKeepsTheCaption)
     {
         const char* tool;
         const char* caption;
-    } cases[] = {{"btZero", "keep0"}, {"btNeg", "keepNeg"}, {"btEmpty", "keepEmpty"},
+    } cases[] = {{"btZero", "keep0"},
+                 {"btNeg", "keepNeg"},
+                 {"btEmpty", "keepEmpty"},
                  {"btWord", "keepWord"}};
     for (const auto& c : cases) {
         EXPECT_EQ(inBand(c.tool)->caption(), QLatin1String(c.caption)) << c.tool;
@@ -123,7 +125,8 @@ TEST(UncheckInsertTools, ReleasesTheRadioGroupOfTheDesignBandOnly)
         { "name": "BandProgettazione", "tools": [ { "id": 1, "checked": true }, { "id": 2, "checked": true },
                                                  { "id": 3, "checked": true } ] },
         { "name": "Other", "tools": [ { "id": 4, "checked": true } ] } ]
-    })", {}));
+    })",
+                                  {}));
     InsertTools::UncheckInsertTools(ab);
     Band* design = ab.Bands().item("BandProgettazione");
     EXPECT_FALSE(design->Tools().item("btLinea")->checked());
@@ -155,8 +158,8 @@ TEST_F(ShellTest, EveryTextOfTheFactoryLayoutIsATextOfTheLanguagePack)
             check(b->name() + "/" + t->name(), t->caption());
             check(b->name() + "/" + t->name() + " tip", t->toolTipText());
             check(t->name() + " category", t->category());
-            EXPECT_FALSE(t->caption().isEmpty()) << b->name().toStdString() << "/"
-                                                 << t->name().toStdString();
+            EXPECT_FALSE(t->caption().isEmpty())
+                << b->name().toStdString() << "/" << t->name().toStdString();
         }
         for (Band* c : b->ChildBands())
             bands.append(c);

@@ -1,9 +1,9 @@
 // The banner of run mode: what the skin callback does with each banner
 // object, the layout of the three parts and of the anchored pictures, and the
 // function buttons of the enabled companion functions.
+#include "shell/Banner.h"
 #include "app/AppState.h"
 #include "platform/SMButton.h"
-#include "shell/Banner.h"
 #include "skin/SkinLabel.h"
 #include "tests/common/TestEnv.h"
 

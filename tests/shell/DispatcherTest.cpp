@@ -59,20 +59,20 @@ TEST_F(DispatcherTest, TheSelectionIsClearedOrKeptByTheCommandsEnding)
         const char* tool;
         bool kept;
     } cases[] = {
-        {"btPuntatore", true},    {"btLinea", false},       {"BTLINEA", false},
-        {"btNew", true},          {"btnew", true},          {"MnuNew", true},
-        {"btLogZBL", false},      {"btLink", false},        {"myOwnTool", false},
-        {"btconfigZBL", true},    {"btInFront", true},      {"btBotton", true},
-        {"btAllTop", true},       {"btRidAll", true},       {"btCentraVert", true},
-        {"btAllinea", true},      {"btToolProp", true},     {"btToolPrj", true},
-        {"btLayer", true},        {"btConfigPRJ", true},    {"btOpen", true},
-        {"btSensorLux", true},    {"btCopia", true},        {"btTaglia", true},
-        {"mnuCut", true},         {"btDel", true},          {"btPaste", false},
-        {"btBack", false},        {"btNext", false},        {"btAllarme", false},
-        {"btAllarm", false},      {"mnuImportPrj", false},  {"mnuExportPrj", false},
-        {"btHome", false},        {"btUpdZBL", false},      {"btBlocca", false},
-        {"btVerbatrix", false},   {"validate", true},       {"mnuSaveAs", true},
-        {"btOpenAutom", false},   {"btLux", false},         {"btCaptureColor", false},
+        {"btPuntatore", true},  {"btLinea", false},      {"BTLINEA", false},
+        {"btNew", true},        {"btnew", true},         {"MnuNew", true},
+        {"btLogZBL", false},    {"btLink", false},       {"myOwnTool", false},
+        {"btconfigZBL", true},  {"btInFront", true},     {"btBotton", true},
+        {"btAllTop", true},     {"btRidAll", true},      {"btCentraVert", true},
+        {"btAllinea", true},    {"btToolProp", true},    {"btToolPrj", true},
+        {"btLayer", true},      {"btConfigPRJ", true},   {"btOpen", true},
+        {"btSensorLux", true},  {"btCopia", true},       {"btTaglia", true},
+        {"mnuCut", true},       {"btDel", true},         {"btPaste", false},
+        {"btBack", false},      {"btNext", false},       {"btAllarme", false},
+        {"btAllarm", false},    {"mnuImportPrj", false}, {"mnuExportPrj", false},
+        {"btHome", false},      {"btUpdZBL", false},     {"btBlocca", false},
+        {"btVerbatrix", false}, {"validate", true},      {"mnuSaveAs", true},
+        {"btOpenAutom", false}, {"btLux", false},        {"btCaptureColor", false},
     };
     for (const auto& c : cases) {
         gl().glCurrentCtrl = &element;

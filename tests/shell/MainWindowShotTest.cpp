@@ -15,7 +15,9 @@
 #include "skin/SkinArchive.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -66,8 +68,8 @@ TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
         const char* array;
         QPoint at;
     } inserts[] = {
-        {"btAttuatoreZBL", "AttLuciW", {90, 80}},   {"btAttuatoreZBL", "AttLuciW", {190, 80}},
-        {"btAttuatoreZBL", "AttLuciW", {290, 80}},  {"btMovimentatore", "MovimentaW", {90, 200}},
+        {"btAttuatoreZBL", "AttLuciW", {90, 80}},      {"btAttuatoreZBL", "AttLuciW", {190, 80}},
+        {"btAttuatoreZBL", "AttLuciW", {290, 80}},     {"btMovimentatore", "MovimentaW", {90, 200}},
         {"btMovimentatore", "MovimentaW", {190, 200}}, {"btCommandZBL", "ComandoW", {90, 320}},
         {"btCommandZBL", "ComandoW", {230, 320}},
     };
@@ -87,9 +89,23 @@ TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
     EXPECT_EQ(actuators, 3);
     EXPECT_EQ(movers, 2);
     EXPECT_EQ(buttons, 2);
-    // The property pane's object list follows the sheet.
+    // The property pane's object lists follow the sheet: the work area and
+    // one entry per element, fixed words and their texts side by side.
+    auto* words = main->propertyWindow().frmProp()->findChild<QComboBox*>("cmbItem");
+    auto* texts = main->propertyWindow().frmProp()->findChild<QComboBox*>("cmbItemText");
+    ASSERT_TRUE(words && texts);
+    EXPECT_EQ(words->count(), 8);
+    EXPECT_EQ(texts->count(), 8);
+    EXPECT_EQ(words->itemData(1).toInt(), 1);
     QTest::qWait(100);
     keep(main->grab().toImage(), "main-design.png");
+    // The Insert menu holds the insert tools again, the split entries as submenus.
+    QAction* insertMenu = main->abView->actionOf(tool("bandMenu", "mnuInserisci"));
+    ASSERT_TRUE(insertMenu && insertMenu->menu());
+    insertMenu->menu()->popup(main->mapToGlobal(QPoint(100, 30)));
+    QTest::qWait(100);
+    keep(insertMenu->menu()->grab().toImage(), "menu-insert.png");
+    insertMenu->menu()->hide();
 
     gl().glCommEnabled = false;
     answer = MsgBox::IdYes;

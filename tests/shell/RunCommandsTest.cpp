@@ -1,10 +1,9 @@
-// Run and view commands: the forced update of every gateway, a gateway back
-// online, the home sheet, the panes, the dialogs the commands open, and the
-// web addresses the banner and the help menu open.
+// Run and view commands: the forced update of every gateway, the home sheet,
+// the panes, the dialogs the commands open, and the web addresses the banner
+// and the help menu open.
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
-#include "buslink/ImpiantoZBL20.h"
 #include "buslink/WebServer.h"
 #include "platform/BandModel.h"
 
@@ -16,17 +15,6 @@ namespace {
 struct Calls
 {
     QStringList log;
-};
-
-class FakeGateways : public ShellGateways
-{
-public:
-    explicit FakeGateways(Calls& c) : calls(c) {}
-    void ResetObject4Server(const QString& ip, const QString& pwd) override
-    {
-        calls.log << "reset " + ip + " " + pwd;
-    }
-    Calls& calls;
 };
 
 class FakeConsoles : public ShellConsoles
@@ -89,7 +77,6 @@ protected:
     {
         ShellTest::SetUp();
         main = load();
-        main->setGateways(std::make_unique<FakeGateways>(calls));
         main->setConsoles(std::make_unique<FakeConsoles>(calls));
         main->setNavigator(std::make_unique<FakeNavigator>(calls));
         main->setDialogs(std::make_unique<FakeDialogs>(calls));
@@ -109,8 +96,7 @@ TEST_F(RunCommandsTest, TheUpdateFlagsEveryGatewayAndBringsTheNextTickForward)
         EXPECT_EQ(w->SysStepUPD, 0);
         EXPECT_EQ(w->Tipo, 7); // the model is known already
     }
-    EXPECT_EQ(calls.log,
-              QStringList({"reset 10.0.0.1 12345", "reset 10.0.0.2 ", "status"}));
+    EXPECT_EQ(calls.log, QStringList{"status"});
     // In design mode the timer stays off; its next tick comes after 50 ms.
     EXPECT_EQ(main->tmrRequest->interval(), 50);
     EXPECT_FALSE(main->tmrRequest->isActive());
@@ -123,24 +109,6 @@ TEST_F(RunCommandsTest, WithoutCommunicationNoStateWindowOpens)
     main->runTool("btUpdZBL");
     EXPECT_TRUE(calls.log.isEmpty());
     EXPECT_EQ(main->tmrRequest->interval(), 50);
-}
-
-TEST_F(RunCommandsTest, AGatewayBackOnlineIsUpdatedAgainOnlyWhileMonitoring)
-{
-    WebServer& first = gateway("10.0.0.1", "20000", "pw");
-    WebServer& second = gateway("10.0.0.1", "20001", "pw");
-    WebServer& other = gateway("10.0.0.1", "20000", "PW");
-    emit main->ImpiantoZBL201->WSStatusOnLine("10.0.0.1", "pw", true);
-    EXPECT_FALSE(first.FORCE_UPD);
-
-    gl().glRunMode = true;
-    emit main->ImpiantoZBL201->WSStatusOnLine("10.0.0.1", "pw", true);
-    EXPECT_TRUE(first.FORCE_UPD);
-    EXPECT_EQ(first.StepUPDInprocess, 0);
-    EXPECT_EQ(first.Tipo, -1);
-    EXPECT_FALSE(second.FORCE_UPD); // only the first of the same address and password
-    EXPECT_FALSE(other.FORCE_UPD);  // passwords compare exactly
-    gl().glRunMode = false;
 }
 
 TEST_F(RunCommandsTest, TheHomeCommandShowsTheHomeSheetOfTheProject)

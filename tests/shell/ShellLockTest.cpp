@@ -4,6 +4,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "buslink/WebServer.h"
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
@@ -15,17 +17,17 @@
 
 namespace {
 
-const char* const projectTools[] = {"btNew", "btApri", "btVerbatrix", "btSalva",
-                                    "btDel", "btTaglia", "btCopia", "btPaste"};
-const char* const insertTools[] = {"btPuntatore", "btLinea", "btForma", "btLabel", "btImmagine",
-                                   "btAttuatoreZBL", "btMovimentatore", "btOrologio", "btCamera",
-                                   "btCommandZBL"};
+const char* const projectTools[] = {"btNew", "btApri",   "btVerbatrix", "btSalva",
+                                    "btDel", "btTaglia", "btCopia",     "btPaste"};
+const char* const insertTools[] = {"btPuntatore", "btLinea",        "btForma",         "btLabel",
+                                   "btImmagine",  "btAttuatoreZBL", "btMovimentatore", "btOrologio",
+                                   "btCamera",    "btCommandZBL"};
 const char* const shownTools[] = {"btOpen", "btSonda", "btCentrTermo", "btSorgente", "btAmpli"};
 const char* const drawingTools[] = {"btInFront", "btBotton", "btAllinea",
                                     "btBlocca",  "btCentra", "btRidimensiona"};
 const char* const runTools[] = {"btBack", "btNext", "btLogZBL"};
-const char* const shellBands[] = {"BandPrj", "BandProgettazione", "BandDisegno",
-                                  "BandInterazione", "bandMenu", "Band13"};
+const char* const shellBands[] = {"BandPrj",         "BandProgettazione", "BandDisegno",
+                                  "BandInterazione", "bandMenu",          "Band13"};
 
 } // namespace
 
@@ -36,8 +38,10 @@ protected:
     {
         ShellTest::SetUp();
         main = load();
-        addSheet(*main);
+        sheet = addSheet(*main);
+        ASSERT_TRUE(sheet);
     }
+    frmWork* sheet = nullptr;
     void TearDown() override
     {
         ShellRunHost::setLeaveAnswerHook({});
@@ -150,10 +154,18 @@ TEST_F(ShellLockTest, WithoutASheetTheBandsAndTheBannerStillSwitch)
 
 TEST_F(ShellLockTest, TheRunCommandLocksAndTheStopBackToDesignUnlocks)
 {
+    // A widget of the sheet names its gateway; the run start collects it.
+    SheetControl* actuator = sheet->Load("AttLuciW", 1);
+    ASSERT_TRUE(actuator);
+    ASSERT_TRUE(actuator->setMember("ServerIp", "127.0.0.2"));
+    ASSERT_TRUE(actuator->setMember("PwdOpen", "4321"));
     gl().glCommEnabled = false;
     answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
     main->runTool("BandInterazione", "btRun");
     EXPECT_TRUE(gl().glRunMode);
+    ASSERT_EQ(gl().glWebServers->Count(), 1);
+    EXPECT_EQ(gl().glWebServers->at(0).IP, "127.0.0.2");
+    EXPECT_EQ(gl().glWebServers->at(0).PwdOpen, "4321");
     EXPECT_TRUE(gl().glDesignLock);
     EXPECT_TRUE(tool("BandDisegno", "btBlocca")->checked());
     expectRunLayout();

@@ -34,7 +34,8 @@ TEST(MainWindowTexts, CaptionAndVersionTextJoinTheConfiguration)
     } cases[] = {
         {config("Shell", "5", "0", "12"), "Shell 5.0 (Build 12)", "Shell (5.0.12)"},
         {config("Custovar", "1", "0", "87"), "Custovar 1.0 (Build 87)", "Custovar (1.0.87)"},
-        {config("Custovar10", "10", "02", "7"), "Custovar10 10.02 (Build 7)", "Custovar10 (10.2.7)"},
+        {config("Custovar10", "10", "02", "7"), "Custovar10 10.02 (Build 7)",
+         "Custovar10 (10.2.7)"},
     };
     for (const auto& t : cases) {
         EXPECT_EQ(MDIForm1::captionOf(t.c), QLatin1String(t.caption));

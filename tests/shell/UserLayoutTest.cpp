@@ -55,7 +55,8 @@ TEST_F(UserLayoutTest, ACorruptUserLayoutLeavesTheFactoryLayout)
     main = load(); // the version is written now
     main.reset();
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("{\"format\":\"custovar-bands\",\"version\":1,\"tools\":[{\"id\":\"x\"}],\"bands\":[]}");
+    f.write(
+        "{\"format\":\"custovar-bands\",\"version\":1,\"tools\":[{\"id\":\"x\"}],\"bands\":[]}");
     f.close();
     main = load();
     EXPECT_TRUE(band("BandDisegno")->visible());
