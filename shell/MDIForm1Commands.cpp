@@ -16,6 +16,7 @@
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
+#include "shell/UtilityCommands.h"
 #include "shell/ShellRunHost.h"
 
 #include <QApplication>
@@ -58,9 +59,11 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return CommandEnd::Keep;
     }
     case Command::btVerbatrix:
-    case Command::lang:
-    case Command::btCaptureColor:
         return CommandEnd::Reset;
+    case Command::lang:
+        return UtilityCommands::Language(*this, Tool);
+    case Command::btCaptureColor:
+        return UtilityCommands::ColourCapture(*this);
     case Command::validate:
     case Command::mnuOpzioni:
         return CommandEnd::Return;
