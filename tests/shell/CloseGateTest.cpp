@@ -76,7 +76,8 @@ TEST_F(ShellTest, CloseGateDecisionTable)
     a.install();
     CloseGate::QueryUnload({});
     ASSERT_EQ(a.prompts.size(), 1);
-    EXPECT_EQ(a.prompts[0], GetResString(432) + "\r" + GetResString(433));
+    EXPECT_EQ(a.prompts[0], "Cannot end the application when it is connected with the system.\r"
+                            "Disconnect and try again.");
     gl().glRunMode = false;
     gl().glLanguageChanged = false;
 }
