@@ -22,6 +22,7 @@
 #include "platform/SMButton.h"
 #include "shell/BandTexts.h"
 #include "shell/Banner.h"
+#include "shell/CloseGate.h"
 #include "shell/InsertTools.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
@@ -623,7 +624,16 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    if (m_loaded)
+    if (m_loaded && !CloseGate::QueryUnload([this] { runTool(QStringLiteral("btSalva")); })) {
+        // The tool windows go back into their panes.
+        BindFormToAB();
+        ab->RecalcLayout();
+        event->ignore();
+        return;
+    }
+    if (m_loaded) {
+        CloseGate::Unload(*this);
         saveUserLayout();
+    }
     QMainWindow::closeEvent(event);
 }

@@ -13,7 +13,10 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "shell/Alignment.h"
+#include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
+#include "shell/UtilityCommands.h"
 #include "shell/ShellRunHost.h"
 
 #include <QApplication>
@@ -56,9 +59,11 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return CommandEnd::Keep;
     }
     case Command::btVerbatrix:
-    case Command::lang:
-    case Command::btCaptureColor:
         return CommandEnd::Reset;
+    case Command::lang:
+        return UtilityCommands::Language(*this, Tool);
+    case Command::btCaptureColor:
+        return UtilityCommands::ColourCapture(*this);
     case Command::validate:
     case Command::mnuOpzioni:
         return CommandEnd::Return;
@@ -185,7 +190,13 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btBlocca:
         return designLock(Tool);
     case Command::btInFront:
+        Arrangement::BringToFront(qobject_cast<frmWork*>(ActiveForm()),
+                                  qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
     case Command::btBotton:
+        Arrangement::SendToBack(qobject_cast<frmWork*>(ActiveForm()),
+                                qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
     case Command::btAllSinistra:
     case Command::btAllVerticale:
     case Command::btAllDestra:
@@ -197,7 +208,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btridLarghezza:
     case Command::btRidAltezza:
     case Command::btRidAll:
-        return CommandEnd::Keep;
+        return Alignment::MemberCommand(*this, Tool);
     case Command::btAllinea:
         return splitFace(Tool, QStringLiteral("PopAllinea")) ? CommandEnd::Return
                                                              : CommandEnd::Keep;
