@@ -120,7 +120,8 @@ void SheetDrawing::pressEnded()
 {
     if (m_sheet->txtLBL)
         m_sheet->txtLBL->hideEditor();
-    m_marks->follow(*m_sheet);
+    // A drag whose release never came is over.
+    m_marks->endDrag();
 }
 
 void SheetDrawing::keyDown(int KeyCode, int)
@@ -258,6 +259,7 @@ void SheetDrawing::dragMarks(int Button, int Shift, float sx, float sy)
         current = nullptr;
 
     if (auto* line = qobject_cast<LineControl*>(current)) {
+        m_marks->beginDrag(*m_sheet);
         const QLine own(line->X1(), line->Y1(), line->X2(), line->Y2());
         const QLine present = m_marks->lineSelectOf() == line ? m_marks->LineSelect() : own;
         const QLine mark = Gestures::LineRule(own, dX, dY, present, area->Width(), area->Height());
@@ -275,6 +277,7 @@ void SheetDrawing::dragMarks(int Button, int Shift, float sx, float sy)
     }
     if (!st.glMovingLine)
         return;
+    m_marks->beginDrag(*m_sheet);
     if (current) {
         const QRect r = current->boundsTwips();
         const QRect frame = area->selectFrame();
@@ -327,7 +330,7 @@ void SheetDrawing::guides(float sx, float sy)
         Gestures::Readout(QStringLiteral("Y="), float(v.y1()), Grid::TwipsPerPixelY));
     host.RedrawBand(kReadoutBand);
     m_marks->setGuidesVisible(gl().glDesignActive);
-    m_marks->raise();
+    m_marks->raiseGuides();
 }
 
 // -- the release ------------------------------------------------------------------------
@@ -352,7 +355,8 @@ void SheetDrawing::pctWork_MouseUp(int Button, int, float, float)
         if (current && current->Parent() != m_sheet)
             current = nullptr;
         if (st.glMoveInProgress) {
-            if (selectedCount(*m_sheet) >= 1)
+            // Without a move of the drag every element is where its mark is.
+            if (selectedCount(*m_sheet) >= 1 && m_marks->dragging())
                 moveToMarks();
         } else {
             QPointer<SheetControl> e(current);
@@ -360,7 +364,7 @@ void SheetDrawing::pctWork_MouseUp(int Button, int, float, float)
                 // A press and release on a line without a move leaves the
                 // mark where the line is.
                 auto* line = qobject_cast<LineControl*>(e.data());
-                if (line && m_marks->lineSelectOf() == line) {
+                if (line && m_marks->dragging() && m_marks->lineSelectOf() == line) {
                     const QLine l = m_marks->LineSelect();
                     if (l != QLine(line->X1(), line->Y1(), line->X2(), line->Y2())) {
                         line->setX1(l.x1());
@@ -389,9 +393,7 @@ void SheetDrawing::pctWork_MouseUp(int Button, int, float, float)
     if (!alive)
         return;
     st.glMoveInProgress = false;
-    m_marks->follow(*m_sheet);
-    if (band)
-        m_marks->hideHandles();
+    m_marks->endDrag();
     m_releasing = false;
 }
 
@@ -405,7 +407,6 @@ void SheetDrawing::endBand(bool& shown)
     if (bandSelection())
         bandSelection()(*m_sheet, band);
     RefreshSelection();
-    m_marks->hideHandles();
     IPageHost& host = pageHost();
     const frmWork* active = host.ActiveForm() ? host.ActiveForm() : m_sheet;
     if (selectedCount(*active) >= 1) {

@@ -1,15 +1,12 @@
 #include "page/SheetMarks.h"
 
 #include "app/AppState.h"
-#include "page/Gestures.h"
 #include "page/Grid.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/Twips.h"
 
-#include <QEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -17,103 +14,118 @@ namespace {
 const QColor kMarkColour(255, 0, 0);
 const QColor kGuideColour(120, 140, 170);
 
-QRect lineBox(const QLine& l)
-{
-    return QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
-                 QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())));
-}
-
 QLine pixels(const QLine& twips)
 {
     return QLine(Twips::toPixels(twips.x1()), Twips::toPixels(twips.y1()),
                  Twips::toPixels(twips.x2()), Twips::toPixels(twips.y2()));
 }
 
+QLine endsOf(const LineControl* l)
+{
+    return QLine(l->X1(), l->Y1(), l->X2(), l->Y2());
+}
+
 } // namespace
 
-SheetMarks::SheetMarks(WorkArea* area) : QWidget(area), m_area(area)
+// -- MarkShape --------------------------------------------------------------------
+
+MarkShape::MarkShape(WorkArea* area, const QString& name, Kind kind, const QColor& colour,
+                     Qt::PenStyle style, int width)
+    : QWidget(area), m_kind(kind), m_colour(colour), m_style(style), m_width(width)
 {
-    setObjectName(QStringLiteral("SheetMarks"));
+    setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(area->rect());
-    area->installEventFilter(this);
-    show();
+    hide();
 }
 
-bool SheetMarks::eventFilter(QObject* watched, QEvent* event)
+void MarkShape::setLine(const QLine& twips)
 {
-    if (watched == m_area && event->type() == QEvent::Resize)
-        setGeometry(m_area->rect());
-    return false;
+    m_line = twips;
+    const QLine px = pixels(twips);
+    const int pad = m_width + 1;
+    setGeometry(QRect(px.p1(), px.p2()).normalized().adjusted(-pad, -pad, pad, pad));
+    update();
 }
 
-void SheetMarks::refresh(const QRect& twips)
+void MarkShape::setFrame(const QRect& twips)
 {
-    if (twips.isNull())
-        return;
-    update(Twips::toPixels(twips).adjusted(-3, -3, 4, 4));
+    m_frame = twips;
+    setGeometry(Twips::toPixels(twips));
+    update();
 }
 
-void SheetMarks::refreshLine(const QLine& twips)
+void MarkShape::paintEvent(QPaintEvent*)
 {
-    refresh(lineBox(twips));
+    QPainter p(this);
+    switch (m_kind) {
+    case Kind::Line:
+        p.setPen(QPen(m_colour, m_width, m_style));
+        p.drawLine(pixels(m_line).translated(-pos()));
+        break;
+    case Kind::Frame:
+        p.setPen(QPen(m_colour, m_width, m_style));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        break;
+    case Kind::Handle:
+        p.fillRect(rect(), m_colour);
+        break;
+    }
+}
+
+// -- SheetMarks -------------------------------------------------------------------
+
+SheetMarks::SheetMarks(WorkArea* area) : QObject(area), m_area(area)
+{
+    m_lineH = new MarkShape(area, QStringLiteral("LineH"), MarkShape::Kind::Line, kGuideColour,
+                            Qt::DotLine, 1);
+    m_lineV = new MarkShape(area, QStringLiteral("LineV"), MarkShape::Kind::Line, kGuideColour,
+                            Qt::DotLine, 1);
+    m_lineSelect = new MarkShape(area, QStringLiteral("LineSelect"), MarkShape::Kind::Line,
+                                 kMarkColour, Qt::SolidLine, 2);
+    for (MarkShape*& h : m_handles)
+        h = new MarkShape(area, QStringLiteral("shpSel"), MarkShape::Kind::Handle, kMarkColour,
+                          Qt::SolidLine, 1);
 }
 
 void SheetMarks::setGuides(const QLine& h, const QLine& v)
 {
-    if (m_guidesVisible) {
-        refreshLine(m_lineH);
-        refreshLine(m_lineV);
-    }
-    m_lineH = h;
-    m_lineV = v;
-    if (m_guidesVisible) {
-        refreshLine(m_lineH);
-        refreshLine(m_lineV);
-    }
+    m_lineH->setLine(h);
+    m_lineV->setLine(v);
 }
 
 void SheetMarks::setGuidesVisible(bool v)
 {
-    if (v == m_guidesVisible)
-        return;
-    m_guidesVisible = v;
-    refreshLine(m_lineH);
-    refreshLine(m_lineV);
+    m_lineH->setVisible(v);
+    m_lineV->setVisible(v);
+}
+
+void SheetMarks::raiseGuides()
+{
+    m_lineH->raise();
+    m_lineV->raise();
 }
 
 void SheetMarks::setLineSelect(const QLine& ends, bool visible, SheetControl* of)
 {
-    refreshLine(m_lineSelect);
-    m_lineSelect = ends;
-    m_lineSelectVisible = visible;
+    m_lineSelect->setLine(ends);
+    m_lineSelect->setVisible(visible);
+    m_lineSelect->raise();
     m_lineSelectOf = of;
-    refreshLine(m_lineSelect);
 }
 
 void SheetMarks::setHandle(int i, const QPoint& topLeft, bool visible)
 {
-    QRect& h = m_handles[size_t(i & 3)];
-    refresh(h);
-    h = QRect(topLeft, QSize(HandleSize, HandleSize));
-    m_handleVisible[size_t(i & 3)] = visible;
-    refresh(h);
+    MarkShape* h = m_handles[size_t(i & 1)];
+    h->setFrame(QRect(topLeft, QSize(HandleSize, HandleSize)));
+    h->setVisible(visible);
+    h->raise();
 }
 
-void SheetMarks::hideHandles()
+const SheetMarks::Mark* SheetMarks::markOf(const QString& tag) const
 {
-    for (int i = 0; i < 4; ++i)
-        if (m_handleVisible[size_t(i)]) {
-            m_handleVisible[size_t(i)] = false;
-            refresh(m_handles[size_t(i)]);
-        }
-}
-
-SheetMarks::Mark* SheetMarks::markOf(const QString& tag)
-{
-    for (Mark& m : m_marks)
+    for (const Mark& m : m_marks)
         if (m.tag == tag)
             return &m;
     return nullptr;
@@ -121,20 +133,32 @@ SheetMarks::Mark* SheetMarks::markOf(const QString& tag)
 
 void SheetMarks::setMark(const Mark& m)
 {
-    Mark* old = markOf(m.tag);
-    if (old) {
-        refresh(old->line ? lineBox(old->ends) : old->frame);
-        *old = m;
-    } else {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_marks.size() && at < 0; ++i)
+        if (m_marks[i].tag == m.tag)
+            at = i;
+    if (at < 0) {
+        at = m_marks.size();
         m_marks.append(m);
+        m_markShapes.append(new MarkShape(
+            m_area, m.line ? QStringLiteral("lnMultiSelect") : QStringLiteral("shpMulti"),
+            m.line ? MarkShape::Kind::Line : MarkShape::Kind::Frame, kMarkColour, Qt::SolidLine,
+            1));
     }
-    refresh(m.line ? lineBox(m.ends) : m.frame);
+    m_marks[at] = m;
+    MarkShape* shape = m_markShapes[at];
+    if (m.line)
+        shape->setLine(m.ends);
+    else
+        shape->setFrame(m.frame);
+    shape->show();
+    shape->raise();
 }
 
 void SheetMarks::clearMarks()
 {
-    for (const Mark& m : m_marks)
-        refresh(m.line ? lineBox(m.ends) : m.frame);
+    qDeleteAll(m_markShapes);
+    m_markShapes.clear();
     m_marks.clear();
 }
 
@@ -144,40 +168,23 @@ QString SheetMarks::tagOf(const SheetControl* element)
                    : QString();
 }
 
-void SheetMarks::follow(frmWork& sheet)
+void SheetMarks::beginDrag(frmWork& sheet)
 {
+    if (m_dragging)
+        return;
+    m_dragging = true;
     auto* current = qobject_cast<SheetControl*>(gl().glCurrentCtrl.data());
     if (current && current->Parent() != &sheet)
         current = nullptr;
     const int tx = Grid::TwipsPerPixelX, ty = Grid::TwipsPerPixelY;
     if (auto* line = qobject_cast<LineControl*>(current)) {
-        const QLine ends(line->X1(), line->Y1(), line->X2(), line->Y2());
+        const QLine ends = endsOf(line);
         setLineSelect(ends, true, line);
-        setHandle(0,
-                  {Gestures::CentredHandle(ends.x1(), HandleSize),
-                   Gestures::CentredHandle(ends.y1(), HandleSize)},
-                  true);
-        setHandle(1,
-                  {Gestures::CentredHandle(ends.x2(), HandleSize),
-                   Gestures::CentredHandle(ends.y2(), HandleSize)},
-                  true);
-        setHandle(2, handle(2).topLeft(), false);
-        setHandle(3, handle(3).topLeft(), false);
+        setHandle(0, {ends.x1() - HandleSize / 2, ends.y1() - HandleSize / 2}, true);
+        setHandle(1, {ends.x2() - HandleSize / 2, ends.y2() - HandleSize / 2}, true);
     } else if (current) {
-        const QRect r = current->boundsTwips();
-        setLineSelect(m_lineSelect, false, nullptr);
-        const int h = HandleSize / 2;
-        setHandle(0, {r.left() - h, r.top() - h}, true);
-        setHandle(1, {r.left() + r.width() - h, r.top() - h}, true);
-        setHandle(2, {r.left() - h, r.top() + r.height() - h}, true);
-        setHandle(3, {r.left() + r.width() - h, r.top() + r.height() - h}, true);
-        if (!gl().glRubberBand)
-            sheet.pctWork->setSelectFrame(r.adjusted(-tx, -ty, tx, ty), true);
-    } else {
-        setLineSelect(m_lineSelect, false, nullptr);
-        hideHandles();
+        sheet.pctWork->setSelectFrame(current->boundsTwips().adjusted(-tx, -ty, tx, ty), true);
     }
-
     clearMarks();
     for (const QPointer<SheetControl>& e : sheet.glCTRLSelect) {
         if (!e)
@@ -186,7 +193,7 @@ void SheetMarks::follow(frmWork& sheet)
         m.tag = tagOf(e);
         if (auto* line = qobject_cast<LineControl*>(e.data())) {
             m.line = true;
-            m.ends = QLine(line->X1(), line->Y1(), line->X2(), line->Y2());
+            m.ends = endsOf(line);
         } else {
             m.frame = e->boundsTwips().adjusted(-tx, -ty, tx, ty);
         }
@@ -194,28 +201,14 @@ void SheetMarks::follow(frmWork& sheet)
     }
 }
 
-void SheetMarks::paintEvent(QPaintEvent*)
+void SheetMarks::endDrag()
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (m_guidesVisible) {
-        p.setPen(QPen(kGuideColour, 1, Qt::DotLine));
-        p.drawLine(pixels(m_lineH));
-        p.drawLine(pixels(m_lineV));
-    }
-    p.setPen(QPen(kMarkColour, 1));
-    p.setBrush(Qt::NoBrush);
-    for (const Mark& m : m_marks) {
-        if (m.line)
-            p.drawLine(pixels(m.ends));
-        else
-            p.drawRect(Twips::toPixels(m.frame).adjusted(0, 0, -1, -1));
-    }
-    if (m_lineSelectVisible) {
-        p.setPen(QPen(kMarkColour, 2));
-        p.drawLine(pixels(m_lineSelect));
-    }
-    for (int i = 0; i < 4; ++i)
-        if (m_handleVisible[size_t(i)])
-            p.fillRect(Twips::toPixels(m_handles[size_t(i)]), kMarkColour);
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_lineSelect->hide();
+    m_lineSelectOf = nullptr;
+    for (MarkShape* h : m_handles)
+        h->hide();
+    clearMarks();
 }

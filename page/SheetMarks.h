@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLine>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -12,15 +13,51 @@ class SheetControl;
 class WorkArea;
 class frmWork;
 
-// What is drawn over every element of a work area: the guide lines through
-// the pointer (LineH, the vertical one at the pointer's x; LineV, the
-// horizontal one at its y) and the marks that a drag on the work area moves
-// before the release moves the elements: LineSelect over the current line,
-// the handles shpSel 0 to 3, and one mark per element of the multi-selection
-// (a line over a line, a frame one pixel outside any other element), each
-// tagged with its element's name, "|" and index. Twips of the work area;
-// the mouse passes through.
-class SheetMarks : public QWidget
+// A line or a frame drawn over the elements of a work area (twips), the
+// mouse passing through: the guides, the marks of a drag. Each carries the
+// name the sheet's controls of its kind are known by ("LineH", "LineSelect",
+// "shpSel" ...), so that the windows above can hide them by name.
+class MarkShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind
+    {
+        Line,
+        Frame,
+        Handle
+    };
+    MarkShape(WorkArea* area, const QString& name, Kind kind, const QColor& colour,
+              Qt::PenStyle style, int width);
+
+    void setLine(const QLine& twips);
+    QLine line() const { return m_line; }
+    void setFrame(const QRect& twips);
+    QRect frame() const { return m_frame; }
+    bool shown() const { return !isHidden(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind m_kind;
+    QColor m_colour;
+    Qt::PenStyle m_style;
+    int m_width;
+    QLine m_line;
+    QRect m_frame;
+};
+
+// The guides through the pointer (LineH, the vertical one at the pointer's
+// x; LineV, the horizontal one at its y) and the marks that a drag begun on
+// a line moves before the release moves the elements: LineSelect over the
+// current line, the handles shpSel 0 and 1 on its ends, and one mark per
+// element of the multi-selection (lnMultiSelect over a line, a shpMulti frame
+// one pixel outside any other element), each tagged with its element's name,
+// "|" and index. The drag marks exist from the first move of a drag to its
+// release and start where the elements are.
+class SheetMarks : public QObject
 {
     Q_OBJECT
 
@@ -38,53 +75,48 @@ public:
     };
 
     // Guides.
-    QLine LineH() const { return m_lineH; }
-    QLine LineV() const { return m_lineV; }
+    QLine LineH() const { return m_lineH->line(); }
+    QLine LineV() const { return m_lineV->line(); }
     void setGuides(const QLine& h, const QLine& v);
-    bool guidesVisible() const { return m_guidesVisible; }
+    bool guidesVisible() const { return m_lineH->shown() && m_lineV->shown(); }
     void setGuidesVisible(bool v);
+    // Both guides in front of every element.
+    void raiseGuides();
+
+    // The drag: its marks laid over the sheet's current element and
+    // selection as they stand (the frame of a current element that is not a
+    // line too), and taken away at its end.
+    bool dragging() const { return m_dragging; }
+    void beginDrag(frmWork& sheet);
+    void endDrag();
 
     // The mark over the current line and the line it was laid over.
-    QLine LineSelect() const { return m_lineSelect; }
-    bool lineSelectVisible() const { return m_lineSelectVisible; }
+    QLine LineSelect() const { return m_lineSelect->line(); }
+    bool lineSelectVisible() const { return m_lineSelect->shown(); }
     SheetControl* lineSelectOf() const { return m_lineSelectOf; }
     void setLineSelect(const QLine& ends, bool visible, SheetControl* of);
 
-    // Handles 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right (on a
-    // line 0 and 1 are its two ends).
-    QRect handle(int i) const { return m_handles[size_t(i & 3)]; }
-    bool handleVisible(int i) const { return m_handleVisible[size_t(i & 3)]; }
+    // Handles 0 and 1, on the ends of the current line.
+    QRect handle(int i) const { return m_handles[size_t(i & 1)]->frame(); }
+    bool handleVisible(int i) const { return m_handles[size_t(i & 1)]->shown(); }
     void setHandle(int i, const QPoint& topLeft, bool visible);
-    void hideHandles();
 
     // The marks of the multi-selection; the first with a tag counts.
     const QVector<Mark>& marks() const { return m_marks; }
-    Mark* markOf(const QString& tag);
+    const Mark* markOf(const QString& tag) const;
     void setMark(const Mark& m);
-    void clearMarks();
     static QString tagOf(const SheetControl* element);
 
-    // Lays the marks over the sheet's current element and selection as the
-    // selection shows them: LineSelect and two handles on a current line,
-    // four handles and the frame around any other current element, a mark
-    // per selected element at its present place.
-    void follow(frmWork& sheet);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void refresh(const QRect& twips);
-    void refreshLine(const QLine& twips);
+    void clearMarks();
 
     WorkArea* m_area;
-    QLine m_lineH, m_lineV;
-    bool m_guidesVisible = false;
-    QLine m_lineSelect;
-    bool m_lineSelectVisible = false;
+    MarkShape* m_lineH;
+    MarkShape* m_lineV;
+    MarkShape* m_lineSelect;
     QPointer<SheetControl> m_lineSelectOf;
-    std::array<QRect, 4> m_handles{};
-    std::array<bool, 4> m_handleVisible{};
+    std::array<MarkShape*, 2> m_handles{};
     QVector<Mark> m_marks;
+    QVector<MarkShape*> m_markShapes; // parallel to m_marks
+    bool m_dragging = false;
 };

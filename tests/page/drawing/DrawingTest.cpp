@@ -274,7 +274,7 @@ TEST_F(DrawingTest, ADraggedLineMovesItsMarkAndTheReleaseMovesTheLine)
     EXPECT_FALSE(line->Tag().isEmpty());
     EXPECT_EQ(endsOf(line), QLine(1500, 1500, 3000, 1500));
     SheetMarks* marks = s->drawing->marks();
-    EXPECT_EQ(marks->LineSelect(), QLine(1500, 1500, 3000, 1500));
+    EXPECT_FALSE(marks->dragging());
 
     gl().glModified = false;
     QTest::mousePress(s->pctWork, Qt::LeftButton, {}, QPoint(150, 100));
@@ -286,20 +286,22 @@ TEST_F(DrawingTest, ADraggedLineMovesItsMarkAndTheReleaseMovesTheLine)
     // Past the right edge the mark stops horizontally but still follows down.
     QTest::mouseMove(s->pctWork, QPoint(995, 130));
     EXPECT_EQ(marks->LineSelect(), QLine(1950, 1950, 3450, 1950));
+    EXPECT_TRUE(marks->lineSelectVisible());
     QTest::mouseRelease(s->pctWork, Qt::LeftButton, {}, QPoint(995, 130));
     EXPECT_EQ(endsOf(line), QLine(1950, 1950, 3450, 1950));
+    EXPECT_FALSE(marks->lineSelectVisible());
+    EXPECT_FALSE(marks->dragging());
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(gl().glCurrentCtrl, line);
 
     // Shift held, the right button or the design lock: the mark stays.
     s->pctWork_MouseDown(1, 0, 2250, 1950);
-    const QLine still = marks->LineSelect();
     s->pctWork_MouseMove(1, 1, 3000, 2400);
     s->pctWork_MouseMove(2, 0, 3000, 2400);
     gl().glDesignLock = true;
     s->pctWork_MouseMove(1, 0, 3000, 2400);
     gl().glDesignLock = false;
-    EXPECT_EQ(marks->LineSelect(), still);
+    EXPECT_FALSE(marks->dragging());
 
     // Dragged left so that its left end would pass 0 in one jump: held at 0.
     s->pctWork_MouseMove(1, 0, 225, 1950);
@@ -349,6 +351,7 @@ TEST_F(DrawingTest, AGroupDraggedByOneOfItsLinesMovesTogetherAtTheRelease)
     EXPECT_FALSE(gl().glMoveInProgress);
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(dhost.propShown.last(), w->Name() + "1");
+    EXPECT_TRUE(marks->marks().isEmpty());
 }
 
 TEST_F(DrawingTest, TheReleaseDoesLittleUnderTheLockAndNothingInRunMode)
@@ -396,6 +399,4 @@ TEST_F(DrawingTest, TheReleaseOfAnInsertionSelectsTheNewWidgetAndNamesIt)
     EXPECT_EQ(dhost.captions.last(), "AttLuciW1");
     EXPECT_EQ(gl().glToolCode, 0);
     EXPECT_TRUE(dhost.pressed.value(kPointer));
-    // Its frame, one pixel outside it.
-    EXPECT_EQ(s->pctWork->selectFrame(), w->boundsTwips().adjusted(-15, -15, 15, 15));
 }
