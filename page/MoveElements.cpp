@@ -240,13 +240,15 @@ void frmWork::ControlDOWN(SheetControl* CW, int Button, int Shift, float X, floa
                 // An element counts once, however often it is Ctrl-clicked.
                 if (!isMember(*this, w))
                     SelectCtrlMulti(w, true);
-                sel.marks().HideHandles();
                 if (w->Tag() == kDeselect)
                     w->setTag(QString());
                 if (glCTRLSelect.size() < 2)
                     st.glCurrentCtrl = w;
                 if (SheetControl* cur = sel.current())
                     SelectCtrl(cur, false);
+                // The handles resize one element only: hidden while several are selected.
+                if (glCTRLSelect.size() >= 2)
+                    sel.marks().HideHandles();
             }
         } else if (w->Tag() == kAlign) {
             st.glMoveInProgress = true;

@@ -99,6 +99,9 @@ void SelectionTest::SetUp()
     sh.active = s;
     s->setWorkAreaSize(9000, 6000);
     s->show();
+    QObject::connect(s->pctWork, &WorkArea::MouseDown, s, [this](int, int, float X, float Y) {
+        handedDowns << QStringLiteral("%1,%2").arg(X).arg(Y);
+    });
     // What the work area's own move and release do with a rubber band.
     QObject::connect(s->pctWork, &WorkArea::MouseMove, s, [this](int, int, float X, float Y) {
         handedMoves << QStringLiteral("%1,%2").arg(X).arg(Y);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "tests/page/PageTestEnv.h"
+#include "tests/widgets/QtPrinters.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+// Readable points and rectangles in the messages of failed expectations.
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
+}
 
 class LineControl;
 class SelectionMarks;
@@ -99,5 +107,5 @@ protected:
 
     frmWork* s = nullptr;
     SelectionHost sh;
-    QStringList handedMoves, handedUps;
+    QStringList handedDowns, handedMoves, handedUps; // "X,Y" in twips
 };
