@@ -1,7 +1,9 @@
 #include "page/ElementFactory.h"
 
 #include "platform/MemberTable.h"
+#include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
+#include "widgets/lighting/MovimentatoreZBL30.h"
 
 #include <QHash>
 #include <QWidget>
@@ -32,6 +34,8 @@ template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
 // the clipboard and the project reader by its line here.
 void addBuiltInKinds(QHash<QString, ElementCreator>& table)
 {
+    table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
+    table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
 }
 

@@ -3,7 +3,9 @@
 #include "page/frmWork.h"
 #include "project/PictureStore.h"
 #include "tests/page/PageTestEnv.h"
+#include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
+#include "widgets/lighting/MovimentatoreZBL30.h"
 
 #include <QTest>
 
@@ -31,6 +33,10 @@ SheetControl* insertAt(frmWork* s, int code, float x, float y, int sub = 0)
 
 TEST_F(PageTest, ThePressInsertsAtTheSnappedPointWithTheKindsSettings)
 {
+    // Widgets that keep the size the sheet gives them (the real kinds lay
+    // themselves out afterwards).
+    useTestWidgetFor("AttLuciW");
+    useTestWidgetFor("MovimentaW");
     frmWork* s = newSheet(1, "Sheet1");
     s->show();
     gl().glToolCode = 31;
@@ -206,6 +212,28 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     EXPECT_EQ(presence->skins, 1);
     TestWidget* both = widget(insertAt(s, 49, 0, 0, 51));
     EXPECT_TRUE(both->ShowLux && both->ShowPresence);
+}
+
+TEST_F(PageTest, NewLightActuatorsAndShutterMoversComeFromTheirTemplates)
+{
+    frmWork* s = newSheet(1, "Sheet1");
+    auto* a = qobject_cast<WidgetControl*>(insertAt(s, 31, 1005, 1095));
+    auto* m = qobject_cast<WidgetControl*>(insertAt(s, 32, 2000, 1095));
+    ASSERT_TRUE(a && m);
+    auto* actuator = qobject_cast<AttLuciZBL30*>(a->widget());
+    auto* mover = qobject_cast<MovimentatoreZBL30*>(m->widget());
+    ASSERT_TRUE(actuator && mover);
+    // At the snapped point; the size is what their own layout makes of it.
+    EXPECT_EQ(a->geometry().topLeft(), QPoint(975, 1050));
+    EXPECT_EQ(m->geometry().topLeft(), QPoint(1950, 1050));
+    EXPECT_EQ(a->geometry().size(), Twips::fromPixels(actuator->rect()).size());
+    EXPECT_EQ(actuator->MaskColor(), 0xFF00FFu);
+    EXPECT_EQ(mover->MaskColor(), 0xFF00FFu);
+    EXPECT_TRUE(a->Visible() && !actuator->isHidden());
+    EXPECT_TRUE(m->Visible() && !mover->isHidden());
+    EXPECT_EQ(host.cmbItem.mid(1), (QStringList{"Attuatore (1)", "Movimentatore (1)"}));
+    EXPECT_EQ(host.cmbItemText.mid(1), (QStringList{"Actuator -1-", "Mover -1-"}));
+    EXPECT_EQ(a->WhatsThisHelpID(), 0);
 }
 
 TEST_F(PageTest, ANewCommandButtonStartsFromItsTemplate)

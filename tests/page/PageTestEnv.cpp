@@ -64,15 +64,20 @@ void PageTest::TearDown()
     TestHome::TearDown();
 }
 
+void PageTest::useTestWidgetFor(const QString& array)
+{
+    setElementCreator(array, [](const ElementTemplate& t) {
+        auto* w = new TestWidget;
+        applyTemplateMembers(w, t);
+        return w;
+    });
+}
+
 void PageTest::useTestWidgets()
 {
     for (const ElementKind& k : elementKinds())
         if (k.family != ElementFamily::Line && !elementCreator(k.name()))
-            setElementCreator(k.name(), [](const ElementTemplate& t) {
-                auto* w = new TestWidget;
-                applyTemplateMembers(w, t);
-                return w;
-            });
+            useTestWidgetFor(k.name());
 }
 
 frmWork* PageTest::newSheet(int slot, const QString& caption)

@@ -88,6 +88,8 @@ protected:
     // A new sheet in a slot, shown and made the active one.
     frmWork* newSheet(int slot, const QString& caption);
     static void useTestWidgets();
+    // TestWidget in place of a kind the program can make.
+    static void useTestWidgetFor(const QString& array);
 
     FakePageHost host;
 };

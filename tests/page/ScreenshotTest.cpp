@@ -42,7 +42,8 @@ TEST_F(PageTest, ScreenshotOfASheetWithWidgets)
 
     // Widgets inserted where the mouse is pressed (pixels of the work area).
     struct Press { int code; QPoint at; } presses[] = {
-        {33, {80, 70}}, {33, {200, 70}}, {33, {320, 70}}, {33, {80, 180}},
+        {33, {80, 70}},   {33, {200, 70}},  {33, {320, 70}},  {31, {80, 180}},  {31, {160, 180}},
+        {31, {240, 180}}, {32, {80, 280}},  {32, {180, 280}}, {33, {440, 70}},
     };
     for (const Press& p : presses) {
         gl().glToolCode = p.code;
@@ -52,7 +53,7 @@ TEST_F(PageTest, ScreenshotOfASheetWithWidgets)
     gl().glToolCode = 0;
     QTest::qWait(50);
 
-    EXPECT_EQ(s->Controls().size(), 6);
+    EXPECT_EQ(s->Controls().size(), 11);
     const QImage shot = s->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     // An empty spot shows the background, a grid dot is black, a widget covers its place.

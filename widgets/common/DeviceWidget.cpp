@@ -304,7 +304,7 @@ void DeviceWidget::applyStatePictureMask()
         return;
     // Fully transparent pixels of the picture are see-through as well.
     int key = int(m_pictureMask & 0xFFFFFFu);
-    setMask(RegionFromImage(m_statePicture.toImage().scaled(size), key));
+    setMask(RegionFromImage(m_statePicture.toImage().scaled(size), key) | shownBesidePicture());
 }
 
 void DeviceWidget::paintEvent(QPaintEvent*)

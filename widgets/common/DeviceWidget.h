@@ -184,6 +184,9 @@ protected:
     // Where the state picture is drawn, in pixels (the whole widget by default).
     void setStatePictureSize(const QSize& pixels);
     QPixmap statePicture() const { return m_statePicture; }
+    // What stays shown beside the state picture's opaque pixels (a child
+    // control below the picture); nothing by default.
+    virtual QRegion shownBesidePicture() const { return {}; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
