@@ -48,7 +48,7 @@ public:
     // The caption of a tool of a band (the X= and Y= readout of Band13), and
     // the redraw of a band after its captions changed.
     virtual void setToolCaption(const QString& /*band*/, const QString& /*tool*/, const QString& /*caption*/) {}
-    virtual void RefreshBand(const QString& /*band*/) {}
+    virtual void RedrawBand(const QString& /*band*/) {}
     // The property window shows the element's properties, or those common to
     // the whole multi-selection (ShowPropSelection into its property list).
     virtual void ShowPropSelection(SheetControl* /*element*/) {}

@@ -146,7 +146,7 @@ void SheetSelection::ShowReadout(double xTwips, double yTwips) const
     IPageHost& host = pageHost();
     host.setToolCaption(kReadoutBand, QStringLiteral("x"), QStringLiteral("X=") + readoutNumber(xTwips / Px));
     host.setToolCaption(kReadoutBand, QStringLiteral("y"), QStringLiteral("Y=") + readoutNumber(yTwips / Py));
-    host.RefreshBand(kReadoutBand);
+    host.RedrawBand(kReadoutBand);
 }
 
 // The work area's own handlers are connected to its events; handing an

@@ -25,7 +25,7 @@ class SelectionHost : public FakePageHost
 {
 public:
     void setToolCaption(const QString& band, const QString& tool, const QString& caption) override;
-    void RefreshBand(const QString& band) override { refreshed << band; }
+    void RedrawBand(const QString& band) override { refreshed << band; }
     void ShowPropSelection(SheetControl* element) override;
 
     QMap<QString, QString> toolCaptions; // "Band13/x" -> "X=65"
