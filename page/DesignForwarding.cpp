@@ -103,6 +103,9 @@ void AttachDesignForwarding(frmWork* sheet, SheetControl* element)
     QWidget* widget = element ? element->widget() : nullptr;
     if (!sheet || !widget)
         return;
+    // Moves without a button count too: the guides follow the pointer over
+    // the elements.
+    widget->setMouseTracking(true);
     const ForwardedEvents e = ForwardedEventsOf(element->Name());
     auto* f = new DesignForwarder(sheet, element, e.noDropPointer, widget);
     connectRole(widget, e.down, f, "down(int,int,float,float)", 4);

@@ -85,8 +85,10 @@ void SelectionTest::SetUp()
 {
     PageTest::SetUp();
     setPageHost(&sh);
+    // The kinds the program makes are the real widgets.
+    resetElementCreators();
     for (const ElementKind& k : elementKinds())
-        if (k.family != ElementFamily::Line && k.name() != QLatin1String("ComandoW")) {
+        if (k.family != ElementFamily::Line && !elementCreator(k.name())) {
             const QString array = k.name();
             setElementCreator(array, [array](const ElementTemplate&) { return new SignalWidget(array); });
         }

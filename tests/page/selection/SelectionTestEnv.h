@@ -77,8 +77,8 @@ private:
 };
 
 // A shown sheet of 600 × 400 pixels (9000 × 6000 twips, the project's work
-// area) with a grid of 5 pixels, the recording host, SignalWidget elements
-// for every kind but the command button, and a stand-in for the work area's
+// area) with a grid of 5 pixels, the recording host, the real widgets of
+// the kinds the program makes and SignalWidget elements for the others, and a stand-in for the work area's
 // own move and release handling of a rubber band (the band follows the
 // pointer; the release ends it) that also records what is handed to it.
 class SelectionTest : public PageTest
