@@ -11,30 +11,11 @@
 #include "tests/page/selection/SelectionTestEnv.h"
 #include "widgets/lighting/ComandoZBL30.h"
 
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-
-// Raises a signal of an element's widget by name: four pointer arguments,
-// or none. False when the widget has no such signal.
-bool raiseOn(QObject* o, const QString& name, int Button = 1, int Shift = 0, float X = 0, float Y = 0)
-{
-    const QMetaObject* meta = o->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        if (m.methodType() != QMetaMethod::Signal || QString::fromLatin1(m.name()) != name)
-            continue;
-        if (m.parameterCount() == 0)
-            return m.invoke(o, Qt::DirectConnection);
-        if (m.parameterCount() == 4)
-            return m.invoke(o, Qt::DirectConnection, Q_ARG(int, Button), Q_ARG(int, Shift), Q_ARG(float, X),
-                            Q_ARG(float, Y));
-    }
-    return false;
-}
 
 const QStringList kDowns = {"MouseDown", "AttMouseDown", "CmdDownMouseDown", "CmdUpMouseDown", "SlideMouseDown"};
 const QStringList kMoves = {"MouseMove", "AttMouseMove", "CmdDownMouseMove", "CmdUpMouseMove", "SlideMouseMove"};
@@ -96,7 +77,7 @@ TEST_F(SelectionTest, EveryKindForwardsItsOwnEventsAndNoOthers)
         };
         for (const QString& name : kDowns) {
             fresh();
-            if (!tried(k.down, name) || !raiseOn(widget, name, 1, 0, 30, 30))
+            if (!tried(k.down, name) || !RaiseSignal(widget, name, 1, 0, 30, 30))
                 continue;
             const bool forwarded = k.down.contains(name);
             EXPECT_EQ(gl().glCurrentCtrl == w, forwarded) << k.array << " " << name.toStdString();
@@ -106,7 +87,7 @@ TEST_F(SelectionTest, EveryKindForwardsItsOwnEventsAndNoOthers)
             fresh();
             s->ControlDOWN(w, 1, 0, 0, 0);
             gl().glModified = false;
-            if (!tried(k.move, name) || !raiseOn(widget, name, 1, 0, 300, 0))
+            if (!tried(k.move, name) || !RaiseSignal(widget, name, 1, 0, 300, 0))
                 continue;
             // Only a drag the sheet saw marks the project modified.
             EXPECT_EQ(gl().glModified, k.move.contains(name)) << k.array << " " << name.toStdString();
@@ -115,7 +96,7 @@ TEST_F(SelectionTest, EveryKindForwardsItsOwnEventsAndNoOthers)
             fresh();
             s->ControlDOWN(w, 1, 0, 0, 0);
             gl().glMoveInProgress = true;
-            if (!tried(k.up, name) || !raiseOn(widget, name, 1, 0, 0, 0))
+            if (!tried(k.up, name) || !RaiseSignal(widget, name, 1, 0, 0, 0))
                 continue;
             const bool forwarded = k.up.contains(name);
             EXPECT_EQ(w->Tag() == "", forwarded) << k.array << " " << name.toStdString();
@@ -123,7 +104,7 @@ TEST_F(SelectionTest, EveryKindForwardsItsOwnEventsAndNoOthers)
         }
         for (const QString& name : kClicks) {
             const int before = sh.propertyBand;
-            if (!tried(k.clicks, name) || !raiseOn(widget, name))
+            if (!tried(k.clicks, name) || !RaiseSignal(widget, name))
                 continue;
             EXPECT_EQ(sh.propertyBand - before, k.clicks.contains(name) ? 1 : 0)
                 << k.array << " " << name.toStdString();
@@ -133,15 +114,15 @@ TEST_F(SelectionTest, EveryKindForwardsItsOwnEventsAndNoOthers)
         // suspended the editing goes on but a click shows no properties.
         fresh();
         gl().glRunMode = true;
-        raiseOn(widget, k.down.first(), 1, 0, 30, 30);
-        raiseOn(widget, k.clicks.first());
+        RaiseSignal(widget, k.down.first(), 1, 0, 30, 30);
+        RaiseSignal(widget, k.clicks.first());
         EXPECT_EQ(gl().glCurrentCtrl, nullptr) << k.array;
         gl().glRunMode = false;
         gl().glBackToDesign = false;
         const int before = sh.propertyBand;
-        raiseOn(widget, k.down.first(), 1, 0, 30, 30);
-        raiseOn(widget, k.up.first(), 1, 0, 30, 30);
-        raiseOn(widget, k.clicks.first());
+        RaiseSignal(widget, k.down.first(), 1, 0, 30, 30);
+        RaiseSignal(widget, k.up.first(), 1, 0, 30, 30);
+        RaiseSignal(widget, k.clicks.first());
         EXPECT_EQ(gl().glCurrentCtrl, w) << k.array;
         EXPECT_EQ(sh.propertyBand, before) << k.array;
         gl().glBackToDesign = true;
@@ -171,9 +152,9 @@ TEST_F(SelectionTest, TheCommandButtonsHalvesAndTheActuatorDragAlike)
     cmd->setGeometry(QRect(1500, 1500, 1050, 675));
     s->SelectCtrlMulti(nullptr, false);
     cmd->setTag("");
-    raiseOn(button, "SlideMouseDown", 1, 0, 30, 30);
-    raiseOn(button, "SlideMouseMove", 1, 0, 330, 30);
-    raiseOn(button, "SlideMouseUP", 1, 0, 330, 30);
+    RaiseSignal(button, "SlideMouseDown", 1, 0, 30, 30);
+    RaiseSignal(button, "SlideMouseMove", 1, 0, 330, 30);
+    RaiseSignal(button, "SlideMouseUP", 1, 0, 330, 30);
     EXPECT_EQ(cmd->geometry().topLeft(), QPoint(1800, 1500));
 
     // A click on a half shows the property window; after every release the

@@ -36,17 +36,18 @@ SignalWidget::SignalWidget(const QString& array)
     m_click = a == QLatin1String("sendopenw") ? QStringLiteral("ClickDown") : QStringLiteral("Click");
 }
 
-bool SignalWidget::raise(const QString& name, int Button, int Shift, float X, float Y)
+bool RaiseSignal(QObject* o, const QString& name, int Button, int Shift, float X, float Y)
 {
-    const QMetaObject* meta = metaObject();
+    const QMetaObject* meta = o->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
         if (m.methodType() != QMetaMethod::Signal || QString::fromLatin1(m.name()) != name)
             continue;
         if (m.parameterCount() == 0)
-            return m.invoke(this, Qt::DirectConnection);
-        return m.invoke(this, Qt::DirectConnection, Q_ARG(int, Button), Q_ARG(int, Shift), Q_ARG(float, X),
-                        Q_ARG(float, Y));
+            return m.invoke(o, Qt::DirectConnection);
+        if (m.parameterCount() == 4)
+            return m.invoke(o, Qt::DirectConnection, Q_ARG(int, Button), Q_ARG(int, Shift), Q_ARG(float, X),
+                            Q_ARG(float, Y));
     }
     return false;
 }

@@ -33,6 +33,10 @@ public:
     QStringList propsShown; // "ComandoW1", or "-" for none
 };
 
+// Raises a signal of an object by name: four pointer arguments (Button,
+// Shift, X, Y), or none for clicks. False when it has no such signal.
+bool RaiseSignal(QObject* o, const QString& name, int Button = 1, int Shift = 0, float X = 0, float Y = 0);
+
 // An element widget of the kinds the program does not make yet: it raises
 // the events its kind raises (by name) from real mouse events, and has the
 // members the selection reads.
@@ -50,8 +54,10 @@ public:
     bool Azionabile = true;
     int MousePointer = 0;
 
-    // Raises a signal by name: four pointer arguments, or none for clicks.
-    bool raise(const QString& name, int Button = 1, int Shift = 0, float X = 0, float Y = 0);
+    bool raise(const QString& name, int Button = 1, int Shift = 0, float X = 0, float Y = 0)
+    {
+        return RaiseSignal(this, name, Button, Shift, X, Y);
+    }
 
 signals:
     void MouseDown(int Button, int Shift, float X, float Y);
