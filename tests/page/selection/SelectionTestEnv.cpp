@@ -23,6 +23,13 @@ void SelectionHost::ShowPropSelection(SheetControl* element)
     propsShown << (element ? element->Name() + QString::number(element->Index()) : QStringLiteral("-"));
 }
 
+void SelectionHost::SetCmbItemCaption(SheetControl* element)
+{
+    FakePageHost::SetCmbItemCaption(element);
+    if (onCaption)
+        onCaption();
+}
+
 // -- SignalWidget -------------------------------------------------------------------
 
 SignalWidget::SignalWidget(const QString& array)

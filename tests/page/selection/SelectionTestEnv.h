@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 // Readable points and rectangles in the messages of failed expectations.
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
@@ -27,10 +28,12 @@ public:
     void setToolCaption(const QString& band, const QString& tool, const QString& caption) override;
     void RedrawBand(const QString& band) override { refreshed << band; }
     void ShowPropSelection(SheetControl* element) override;
+    void SetCmbItemCaption(SheetControl* element) override;
 
     QMap<QString, QString> toolCaptions; // "Band13/x" -> "X=65"
     QStringList refreshed;
     QStringList propsShown; // "ComandoW1", or "-" for none
+    std::function<void()> onCaption; // run after an element is shown in the object list
 };
 
 // Raises a signal of an object by name: four pointer arguments (Button,
