@@ -89,9 +89,25 @@ void SignalWidget::mouseReleaseEvent(QMouseEvent* e)
 
 // -- the fixture ------------------------------------------------------------------------
 
+namespace {
+
+// The offscreen platform keeps grabs inside the program and says so at
+// every grab; the grab itself works.
+QtMessageHandler previousHandler = nullptr;
+void quietGrabNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support grabbing the mouse"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
 void SelectionTest::SetUp()
 {
     PageTest::SetUp();
+    previousHandler = qInstallMessageHandler(quietGrabNotice);
     setPageHost(&sh);
     // The kinds the program makes are the real widgets.
     resetElementCreators();
@@ -138,6 +154,7 @@ void SelectionTest::TearDown()
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     setPageHost(&host);
+    qInstallMessageHandler(previousHandler);
     PageTest::TearDown();
 }
 
