@@ -129,9 +129,30 @@ void SheetSelection::ClearOtherMarks(const SheetControl* keep)
     for (SheetControl* c : m_sheet->Controls()) {
         if (c == keep)
             continue;
-        if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
-            line->setBorderColor(line->Tag().toUInt());
-        c->setTag(QString());
+        if (auto* line = qobject_cast<LineControl*>(c)) {
+            if (!line->Tag().isEmpty()) {
+                line->setBorderColor(line->Tag().toUInt());
+                line->setTag(QString());
+            }
+        } else if (c->Tag() == QLatin1String("ALIGN")) {
+            c->setTag(QString());
+        }
+    }
+}
+
+void SheetSelection::Forget(SheetControl* element)
+{
+    if (!element)
+        return;
+    const QString tag = MarkerTag(element->Name(), element->Index());
+    for (int k; (k = m_marks->FindMultiFrame(tag)) >= 0;)
+        m_marks->UnloadMultiFrame(k);
+    for (int k; (k = m_marks->FindMultiLine(tag)) >= 0;)
+        m_marks->UnloadMultiLine(k);
+    if (current() == element) {
+        m_marks->HideHandles();
+        m_marks->ShowSelectFrame(false);
+        m_marks->ShowLineSelect(false);
     }
 }
 

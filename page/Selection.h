@@ -50,9 +50,12 @@ public:
     SheetControl* current() const;
     // Hides the handles, the frame's companions (line highlight) and unloads every marker.
     void ClearMarks();
-    // Empties the mark (Tag) of every element but keep; a line gets its
-    // colour back from its mark first.
+    // Takes every element but keep out of the selection marks: an "ALIGN"
+    // mark is emptied, a line gets its colour back and an empty mark.
     void ClearOtherMarks(const SheetControl* keep);
+    // An element about to be unloaded leaves its markers, and its handles
+    // and frame when it is the current element.
+    void Forget(SheetControl* element);
     // The property window shows the element (nothing while a band runs).
     void ShowProps(SheetControl* element) const;
     // "X=" and "Y=" with a position of the work area in pixels.

@@ -206,6 +206,7 @@ void frmWork::Unload(SheetControl* element)
     if (it == a.items.end() || it->second != element)
         return;
     a.items.erase(it);
+    m_selection->Forget(element);
     m_controls.removeOne(element);
     if (auto* line = qobject_cast<LineControl*>(element)) {
         line->setVisible(false); // repaints where it was
@@ -446,6 +447,7 @@ bool frmWork::pointerPress(int Shift, float sx, float sy)
                 if (hit->Visible()) {
                     st.glCurrentCtrl = hit;
                     SelectCtrlMulti(hit, false);
+                    m_selection->ClearOtherMarks(hit); // the former members are no longer selected
                     pageHost().SetCmbItemCaption(hit);
                     hit->setTag(QString::number(hit->BorderColor()));
                 } else {

@@ -9,6 +9,7 @@
 #include "page/frmWork.h"
 #include "tests/page/selection/SelectionTestEnv.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 TEST_F(SelectionTest, AClickSelectsAnElementAloneWhereItIs)
@@ -262,4 +263,41 @@ TEST_F(SelectionTest, GesturesThatBelongToTheWorkArea)
     handedMoves.clear();
     move(QPoint(131, 116));
     EXPECT_EQ(handedMoves, QStringList{"1965,1740"});
+}
+
+TEST_F(SelectionTest, FormerMembersAndUnloadedElementsLeaveNoMarks)
+{
+    WidgetControl* a = place("ShapeW", 1, QRect(750, 750, 750, 450));
+    WidgetControl* b = place("ShapeW", 2, QRect(3000, 750, 750, 450));
+    LineControl* l = line(1, 1500, 3000, 4500, 3000);
+    click(QPoint(55, 55), Qt::ControlModifier);
+    click(QPoint(205, 55), Qt::ControlModifier);
+    ASSERT_EQ(members().size(), 2);
+
+    // A plain press on a line: the line alone is selected, the shapes' marks go.
+    click(QPoint(200, 200));
+    EXPECT_EQ(gl().glCurrentCtrl, l);
+    EXPECT_EQ(a->Tag(), "");
+    EXPECT_EQ(b->Tag(), "");
+    DeselectAll();
+    EXPECT_EQ(members(), QStringList{"LineW|1"});
+
+    // An element unloaded takes its marker, handles and frame with it.
+    click(QPoint(55, 55));
+    ASSERT_TRUE(marks().SelectFrameVisible());
+    s->SelectCtrlMulti(a, true);
+    s->Unload(a);
+    EXPECT_TRUE(markerTags().isEmpty());
+    EXPECT_FALSE(marks().SelectFrameVisible());
+    EXPECT_FALSE(marks().shpSel(0)->Visible());
+
+    // In colour capture a press takes the colour and selects nothing.
+    QSignalSpy capture(s, &frmWork::ColourCaptureRequested);
+    gl().glColourCapture = true;
+    gl().glCurrentCtrl = nullptr;
+    press(QPoint(205, 55));
+    EXPECT_EQ(capture.count(), 1);
+    EXPECT_EQ(gl().glCurrentCtrl, nullptr);
+    release(QPoint(205, 55));
+    gl().glColourCapture = false;
 }
