@@ -10,6 +10,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -115,15 +116,22 @@ template <class OnLine, class OnFrame>
 void forEachMarkedMember(const frmWork& sheet, const SelectionMarks& m, const SheetControl* skip, OnLine onLine,
                          OnFrame onFrame)
 {
+    // The first marker of each tag (the lowest index wins: the walk goes
+    // from the highest down), found once for the whole walk.
+    QHash<QString, int> frames, lines;
+    for (auto it = m.shpMulti().rbegin(); it != m.shpMulti().rend(); ++it)
+        frames.insert(it->second.Tag, it->first);
+    for (auto it = m.lnMultiSelect().rbegin(); it != m.lnMultiSelect().rend(); ++it)
+        lines.insert(it->second.Tag, it->first);
     for (const QPointer<SheetControl>& member : sheet.glCTRLSelect) {
         if (!member || member == skip)
             continue;
         const QString tag = MarkerTag(member->Name(), member->Index());
         if (auto* line = qobject_cast<LineControl*>(member.data())) {
-            if (const int k = m.FindMultiLine(tag); k >= 0)
+            if (const int k = lines.value(tag, -1); k >= 0)
                 onLine(line, k);
         } else if (auto* w = qobject_cast<WidgetControl*>(member.data())) {
-            if (const int k = m.FindMultiFrame(tag); k >= 0)
+            if (const int k = frames.value(tag, -1); k >= 0)
                 onFrame(w, k);
         }
     }

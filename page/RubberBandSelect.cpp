@@ -27,11 +27,15 @@ void frmWork::SelectControlsMulti(const QRect& Cin)
     glMultiSElectInProcess = true;
     int F = 0;
 
-    const QVector<SheetControl*> walk = m_controls;
-    for (SheetControl* c : walk) {
-        if (!m_controls.contains(c) || !c->Visible() || c->Index() <= 0)
+    // The clicks must not change the walk; an element they unload is passed over.
+    QVector<QPointer<SheetControl>> walk;
+    walk.reserve(m_controls.size());
+    for (SheetControl* c : m_controls)
+        walk.append(c);
+    for (const QPointer<SheetControl>& c : walk) {
+        if (!c || !c->Visible() || c->Index() <= 0)
             continue;
-        if (auto* line = qobject_cast<LineControl*>(c)) {
+        if (auto* line = qobject_cast<LineControl*>(c.data())) {
             if (!inside(line->X1(), L, L + W) || !inside(line->X2(), L, L + W) || !inside(line->Y1(), T, T + H) ||
                 !inside(line->Y2(), T, T + H))
                 continue;
@@ -47,7 +51,7 @@ void frmWork::SelectControlsMulti(const QRect& Cin)
             F = 1;
             continue;
         }
-        auto* w = qobject_cast<WidgetControl*>(c);
+        auto* w = qobject_cast<WidgetControl*>(c.data());
         if (!w)
             continue;
         const long long l = w->Left(), t = w->Top();
