@@ -3,8 +3,7 @@
 #include "app/AppState.h"
 #include "page/LabelEdit.h"
 #include "page/PageHost.h"
-#include "page/SheetDrawing.h"
-#include "page/SheetMarks.h"
+#include "page/Selection.h"
 #include "page/frmWork.h"
 #include "platform/OleColor.h"
 
@@ -45,8 +44,7 @@ void setPixelReader(PixelReader r)
 
 void CaptureColor(frmWork& sheet)
 {
-    if (sheet.drawing)
-        sheet.drawing->marks()->setGuidesVisible(false);
+    sheet.selection().marks().ShowGuides(false);
     if (sheet.txtLBL)
         sheet.txtLBL->hideEditor();
     QCoreApplication::processEvents();

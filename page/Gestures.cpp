@@ -2,7 +2,6 @@
 
 #include "page/Grid.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace Gestures {
@@ -36,43 +35,6 @@ QRect BandRect(float px, float py, float sx, float sy)
     return QRect(left, top, width, height);
 }
 
-QPair<int, int> LineRuleAxis(int p1, int p2, int d, int m1, int m2, int limit)
-{
-    const int e1 = p1 + d;
-    const int e2 = p2 + d;
-    if (e2 > e1) {
-        if (e1 < 0)
-            return {0, m2};
-        if (e2 >= limit)
-            return {m1, m2};
-        return {e1, e2};
-    }
-    if (e2 < 0)
-        return {m1, 0};
-    if (e1 >= limit)
-        return {m1, m2};
-    return {e1, e2};
-}
-
-QLine LineRule(const QLine& line, int dX, int dY, const QLine& mark, int W, int H)
-{
-    const QPair<int, int> x = LineRuleAxis(line.x1(), line.x2(), dX, mark.x1(), mark.x2(), W);
-    const QPair<int, int> y = LineRuleAxis(line.y1(), line.y2(), dY, mark.y1(), mark.y2(), H);
-    return QLine(x.first, y.first, x.second, y.second);
-}
-
-int CentredHandle(int v, int handleSize)
-{
-    return v - handleSize / 2;
-}
-
-int ClampFrame(int v, int limit)
-{
-    if (v < 0)
-        v = 0;
-    return v > limit ? limit : v;
-}
-
 int AutoScroll(int position, int max, int smallStep, double rawPointer, int visibleLength)
 {
     if (rawPointer > visibleLength)
@@ -80,15 +42,6 @@ int AutoScroll(int position, int max, int smallStep, double rawPointer, int visi
     if (rawPointer < 0)
         return std::max(0, position - smallStep);
     return position;
-}
-
-QString Readout(const QString& prefix, float twips, int twipsPerPixel)
-{
-    const float px = twips / float(twipsPerPixel < 1 ? 1 : twipsPerPixel);
-    // The locale's decimal separator, never a group separator.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return prefix + locale.toString(px, 'g', 7);
 }
 
 } // namespace Gestures

@@ -45,25 +45,24 @@ public:
     // Shows the element's entry in cmbItem and cmbItemText (SetCmbItemCaption).
     virtual void SetCmbItemCaption(SheetControl* /*element*/) {}
 
+    // Selection and moving.
+    // The caption of a tool of a band (the X= and Y= readout of Band13), and
+    // the redraw of a band after its captions changed.
+    virtual void setToolCaption(const QString& /*band*/, const QString& /*tool*/, const QString& /*caption*/) {}
+    virtual void RedrawBand(const QString& /*band*/) {}
+    // The property window shows the element's properties, or those common to
+    // the whole multi-selection (ShowPropSelection into its property list).
+    virtual void ShowPropSelection(SheetControl* /*element*/) {}
+
     // Plant-data import: creates the elements of a dropped document on the
     // active sheet at (X, Y) twips of its work area.
     virtual bool DropDraggedElements(const QString& path, double X, double Y, QString& error);
 
-    // Drawing, gestures, colour capture and label editing.
-    // Shows in the property grid the properties of the element or, while
-    // several are selected, those they share; given none, nothing new.
-    virtual void ShowPropSelection(SheetControl* /*element*/) {}
+    // Colour capture and label editing.
     // The value of the property grid's item with this key ("CAPTION").
     virtual void SetPropItemValue(const QString& /*key*/, const QVariant& /*value*/) {}
     // The value of the item selected in the property grid (a colour number).
     virtual void SetSelectedPropValue(const QVariant& /*value*/) {}
-    // The caption of a tool of a band (the pointer readout "x" and "y" of
-    // Band13) and an immediate redraw of a band.
-    virtual void setToolCaption(const QString& /*band*/, const QString& /*tool*/,
-                                const QString& /*caption*/)
-    {
-    }
-    virtual void RedrawBand(const QString& /*band*/) {}
     // The screen's mouse pointer back to the default one.
     virtual void SetDefaultMousePointer();
 };

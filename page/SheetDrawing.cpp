@@ -9,9 +9,9 @@
 #include "page/LabelEdit.h"
 #include "page/PageHost.h"
 #include "page/RunActions.h"
+#include "page/Selection.h"
 #include "page/SheetControl.h"
 #include "page/SheetLinks.h"
-#include "page/SheetMarks.h"
 #include "page/ToolCodes.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -22,25 +22,12 @@
 
 namespace {
 
-const QString kReadoutBand = QStringLiteral("Band13");
-
-SheetDrawing::BandSelection& bandSelection()
-{
-    static SheetDrawing::BandSelection select;
-    return select;
-}
-
 int selectedCount(const frmWork& sheet)
 {
     int n = 0;
     for (const QPointer<SheetControl>& c : sheet.glCTRLSelect)
         n += c ? 1 : 0;
     return n;
-}
-
-bool sameElement(const SheetControl* a, const SheetControl* b)
-{
-    return a && b && (a == b || (a->Name() == b->Name() && a->Index() == b->Index()));
 }
 
 } // namespace
@@ -65,15 +52,9 @@ private:
     std::function<void()> m_act;
 };
 
-void SheetDrawing::setBandSelection(BandSelection select)
-{
-    bandSelection() = std::move(select);
-}
-
 SheetDrawing::SheetDrawing(frmWork* sheet) : QObject(sheet), m_sheet(sheet)
 {
     WorkArea* area = sheet->pctWork;
-    m_marks = new SheetMarks(area);
     m_alarms = new AlarmRecords(sheet);
     sheet->txtLBL = new LabelEditBox(sheet);
     // The guides follow the pointer with no button held too.
@@ -98,9 +79,10 @@ void SheetDrawing::elementLoaded(SheetControl* element)
     const bool drawn = name == QLatin1String("LabelW") || name == QLatin1String("ShapeW") ||
                        name == QLatin1String("imageW");
     const bool hasClick = w->metaObject()->indexOfSignal("Click()") >= 0;
+    // In design mode the clicks are the selection's (the property band).
     if (drawn && hasClick)
         new ElementSignalRelay(w, SIGNAL(Click()), [sheet, e] {
-            if (sheet && e)
+            if (sheet && e && gl().glRunMode)
                 LinkClick(*sheet, e);
         });
     if (name == QLatin1String("LabelW") && w->metaObject()->indexOfSignal("DblClick()") >= 0)
@@ -110,7 +92,7 @@ void SheetDrawing::elementLoaded(SheetControl* element)
         });
     if (HasRunModeAction(name) && hasClick)
         new ElementSignalRelay(w, SIGNAL(Click()), [sheet, e] {
-            if (sheet && e)
+            if (sheet && e && gl().glRunMode)
                 RunModeClick(*sheet, e);
         });
     m_alarms->attach(element);
@@ -120,8 +102,9 @@ void SheetDrawing::pressEnded()
 {
     if (m_sheet->txtLBL)
         m_sheet->txtLBL->hideEditor();
-    // A drag whose release never came is over.
-    m_marks->endDrag();
+    // A gesture whose release never came is over.
+    m_draggedLine = nullptr;
+    m_dragMoved = false;
 }
 
 void SheetDrawing::keyDown(int KeyCode, int)
@@ -253,84 +236,35 @@ void SheetDrawing::dragMarks(int Button, int Shift, float sx, float sy)
         return;
     const int dX = int(sx - st.glPointerX);
     const int dY = int(sy - st.glPointerY);
-    WorkArea* area = m_sheet->pctWork;
-    auto* current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
-    if (current && current->Parent() != m_sheet)
-        current = nullptr;
-
-    if (auto* line = qobject_cast<LineControl*>(current)) {
-        m_marks->beginDrag(*m_sheet);
-        const QLine own(line->X1(), line->Y1(), line->X2(), line->Y2());
-        const QLine present = m_marks->lineSelectOf() == line ? m_marks->LineSelect() : own;
-        const QLine mark = Gestures::LineRule(own, dX, dY, present, area->Width(), area->Height());
-        m_marks->setLineSelect(mark, true, line);
-        const int h = SheetMarks::HandleSize;
-        m_marks->setHandle(
-            0, {Gestures::CentredHandle(mark.x1(), h), Gestures::CentredHandle(mark.y1(), h)},
-            m_marks->handleVisible(0));
-        m_marks->setHandle(
-            1, {Gestures::CentredHandle(mark.x2(), h), Gestures::CentredHandle(mark.y2(), h)},
-            m_marks->handleVisible(1));
-        if (selectedCount(*m_sheet) >= 1)
-            dragSelection(dX, dY);
+    SheetSelection& sel = m_sheet->selection();
+    if (auto* line = qobject_cast<LineControl*>(sel.current())) {
+        // The line's mark, its end handles and the marks of the selection.
+        m_draggedLine = line;
+        m_dragMoved = true;
+        sel.DragGroup(dX, dY);
+        SelectionMarks& m = sel.marks();
+        const MarkLine& ls = m.LineSelect();
+        const int hw = m.shpSel(0)->Width() / 2, hh = m.shpSel(0)->Height() / 2;
+        m.shpSel(0)->Move(ls.X1 - hw, ls.Y1 - hh);
+        m.shpSel(1)->Move(ls.X2 - hw, ls.Y2 - hh);
         return;
     }
-    if (!st.glMovingLine)
-        return;
-    m_marks->beginDrag(*m_sheet);
-    if (current) {
-        const QRect r = current->boundsTwips();
-        const QRect frame = area->selectFrame();
-        const int left =
-            Gestures::ClampFrame(r.left() + dX - Grid::TwipsPerPixelX, area->Width() - r.width());
-        const int top =
-            Gestures::ClampFrame(r.top() + dY - Grid::TwipsPerPixelY, area->Height() - r.height());
-        area->setSelectFrame(QRect(left, top, frame.width(), frame.height()),
-                             area->selectFrameVisible());
-    }
-    dragSelection(dX, dY);
-}
-
-void SheetDrawing::dragSelection(int dX, int dY)
-{
-    const WorkArea* area = m_sheet->pctWork;
-    const int W = area->Width(), H = area->Height();
-    for (const QPointer<SheetControl>& e : m_sheet->glCTRLSelect) {
-        if (!e)
-            continue;
-        const SheetMarks::Mark* found = m_marks->markOf(SheetMarks::tagOf(e));
-        if (!found)
-            continue;
-        SheetMarks::Mark mark = *found;
-        if (auto* line = qobject_cast<LineControl*>(e.data())) {
-            const QLine own(line->X1(), line->Y1(), line->X2(), line->Y2());
-            mark.ends = Gestures::LineRule(own, dX, dY, mark.ends, W, H);
-        } else {
-            const QRect r = e->boundsTwips();
-            mark.frame.moveTo(
-                Gestures::ClampFrame(r.left() + dX - Grid::TwipsPerPixelX, W - mark.frame.width()),
-                Gestures::ClampFrame(r.top() + dY - Grid::TwipsPerPixelY, H - mark.frame.height()));
-        }
-        m_marks->setMark(mark);
+    // The frame of any other current element follows only a drag taken by a line.
+    if (st.glMovingLine) {
+        m_dragMoved = true;
+        sel.DragGroup(dX, dY);
     }
 }
 
 void SheetDrawing::guides(float sx, float sy)
 {
     const WorkArea* area = m_sheet->pctWork;
-    const QLine h(int(sx), 0, int(sx), area->Height());
-    const QLine v(0, int(sy), area->Width(), int(sy));
-    m_marks->setGuides(h, v);
-    IPageHost& host = pageHost();
-    host.setToolCaption(
-        kReadoutBand, QStringLiteral("x"),
-        Gestures::Readout(QStringLiteral("X="), float(h.x1()), Grid::TwipsPerPixelX));
-    host.setToolCaption(
-        kReadoutBand, QStringLiteral("y"),
-        Gestures::Readout(QStringLiteral("Y="), float(v.y1()), Grid::TwipsPerPixelY));
-    host.RedrawBand(kReadoutBand);
-    m_marks->setGuidesVisible(gl().glDesignActive);
-    m_marks->raiseGuides();
+    SheetSelection& sel = m_sheet->selection();
+    SelectionMarks& m = sel.marks();
+    m.SetLineH(int(sx), 0, int(sx), area->Height());
+    m.SetLineV(0, int(sy), area->Width(), int(sy));
+    sel.ShowReadout(m.LineH().X1, m.LineV().Y1);
+    m.ShowGuides(gl().glDesignActive);
 }
 
 // -- the release ------------------------------------------------------------------------
@@ -350,33 +284,34 @@ void SheetDrawing::pctWork_MouseUp(int Button, int, float, float)
         endBand(shown);
 
     IPageHost& host = pageHost();
+    SheetSelection& sel = m_sheet->selection();
     if (Button == 1 && !st.glDesignLock) {
-        auto* current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
-        if (current && current->Parent() != m_sheet)
-            current = nullptr;
+        QPointer<SheetControl> e(sel.current());
         if (st.glMoveInProgress) {
-            // Without a move of the drag every element is where its mark is.
-            if (selectedCount(*m_sheet) >= 1 && m_marks->dragging())
-                moveToMarks();
+            if (selectedCount(*m_sheet) >= 1) {
+                // Without a move every element is where its mark is.
+                if (m_dragMoved)
+                    sel.DropGroup();
+                m_sheet->SelectCtrl(e, false);
+                host.ShowPropSelection(e);
+            }
         } else {
-            QPointer<SheetControl> e(current);
             if (!e || !e->Tag().isEmpty()) {
-                // A press and release on a line without a move leaves the
-                // mark where the line is.
-                auto* line = qobject_cast<LineControl*>(e.data());
-                if (line && m_marks->dragging() && m_marks->lineSelectOf() == line) {
-                    const QLine l = m_marks->LineSelect();
-                    if (l != QLine(line->X1(), line->Y1(), line->X2(), line->Y2())) {
-                        line->setX1(l.x1());
-                        line->setX2(l.x2());
-                        line->setY1(l.y1());
-                        line->setY2(l.y2());
-                        st.glModified = true;
-                    }
+                // The end of a drag of a single line: the line where its
+                // mark is. A line only clicked keeps its place, wherever a
+                // mark of an earlier selection may lie.
+                if (auto* line = qobject_cast<LineControl*>(e.data());
+                    line && line == m_draggedLine) {
+                    const MarkLine& ls = sel.marks().LineSelect();
+                    sel.PlaceLine(line, ls.X1, ls.Y1, ls.X2, ls.Y2);
                 }
-                if (!shown)
+                // Given no element the property window shows nothing new.
+                if (!shown && e)
                     host.ShowPropSelection(e);
                 m_sheet->SelectCtrl(e, false);
+                // A multi-selection shows no handles.
+                if (band && selectedCount(*m_sheet) > 1)
+                    sel.marks().HideHandles();
             } else {
                 m_sheet->SelectCtrl(e, false);
                 host.SetCmbItemCaption(e);
@@ -393,76 +328,17 @@ void SheetDrawing::pctWork_MouseUp(int Button, int, float, float)
     if (!alive)
         return;
     st.glMoveInProgress = false;
-    m_marks->endDrag();
+    m_draggedLine = nullptr;
+    m_dragMoved = false;
     m_releasing = false;
 }
 
 void SheetDrawing::endBand(bool& shown)
 {
-    AppState& st = gl();
-    WorkArea* area = m_sheet->pctWork;
-    const QRect band = area->selectFrame();
-    area->setSelectFrame(band, false);
-    st.glRubberBand = false;
-    if (bandSelection())
-        bandSelection()(*m_sheet, band);
-    RefreshSelection();
+    m_sheet->EndRubberBand();
     IPageHost& host = pageHost();
     const frmWork* active = host.ActiveForm() ? host.ActiveForm() : m_sheet;
-    if (selectedCount(*active) >= 1) {
-        shown = true;
-        host.ShowPropSelection(qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
-    }
-}
-
-void SheetDrawing::moveToMarks()
-{
-    AppState& st = gl();
-    const int tx = Grid::TwipsPerPixelX, ty = Grid::TwipsPerPixelY;
-    bool moved = false;
-    auto moveLine = [&](LineControl* line, const QLine& l) {
-        if (l == QLine(line->X1(), line->Y1(), line->X2(), line->Y2()))
-            return;
-        line->setX1(l.x1());
-        line->setX2(l.x2());
-        line->setY1(l.y1());
-        line->setY2(l.y2());
-        moved = true;
-    };
-    auto moveBox = [&](WidgetControl* w, const QRect& frame) {
-        if (w->Left() == frame.left() + tx && w->Top() == frame.top() + ty)
-            return;
-        w->setLeft(frame.left() + tx);
-        w->setTop(frame.top() + ty);
-        moved = true;
-    };
-
-    QPointer<SheetControl> current(qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
-    if (current && current->Parent() != m_sheet)
-        current = nullptr;
-    if (auto* line = qobject_cast<LineControl*>(current.data())) {
-        if (m_marks->lineSelectOf() == line)
-            moveLine(line, m_marks->LineSelect());
-    } else if (auto* w = qobject_cast<WidgetControl*>(current.data());
-               w && w->Name().toUpper() != QLatin1String("PCTWORK")) {
-        moveBox(w, m_sheet->pctWork->selectFrame());
-    }
-    const QList<QPointer<SheetControl>> selection = m_sheet->glCTRLSelect;
-    for (const QPointer<SheetControl>& e : selection) {
-        if (!e || sameElement(e, current))
-            continue;
-        const SheetMarks::Mark* mark = m_marks->markOf(SheetMarks::tagOf(e));
-        if (!mark)
-            continue;
-        if (auto* line = qobject_cast<LineControl*>(e.data()))
-            moveLine(line, mark->ends);
-        else if (auto* w = qobject_cast<WidgetControl*>(e.data()))
-            moveBox(w, mark->frame);
-    }
-    if (moved)
-        st.glModified = true;
-    m_sheet->SelectCtrl(current, false);
-    pageHost().ShowPropSelection(current);
+    shown = selectedCount(*active) >= 1;
 }
 
 void SheetDrawing::pointerTool(bool always)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QRect>
-#include <functional>
+#include <QPointer>
 
 class AlarmRecords;
+class LineControl;
 struct ElementKind;
 class SheetControl;
-class SheetMarks;
 class frmWork;
 
 // What a sheet does with the moves and the release of a gesture on its work
@@ -36,14 +35,7 @@ public:
     void pctWork_MouseUp(int Button, int Shift, float X, float Y);
     void CaptureColor();
 
-    SheetMarks* marks() const { return m_marks; }
     AlarmRecords* alarms() const { return m_alarms; }
-
-    // Rubber-band selection: selects every element lying wholly inside the
-    // band, the first caught becoming the current element. The selection
-    // layer installs it; without it the band selects nothing.
-    using BandSelection = std::function<void(frmWork& sheet, const QRect& band)>;
-    static void setBandSelection(BandSelection select);
 
 private:
     void elementLoaded(SheetControl* element);
@@ -53,15 +45,15 @@ private:
     void draw(float sx, float sy);
     SheetControl* createDrawn(const ElementKind& kind, int index);
     void dragMarks(int Button, int Shift, float sx, float sy);
-    void dragSelection(int dX, int dY);
     void guides(float sx, float sy);
 
     void endBand(bool& shown);
-    void moveToMarks();
     void pointerTool(bool always);
 
     frmWork* m_sheet;
-    SheetMarks* m_marks;
     AlarmRecords* m_alarms;
     bool m_releasing = false;
+    // What the drag of this gesture moved: the marks at all, the current line's mark.
+    bool m_dragMoved = false;
+    QPointer<LineControl> m_draggedLine;
 };

@@ -1,8 +1,7 @@
 #include "page/ColourCapture.h"
 #include "app/AppState.h"
 #include "page/LabelEdit.h"
-#include "page/SheetDrawing.h"
-#include "page/SheetMarks.h"
+#include "page/Selection.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "tests/page/drawing/DrawingTestEnv.h"
@@ -16,14 +15,14 @@ TEST_F(DrawingTest, AnArmedCaptureTakesThePixelUnderThePointerAndDisarms)
     SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
     s->txtLBL->open(label);
     s->pctWork_MouseMove(0, 0, 3000, 3000);
-    ASSERT_TRUE(s->drawing->marks()->guidesVisible());
+    ASSERT_TRUE(s->selection().marks().LineH().Visible);
 
     QList<QPoint> asked;
     bool editorGone = false, guidesGone = false;
     setPixelReader([&](const QPoint& at) {
         asked << at;
         editorGone = !s->txtLBL->isVisible();
-        guidesGone = !s->drawing->marks()->guidesVisible();
+        guidesGone = !s->selection().marks().LineH().Visible;
         return QColor(255, 0, 0);
     });
     gl().glColourCapture = true;

@@ -1,7 +1,6 @@
 #include "app/AppState.h"
 #include "page/DrawnElements.h"
-#include "page/SheetDrawing.h"
-#include "page/SheetMarks.h"
+#include "page/Selection.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "tests/page/drawing/DrawingTestEnv.h"
@@ -23,6 +22,11 @@ QLine endsOf(SheetControl* e)
 {
     auto* l = qobject_cast<LineControl*>(e);
     return l ? QLine(l->X1(), l->Y1(), l->X2(), l->Y2()) : QLine();
+}
+
+QLine lineOf(const MarkLine& m)
+{
+    return QLine(m.X1, m.Y1, m.X2, m.Y2);
 }
 
 QString member(SheetControl* e, const char* name)
@@ -168,11 +172,11 @@ TEST_F(DrawingTest, ANewElementTakesTheFirstFreeIndexAndTheSkinsLook)
 TEST_F(DrawingTest, TheGuidesAndTheReadoutFollowThePointerInDesignModeOnly)
 {
     frmWork* s = sheet();
-    SheetMarks* marks = s->drawing->marks();
+    SelectionMarks& marks = s->selection().marks();
     s->pctWork_MouseMove(0, 0, 1000, 530);
-    EXPECT_EQ(marks->LineH(), QLine(975, 0, 975, s->pctWork->Height()));
-    EXPECT_EQ(marks->LineV(), QLine(0, 525, s->pctWork->Width(), 525));
-    EXPECT_TRUE(marks->guidesVisible());
+    EXPECT_EQ(lineOf(marks.LineH()), QLine(975, 0, 975, s->pctWork->Height()));
+    EXPECT_EQ(lineOf(marks.LineV()), QLine(0, 525, s->pctWork->Width(), 525));
+    EXPECT_TRUE(marks.LineH().Visible && marks.LineV().Visible);
     EXPECT_EQ(dhost.toolCaptions.value("Band13/x"), "X=65");
     EXPECT_EQ(dhost.toolCaptions.value("Band13/y"), "Y=35");
     EXPECT_EQ(dhost.redrawn.last(), "Band13");
@@ -180,7 +184,7 @@ TEST_F(DrawingTest, TheGuidesAndTheReadoutFollowThePointerInDesignModeOnly)
     // A suspended monitoring: no guides, the readout still follows.
     gl().glDesignActive = false;
     s->pctWork_MouseMove(0, 0, 1500, 1500);
-    EXPECT_FALSE(marks->guidesVisible());
+    EXPECT_FALSE(marks.LineH().Visible || marks.LineV().Visible);
     EXPECT_EQ(dhost.toolCaptions.value("Band13/x"), "X=100");
 
     // Run mode and an armed colour capture: nothing moves.
@@ -190,21 +194,22 @@ TEST_F(DrawingTest, TheGuidesAndTheReadoutFollowThePointerInDesignModeOnly)
         gl().glColourCapture = !run;
         s->pctWork_MouseMove(0, 0, 3000, 3000);
         EXPECT_EQ(dhost.toolCaptions.value("Band13/x"), "X=100");
-        EXPECT_EQ(marks->LineH().x1(), 1500);
+        EXPECT_EQ(marks.LineH().X1, 1500);
     }
 }
 
-TEST_F(DrawingTest, TheRubberBandSpansFromThePressPointAndTheReleaseHandsItOver)
+TEST_F(DrawingTest, TheRubberBandSpansFromThePressPointAndTheReleaseSelectsWhatItCovers)
 {
     frmWork* s = sheet();
-    QList<QRect> bands;
-    SheetDrawing::setBandSelection([&](frmWork& sh, const QRect& band) {
-        EXPECT_EQ(&sh, s);
-        bands << band;
-    });
+    SheetControl* shape = drawWith(s, 2, {320, 320}, {360, 340});
+    ASSERT_EQ(boxOf(shape), QRect(4800, 4800, 600, 300));
+    dhost.toolClicks.clear();
+    dhost.propShown.clear();
+
     gl().glToolCode = 0;
     QTest::mousePress(s->pctWork, Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_TRUE(gl().glRubberBand);
+    EXPECT_EQ(gl().glCurrentCtrl, nullptr);
     QTest::mouseMove(s->pctWork, QPoint(200, 250));
     EXPECT_EQ(s->pctWork->selectFrame(), QRect(3000, 3750, 1500, 750));
     // Back across the press point in one move: the left edge returns to it.
@@ -213,20 +218,24 @@ TEST_F(DrawingTest, TheRubberBandSpansFromThePressPointAndTheReleaseHandsItOver)
     EXPECT_TRUE(s->pctWork->selectFrameVisible());
     QTest::mouseRelease(s->pctWork, Qt::LeftButton, {}, QPoint(400, 350));
 
+    // The shape lies wholly inside: it is selected, current and shown.
     EXPECT_FALSE(gl().glRubberBand);
-    EXPECT_FALSE(s->pctWork->selectFrameVisible());
-    EXPECT_EQ(bands, QList<QRect>{QRect(4500, 4500, 1500, 750)});
-    EXPECT_EQ(dhost.toolClicks, QStringList{kPointer});
-    // Nothing caught: no properties shown by the band.
-    EXPECT_EQ(dhost.propShown, QStringList{"-"});
+    EXPECT_EQ(gl().glCurrentCtrl, shape);
+    EXPECT_EQ(s->glCTRLSelect.size(), 1);
+    EXPECT_EQ(s->pctWork->selectFrame(), QRect(4785, 4785, 630, 330));
+    ASSERT_FALSE(dhost.propShown.isEmpty());
+    EXPECT_EQ(dhost.propShown.last(), "ShapeW1");
+    EXPECT_EQ(gl().glToolCode, 0);
+    EXPECT_TRUE(dhost.pressed.value(kPointer));
 
     // A band ended by the right button selects but leaves the tool alone.
     dhost.toolClicks.clear();
     s->pctWork_MouseDown(1, 0, 1500, 1500);
     s->pctWork_MouseMove(1, 0, 3000, 3000);
     s->pctWork_MouseUp(2, 0, 3000, 3000);
-    EXPECT_EQ(bands.size(), 2);
     EXPECT_FALSE(gl().glRubberBand);
+    EXPECT_FALSE(s->pctWork->selectFrameVisible());
+    EXPECT_TRUE(s->glCTRLSelect.isEmpty());
     EXPECT_TRUE(dhost.toolClicks.isEmpty());
 }
 
@@ -273,41 +282,56 @@ TEST_F(DrawingTest, ADraggedLineMovesItsMarkAndTheReleaseMovesTheLine)
     ASSERT_EQ(gl().glCurrentCtrl, line);
     EXPECT_FALSE(line->Tag().isEmpty());
     EXPECT_EQ(endsOf(line), QLine(1500, 1500, 3000, 1500));
-    SheetMarks* marks = s->drawing->marks();
-    EXPECT_FALSE(marks->dragging());
+    SelectionMarks& marks = s->selection().marks();
+    EXPECT_EQ(lineOf(marks.LineSelect()), QLine(1500, 1500, 3000, 1500));
 
     gl().glModified = false;
     QTest::mousePress(s->pctWork, Qt::LeftButton, {}, QPoint(150, 100));
     QTest::mouseMove(s->pctWork, QPoint(180, 115)); // + 450, + 225 twips
-    EXPECT_EQ(marks->LineSelect(), QLine(1950, 1725, 3450, 1725));
-    EXPECT_EQ(marks->handle(0).topLeft(), QPoint(1875, 1650));
-    EXPECT_EQ(marks->handle(1).topLeft(), QPoint(3375, 1650));
+    EXPECT_EQ(lineOf(marks.LineSelect()), QLine(1950, 1725, 3450, 1725));
+    EXPECT_EQ(QPoint(marks.shpSel(0)->Left(), marks.shpSel(0)->Top()), QPoint(1875, 1650));
+    EXPECT_EQ(QPoint(marks.shpSel(1)->Left(), marks.shpSel(1)->Top()), QPoint(3375, 1650));
     EXPECT_EQ(endsOf(line), QLine(1500, 1500, 3000, 1500)); // not yet
+    EXPECT_FALSE(gl().glModified);
     // Past the right edge the mark stops horizontally but still follows down.
     QTest::mouseMove(s->pctWork, QPoint(995, 130));
-    EXPECT_EQ(marks->LineSelect(), QLine(1950, 1950, 3450, 1950));
-    EXPECT_TRUE(marks->lineSelectVisible());
+    EXPECT_EQ(lineOf(marks.LineSelect()), QLine(1950, 1950, 3450, 1950));
     QTest::mouseRelease(s->pctWork, Qt::LeftButton, {}, QPoint(995, 130));
     EXPECT_EQ(endsOf(line), QLine(1950, 1950, 3450, 1950));
-    EXPECT_FALSE(marks->lineSelectVisible());
-    EXPECT_FALSE(marks->dragging());
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(gl().glCurrentCtrl, line);
 
     // Shift held, the right button or the design lock: the mark stays.
     s->pctWork_MouseDown(1, 0, 2250, 1950);
+    const QLine still = lineOf(marks.LineSelect());
     s->pctWork_MouseMove(1, 1, 3000, 2400);
     s->pctWork_MouseMove(2, 0, 3000, 2400);
     gl().glDesignLock = true;
     s->pctWork_MouseMove(1, 0, 3000, 2400);
     gl().glDesignLock = false;
-    EXPECT_FALSE(marks->dragging());
+    EXPECT_EQ(lineOf(marks.LineSelect()), still);
 
     // Dragged left so that its left end would pass 0 in one jump: held at 0.
     s->pctWork_MouseMove(1, 0, 225, 1950);
-    EXPECT_EQ(marks->LineSelect(), QLine(0, 1950, 3450, 1950));
+    EXPECT_EQ(lineOf(marks.LineSelect()), QLine(0, 1950, 3450, 1950));
     s->pctWork_MouseUp(1, 0, 225, 1950);
     EXPECT_EQ(endsOf(line), QLine(0, 1950, 3450, 1950));
+}
+
+// A line only clicked keeps its place, wherever the mark of the line
+// selected before it lies.
+TEST_F(DrawingTest, AClickedLineKeepsItsPlace)
+{
+    frmWork* s = sheet();
+    LineControl* first = lineAt(s, 1, QLine(1500, 1500, 3000, 1500));
+    LineControl* second = lineAt(s, 2, QLine(1500, 4500, 3000, 4500));
+    gl().glToolCode = 0;
+    QTest::mouseClick(s->pctWork, Qt::LeftButton, {}, QPoint(150, 100));
+    ASSERT_EQ(gl().glCurrentCtrl, first);
+    QTest::mouseClick(s->pctWork, Qt::LeftButton, {}, QPoint(150, 300));
+    ASSERT_EQ(gl().glCurrentCtrl, second);
+    EXPECT_EQ(endsOf(second), QLine(1500, 4500, 3000, 4500));
+    EXPECT_EQ(endsOf(first), QLine(1500, 1500, 3000, 1500));
 }
 
 TEST_F(DrawingTest, AGroupDraggedByOneOfItsLinesMovesTogetherAtTheRelease)
@@ -334,10 +358,12 @@ TEST_F(DrawingTest, AGroupDraggedByOneOfItsLinesMovesTogetherAtTheRelease)
     EXPECT_TRUE(gl().glMoveInProgress);
     EXPECT_EQ(gl().glMovingLine, a);
     s->pctWork_MouseMove(1, 0, 2250 + 750, 3000 + 300);
-    SheetMarks* marks = s->drawing->marks();
-    ASSERT_NE(marks->markOf("LineW|1"), nullptr);
-    EXPECT_EQ(marks->markOf("LineW|1")->ends, QLine(2250, 3300, 3750, 3300));
-    EXPECT_EQ(marks->markOf("LineW|2")->ends, QLine(2250, 4800, 3750, 6300));
+    const SelectionMarks& marks = s->selection().marks();
+    const int k1 = marks.FindMultiLine("LineW|1"), k2 = marks.FindMultiLine("LineW|2");
+    ASSERT_GE(k1, 0);
+    ASSERT_GE(k2, 0);
+    EXPECT_EQ(lineOf(marks.lnMultiSelect().at(k1)), QLine(2250, 3300, 3750, 3300));
+    EXPECT_EQ(lineOf(marks.lnMultiSelect().at(k2)), QLine(2250, 4800, 3750, 6300));
     EXPECT_EQ(s->pctWork->selectFrame().topLeft(),
               widgetBox.topLeft() + QPoint(750 - 15, 300 - 15));
     // Only marks moved so far.
@@ -351,7 +377,6 @@ TEST_F(DrawingTest, AGroupDraggedByOneOfItsLinesMovesTogetherAtTheRelease)
     EXPECT_FALSE(gl().glMoveInProgress);
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(dhost.propShown.last(), w->Name() + "1");
-    EXPECT_TRUE(marks->marks().isEmpty());
 }
 
 TEST_F(DrawingTest, TheReleaseDoesLittleUnderTheLockAndNothingInRunMode)
@@ -371,7 +396,7 @@ TEST_F(DrawingTest, TheReleaseDoesLittleUnderTheLockAndNothingInRunMode)
     LineControl* line = lineAt(s, 1, QLine(0, 0, 1500, 0));
     line->setTag("0");
     gl().glCurrentCtrl = line;
-    s->drawing->marks()->setLineSelect(QLine(300, 300, 900, 300), true, line);
+    s->selection().marks().SetLineSelect(300, 300, 900, 300);
     s->pctWork_MouseUp(1, 0, 0, 0);
     EXPECT_FALSE(s->lcInsertPending);
     EXPECT_EQ(gl().glToolCode, 0);

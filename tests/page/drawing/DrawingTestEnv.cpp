@@ -5,7 +5,6 @@
 #include "page/ColourCapture.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
-#include "page/SheetDrawing.h"
 #include "page/SheetLinks.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -31,7 +30,6 @@ void DrawingTest::TearDown()
     setSheetTree(nullptr);
     setPixelReader(nullptr);
     setProgramStarter(nullptr);
-    SheetDrawing::setBandSelection(nullptr);
     // A simulated double click leaves the button down for the next test.
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
     PageTest::TearDown();
