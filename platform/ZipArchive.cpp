@@ -192,6 +192,44 @@ ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& 
     return failure(QStringLiteral("No entry %1 in %2").arg(name, archive));
 }
 
+ZipArchive::Result ZipArchive::readEntries(const QString& archive, const QStringList& names,
+                                           QHash<QString, QByteArray>& found,
+                                           const QByteArray& password)
+{
+    found.clear();
+    QHash<QString, QString> wanted; // folded normalized name -> name as wanted
+    for (const QString& n : names)
+        wanted.insert(normalizedEntryName(n).toCaseFolded(), n);
+    Result r;
+    r.ok = true;
+    if (wanted.isEmpty())
+        return r;
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
+                                    zip.getZipError()));
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const auto it = wanted.constFind(normalizedEntryName(zip.getCurrentFileName()).toCaseFolded());
+        if (it == wanted.constEnd() || found.contains(*it))
+            continue;
+        QByteArray data;
+        QString err;
+        if (!readCurrent(zip, password, data, err)) {
+            r.ok = false;
+            r.error = err;
+            continue;
+        }
+        found.insert(*it, data);
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        r.ok = false;
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
+    }
+    zip.close();
+    return r;
+}
+
 ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& destination,
                                        const QByteArray& password, const QString& fileSpec)
 {

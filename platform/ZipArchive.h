@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,14 @@ public:
     // case and with either separator.
     static Result readEntry(const QString& archive, const QString& name, QByteArray& data,
                             const QByteArray& password = {});
+
+    // The bytes of several entries in one pass over the archive: each wanted
+    // name (letter case ignored, either separator) that the archive holds
+    // lands in found under the name as wanted. ok is false when a wanted
+    // entry was present but could not be read (error says which); the others
+    // are still read. Names the archive lacks are simply not in found.
+    static Result readEntries(const QString& archive, const QStringList& names,
+                              QHash<QString, QByteArray>& found, const QByteArray& password = {});
 
     // Extracts the entries whose flat file name matches fileSpec (DOS-style
     // wildcards, "*" and "*.*" meaning every file, compared without regard to
