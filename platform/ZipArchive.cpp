@@ -292,14 +292,14 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
 ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}
 
 bool ZipArchive::Writer::add(const QString& name, const QByteArray& data,
-                             const QByteArray& password)
+                             const QByteArray& password, int level)
 {
     const QString n = normalizedEntryName(name);
     if (!isSafeEntryName(n)) {
         m_error = QStringLiteral("Unsafe entry name: %1").arg(name);
         return false;
     }
-    m_entries.append({n, data, password});
+    m_entries.append({n, data, password, qBound(0, level, 9)});
     return true;
 }
 
@@ -345,7 +345,8 @@ ZipArchive::Result ZipArchive::Writer::commit()
                                 QFileDevice::ReadGroup | QFileDevice::ReadOther);
             const quint32 crc = QuaCrc32().calculate(e.data);
             const char* pwd = e.password.isEmpty() ? nullptr : e.password.constData();
-            if (!out.open(QIODevice::WriteOnly, info, pwd, crc, Z_DEFLATED, Z_BEST_COMPRESSION) ||
+            const int method = e.level == 0 ? 0 : Z_DEFLATED;
+            if (!out.open(QIODevice::WriteOnly, info, pwd, crc, method, e.level) ||
                 out.write(e.data) != e.data.size()) {
                 const int code = out.getZipError();
                 out.close();

@@ -73,8 +73,11 @@ public:
     public:
         explicit Writer(QString path);
         // Adds an entry; names must be relative, without "..". The password
-        // (may be empty) protects this entry.
-        bool add(const QString& name, const QByteArray& data, const QByteArray& password = {});
+        // (may be empty) protects this entry. level is the deflate level, 1
+        // to 9; 0 stores the bytes as they are (data that is compressed
+        // already, such as pictures).
+        bool add(const QString& name, const QByteArray& data, const QByteArray& password = {},
+                 int level = 9);
         bool addFile(const QString& name, const QString& sourceFile,
                      const QByteArray& password = {});
         Result commit();
@@ -85,6 +88,7 @@ public:
             QString name;
             QByteArray data;
             QByteArray password;
+            int level = 9;
         };
         QString m_path;
         QList<Pending> m_entries;

@@ -15,6 +15,17 @@ constexpr char kDefaultArchivePassword[] = "Qv-Prj.10#Arc";
 // project of ours.
 constexpr qint64 kMaxPlainDocument = qint64(256) * 1024 * 1024;
 
+// The document deflates well at the usual level; the best level costs
+// several times the time for a few per cent.
+constexpr int kDeflateLevel = 6;
+
+// Pictures whose format is compressed already are stored as they are.
+bool isCompressedPicture(const QString& entryName)
+{
+    return entryName.endsWith(QLatin1String(".png")) || entryName.endsWith(QLatin1String(".gif")) ||
+           entryName.endsWith(QLatin1String(".jpg"));
+}
+
 QString normalizedEntry(const QString& name)
 {
     QString n = name.trimmed();
@@ -126,12 +137,13 @@ SaveResult save(const QString& path, const ProjectDocument& doc, const QString& 
     }
     const QByteArray password = projectArchivePassword();
     ZipArchive::Writer w(path);
-    bool added = w.add(kDocumentEntry, ProjectWriter::toXml(doc, writerVersion), password);
-    for (int n = 0; added && n < doc.pictures.count(); ++n) {
-        const PicturePool::Entry* e = doc.pictures.at(n);
-        if (e->loaded)
-            added = w.add(ProjectWriter::pictureEntryName(n, e->bytes), e->bytes, password);
-    }
+    bool added = w.add(kDocumentEntry, ProjectWriter::toXml(doc, writerVersion), password,
+                       kDeflateLevel);
+    const QStringList names = ProjectWriter::pictureEntryNames(doc.pictures);
+    for (int n = 0; added && n < doc.pictures.count(); ++n)
+        if (!names[n].isEmpty())
+            added = w.add(names[n], doc.pictures.at(n)->bytes, password,
+                          isCompressedPicture(names[n]) ? 0 : kDeflateLevel);
     const ZipArchive::Result z = w.commit();
     r.ok = z.ok;
     if (!z.ok)

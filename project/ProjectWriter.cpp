@@ -82,51 +82,44 @@ private:
         m_stack.pop_back();
         m_hasChildren.pop_back();
     }
+    // Appends s with the characters that need it escaped; runs of plain
+    // characters go in whole.
     void escape(const QByteArray& s, bool inAttribute)
     {
-        for (const char ch : s) {
-            const unsigned char c = static_cast<unsigned char>(ch);
+        const char* p = s.constData();
+        const char* const end = p + s.size();
+        const char* run = p;
+        for (; p < end; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"')
+                continue;
+            if (!inAttribute && (c == '"' || c == '\n' || c == '\t'))
+                continue;
+            m_out.append(run, p - run);
+            run = p + 1;
             switch (c) {
             case '&':
-                m_out += "&amp;";
+                m_out.append("&amp;", 5);
                 break;
             case '<':
-                m_out += "&lt;";
+                m_out.append("&lt;", 4);
                 break;
             case '>':
-                m_out += "&gt;";
+                m_out.append("&gt;", 4);
                 break;
             case '"':
-                if (inAttribute)
-                    m_out += "&quot;";
-                else
-                    m_out += ch;
+                m_out.append("&quot;", 6);
                 break;
-            case '\r':
-                m_out += "&#13;";
-                break;
-            case '\n':
-                if (inAttribute)
-                    m_out += "&#10;";
-                else
-                    m_out += ch;
-                break;
-            case '\t':
-                if (inAttribute)
-                    m_out += "&#9;";
-                else
-                    m_out += ch;
-                break;
-            default:
-                if (c < 0x20) {
-                    m_out += "&#";
-                    m_out += QByteArray::number(int(c));
-                    m_out += ';';
-                } else {
-                    m_out += ch;
-                }
+            default: {
+                // Control characters, and in attributes line breaks and
+                // tabs, which the parser would otherwise fold into blanks.
+                char ref[8];
+                const int n = qsnprintf(ref, sizeof ref, "&#%d;", int(c));
+                m_out.append(ref, n);
+            }
             }
         }
+        m_out.append(run, p - run);
     }
 
     QByteArray m_out;
@@ -135,13 +128,12 @@ private:
     bool m_startOpen = false;
 };
 
-QString pictureRef(const ProjectDocument& doc, int n)
+// The entry names of the pool's pictures, worked out once per document.
+struct PictureNames
 {
-    const PicturePool::Entry* e = doc.pictures.at(n);
-    if (!e || !e->loaded)
-        return {};
-    return ProjectWriter::pictureEntryName(n, e->bytes);
-}
+    QStringList names;
+    QString operator()(int n) const { return n >= 0 && n < names.size() ? names[n] : QString(); }
+};
 
 void writeSettings(XmlOut& x, const ProjectSettings& s)
 {
@@ -167,7 +159,7 @@ void writeSettings(XmlOut& x, const ProjectSettings& s)
     x.element("functions", f.join(QLatin1Char(',')));
 }
 
-void writeElement(XmlOut& x, const ProjectDocument& doc, const ProjectElement& e)
+void writeElement(XmlOut& x, const PictureNames& pictureRef, const ProjectElement& e)
 {
     x.open("element");
     x.attr("kind", e.kind);
@@ -178,7 +170,7 @@ void writeElement(XmlOut& x, const ProjectDocument& doc, const ProjectElement& e
         x.open("p");
         x.attr("n", p.name);
         if (p.isPicture()) {
-            const QString ref = pictureRef(doc, p.picture);
+            const QString ref = pictureRef(p.picture);
             if (!ref.isEmpty())
                 x.attr("pic", 1);
             x.textAndClose(ref);
@@ -220,8 +212,19 @@ QString pictureEntryName(int n, const QByteArray& bytes)
     return QStringLiteral("pictures/p%1.%2").arg(n + 1, 4, 10, QLatin1Char('0')).arg(ext);
 }
 
+QStringList pictureEntryNames(const PicturePool& pool)
+{
+    QStringList names;
+    for (int n = 0; n < pool.count(); ++n) {
+        const PicturePool::Entry* e = pool.at(n);
+        names << (e->loaded ? pictureEntryName(n, e->bytes) : QString());
+    }
+    return names;
+}
+
 QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion)
 {
+    const PictureNames pictureRef{pictureEntryNames(doc.pictures)};
     XmlOut x;
     QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     x.open("project");
@@ -246,12 +249,12 @@ QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion)
         x.open("background");
         if (s.background.backColor)
             x.attr("backcolor", qint64(*s.background.backColor));
-        const QString ref = pictureRef(doc, s.background.picture);
+        const QString ref = pictureRef(s.background.picture);
         if (!ref.isEmpty())
             x.attr("picture", ref);
         x.close();
         for (const ProjectElement& e : s.elements)
-            writeElement(x, doc, e);
+            writeElement(x, pictureRef, e);
         x.close();
     }
     x.close();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The project document as UTF-8 XML:
 //
@@ -26,6 +27,9 @@ namespace ProjectWriter {
 // The archive entry of picture n of the pool ("pictures/p0001.png"; the
 // extension follows the bytes, "bin" when they are no known picture).
 QString pictureEntryName(int n, const QByteArray& bytes);
+// The same for every picture of the pool, by number (empty for a picture
+// without bytes, which is not written).
+QStringList pictureEntryNames(const PicturePool& pool);
 
 QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion = {});
 
