@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <memory>
 
@@ -134,6 +135,21 @@ struct AppState
     std::shared_ptr<Pelidisc> myPelidisc;     // discovery, while monitoring
     bool glDesignMode = true;   // false while monitoring is suspended
     bool glDesignActive = true; // false from a stop until back in design
+
+    // Page editor: the sheet windows by slot (1 to glMaxSheets; an empty
+    // slot holds nothing), the current insert tool and the pointer state of
+    // the last design-mode press on a sheet (twips).
+    QVector<QPointer<QWidget>> glSheets;
+    int glCurrentSheet = 0;
+    int glToolCode = 0;
+    int glToolSubCode = 0;
+    float glPointerX = 0;
+    float glPointerY = 0;
+    bool glRubberBand = false;
+    bool glMoveInProgress = false;
+    QPointer<QObject> glMovingLine;
+    bool glComboSync = false;
+    bool glColourCapture = false;
 };
 
 inline AppState& gl() { return AppState::instance(); }

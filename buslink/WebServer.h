@@ -57,6 +57,13 @@ public:
     QString CurSysUPDstr;
     std::optional<SystemList> cSys;
 
+    // Run mode: when the current system of the state update last saw a
+    // tagged reply (or was asked), and the step that reply carried.
+    qint64 UpdWaitSince = 0;
+    int UpdWaitFrame = 0;
+    // Its discovery call was put off to the next tick (time budget spent).
+    bool DiscoveryDeferred = false;
+
     void ResetCounterUPD();
     // CurSysUPDstr := the display text of the key; other keys leave it.
     void SetSysStr(const QString& Sysk);

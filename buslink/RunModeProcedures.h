@@ -1,0 +1,35 @@
+#pragma once
+
+#include "buslink/AlarmSupervisor.h"
+#include "buslink/GatewayCollection.h"
+#include "buslink/RunMode.h"
+#include "buslink/StateUpdateSequencer.h"
+
+class ImpiantoZBL20;
+class RunSheets;
+
+// The run-mode procedures of the main window over the project's sheets: the
+// gateway collection and the link medium check of the run start, the
+// state-update sequencer and the alarm supervision. The main window derives
+// from it (or forwards to it) and adds the hooks of the shell.
+class RunModeProcedures : public RunModeHost
+{
+public:
+    RunModeProcedures(ImpiantoZBL20& plant, const RunSheets& sheets);
+    ~RunModeProcedures() override;
+
+    bool ValidatePrjZBL(QString& MSGOUT) override;
+    bool BuildServerZBL() override;
+    void armStateUpdate(int intervalMs) override;
+
+    GatewayCollection& gatewayCollection() { return m_collection; }
+    StateUpdateSequencer& sequencer() { return m_sequencer; }
+    AlarmSupervisor& alarms() { return m_alarms; }
+
+private:
+    ImpiantoZBL20& m_plant;
+    const RunSheets& m_sheets;
+    GatewayCollection m_collection;
+    StateUpdateSequencer m_sequencer;
+    AlarmSupervisor m_alarms;
+};

@@ -1,0 +1,78 @@
+#include "page/ElementFactory.h"
+
+#include "platform/MemberTable.h"
+#include "widgets/lighting/AttLuciZBL30.h"
+#include "widgets/lighting/ComandoZBL30.h"
+#include "widgets/lighting/MovimentatoreZBL30.h"
+
+#include <QHash>
+#include <QWidget>
+
+void ElementTemplate::setMember(const QString& name, const QVariant& value)
+{
+    for (auto& m : members)
+        if (m.first.compare(name, Qt::CaseInsensitive) == 0) {
+            m.second = value;
+            return;
+        }
+    members.append({name, value});
+}
+
+namespace {
+
+// A device widget of kind W: created with its defaults, restored from the
+// template's store (which applies its skin), then the template's members.
+template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
+{
+    auto* w = new W;
+    w->ReadProperties(tmpl.store);
+    applyTemplateMembers(w, tmpl);
+    return w;
+}
+
+// Every kind the program can make, by array. A kind joins the insertion,
+// the clipboard and the project reader by its line here.
+void addBuiltInKinds(QHash<QString, ElementCreator>& table)
+{
+    table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
+    table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
+    table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+}
+
+QHash<QString, ElementCreator>& creators()
+{
+    static QHash<QString, ElementCreator> table = [] {
+        QHash<QString, ElementCreator> t;
+        addBuiltInKinds(t);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const ElementCreator* elementCreator(const QString& array)
+{
+    const auto it = creators().constFind(array.toLower());
+    return it == creators().constEnd() ? nullptr : &*it;
+}
+
+void setElementCreator(const QString& array, ElementCreator creator)
+{
+    if (creator)
+        creators().insert(array.toLower(), std::move(creator));
+    else
+        creators().remove(array.toLower());
+}
+
+void resetElementCreators()
+{
+    creators().clear();
+    addBuiltInKinds(creators());
+}
+
+void applyTemplateMembers(QWidget* widget, const ElementTemplate& tmpl)
+{
+    for (const auto& m : tmpl.members)
+        MemberTable::setMember(widget, m.first, m.second);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+class frmWork;
+class SheetControl;
+
+// What the sheets need of the windows above them: the main window's tool
+// dispatcher, design band and paste counter, the property window's two
+// object lists, and the plant-data import. The shell implements it and
+// installs it with setPageHost; until then a host that does nothing but
+// return the tool code to the pointer stands in.
+class IPageHost
+{
+public:
+    virtual ~IPageHost() = default;
+
+    // Main window.
+    // Runs a tool of a band as a click on it would (ab_ToolClick).
+    virtual void ab_ToolClick(const QString& band, const QString& tool);
+    virtual bool isToolPressed(const QString& band, const QString& tool) const;
+    virtual void setToolPressed(const QString& band, const QString& tool, bool pressed);
+    // The sheet shown (the active child window); none when no sheet is open.
+    virtual frmWork* ActiveForm() const;
+    // The number of pastes since the last copy, press on a sheet or scroll.
+    virtual int VoltePaste() const { return 0; }
+    virtual void setVoltePaste(int) {}
+    // Presses the property tool and shows the property window's band.
+    virtual void ShowPropertyBand() {}
+    virtual void Beep();
+
+    // The property window's object list (cmbItem, fixed words, each entry
+    // with its item data) and its localised twin (cmbItemText), kept entry
+    // for entry at the same positions. Positions count from 0; -1 is none.
+    virtual void cmbItemClear() {}
+    virtual void cmbItemTextClear() {}
+    virtual int cmbItemAdd(const QString& /*entry*/) { return -1; }
+    virtual void cmbItemTextAdd(const QString& /*text*/) {}
+    virtual void cmbItemSetItemData(int /*position*/, int /*data*/) {}
+    virtual int cmbItemFind(const QString& /*entry*/) const { return -1; }
+    // Selecting an entry of cmbItem runs the property window's handling of it.
+    virtual void cmbItemSetListIndex(int /*position*/) {}
+    virtual void cmbItemTextSetListIndex(int /*position*/) {}
+    // Shows the element's entry in cmbItem and cmbItemText (SetCmbItemCaption).
+    virtual void SetCmbItemCaption(SheetControl* /*element*/) {}
+
+    // Plant-data import: creates the elements of a dropped document on the
+    // active sheet at (X, Y) twips of its work area.
+    virtual bool DropDraggedElements(const QString& path, double X, double Y, QString& error);
+};
+
+IPageHost& pageHost();
+// Installs the host (nullptr: back to the stand-in). Not owned.
+void setPageHost(IPageHost* host);
+
+// The band of the design tools and its pointer tool.
+inline const QString kDesignBand = QStringLiteral("BandProgettazione");
+inline const QString kPointerTool = QStringLiteral("btPuntatore");
+// The fixed key of the work area in the property window's object list.
+inline const QString kWorkAreaEntry = QStringLiteral("Area di lavoro");

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
+#include "page/Layers.h"
+#include "page/ScrollLayout.h"
+#include "page/SheetControl.h"
+#include "project/Controlli.h"
+#include "skin/SkinCallback.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <array>
+#include <map>
+
+class BackgroundPicture;
+class QPushButton;
+class QScrollBar;
+class WorkArea;
+
+// One control array of a sheet: its template (element 0) and its loaded
+// elements by index.
+struct ControlArray
+{
+    const ElementKind* kind = nullptr;
+    ElementTemplate tmpl;
+    std::map<int, SheetControl*> items; // index -> element, increasing index
+
+    SheetControl* item(int index) const;
+    bool isLoaded(int index) const { return items.count(index) != 0; }
+};
+
+// A sheet (page) of the project: a window with a scrollable work area on
+// which every element of the page lives. It keeps the control arrays of its
+// page (templates at index 0, elements from 1), its element registry in
+// stacking order, the layers of its lines, its grid and the size of its work
+// area in twips. In design mode a press on its work area acts with the
+// current insert tool; in run mode the same window shows the live page.
+class frmWork : public QWidget, public ISkinHostWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+
+public:
+    explicit frmWork(QWidget* parent = nullptr);
+    ~frmWork() override;
+
+    // The sheet's slot in glSheets, as text; its caption is its name.
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& v) { m_tag = v; }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& v) { setWindowTitle(v); }
+    int sheetNumber() const { return m_tag.toInt(); }
+
+    // -- public state that other parts of the program read and write --
+    Controlli glCTRLS;                       // element registry, stacking order
+    QString glDummyFile;                     // the side file of the registry's pictures
+    QList<QPointer<SheetControl>> glCTRLSelect; // the multi-selection
+    bool glMultiSElectInProcess = false;
+    LayerLines lcLayerLines;                 // layer of each drawn line, by its index
+
+    // Gesture state between a press, its moves and its release.
+    bool lcInsertPending = false;
+    int lcNewIndex = 0;
+    float lcStartX = 0;
+    float lcStartY = 0;
+
+    WorkArea* pctWork = nullptr;
+    BackgroundPicture* imgBack = nullptr;
+    QScrollBar* HScroll = nullptr;
+    QScrollBar* VScroll = nullptr;
+    QPushButton* cmdHole = nullptr;
+
+    // -- control arrays --
+    ControlArray* array(const QString& name);
+    const ControlArray* array(const QString& name) const;
+    ControlArray& array(const ElementKind& kind);
+    // Element 0 of an array.
+    ElementTemplate* Template(const QString& name);
+    // The element of an array at index; nullptr when it is not loaded.
+    SheetControl* Item(const QString& name, int index) const;
+    // Every loaded element in the order of its creation: the one order
+    // that every walk over the sheet's elements uses.
+    const QVector<SheetControl*>& Controls() const { return m_controls; }
+    // The lowest free index of an array (1 to its maximum); 0 when full.
+    int FirstFreeIndex(const QString& name) const;
+
+    // Loads element index of an array as a copy of its template: hidden, with
+    // the template's size, at the work area's origin, behind nothing in
+    // particular (callers bring it to the front). nullptr when the index is
+    // outside 1 to the maximum, already loaded, or the kind cannot be made.
+    SheetControl* Load(const QString& name, int index);
+    // The same around a widget made by the caller (the sheet takes it).
+    WidgetControl* LoadWidget(const QString& name, int index, QWidget* widget);
+    // Unloads an element: it leaves its array, the walk order, the selection
+    // and the registry; its index is free again.
+    void Unload(SheetControl* element);
+
+    // Stacking order of elements: widgets among widgets; lines among lines,
+    // always under the widgets.
+    void BringToFront(SheetControl* element);
+    void SendToBack(SheetControl* element);
+    // The drawn lines in painting order (back first).
+    const QVector<LineControl*>& paintedLines() const { return m_lineOrder; }
+
+    // -- grid, size, scrolling --
+    // Repaints the work area: grid dots when Action and the grid setting are
+    // on, else blank; every other sheet is left blank without a persistent image.
+    void MakeGrid(bool Action);
+    // Lays out the scroll bars for the window's size and the work area's.
+    void Form_Resize();
+    void setWorkAreaSize(int widthTwips, int heightTwips);
+
+    // -- the press on the work area --
+    void pctWork_MouseDown(int Button, int Shift, float X, float Y);
+    // Text 300 for a full kind; back to the pointer tool.
+    void GestErrorInsert(int ObjRef);
+    void ControlDBLCLICK();
+
+    // The skin's call-back: sets a property of one of the sheet's objects
+    // (its work area, a drawn element, a font) by name and type code.
+    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) override;
+
+    // -- selection, as far as the press and the registry use it --
+    void SelectCtrl(SheetControl* CtrlIn, bool DeselectMulti = false);
+    void SelectCtrlMulti(SheetControl* CtrlIn, bool Action);
+    void DeselectControl(SheetControl* CtrlIn);
+
+signals:
+    // The press took the colour under the pointer (colour capture armed).
+    void ColourCaptureRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createSheet();
+    void onScroll();
+    void onKeyDown(int KeyCode, int Shift);
+    void onClick();
+    // The tail of a press: starts the rubber band or not.
+    void pressTail(int Shift, bool lineHit, float sx, float sy);
+    bool pointerPress(int Shift, float sx, float sy);
+    bool drawingStart(int code, float sx, float sy);
+    bool insertWidget(int code, int subCode, float sx, float sy);
+    void deselectAll();
+    void registerLoaded(SheetControl* element);
+    void returnToPointer();
+
+    QString m_tag;
+    std::array<ControlArray, kElementKindCount> m_arrays;
+    QVector<SheetControl*> m_controls;
+    QVector<LineControl*> m_lineOrder;
+    bool m_layingOut = false;
+};
+
+// -- the sheets of the project (glSheets) --
+// The sheet in a slot; nullptr for an empty slot or a slot outside the table.
+frmWork* SheetAt(int slot);
+// Puts a sheet into a slot (growing the table to glMaxSheets) and gives it
+// the slot number as its Tag; false for a slot outside 1 to glMaxSheets.
+bool SetSheet(int slot, frmWork* sheet);
+// The first empty slot; 0 when every slot is taken.
+int FirstFreeSheetSlot();
+
+// Registers an element in its sheet's registry under its name and index, at
+// the front (First) or the end; an element already registered moves there
+// with its pictures. The background stays behind every element.
+void RegisterCtrl(SheetControl* element, bool First, frmWork* sheet);
+// Rebuilds the selection marks of the active sheet.
+void RefreshSelection();
+// Shows or hides every element of every sheet by its layer's flag, then, in
+// design mode, returns the active sheet to the pointer tool.
+void RefreshLayers();
+// Resizes every sheet from OldW × OldH to NewW × NewH pixels and moves every
+// element in proportion, onto the grid.
+void ResizePrj(int OldW, int NewW, int OldH, int NewH);
+// The path of a text dropped on a work area: two parts split at the comma,
+// the second naming an existing file; empty otherwise.
+QString DroppedPath(const QString& text);

@@ -1,0 +1,355 @@
+#include "widgets/common/DeviceWidget.h"
+
+#include "app/AppState.h"
+#include "buslink/ClassZBL.h"
+#include "buslink/Connector.h"
+#include "buslink/frmServer.h"
+#include "platform/MemberTable.h"
+#include "platform/MouseCodes.h"
+#include "platform/Twips.h"
+#include "skin/ApplySkin.h"
+#include "skin/ShapedWindow.h"
+#include "skin/SkinSetters.h"
+#include "widgets/common/GatewayAddress.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+DeviceWidget::DeviceWidget(const QString& serverIpKey, BusEvents events, QWidget* parent)
+    : QWidget(parent), m_serverIpKey(serverIpKey), m_serverIp(GatewayAddress::defaultHost())
+{
+    m_connector = std::make_unique<Connector>();
+    m_link = m_connector->get();
+    connectBusLink(events);
+}
+
+DeviceWidget::~DeviceWidget() = default;
+
+void DeviceWidget::connectBusLink(BusEvents events)
+{
+    if (!m_link)
+        return;
+    if (events & OnlineEvent)
+        connect(m_link, &ClassZBL::Online, this, &DeviceWidget::onOnline);
+    if (events & ReceivedEvent)
+        connect(m_link, &ClassZBL::RXOpenCmd, this, &DeviceWidget::receiveText);
+    if (events & GatewayStateEvent)
+        connect(m_link, &ClassZBL::UpdWSStato, this, &DeviceWidget::onGatewayState);
+}
+
+ClassZBL* DeviceWidget::ZBLConnection() const
+{
+    return m_link;
+}
+
+void DeviceWidget::notifyChanged(const QString& key)
+{
+    if (!readingStore())
+        emit PropertyChanged(key);
+}
+
+// --- gateway -------------------------------------------------------------
+
+void DeviceWidget::setServerIp(const QString& value)
+{
+    m_serverIp = GatewayAddress::checkedServerIp(value);
+    notifyChanged(QStringLiteral("ServerIp"));
+}
+
+void DeviceWidget::setPwdOpen(const QString& value)
+{
+    m_pwdOpen = value;
+    notifyChanged(QStringLiteral("PwdOpen"));
+}
+
+void DeviceWidget::setAddressMode(int value)
+{
+    m_addressMode = value;
+    notifyChanged(QStringLiteral("AddressMode"));
+}
+
+void DeviceWidget::setSystemAddress(int value)
+{
+    m_systemAddress = value;
+    notifyChanged(QStringLiteral("SystemAddress"));
+}
+
+void DeviceWidget::setInvisibleRunTime(bool value)
+{
+    m_invisibleRunTime = value;
+    notifyChanged(QStringLiteral("InvisibleRunTime"));
+}
+
+void DeviceWidget::setTagString(const QString& value)
+{
+    m_tagString = value;
+    notifyChanged(QStringLiteral("TagString"));
+}
+
+void DeviceWidget::SetIP4UPNP(const QString& ServerIp)
+{
+    m_serverIp = ServerIp;
+    m_upnpResolved = true;
+}
+
+void DeviceWidget::ResetIP4UPNP()
+{
+    setServerIp(QString());
+    m_upnpResolved = false;
+}
+
+QString DeviceWidget::gatewayPort() const
+{
+    return GatewayAddress::defaultPort();
+}
+
+bool DeviceWidget::isOwnGateway(int SystemAddress, const QString& RemoteHost,
+                                const QString& PwdOpen) const
+{
+    if (PwdOpen != m_pwdOpen)
+        return false;
+    if (SystemAddress < 1)
+        return RemoteHost == m_serverIp;
+    return m_addressMode == 1 && SystemAddress == m_systemAddress;
+}
+
+// --- property store ------------------------------------------------------
+
+void DeviceWidget::storeGateway(const QString& pwd, int addressMode, int systemAddress)
+{
+    m_pwdOpen = pwd;
+    m_addressMode = addressMode;
+    m_systemAddress = systemAddress;
+}
+
+void DeviceWidget::storeDisplay(bool invisibleRunTime, const QString& tagString)
+{
+    m_invisibleRunTime = invisibleRunTime;
+    m_tagString = tagString;
+}
+
+void DeviceWidget::readCommonKeys(const PropertyBag& bag)
+{
+    // Read as stored: a project may hold an address the setter would refuse;
+    // it is kept, and sendFrame never dials it.
+    m_serverIp = bag.read(m_serverIpKey, GatewayAddress::defaultHost());
+    m_pwdOpen = bag.read(QStringLiteral("PwdOpen"));
+    m_addressMode = bag.readInt(QStringLiteral("AddressMode"), 0);
+    m_systemAddress = bag.readInt(QStringLiteral("SystemAddress"), 1);
+    m_invisibleRunTime = bag.readBool(QStringLiteral("InvisibleRunTime"), false);
+    m_tagString = bag.read(QStringLiteral("TagString"));
+}
+
+void DeviceWidget::writeCommonKeys(PropertyBag& bag) const
+{
+    bag.write(m_serverIpKey, m_serverIp, GatewayAddress::defaultHost());
+    bag.write(QStringLiteral("PwdOpen"), m_pwdOpen);
+    bag.writeInt(QStringLiteral("AddressMode"), m_addressMode, 0);
+    bag.writeInt(QStringLiteral("SystemAddress"), m_systemAddress, 1);
+    bag.writeBool(QStringLiteral("InvisibleRunTime"), m_invisibleRunTime, false);
+    bag.write(QStringLiteral("TagString"), m_tagString);
+}
+
+bool DeviceWidget::setMember(const QString& name, const QVariant& value)
+{
+    return MemberTable::setMember(this, name, value);
+}
+
+bool DeviceWidget::getMember(const QString& name, QVariant& value) const
+{
+    return MemberTable::getMember(this, name, value);
+}
+
+// --- skin ----------------------------------------------------------------
+
+void DeviceWidget::LoadSkin()
+{
+    const QString path = skinPath();
+    if (!path.isEmpty())
+        ApplySkin(path, nullptr, nullptr, this);
+}
+
+bool DeviceWidget::SetProp(const SkinProp&)
+{
+    return false;
+}
+
+// --- bus link ------------------------------------------------------------
+
+int DeviceWidget::sendFrame(const QString& frame, int queue, const QString& tag)
+{
+    if (!m_link || frame.isEmpty())
+        return -1;
+    if (!GatewayAddress::isConnectableIPv4(m_serverIp)) {
+        // Said in the communication log; the password stays out of it.
+        if (frmServer* server = m_link->server())
+            server->InsLogWithLevel(
+                frmServer::logLine(
+                    {gl().glVersionText, QStringLiteral("ACT"), m_serverIp, gatewayPort(),
+                     QStringLiteral("not an IPv4 address, frame not sent: ") + frame}),
+                1);
+        return -1;
+    }
+    int q = queue;
+    if (tag.isEmpty())
+        return m_link->SendOpenCmd(m_serverIp, gatewayPort(), m_pwdOpen, frame, q);
+    return m_link->SendOpenCmdTAG(m_serverIp, gatewayPort(), m_pwdOpen, frame, q, tag);
+}
+
+void DeviceWidget::onOnline(bool Status)
+{
+    m_online = Status;
+}
+
+void DeviceWidget::receiveText(const QString& Tipo, const QString& RemoteHost, const QString&,
+                               const QString&, const QString& BufferIN, const QString& TAG)
+{
+    // Every widget sees every text of every gateway: the host comparison
+    // comes first so that a foreign text costs one string comparison.
+    if (RemoteHost != m_serverIp)
+        return;
+    const QVector<BusFrame> frames = BusFrames::split(BufferIN);
+    if (!frames.isEmpty())
+        onReceived(Tipo, frames, TAG);
+}
+
+void DeviceWidget::onReceived(const QString&, const QVector<BusFrame>&, const QString&) {}
+
+void DeviceWidget::onGatewayState(int, const QString&, const QString&, int) {}
+
+// --- state pictures ------------------------------------------------------
+
+QString DeviceWidget::sizeLetter(int TipoIMM)
+{
+    switch (TipoIMM) {
+    case 1:
+        return QStringLiteral("S");
+    case 2:
+        return QStringLiteral("M");
+    case 3:
+    case 4:
+        return QStringLiteral("L");
+    default:
+        return {};
+    }
+}
+
+int DeviceWidget::pictureSidePixels(int TipoIMM)
+{
+    switch (TipoIMM) {
+    case 1:
+        return 40;
+    case 2:
+        return 60;
+    case 3:
+        return 80;
+    default:
+        return 0;
+    }
+}
+
+QString DeviceWidget::skinPictureFile(const QString& baseName, int TipoIMM)
+{
+    if (baseName.isEmpty())
+        return {};
+    return baseName + sizeLetter(TipoIMM) + QStringLiteral(".gif");
+}
+
+bool DeviceWidget::PaintStatusPicture(const QString& userFile, const QString& skinBase, int TipoIMM)
+{
+    QPixmap picture;
+    if (!userFile.isEmpty()) {
+        picture.load(userFile);
+    } else {
+        const QString file = skinPictureFile(skinBase, TipoIMM);
+        if (!file.isEmpty())
+            picture = LoadSkinPicture(gl().glSkinFolder, file);
+    }
+    if (picture.isNull())
+        return false;
+    m_statePicture = picture;
+    applyStatePictureMask();
+    update();
+    return true;
+}
+
+void DeviceWidget::setStatePictureMask(quint32 colour)
+{
+    m_pictureMask = colour;
+    applyStatePictureMask();
+    update();
+}
+
+void DeviceWidget::setStatePictureSize(const QSize& pixels)
+{
+    m_statePictureSize = pixels;
+    applyStatePictureMask();
+    update();
+}
+
+void DeviceWidget::applyStatePictureMask()
+{
+    if (m_statePicture.isNull()) {
+        clearMask();
+        return;
+    }
+    // The pixels of the mask colour show what lies below the widget; on the
+    // old platform version the background stays opaque.
+    if (gl().glNT4Host) {
+        clearMask();
+        return;
+    }
+    const QSize size = m_statePictureSize.isValid() ? m_statePictureSize : this->size();
+    if (size.isEmpty())
+        return;
+    // Fully transparent pixels of the picture are see-through as well.
+    int key = int(m_pictureMask & 0xFFFFFFu);
+    setMask(RegionFromImage(m_statePicture.toImage().scaled(size), key) | shownBesidePicture());
+}
+
+void DeviceWidget::paintEvent(QPaintEvent*)
+{
+    if (m_statePicture.isNull())
+        return;
+    QPainter p(this);
+    const QSize size = m_statePictureSize.isValid() ? m_statePictureSize : this->size();
+    p.drawPixmap(QRect(QPoint(0, 0), size), m_statePicture);
+}
+
+// --- mouse ---------------------------------------------------------------
+
+QPointF DeviceWidget::toTwips(const QPointF& pixels)
+{
+    return QPointF(pixels.x() * Twips::PerPixel, pixels.y() * Twips::PerPixel);
+}
+
+void DeviceWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF t = toTwips(event->position());
+    m_pressedOnSurface = true;
+    emit MouseDown(MouseCodes::buttons(event->button()), MouseCodes::shift(event->modifiers()),
+                   float(t.x()), float(t.y()));
+}
+
+void DeviceWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF t = toTwips(event->position());
+    emit MouseMove(MouseCodes::buttons(event->buttons()), MouseCodes::shift(event->modifiers()),
+                   float(t.x()), float(t.y()));
+}
+
+void DeviceWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF t = toTwips(event->position());
+    emit MouseUp(MouseCodes::buttons(event->button()), MouseCodes::shift(event->modifiers()),
+                 float(t.x()), float(t.y()));
+    if (m_pressedOnSurface && rect().contains(event->position().toPoint()))
+        emit Click();
+    m_pressedOnSurface = false;
+}
+
+void DeviceWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_pressedOnSurface = false;
+    emit DblClick();
+}

@@ -1,0 +1,433 @@
+#include "widgets/lighting/MovimentatoreZBL30.h"
+
+#include "app/AppState.h"
+#include "platform/MouseCodes.h"
+#include "platform/Twips.h"
+#include "skin/ShapedWindow.h"
+#include "skin/SkinSetters.h"
+#include "widgets/lighting/LightingLayout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QRect toPixels(const QRectF& twips)
+{
+    return QRect(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                 Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+}
+
+constexpr quint32 kDefaultMask = 0xC0C0C0;
+
+} // namespace
+
+// The stop button: a see-through child area that passes its mouse to the
+// mover. The mover paints the stop picture below it.
+class MovimentatoreZBL30::StopButton : public QWidget
+{
+public:
+    explicit StopButton(MovimentatoreZBL30* mover) : QWidget(mover), m_mover(mover)
+    {
+        setObjectName(QStringLiteral("cmdSTOP"));
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_pressed = true;
+        m_mover->stopPressed(e->position(), MouseCodes::buttons(e->button()),
+                             MouseCodes::shift(e->modifiers()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        m_mover->stopMoved(e->position(), MouseCodes::buttons(e->buttons()),
+                           MouseCodes::shift(e->modifiers()), false);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        m_mover->stopMoved(e->position(), MouseCodes::buttons(e->button()),
+                           MouseCodes::shift(e->modifiers()), true);
+        const bool click = m_pressed && rect().contains(e->position().toPoint());
+        m_pressed = false;
+        if (click)
+            m_mover->stopClicked();
+    }
+
+private:
+    MovimentatoreZBL30* m_mover;
+    bool m_pressed = false;
+};
+
+MovimentatoreZBL30::MovimentatoreZBL30(QWidget* parent) : LightingDevice(Stop, parent)
+{
+    m_stopButton = new StopButton(this);
+}
+
+MovimentatoreZBL30::~MovimentatoreZBL30() = default;
+
+// --- properties ----------------------------------------------------------------
+
+void MovimentatoreZBL30::setAllarmSU(bool v)
+{
+    setPlain(m_allarmSu, v, "AllarmSU");
+}
+void MovimentatoreZBL30::setAllarmGIU(bool v)
+{
+    setPlain(m_allarmGiu, v, "AllarmGIU");
+}
+void MovimentatoreZBL30::setAllarmSTOP(bool v)
+{
+    setPlain(m_allarmStop, v, "AllarmSTOP");
+}
+
+QString MovimentatoreZBL30::StopTooltip()
+{
+    m_stopTooltip = m_stopButton->toolTip();
+    return m_stopTooltip;
+}
+
+void MovimentatoreZBL30::setStopTooltip(const QString& v)
+{
+    setPlain(m_stopTooltip, v, "StopTooltip");
+    m_stopButton->setToolTip(v);
+}
+
+void MovimentatoreZBL30::setPictureSu(const QString& v)
+{
+    setPictureFile(m_pictureSu, v, "PictureSu");
+}
+void MovimentatoreZBL30::setPictureGiu(const QString& v)
+{
+    setPictureFile(m_pictureGiu, v, "PictureGiu");
+}
+void MovimentatoreZBL30::setPictureStop(const QString& v)
+{
+    setPictureFile(m_pictureStop, v, "PictureStop");
+}
+void MovimentatoreZBL30::setPictureACTStop(const QString& v)
+{
+    setPictureFile(m_pictureActStop, v, "PictureACTStop");
+}
+
+void MovimentatoreZBL30::setAzionabile(bool v)
+{
+    LightingDevice::setAzionabile(v);
+    Layout();
+}
+
+// --- store ---------------------------------------------------------------------
+
+void MovimentatoreZBL30::InitProperties()
+{
+    resetCommonFields();
+    m_allarmSu = m_allarmGiu = m_allarmStop = false;
+    m_stopTooltip.clear();
+    m_stopButton->setToolTip(QString());
+    m_pictureSu.clear();
+    m_pictureGiu.clear();
+    m_pictureStop.clear();
+    m_pictureActStop.clear();
+    storeStatus(Stop);
+}
+
+void MovimentatoreZBL30::ReadProperties(const PropertyBag& bag)
+{
+    ReadingStore reading(*this);
+    readAddressKeys(bag);
+    m_allarmGiu = bag.readBool(QStringLiteral("AllarmGIU"), false);
+    m_allarmSu = bag.readBool(QStringLiteral("AllarmSU"), false);
+    storeAllarmGUASTO(bag.readBool(QStringLiteral("AllarmGUASTO"), false));
+    m_allarmStop = bag.readBool(QStringLiteral("AllarmSTOP"), false);
+    storeIsAllarmed(bag.readBool(QStringLiteral("IsAllarmed"), false));
+    storeAzionabile(bag.readBool(QStringLiteral("Azionabile"), true));
+    storeTipoIMM(bag.readInt(QStringLiteral("TipoIMM"), 1));
+    Layout();
+    storeAutoSize(bag.readBool(QStringLiteral("AutoSize"), true));
+    readCommonKeys(bag);
+    readPortKey(bag);
+    setStatePictureMask(bag.readColor(QStringLiteral("MaskColor"), kDefaultMask));
+    storeMonoDirezionale(bag.readBool(QStringLiteral("MonoDirezionale"), false));
+    // The stored tooltip goes onto the stop button as well, so that reading
+    // it back does not lose it.
+    m_stopTooltip = bag.read(QStringLiteral("StopTooltip"));
+    m_stopButton->setToolTip(m_stopTooltip);
+    storeIdEvento(bag.read(QStringLiteral("ID_EVENTO")));
+    readLevelKeys(bag);
+    LoadSkin();
+}
+
+void MovimentatoreZBL30::WriteProperties(PropertyBag& bag) const
+{
+    writeAddressKeys(bag);
+    bag.writeBool(QStringLiteral("AllarmGIU"), m_allarmGiu, false);
+    bag.writeBool(QStringLiteral("AllarmSU"), m_allarmSu, false);
+    bag.writeBool(QStringLiteral("AllarmGUASTO"), AllarmGUASTO(), false);
+    bag.writeBool(QStringLiteral("AllarmSTOP"), m_allarmStop, false);
+    bag.writeBool(QStringLiteral("IsAllarmed"), IsAllarmed(), false);
+    bag.writeBool(QStringLiteral("Azionabile"), Azionabile(), true);
+    bag.writeInt(QStringLiteral("TipoIMM"), TipoIMM(), 1);
+    bag.writeBool(QStringLiteral("AutoSize"), AutoSize(), true);
+    writeCommonKeys(bag);
+    writePortKey(bag);
+    bag.writeColor(QStringLiteral("MaskColor"), MaskColor(), kDefaultMask);
+    bag.writeBool(QStringLiteral("MonoDirezionale"), MonoDirezionale(), false);
+    bag.write(QStringLiteral("StopTooltip"), m_stopTooltip);
+    bag.write(QStringLiteral("ID_EVENTO"), ID_EVENTO());
+    writeLevelKeys(bag);
+}
+
+// --- skin ----------------------------------------------------------------------
+
+bool MovimentatoreZBL30::SetProp(const SkinProp& p)
+{
+    const QString parent = p.ParentTag.toUpper();
+    const QString name = p.NamePrp.toUpper();
+    auto areaValue = [&](ShutterState::PercentArea& a) {
+        if (p.TypePrp != 2)
+            return;
+        const int n = skinNumber(p.ValuePrp);
+        if (name == QLatin1String("TOP"))
+            a.top = n;
+        else if (name == QLatin1String("LEFT"))
+            a.left = n;
+        else if (name == QLatin1String("WIDTH"))
+            a.width = n;
+        else if (name == QLatin1String("HEIGHT"))
+            a.height = n;
+    };
+    if (parent == QLatin1String("STATUS_IMG")) {
+        if (p.TypePrp != 1)
+            return false;
+        const QString v = p.ValuePrp.toString();
+        if (name == QLatin1String("UP"))
+            m_skinUp = v;
+        else if (name == QLatin1String("DOWN"))
+            m_skinDown = v;
+        else if (name == QLatin1String("UNKNOWN"))
+            m_skinUnknown = v;
+        else if (name == QLatin1String("STOP"))
+            m_skinStop = v;
+    } else if (parent == QLatin1String("STOP_COMMAND")) {
+        if (name == QLatin1String("PICTURE") && p.TypePrp == 1) {
+            m_skinStopButton = p.ValuePrp.toString();
+        } else if (p.TypePrp == 2) {
+            const int n = skinNumber(p.ValuePrp);
+            if (name == QLatin1String("TOP"))
+                m_skin.ST = n;
+            else if (name == QLatin1String("LEFT"))
+                m_skin.SL = n;
+            else if (name == QLatin1String("WIDTH"))
+                m_skin.SW = n;
+            else if (name == QLatin1String("HEIGHT"))
+                m_skin.SH = n;
+        }
+    } else if (parent == QLatin1String("SENSIBLE_AREA")) {
+        if (p.ParentParentTag.toUpper() == QLatin1String("STOP_COMMAND"))
+            areaValue(m_skin.stop);
+    } else if (parent == QLatin1String("SENSIBLE_AREA_OPEN")) {
+        areaValue(m_skin.open);
+    } else if (parent == QLatin1String("SENSIBLE_AREA_CLOSE")) {
+        areaValue(m_skin.close);
+    } else if (parent == QLatin1String("SHUTTER") && name == QLatin1String("TRANSPARENT_COLOR") &&
+               p.TypePrp == 4) {
+        setMaskColor(quint32(skinNumber(p.ValuePrp)));
+    }
+    return false;
+}
+
+QString MovimentatoreZBL30::skinPictureName(int state) const
+{
+    switch (state) {
+    case Up:
+        return m_skinUp;
+    case Down:
+        return m_skinDown;
+    case Unknown:
+        return m_skinUnknown;
+    default:
+        return m_skinStop;
+    }
+}
+
+QString MovimentatoreZBL30::pictureFileOf(int state) const
+{
+    switch (state) {
+    case Up:
+        return m_pictureSu;
+    case Down:
+        return m_pictureGiu;
+    case Unknown:
+        return PictureUnknow();
+    default:
+        return m_pictureStop;
+    }
+}
+
+// --- layout and pictures -----------------------------------------------------------
+
+void MovimentatoreZBL30::Layout()
+{
+    if (m_inLayout)
+        return;
+    LightingLayout::ShutterInput in;
+    in.TipoIMM = TipoIMM();
+    in.Azionabile = Azionabile();
+    in.current = QSizeF(Twips::fromPixels(width()), Twips::fromPixels(height()));
+    in.SW = m_skin.SW;
+    in.SH = m_skin.SH;
+    in.SL = m_skin.SL;
+    in.ST = m_skin.ST;
+    const LightingLayout::ShutterLayout out = LightingLayout::layoutShutter(in);
+    m_stopButton->setVisible(out.stopVisible);
+    m_pictureRect = out.picture;
+    if (out.stopVisible) {
+        m_stopRect = out.stop;
+        m_stopButton->setGeometry(toPixels(m_stopRect));
+    }
+    m_inLayout = true;
+    resize(Twips::toPixels(out.size.width()), Twips::toPixels(out.size.height()));
+    m_inLayout = false;
+    m_surface = QImage();
+    clearMask();
+    PaintStatusPicture(pictureFileOf(Status()));
+}
+
+void MovimentatoreZBL30::paintState()
+{
+    PaintStatusPicture(pictureFileOf(Status()));
+}
+
+bool MovimentatoreZBL30::PaintStatusPicture(const QString& path)
+{
+    const QString folder = gl().glSkinFolder;
+    QPixmap picture;
+    if (path.isEmpty()) {
+        const QString file = skinPictureFile(skinPictureName(Status()), TipoIMM());
+        if (!file.isEmpty())
+            picture = LoadSkinPicture(folder, file);
+    } else if (!picture.load(path)) {
+        return false; // the widget keeps its look
+    }
+    QPixmap stop;
+    if (m_pictureActStop.isEmpty()) {
+        const QString file = skinPictureFile(m_skinStopButton, TipoIMM());
+        if (!file.isEmpty())
+            stop = LoadSkinPicture(folder, file);
+    } else {
+        stop.load(m_pictureActStop);
+    }
+
+    QImage surface(size(), QImage::Format_ARGB32);
+    surface.fill(Qt::transparent);
+    {
+        QPainter p(&surface);
+        if (!picture.isNull())
+            p.drawPixmap(toPixels(m_pictureRect), picture);
+        if (!stop.isNull() && Azionabile())
+            p.drawPixmap(toPixels(m_stopRect), stop);
+    }
+    m_surface = surface;
+    // The pixels of the mask colour, and where nothing was drawn, show the
+    // sheet behind the widget.
+    int key = int(MaskColor() & 0xFFFFFFu);
+    const QRegion shown = RegionFromImage(surface, key);
+    if (gl().glNT4Host || shown.isEmpty())
+        clearMask();
+    else
+        setMask(shown);
+    update();
+    return true;
+}
+
+void MovimentatoreZBL30::paintEvent(QPaintEvent*)
+{
+    if (m_surface.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_surface);
+}
+
+// --- run mode --------------------------------------------------------------------
+
+void MovimentatoreZBL30::send(LightingFrames::ShutterCommand command)
+{
+    sendCommand(LightingFrames::shutterCommand(command, Configuratore_A(), Configuratore_PL(),
+                                               LivelloZBL(), AddInterFaceZBL()));
+}
+
+void MovimentatoreZBL30::pressCommand(const QPointF& twips)
+{
+    switch (ShutterState::pressCommand(twips, m_pictureRect, m_skin.close, m_skin.open)) {
+    case ShutterState::Press::Down:
+        send(LightingFrames::ShutterCommand::Down);
+        break;
+    case ShutterState::Press::Up:
+        send(LightingFrames::ShutterCommand::Up);
+        break;
+    case ShutterState::Press::None:
+        break;
+    }
+}
+
+QPointF MovimentatoreZBL30::onWidget(const QPointF& stopPixels) const
+{
+    return m_stopRect.topLeft() + toTwips(stopPixels);
+}
+
+void MovimentatoreZBL30::stopPressed(const QPointF& pixels, int Button, int Shift)
+{
+    if (busy())
+        return;
+    m_pressPoint = onWidget(pixels);
+    handlePress(m_pressPoint, Button, Shift);
+}
+
+void MovimentatoreZBL30::stopMoved(const QPointF& pixels, int Button, int Shift, bool released)
+{
+    const QPointF p = onWidget(pixels);
+    if (released)
+        emit AttMouseUP(Button, Shift, float(p.x()), float(p.y()));
+    else
+        emit AttMouseMove(Button, Shift, float(p.x()), float(p.y()));
+}
+
+void MovimentatoreZBL30::stopClicked()
+{
+    if (busy())
+        return;
+    const bool addressed = Configuratore_A() != 0 || Configuratore_PL() != 0;
+    if (isOnline() && addressed && ShutterState::inStopArea(m_pressPoint, m_stopRect, m_skin.stop))
+        send(LightingFrames::ShutterCommand::Stop);
+    setBusy(false);
+}
+
+void MovimentatoreZBL30::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
+{
+    for (const FrameMatch::Matched& m :
+         FrameMatch::matchFrames(frames, deviceAddress(), FrameMatch::Family::Automation)) {
+        const int next = ShutterState::nextState(Status(), m.what);
+        if (next == 0)
+            continue;
+        emit ChangeStato(next);
+        SetStatus(next);
+    }
+}
+
+void MovimentatoreZBL30::stateEntered(int code)
+{
+    writeActivity(ShutterState::statusLog(code, ServerIp(), Configuratore_A(), Configuratore_PL(),
+                                          AddInterFaceZBL()));
+}
+
+AlarmStep MovimentatoreZBL30::alarmStepFor(int code) const
+{
+    return shutterAlarmStep(code, m_allarmSu, m_allarmGiu, m_allarmStop, AllarmGUASTO(),
+                            ALLARM_IN_ACTION);
+}
+
+int MovimentatoreZBL30::alarmTextId(int code) const
+{
+    return shutterAlarmTextId(code);
+}
