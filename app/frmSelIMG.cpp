@@ -16,19 +16,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+FitPictureBox::FitPictureBox(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(140, 110);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void PictureBox::setPicture(const QPixmap& picture)
+void FitPictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void FitPictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
@@ -87,9 +87,9 @@ frmSelIMG::frmSelIMG(QWidget* owner) : QDialog(owner)
     Dir1->setObjectName(QStringLiteral("Dir1"));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    imgAttuale = new PictureBox(this);
+    imgAttuale = new FitPictureBox(this);
     imgAttuale->setObjectName(QStringLiteral("imgAttuale"));
-    imgPreview = new PictureBox(this);
+    imgPreview = new FitPictureBox(this);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));
     lblAttuale = new QLabel(this);
     setTag(lblAttuale, 2009);

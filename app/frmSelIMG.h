@@ -11,11 +11,11 @@ class QListWidgetItem;
 class QPushButton;
 
 // A box showing a picture scaled to fit, keeping its proportions.
-class PictureBox : public QWidget
+class FitPictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit FitPictureBox(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }
 
@@ -62,8 +62,8 @@ public:
 
     FolderList* Dir1 = nullptr;
     QListWidget* File1 = nullptr;
-    PictureBox* imgAttuale = nullptr; // the current picture, set by the caller
-    PictureBox* imgPreview = nullptr; // the clicked file
+    FitPictureBox* imgAttuale = nullptr; // the current picture, set by the caller
+    FitPictureBox* imgPreview = nullptr; // the clicked file
     QLabel* lblAttuale = nullptr;
     QLabel* lblPreview = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -38,14 +38,13 @@ QVector<ProjectProperties::KindProperties> makeTable()
          "", "PictureUp PictureDown", ""},
         {"AttLuciZBL30",
          "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
-         "Configuratore_M Gruppi AllarmON AllarmOFF AllarmGUASTO IsAllarmed Azionabile MaskColor "
-         "AutoSize PortIp MonoDirezionale ID_EVENTO LivelloZBL AddInterFaceZBL",
+         "Configuratore_M Gruppi AllarmON AllarmOFF AllarmGUASTO Azionabile MaskColor PortIp "
+         "MonoDirezionale ID_EVENTO LivelloZBL AddInterFaceZBL",
          "TipoIMM AttMode", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
         {"MovimentatoreZBL30",
          "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
-         "Configuratore_M Gruppi AllarmGIU AllarmSU AllarmGUASTO AllarmSTOP IsAllarmed Azionabile "
-         "AutoSize PortIp MaskColor MonoDirezionale StopTooltip ID_EVENTO LivelloZBL "
-         "AddInterFaceZBL",
+         "Configuratore_M Gruppi AllarmGIU AllarmSU AllarmGUASTO AllarmSTOP Azionabile PortIp "
+         "MaskColor MonoDirezionale StopTooltip ID_EVENTO LivelloZBL AddInterFaceZBL",
          "TipoIMM",
          "PictureSu PictureGiu PictureStop PictureUnknow PictureGuasto PictureACTStop", ""},
         {"WSData",

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <sstream>
 
 namespace {
 
@@ -175,6 +176,23 @@ void PrintTo(const Resolved& r, std::ostream* os)
     *os << ProjectWriter::toXml(r.doc).toStdString();
     for (const QString& b : r.backgrounds)
         *os << "\nbackground " << b.left(40).toStdString();
+}
+
+std::string firstDifference(const Resolved& a, const Resolved& b)
+{
+    std::ostringstream sa, sb;
+    PrintTo(a, &sa);
+    PrintTo(b, &sb);
+    const QStringList la = QString::fromStdString(sa.str()).split('\n');
+    const QStringList lb = QString::fromStdString(sb.str()).split('\n');
+    for (int i = 0; i < std::max(la.size(), lb.size()); ++i)
+        if (la.value(i) != lb.value(i)) {
+            QString out;
+            for (int k = std::max(0, i - 3); k <= i; ++k)
+                out += QStringLiteral("  %1\n").arg(la.value(k));
+            return (out + QStringLiteral("  <> %1").arg(lb.value(i))).toStdString();
+        }
+    return {};
 }
 
 } // namespace ProjectSamples

@@ -36,5 +36,7 @@ struct Resolved
 };
 Resolved resolved(const ProjectDocument& doc);
 void PrintTo(const Resolved& r, std::ostream* os);
+// Where two documents differ: the first lines that are not the same.
+std::string firstDifference(const Resolved& a, const Resolved& b);
 
 } // namespace ProjectSamples
