@@ -15,6 +15,7 @@
 #include "project/ProjectWriter.h"
 #include "tests/page/PageTestEnv.h"
 #include "tests/project/ProjectSamples.h"
+#include "tests/skin/SkinDemo.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPixmap>
+#include <QSet>
 
 using namespace ProjectSamples;
 
@@ -551,6 +553,43 @@ TEST_F(ProjectSheetsTest, SkinChangeRemakesEveryWidgetAndKeepsTheProjectState)
     EXPECT_EQ(gl().glRecentFiles, recent);
     EXPECT_FALSE(gl().glSkinApplying);
     EXPECT_FALSE(QFileInfo::exists(gl().glDataFolder + "/system/tmpprjskin.tmp"));
+}
+
+TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    const QString demo = binDir() + "/data/demo/Demo.cvp";
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(demo, error)) << error.toStdString();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pageProjectSheets().sheetSlots().size(), 2);
+    EXPECT_EQ(gl().glHomeSheetKey, SheetAt(1)->Caption());
+    if (!qEnvironmentVariableIsEmpty("CUSTOVAR_DEMO_SHOT"))
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            frmWork* f = SheetAt(slot);
+            f->resize(920, 640);
+            f->show();
+            QCoreApplication::processEvents();
+            f->grab().save(qEnvironmentVariable("CUSTOVAR_DEMO_SHOT") + QString::number(slot) + ".png");
+        }
+    EXPECT_FALSE(SheetAt(1)->imgBack->Picture().isNull());
+    QSet<QString> kinds;
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls()) {
+            kinds << c->Name();
+            if (!c->kind().isWidget())
+                continue;
+            QVariant host, port;
+            c->getMember("ServerIp", host);
+            c->getMember("PortIp", port);
+            EXPECT_EQ(host.toString(), "127.0.0.1");
+            EXPECT_EQ(port.toString(), "20000");
+        }
+    // A kind the program can make belongs in the demo (tools/projectdemo).
+    for (const ElementKind& k : elementKinds())
+        if (k.family == ElementFamily::Line || (k.isWidget() && elementCreator(k.name()))) {
+            EXPECT_TRUE(kinds.contains(k.name())) << k.array;
+        }
 }
 
 #include "ProjectSheetsTest.moc"
