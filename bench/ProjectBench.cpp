@@ -1,9 +1,18 @@
 // Project files: open and save of a full-size project (30 sheets, 100
 // widgets and 40 drawn elements per sheet, 200 pictures), against the floor
 // of the same work: unzipping every entry of the archive and parsing its
-// XML, nothing more. The counter "ratio" of BM_Open and BM_Save is their
-// time over the floor's.
+// XML, nothing more. The counter "ratio" is each one's time over the floor's.
+//   BM_Open, BM_Save: the document and the archive alone (pictures written
+//     to the temporary folder on open).
+//   BM_OpenProject, BM_SaveProject: the whole command work over real sheets
+//     and widgets (the drawn elements are lines, the one drawn kind made so
+//     far).
 #include "app/AppState.h"
+#include "app/ValueLists.h"
+#include "page/ProjectSheets.h"
+#include "page/frmWork.h"
+#include "platform/MsgBoxEx.h"
+#include "project/ProjectFiles.h"
 #include "project/ProjectArchive.h"
 #include "project/ProjectProperties.h"
 #include "project/ProjectWriter.h"
@@ -13,6 +22,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -81,6 +91,56 @@ ProjectDocument fullSizeDocument()
                 e.setProperty(m, QString::number(i + 1));
             e.setProperty(QStringLiteral("ServerIp"), QStringLiteral("192.168.1.35"));
             for (const QString& m : k->pictures)
+                e.setPicture(m, picture++ % kPictures);
+            sheet.elements.append(e);
+        }
+        d.sheets.append(sheet);
+    }
+    return d;
+}
+
+// The same size made of the kinds the sheets can make: the three lighting
+// widgets and lines.
+ProjectDocument fullSizeWidgetDocument()
+{
+    ProjectDocument d;
+    d.settings.nomeprj = QStringLiteral("Full size");
+    d.settings.homeSheet = QStringLiteral("Sheet1");
+    for (int p = 0; p < kPictures; ++p)
+        d.pictures.add(noisePicture(p + 1000));
+    const char* kinds[][2] = {{"AttLuciZBL30", "AttLuciW"},
+                              {"MovimentatoreZBL30", "MovimentaW"},
+                              {"ComandoZBL30", "ComandoW"}};
+    int picture = 0;
+    for (int s = 1; s <= kSheets; ++s) {
+        ProjectSheet sheet;
+        sheet.id = s;
+        sheet.nome = QStringLiteral("Sheet%1").arg(s);
+        sheet.background.backColor = 0xFFFFFF;
+        sheet.background.picture = picture++ % kPictures;
+        for (int i = 0; i < kDrawn; ++i) {
+            ProjectElement e;
+            e.kind = QStringLiteral("Line");
+            e.name = QStringLiteral("LineW");
+            e.index = i + 1;
+            e.layer = i % 7;
+            for (auto [n, v] : {std::pair{"X1", 15 * i}, {"Y1", 30}, {"X2", 15 * i + 600}, {"Y2", 900},
+                                {"BorderColor", 255}, {"BorderWidth", 2}})
+                e.setProperty(QString::fromLatin1(n), QString::number(v));
+            sheet.elements.append(e);
+        }
+        for (int i = 0; i < kWidgets; ++i) {
+            ProjectElement e;
+            e.kind = QString::fromLatin1(kinds[i % 3][0]);
+            e.name = QString::fromLatin1(kinds[i % 3][1]);
+            e.index = i / 3 + 1;
+            e.layer = i % 7;
+            e.setProperty(QStringLiteral("Left"), QString::number(600 * (i % 20)));
+            e.setProperty(QStringLiteral("Top"), QString::number(900 * (i / 20)));
+            e.setProperty(QStringLiteral("ServerIp"), QStringLiteral("192.168.1.35"));
+            e.setProperty(QStringLiteral("Configuratore_A"), QString::number(i % 10));
+            e.setProperty(QStringLiteral("Configuratore_PL"), QString::number(i % 15 + 1));
+            for (const QString& m : ProjectProperties::kindProperties(e.kind)->pictures)
                 e.setPicture(m, picture++ % kPictures);
             sheet.elements.append(e);
         }
@@ -200,6 +260,92 @@ void BM_Save(benchmark::State& state)
     state.counters["ratio"] = total / double(state.iterations()) / floorSeconds();
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+struct SheetsFixture
+{
+    QTemporaryDir dir;
+    QString file;
+    double floor = 0;
+
+    SheetsFixture()
+    {
+        gl().glTempFolder = dir.path() + QStringLiteral("/temp");
+        gl().glIniFile = dir.path() + QStringLiteral("/bench.ini");
+        LoadresStringsGen();
+        setProjectSheets(&pageProjectSheets());
+        MsgBox::setHook([](const MsgBox::Request&) { return int(MsgBox::IdOk); });
+        file = dir.path() + QStringLiteral("/Widgets.cvp");
+        ProjectArchive::save(file, fullSizeWidgetDocument());
+        QList<ZipArchive::Entry> list;
+        ZipArchive::list(file, list);
+        QStringList entries;
+        for (const ZipArchive::Entry& e : list)
+            entries << e.name;
+        QElapsedTimer t;
+        floor = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            t.start();
+            QHash<QString, QByteArray> found;
+            ZipArchive::readEntries(file, entries, found, ProjectArchive::projectArchivePassword());
+            const QByteArray& xml = found[ProjectArchive::kDocumentEntry];
+            pugi::xml_document d;
+            d.load_buffer(xml.constData(), size_t(xml.size()));
+            floor = std::min(floor, t.nsecsElapsed() / 1e9);
+        }
+    }
+};
+
+SheetsFixture& sheetsFixture()
+{
+    static SheetsFixture f;
+    return f;
+}
+
+void BM_OpenProject(benchmark::State& state)
+{
+    SheetsFixture& f = sheetsFixture();
+    double total = 0;
+    int widgets = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        const bool ok = ProjectFiles::LoadProject(f.file, error);
+        total += t.nsecsElapsed() / 1e9;
+        state.PauseTiming();
+        widgets = 0;
+        for (int slot : pageProjectSheets().sheetSlots())
+            widgets += SheetAt(slot)->Controls().size();
+        if (!ok || widgets != kSheets * (kWidgets + kDrawn))
+            state.SkipWithError("the project did not load whole");
+        pageProjectSheets().clearSheets();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(gl().glTempFolder).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = widgets;
+    state.counters["ratio"] = total / double(state.iterations()) / f.floor;
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveProject(benchmark::State& state)
+{
+    SheetsFixture& f = sheetsFixture();
+    QString error;
+    ProjectFiles::LoadProject(f.file, error);
+    const QString target = f.dir.path() + QStringLiteral("/Saved.cvp");
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        if (!ProjectFiles::SaveProjectFile(target, error))
+            state.SkipWithError("the project was not saved");
+        total += t.nsecsElapsed() / 1e9;
+    }
+    state.counters["ratio"] = total / double(state.iterations()) / f.floor;
+    pageProjectSheets().clearSheets();
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WriteXmlOnly(benchmark::State& state)
 {

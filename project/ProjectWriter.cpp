@@ -12,7 +12,11 @@ namespace {
 class XmlOut
 {
 public:
-    XmlOut() { m_out.reserve(1 << 20); }
+    XmlOut()
+    {
+        m_out.reserve(1 << 20);
+        m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    }
 
     void open(const char* name)
     {
@@ -226,7 +230,6 @@ QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion)
 {
     const PictureNames pictureRef{pictureEntryNames(doc.pictures)};
     XmlOut x;
-    QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     x.open("project");
     x.attr("format", kProjectFormat);
     x.attr("writer", QStringLiteral("Custovar10"));
@@ -259,7 +262,7 @@ QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion)
     }
     x.close();
     x.close();
-    return head + x.take();
+    return x.take();
 }
 
 } // namespace ProjectWriter
