@@ -1,17 +1,16 @@
 #include "app/AppState.h"
+#include "app/DefaultFiles.h"
 #include "app/Helpers.h"
-#include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/Texts.h"
-#include "app/ValueLists.h"
 #include "app/frmSplash.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
-#include "app/DefaultFiles.h"
+#include "shell/MDIForm1.h"
 #include "skin/SkinArchive.h"
-#include "shell/PlaceholderMainWindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -32,7 +31,7 @@ int main(int argc, char** argv)
     setShippedDefaultSkin(QStringLiteral(":/custovar/program/DEFAULT.zip"));
     installDefaultSkinHooks();
 
-    std::unique_ptr<PlaceholderMainWindow> mainWindow;
+    std::unique_ptr<MDIForm1> mainWindow;
     frmSplash splash;
     // The splash may end the start-up before the event loop runs (no
     // language pack) or from its start-up timer; either way the program
@@ -40,19 +39,25 @@ int main(int argc, char** argv)
     bool failed = false;
     int failCode = 0;
     QObject::connect(&splash, &frmSplash::startupFinished, &app, [&](bool ok, int exitCode) {
-        if (ok)
+        if (!ok) {
+            failed = true;
+            failCode = exitCode;
+            QCoreApplication::exit(exitCode);
             return;
-        failed = true;
-        failCode = exitCode;
-        QCoreApplication::exit(exitCode);
+        }
+        // The project named on the command line is opened by the project
+        // files; without one the shell starts with a new project.
+        if (QFileInfo::exists(gl().glCommandLineProject))
+            mainWindow->PosReg();
+        mainWindow->runTool(QStringLiteral("BandPrj"), QStringLiteral("btNew"));
+        mainWindow->PosReg();
     });
     // Until the main window is up, closing a message box must not end the program.
     app.setQuitOnLastWindowClosed(false);
     splash.startUp([&]() -> QWidget* {
-        Settings::LoadINIGenerale(gl(), UnZipSkinForSettings);
-        LoadresStringsGen();
-        mainWindow = std::make_unique<PlaceholderMainWindow>();
+        mainWindow = std::make_unique<MDIForm1>();
         MsgBox::setFallbackOwner(mainWindow.get());
+        mainWindow->MDIForm_Load();
         mainWindow->show();
         app.setQuitOnLastWindowClosed(true);
         return mainWindow.get();

@@ -1,5 +1,7 @@
 #include "widgets/common/DeviceWidget.h"
 
+#include <unordered_map>
+
 #include "app/AppState.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/Connector.h"
@@ -303,8 +305,42 @@ void DeviceWidget::applyStatePictureMask()
     if (size.isEmpty())
         return;
     // Fully transparent pixels of the picture are see-through as well.
-    int key = int(m_pictureMask & 0xFFFFFFu);
-    setMask(RegionFromImage(m_statePicture.toImage().scaled(size), key) | shownBesidePicture());
+    setMask(pictureRegion(m_statePicture, size, int(m_pictureMask & 0xFFFFFFu)) |
+            shownBesidePicture());
+}
+
+QRegion DeviceWidget::pictureRegion(const QPixmap& picture, const QSize& size, int maskColor)
+{
+    // Skin pictures are shared pixmaps, so thousands of widgets in a few
+    // states need only a few masks; building one scans every pixel, which
+    // would otherwise dominate each state change in run mode.
+    struct Key
+    {
+        qint64 picture;
+        int w, h, mask;
+        bool operator==(const Key& o) const
+        {
+            return picture == o.picture && w == o.w && h == o.h && mask == o.mask;
+        }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& k) const
+        {
+            return qHashMulti(0, k.picture, k.w, k.h, k.mask);
+        }
+    };
+    static std::unordered_map<Key, QRegion, KeyHash> cache;
+    const Key k{picture.cacheKey(), size.width(), size.height(), maskColor};
+    const auto it = cache.find(k);
+    if (it != cache.end())
+        return it->second;
+    if (cache.size() >= 1024)
+        cache.clear();
+    int key = maskColor;
+    const QRegion region = RegionFromImage(picture.toImage().scaled(size), key);
+    cache.emplace(k, region);
+    return region;
 }
 
 void DeviceWidget::paintEvent(QPaintEvent*)

@@ -214,6 +214,8 @@ private:
     bool m_online = false;
     int m_reading = 0;
 
+    // The see-through region of a picture at a size, shared by every widget.
+    static QRegion pictureRegion(const QPixmap& picture, const QSize& size, int maskColor);
     QPixmap m_statePicture;
     QSize m_statePictureSize;
     quint32 m_pictureMask = 0xC0C0C0;

@@ -1,0 +1,52 @@
+#include "shell/CloseGate.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/MDIForm1.h"
+
+#include <QApplication>
+
+namespace CloseGate {
+
+bool QueryUnload(const std::function<void()>& save)
+{
+    AppState& st = gl();
+    const QString title = GetResString(102);
+    if (st.glRunMode) {
+        MsgBoxEx(GetResString(432) + QLatin1Char('\r') + GetResString(433),
+                 MsgBox::OkOnly + MsgBox::Information, title);
+        return false;
+    }
+    if (!st.glLanguageChanged &&
+        MsgBoxEx(GetResString(434), MsgBox::YesNo + MsgBox::Question, title) != MsgBox::IdYes)
+        return false;
+    if (!st.glModified)
+        return true;
+    switch (MsgBoxEx(GetResString(435), MsgBox::YesNoCancel + MsgBox::Question, title)) {
+    case MsgBox::IdNo:
+        return true;
+    case MsgBox::IdYes:
+        if (save)
+            save();
+        // Changes that were not written are not thrown away by the close.
+        return !gl().glModified;
+    default:
+        return false;
+    }
+}
+
+void Unload(MDIForm1& w)
+{
+    AppState& st = gl();
+    if (st.glCursorHidden) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        st.glCursorHidden = false;
+    }
+    st.glExiting = true;
+    w.hide();
+    QCoreApplication::processEvents();
+}
+
+} // namespace CloseGate

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class BandModel;
+
+// The insert tools of the design band: which tool code (glToolCode) and
+// sub-code (glToolSubCode) each one sets for the next click on a sheet.
+namespace InsertTools {
+
+// Tool codes the sheet reads.
+constexpr int Pointer = 0;
+constexpr int FrameButton = 43;
+constexpr int LightSensor = 49;
+
+// A plain insert tool: sets its code, presses itself, leaves the sub-code.
+struct Plain
+{
+    const char* tool;
+    int code;
+};
+
+// An entry of a split button's drop-down: sets the split button's code and
+// its own sub-code, and lends the split button its picture.
+struct Entry
+{
+    const char* tool;
+    int captionId;
+    int toolTipId; // 0: none
+    const char* imageKey;
+    int subCode;
+};
+
+// Plain tools, in the order of the design band.
+const Plain* plainTools(int& count);
+// The frame-button families of PopupCMDOPEN, in the drop-down's order.
+const Entry* frameFamilies(int& count);
+// The light-sensor kinds of PopupLux.
+const Entry* sensorKinds(int& count);
+
+// The plain tool of that name (letter case ignored), or nullptr.
+const Plain* plainTool(const QString& name);
+const Entry* frameFamily(const QString& name);
+const Entry* sensorKind(const QString& name);
+
+// The 23 insert tools of the design band that form one radio group.
+const char* const* radioGroup(int& count);
+// Releases every tool of the radio group in BandProgettazione, with every
+// other instance of the same tool (the Insert menu's); a name the band does
+// not hold is passed over.
+void UncheckInsertTools(BandModel& ab);
+
+// The picture of a key of the main window's tool image list (imglisttool):
+// the icons of the frame-button families, sensor kinds, alignment, centring
+// and sizing entries. A null picture for an unknown key.
+QPixmap imageListPicture(const QString& key);
+
+} // namespace InsertTools

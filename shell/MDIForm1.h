@@ -1,0 +1,171 @@
+#pragma once
+
+#include "shell/CommandTable.h"
+#include "shell/ShellServices.h"
+#include "skin/SkinCallback.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class APPConfig;
+class Band;
+class BandModel;
+class BandRenderer;
+class BandTool;
+class BannerStrip;
+class ImpiantoZBL20;
+class QMdiArea;
+class QTimer;
+class ShellPageHost;
+class ShellRunHost;
+class ShellRunSheets;
+class frmWait;
+
+// The main window: the parent of every sheet window, the owner of the band
+// model that carries all menus, toolbars, docked panes and the status band,
+// of the plant control, of the banner strip shown in run mode and of the two
+// run-mode timers. Every menu entry and toolbar button reaches its command
+// through ab_ToolClick by the tool's name; other parts run commands the same
+// way.
+class MDIForm1 : public QMainWindow, public ISkinTarget
+{
+    Q_OBJECT
+
+public:
+    explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // The load of the window: bands, settings, language menu, texts and
+    // placement, leaving the shell in design mode. Opens no project.
+    void MDIForm_Load();
+    // Docks the service window (with /LOG only), the sheet tree and the
+    // property window into their bands.
+    void BindFormToAB();
+
+    // The command dispatcher: runs the command named by the tool, then clears
+    // the selection of the active sheet unless the command keeps it. A null
+    // tool selects no command.
+    void ab_ToolClick(BandTool* Tool);
+    // A tool of a band by name (nullptr when the layout lacks it), and the
+    // master tool of a name from the collection of all tools.
+    BandTool* bandTool(const QString& band, const QString& tool) const;
+    BandTool* anyTool(const QString& tool) const;
+    // Runs a tool as a click would: ab_ToolClick with the tool looked up.
+    void runTool(const QString& band, const QString& tool);
+    void runTool(const QString& tool);
+
+    // The run layout (Action true) or the design layout (Action false and
+    // OnlyStop false); Action false with OnlyStop true keeps the layout.
+    void BloccaMdi(bool Action, bool OnlyStop);
+    void BlockSplit() {}
+    void PosReg() {}
+    void LoadresStringsAB();
+    void UncheckInsertTools();
+
+    // The skin callback for the banner ("//synoptic/banner").
+    int skinArgCount() const override { return 8; }
+    bool SetProp(const SkinProp& prop) override;
+
+    // Run-mode banner actions.
+    void ShowRemoteControl();
+    void LoadAllarmi();
+    // Opens a web address in the user's browser.
+    void OpenURL(const QString& URL);
+    // Starts companion function n (0 or 1) with " /nosplash".
+    void startFunction(int n);
+
+    // The sheet shown (the active child window); nullptr with no sheet.
+    QWidget* ActiveForm() const;
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // The main window's caption and the version text of the configuration.
+    static QString captionOf(const APPConfig& config);
+    static QString versionTextOf(const APPConfig& config);
+    // The layout files in the system folder of the data folder.
+    static QString factoryLayoutPath();
+    static QString userLayoutPath();
+    // Writes the program's factory layout into the system folder when it is
+    // missing or differs; false when it cannot be written.
+    static bool installFactoryLayout();
+    // Saves the user's layout at exit (the design layout first); nothing with
+    // /LOG or in run mode; after a language change the file is deleted.
+    void saveUserLayout();
+
+    // The parts that plug in. The main window keeps them; until a part is
+    // installed a stand-in takes its place.
+    void setProjectFiles(std::unique_ptr<ShellProjectFiles> p);
+    void setClipboard(std::unique_ptr<ShellClipboard> p);
+    void setNavigator(std::unique_ptr<ShellNavigator> p);
+    void setPropertyWindow(std::unique_ptr<ShellPropertyWindow> p);
+    void setValidation(std::unique_ptr<ShellValidation> p);
+    void setConsoles(std::unique_ptr<ShellConsoles> p);
+    void setDialogs(std::unique_ptr<ShellDialogs> p);
+    ShellProjectFiles& projectFiles() const { return *m_project; }
+    ShellClipboard& clipboard() const { return *m_clipboard; }
+    ShellNavigator& navigator() const { return *m_navigator; }
+    ShellPropertyWindow& propertyWindow() const { return *m_properties; }
+    ShellValidation& validation() const { return *m_validation; }
+    ShellConsoles& consoles() const { return *m_consoles; }
+    ShellDialogs& dialogs() const { return *m_dialogs; }
+
+    // The run-mode procedures over the project's sheets.
+    ShellRunHost& runHost() const { return *m_runHost; }
+
+    BandModel* ab = nullptr;
+    BandRenderer* abView = nullptr;
+    ImpiantoZBL20* ImpiantoZBL201 = nullptr;
+    QTimer* tmrALL = nullptr;     // alarm supervision
+    QTimer* tmrRequest = nullptr; // gateway state update
+    BannerStrip* pctDummy = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ShellRunHost;
+
+    CommandEnd runCommand(Command c, BandTool* Tool);
+    void resetSelection(Command c);
+    CommandEnd insertTool(Command c, BandTool* Tool);
+    CommandEnd frameFamily(BandTool* Tool);
+    CommandEnd sensorKind(BandTool* Tool);
+    // The face of a split button: runs the entry of the drop-down band that
+    // the button's tag names; false when the tag names none.
+    bool splitFace(BandTool* Tool, const QString& dropDown);
+    CommandEnd designLock(BandTool* Tool);
+    CommandEnd updateGateways();
+    CommandEnd homeSheet();
+    CommandEnd pane(BandTool* Tool, const QString& band, bool wholeBand);
+
+    void buildLanguageMenu();
+    void onLocalizeRequest();
+    void applyRecentFiles();
+    void updateClock();
+    void bannerFunctionClick(int index);
+    void bannerButtonClick(int index);
+    void openLink(int which);
+    void pctDummy_Resize();
+    void hideSheetGuides();
+    void hideSheetGrid();
+    void clearSheetSelectionForRun();
+    void showWait(const QString& line1, const QString& line2);
+    void hideWait();
+
+    QMdiArea* m_mdi = nullptr;
+    QTimer* m_clock = nullptr;
+    std::unique_ptr<ShellRunSheets> m_runSheets;
+    std::unique_ptr<ShellRunHost> m_runHost;
+    std::unique_ptr<ShellPageHost> m_pageHost;
+    std::unique_ptr<ShellProjectFiles> m_project;
+    std::unique_ptr<ShellClipboard> m_clipboard;
+    std::unique_ptr<ShellNavigator> m_navigator;
+    std::unique_ptr<ShellPropertyWindow> m_properties;
+    std::unique_ptr<ShellValidation> m_validation;
+    std::unique_ptr<ShellConsoles> m_consoles;
+    std::unique_ptr<ShellDialogs> m_dialogs;
+    QPointer<frmWait> m_wait;
+    QPointer<QWidget> m_remoteControl;
+    bool m_loaded = false;
+};

@@ -1,0 +1,442 @@
+// The command dispatcher of the main window and the commands that belong to
+// the main window itself: insert tools, run and view commands, design lock.
+#include "shell/MDIForm1.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "app/frmSplash.h"
+#include "app/frmWait.h"
+#include "buslink/ClassZBL.h"
+#include "buslink/RunMode.h"
+#include "buslink/WebServer.h"
+#include "buslink/frmServer.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "shell/Alignment.h"
+#include "shell/Arrangement.h"
+#include "shell/InsertTools.h"
+#include "shell/UtilityCommands.h"
+#include "shell/ShellRunHost.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+void MDIForm1::ab_ToolClick(BandTool* Tool)
+{
+    // Any command ends a pending colour capture and gives the default pointer back.
+    gl().glColourCapture = false;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    const Command c = commandOf(Tool ? Tool->name() : QString());
+    if (runCommand(c, Tool) == CommandEnd::Reset)
+        resetSelection(c);
+}
+
+CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
+{
+    AppState& st = gl();
+    switch (c) {
+    case Command::None:
+        return CommandEnd::Reset;
+
+    // Utility commands.
+    case Command::customize:
+        ab->Customize(0);
+        return CommandEnd::Reset;
+    case Command::mnuHomePage: {
+        QString url, name;
+        st.glAppConfig.GetURL(1, url, name);
+        OpenURL(url);
+        return CommandEnd::Return;
+    }
+    case Command::mnuInfo: {
+        frmSplash about(this);
+        about.exec();
+        return CommandEnd::Keep;
+    }
+    case Command::btVerbatrix:
+        return CommandEnd::Reset;
+    case Command::lang:
+        return UtilityCommands::Language(*this, Tool);
+    case Command::btCaptureColor:
+        return UtilityCommands::ColourCapture(*this);
+    case Command::validate:
+    case Command::mnuOpzioni:
+        return CommandEnd::Return;
+
+    // File and edit commands, and their menu duplicates.
+    case Command::mnufilecfg1:
+    case Command::mnufilecfg2:
+    case Command::mnufilecfg3:
+    case Command::mnufilecfg4:
+        m_project->Runfilecfg(int(c) - int(Command::mnufilecfg1) + 1);
+        return CommandEnd::Return;
+    case Command::MnuNew:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btNew"));
+        return CommandEnd::Return;
+    case Command::mnuOpen:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btApri"));
+        return CommandEnd::Return;
+    case Command::MnuImportSetvane:
+        m_project->ImportFromSetvaneTemplate();
+        return CommandEnd::Return;
+    case Command::mnuSave:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
+        return CommandEnd::Return;
+    case Command::mnuSaveAs:
+        m_project->SaveProjectAs();
+        return CommandEnd::Return;
+    case Command::mnuImportPrj:
+    case Command::mnuExportPrj:
+        return CommandEnd::Reset;
+    case Command::mnuEsci:
+        close();
+        return CommandEnd::Return;
+    case Command::mnuCut:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btTaglia"));
+        return CommandEnd::Return;
+    case Command::mnuCopia:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btCopia"));
+        return CommandEnd::Return;
+    case Command::mnuIncolla:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btPaste"));
+        return CommandEnd::Return;
+    case Command::mnuDel:
+        runTool(QStringLiteral("BandPrj"), QStringLiteral("btDel"));
+        return CommandEnd::Return;
+    case Command::btNew:
+        m_project->NewProject();
+        return CommandEnd::Reset;
+    case Command::btApri:
+        m_project->ACT_TOOL_BtApri();
+        return CommandEnd::Reset;
+    case Command::btSalva:
+        m_project->SaveProject();
+        return CommandEnd::Reset;
+    case Command::btCopia:
+        return m_clipboard->CopySelection() ? CommandEnd::Reset : CommandEnd::Return;
+    case Command::btTaglia:
+        return m_clipboard->CutSelection() ? CommandEnd::Reset : CommandEnd::Return;
+    case Command::btPaste:
+        m_clipboard->PasteClipboard();
+        return CommandEnd::Reset;
+    case Command::btDel: {
+        bool nothing = false;
+        if (m_clipboard->DeleteSelection(nothing))
+            return CommandEnd::Reset;
+        return nothing ? CommandEnd::Return : CommandEnd::Keep;
+    }
+
+    // Insert tools.
+    case Command::btOpenIll:
+    case Command::btOpenAutom:
+    case Command::btOpenScenari:
+    case Command::btOpenScenariPlus:
+    case Command::btDiffusione:
+    case Command::btTermo:
+    case Command::btCarichi:
+    case Command::btVideocontrollo:
+    case Command::btCustom:
+        return frameFamily(Tool);
+    case Command::btLuxPres:
+    case Command::btLux:
+    case Command::btPres:
+        return sensorKind(Tool);
+    case Command::btOpen:
+        splitFace(Tool, QStringLiteral("PopupCMDOPEN"));
+        return CommandEnd::Return;
+    case Command::btSensorLux:
+        splitFace(Tool, QStringLiteral("PopupLux"));
+        return CommandEnd::Return;
+    case Command::btConfigPRJ:
+        m_dialogs->showProjectSettings(this);
+        return CommandEnd::Return;
+    case Command::btconfigZBL:
+        m_navigator->showPlantComposition(this);
+        return CommandEnd::Keep;
+
+    // Run and view commands.
+    case Command::btRun:
+        StartRunMode();
+        return CommandEnd::Reset;
+    case Command::btStop: {
+        bool pause = false, noCancel = false;
+        StopRunMode(pause, noCancel);
+        return CommandEnd::Reset;
+    }
+    case Command::btUpdZBL:
+        return updateGateways();
+    case Command::btLayer:
+        m_dialogs->showLayers(this);
+        return CommandEnd::Return;
+    case Command::btHome:
+        return homeSheet();
+    case Command::btBack:
+    case Command::btNext:
+    case Command::btAllarme:
+        return CommandEnd::Reset;
+    case Command::btToolPrj:
+        return pane(Tool, QStringLiteral("BandToolPrj"), true);
+    case Command::btToolProp:
+        return pane(Tool, QStringLiteral("BandToolProp"), true);
+    case Command::btPrj:
+        return pane(Tool, QStringLiteral("BandToolPrj"), false);
+
+    // Arrangement, alignment and sizing.
+    case Command::btBlocca:
+        return designLock(Tool);
+    case Command::btInFront:
+        Arrangement::BringToFront(qobject_cast<frmWork*>(ActiveForm()),
+                                  qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
+    case Command::btBotton:
+        Arrangement::SendToBack(qobject_cast<frmWork*>(ActiveForm()),
+                                qobject_cast<SheetControl*>(st.glCurrentCtrl.data()));
+        return CommandEnd::Keep;
+    case Command::btAllSinistra:
+    case Command::btAllVerticale:
+    case Command::btAllDestra:
+    case Command::btAllTop:
+    case Command::btAllOrizz:
+    case Command::btAllBotton:
+    case Command::btCentraOrizz:
+    case Command::btCentraVert:
+    case Command::btridLarghezza:
+    case Command::btRidAltezza:
+    case Command::btRidAll:
+        return Alignment::MemberCommand(*this, Tool);
+    case Command::btAllinea:
+        return splitFace(Tool, QStringLiteral("PopAllinea")) ? CommandEnd::Return
+                                                             : CommandEnd::Keep;
+    case Command::btCentra:
+        return splitFace(Tool, QStringLiteral("PopCentra")) ? CommandEnd::Return : CommandEnd::Keep;
+    case Command::btRidimensiona:
+        return splitFace(Tool, QStringLiteral("PopRidimensiona")) ? CommandEnd::Return
+                                                                  : CommandEnd::Keep;
+
+    default:
+        return insertTool(c, Tool);
+    }
+}
+
+// ---------------------------------------------------------------- insert tools
+
+CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
+{
+    const InsertTools::Plain* plain = InsertTools::plainTool(commandName(c));
+    if (!plain)
+        return CommandEnd::Reset;
+    gl().glToolCode = plain->code;
+    UncheckInsertTools();
+    // The tool is pressed in the toolbar and in the menu alike.
+    if (Tool)
+        (Tool->master() ? Tool->master() : Tool)->setChecked(true);
+    return c == Command::btPuntatore ? CommandEnd::Keep : CommandEnd::Reset;
+}
+
+CommandEnd MDIForm1::frameFamily(BandTool* Tool)
+{
+    const InsertTools::Entry* e = InsertTools::frameFamily(Tool ? Tool->name() : QString());
+    if (!e)
+        return CommandEnd::Reset;
+    AppState& st = gl();
+    st.glToolCode = InsertTools::FrameButton;
+    BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btOpen"));
+    BandTool* menu = bandTool(QStringLiteral("PopupInserisci"), QStringLiteral("btOpen"));
+    for (BandTool* t : {design, menu})
+        if (t)
+            t->setTagVariant(Tool->name());
+    const QPixmap picture = InsertTools::imageListPicture(QLatin1String(e->imageKey));
+    for (BandTool* t : {design, menu})
+        if (t && !picture.isNull())
+            t->setPicture(0, picture);
+    UncheckInsertTools();
+    st.glToolSubCode = e->subCode;
+    return CommandEnd::Reset;
+}
+
+CommandEnd MDIForm1::sensorKind(BandTool* Tool)
+{
+    const InsertTools::Entry* e = InsertTools::sensorKind(Tool ? Tool->name() : QString());
+    if (!e)
+        return CommandEnd::Reset;
+    AppState& st = gl();
+    BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btSensorLux"));
+    if (design) {
+        design->setTagVariant(Tool->name());
+        const QPixmap picture = InsertTools::imageListPicture(QLatin1String(e->imageKey));
+        if (!picture.isNull())
+            design->setPicture(0, picture);
+    }
+    // The menu's split entry takes the entry's own picture, and no tag.
+    if (BandTool* menu = bandTool(QStringLiteral("PopupInserisci"), QStringLiteral("btSensorLux")))
+        menu->setPicture(0, Tool->picture(0));
+    st.glToolCode = InsertTools::LightSensor;
+    UncheckInsertTools();
+    st.glToolSubCode = e->subCode;
+    return CommandEnd::Reset;
+}
+
+bool MDIForm1::splitFace(BandTool* Tool, const QString& dropDown)
+{
+    if (!Tool)
+        return false;
+    const QString tag = Tool->tagVariant().toString();
+    if (tag.isEmpty())
+        return false;
+    Band* band = ab->Bands().item(dropDown);
+    if (!band)
+        return false;
+    // A number names a position in the band, a text a tool.
+    bool numeric = false;
+    const int position = tag.trimmed().toInt(&numeric);
+    BandTool* entry = numeric ? band->Tools().at(position) : band->Tools().item(tag);
+    if (!entry)
+        return false;
+    ab_ToolClick(entry);
+    return true;
+}
+
+// ---------------------------------------------------------------- design lock
+
+CommandEnd MDIForm1::designLock(BandTool* Tool)
+{
+    AppState& st = gl();
+    if (!Tool)
+        return CommandEnd::Reset;
+    if (!Tool->checked()) {
+        Tool->setChecked(true);
+        st.glDesignLock = true;
+        m_properties->setEditing(false);
+    } else {
+        st.glDesignLock = false;
+        Tool->setChecked(false);
+        m_properties->setEditing(true);
+    }
+    return CommandEnd::Reset;
+}
+
+// ---------------------------------------------------------------- run and view
+
+CommandEnd MDIForm1::updateGateways()
+{
+    AppState& st = gl();
+    auto* wait = new frmWait(this);
+    wait->pbr1->hide();
+    wait->lblMain->setText(GetResString(397));
+    wait->lblAction->setText(GetResString(398));
+    wait->Animation1->setVisible(true);
+    wait->cmdCancel->setVisible(!st.glSkinApplying);
+    wait->show();
+    // Every gateway reset and flagged; the next tick comes after 50 ms.
+    // Outside monitoring the timer stays off and nothing is updated.
+    const bool ticking = tmrRequest->isActive();
+    m_runHost->sequencer().UpdateAllGateways();
+    if (!ticking && !st.glRunMode)
+        tmrRequest->stop();
+    st.glCancel = false;
+    QCoreApplication::processEvents();
+    setEnabled(false);
+    QCoreApplication::processEvents();
+    wait->unload();
+    wait->deleteLater();
+    if (st.glCommEnabled)
+        m_consoles->showStatusWindow(this);
+    QCoreApplication::processEvents();
+    return CommandEnd::Reset;
+}
+
+CommandEnd MDIForm1::homeSheet()
+{
+    if (m_navigator->showHomeSheet(gl().glHomeSheetKey))
+        hideSheetGuides();
+    return CommandEnd::Reset;
+}
+
+CommandEnd MDIForm1::pane(BandTool* Tool, const QString& bandName, bool wholeBand)
+{
+    if (!Tool)
+        return wholeBand ? CommandEnd::Keep : CommandEnd::Reset;
+    const bool show = !Tool->checked();
+    // The switch shows the same state in the toolbar and in the menu.
+    (Tool->master() ? Tool->master() : Tool)->setChecked(show);
+    Band* band = ab->Bands().item(bandName);
+    if (wholeBand) {
+        if (band)
+            band->setVisible(show);
+        ab->RecalcLayout();
+        return CommandEnd::Keep;
+    }
+    if (BandTool* host = band ? band->Tools().item(QStringLiteral("frmPrj")) : nullptr)
+        host->setVisible(show);
+    return CommandEnd::Reset;
+}
+
+// ---------------------------------------------------------------- the sheet
+
+namespace {
+
+// Hides the sheet's controls of these names (every element of a control
+// array carries the array's name).
+void hideNamed(frmWork& sheet, std::initializer_list<const char*> names)
+{
+    for (QWidget* w : sheet.findChildren<QWidget*>())
+        for (const char* n : names)
+            if (w->objectName() == QLatin1String(n))
+                w->hide();
+}
+
+// Takes the selection marks off the sheet's elements: a selected line gets
+// its own colour back from its tag; every other element's tag is emptied.
+void clearMarks(frmWork& sheet)
+{
+    hideNamed(sheet, {"shpSel", "shpSelect", "LineSelect"});
+    sheet.pctWork->setSelectFrame(sheet.pctWork->selectFrame(), false);
+    sheet.SelectCtrlMulti(nullptr, false);
+    for (SheetControl* c : sheet.Controls()) {
+        if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
+            line->setBorderColor(line->Tag().toUInt());
+        c->setTag(QString());
+    }
+    sheet.pctWork->update();
+}
+
+} // namespace
+
+void MDIForm1::resetSelection(Command c)
+{
+    frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
+    if (!sheet)
+        return;
+    hideNamed(*sheet, {"txtLBL"});
+    // After a new project the current element is the new project's business.
+    if (c != Command::btNew)
+        gl().glCurrentCtrl = nullptr;
+    clearMarks(*sheet);
+}
+
+void MDIForm1::clearSheetSelectionForRun()
+{
+    frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
+    if (!sheet)
+        return;
+    clearMarks(*sheet);
+    gl().glCurrentCtrl = nullptr;
+    hideNamed(*sheet, {"LineH", "LineV", "txtLBL"});
+}
+
+void MDIForm1::hideSheetGuides()
+{
+    if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
+        hideNamed(*sheet, {"LineH", "LineV"});
+}
+
+void MDIForm1::hideSheetGrid()
+{
+    if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
+        sheet->MakeGrid(false);
+}

@@ -1,0 +1,130 @@
+#include "shell/ShellLayout.h"
+
+#include "platform/BandModel.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace ShellLayout {
+namespace {
+
+using Names = std::initializer_list<const char*>;
+
+const Names projectTools = {"btNew", "btApri",   "btVerbatrix", "btSalva",
+                            "btDel", "btTaglia", "btCopia",     "btPaste"};
+const Names insertTools = {"btPuntatore",     "btLinea",    "btForma",  "btLabel",
+                           "btImmagine",      "btLink",     "btQuadro", "btAttuatoreZBL",
+                           "btMovimentatore", "btOrologio", "btCamera", "btCentrAI"};
+const Names shownTools = {"btOpen", "btSonda", "btCentrTermo", "btSorgente", "btAmpli"};
+const Names configTools = {"btConfigPRJ", "btconfigZBL"};
+const Names drawingTools = {"btInFront", "btBotton", "btAllinea",
+                            "btBlocca",  "btCentra", "btRidimensiona"};
+const Names runTools = {"btBack", "btNext", "btLogZBL"};
+// The alarm tool of the run band; the dispatcher knows it by both spellings.
+const char* const alarmTool = "btAllarme";
+const Names runBands = {"BandPrj",         "BandProgettazione", "BandDisegno",
+                        "BandInterazione", "bandMenu",          "Band13"};
+const Names paneBands = {"BandToolProp", "BandToolPrj"};
+
+template <class F> void each(BandModel& ab, const char* band, const Names& tools, F&& f)
+{
+    for (const char* name : tools) {
+        // A band or tool the layout lacks is passed over.
+        Band* b = ab.Bands().item(QLatin1String(band));
+        if (BandTool* t = b ? b->Tools().item(QLatin1String(name)) : nullptr)
+            f(*t);
+    }
+}
+
+template <class F> void everyTool(BandModel& ab, const char* band, F&& f)
+{
+    if (Band* b = ab.Bands().item(QLatin1String(band)))
+        for (BandTool* t : b->Tools())
+            f(*t);
+}
+
+void setBands(BandModel& ab, const Names& bands, bool visible)
+{
+    for (const char* name : bands)
+        if (Band* b = ab.Bands().item(QLatin1String(name)))
+            b->setVisible(visible);
+}
+
+void setUpdateTool(BandModel& ab, bool enabled)
+{
+    if (BandTool* t = ab.Tools().item(QStringLiteral("btUpdZBL")))
+        t->setEnabled(enabled);
+}
+
+} // namespace
+
+void applyRunTools(BandModel& ab)
+{
+    each(ab, "BandPrj", projectTools, [](BandTool& t) { t.setEnabled(false); });
+    each(ab, "BandProgettazione", insertTools, [](BandTool& t) {
+        t.setVisible(false);
+        t.setEnabled(false);
+    });
+    each(ab, "BandProgettazione", {"btCommandZBL"}, [](BandTool& t) {
+        t.setVisible(false);
+        t.setEnabled(false);
+    });
+    each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(false); });
+    each(ab, "BandProgettazione", {"btToolProp"}, [](BandTool& t) {
+        t.setChecked(false);
+        t.setEnabled(false);
+    });
+    each(ab, "BandProgettazione", configTools, [](BandTool& t) { t.setEnabled(false); });
+    each(ab, "BandDisegno", drawingTools, [](BandTool& t) { t.setEnabled(false); });
+    each(ab, "BandDisegno", {"btCaptureColor"}, [](BandTool& t) { t.setEnabled(false); });
+    each(ab, "BandInterazione", runTools, [](BandTool& t) { t.setEnabled(true); });
+    each(ab, "BandInterazione", {alarmTool}, [](BandTool& t) {
+        t.setEnabled(true);
+        t.setVisible(true);
+    });
+    setUpdateTool(ab, true);
+    everyTool(ab, "PopModifica", [](BandTool& t) { t.setEnabled(false); });
+    everyTool(ab, "PopFile", [](BandTool& t) { t.setEnabled(false); });
+}
+
+void hideRunBands(BandModel& ab)
+{
+    setBands(ab, runBands, false);
+    setBands(ab, paneBands, false);
+}
+
+void applyDesignTools(BandModel& ab)
+{
+    each(ab, "BandPrj", projectTools, [](BandTool& t) { t.setEnabled(true); });
+    each(ab, "BandProgettazione", insertTools, [](BandTool& t) {
+        t.setVisible(true);
+        t.setEnabled(true);
+    });
+    // The command button's tool comes back as well: the run layout hid it,
+    // and nothing else would show it again.
+    each(ab, "BandProgettazione", {"btCommandZBL"}, [](BandTool& t) {
+        t.setVisible(true);
+        t.setEnabled(true);
+    });
+    each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(true); });
+    each(ab, "BandProgettazione", {"btToolProp", "btToolPrj"},
+         [](BandTool& t) { t.setEnabled(true); });
+    each(ab, "BandProgettazione", configTools, [](BandTool& t) { t.setEnabled(true); });
+    each(ab, "BandDisegno", drawingTools, [](BandTool& t) { t.setEnabled(true); });
+    each(ab, "BandInterazione", runTools, [](BandTool& t) { t.setEnabled(false); });
+    each(ab, "BandInterazione", {alarmTool}, [](BandTool& t) {
+        t.setEnabled(false);
+        t.setVisible(false);
+    });
+    setUpdateTool(ab, false);
+    everyTool(ab, "PopModifica", [](BandTool& t) { t.setEnabled(true); });
+    everyTool(ab, "PopFile", [](BandTool& t) { t.setEnabled(true); });
+}
+
+void showDesignBands(BandModel& ab)
+{
+    setBands(ab, runBands, true);
+}
+
+} // namespace ShellLayout

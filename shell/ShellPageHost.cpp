@@ -1,0 +1,101 @@
+#include "shell/ShellPageHost.h"
+
+#include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "shell/MDIForm1.h"
+
+#include <QComboBox>
+
+void ShellPageHost::ab_ToolClick(const QString& band, const QString& tool)
+{
+    m_main.runTool(band, tool);
+}
+
+bool ShellPageHost::isToolPressed(const QString& band, const QString& tool) const
+{
+    const BandTool* t = m_main.bandTool(band, tool);
+    return t && t->checked();
+}
+
+void ShellPageHost::setToolPressed(const QString& band, const QString& tool, bool pressed)
+{
+    if (BandTool* t = m_main.bandTool(band, tool))
+        t->setChecked(pressed);
+}
+
+frmWork* ShellPageHost::ActiveForm() const
+{
+    return qobject_cast<frmWork*>(m_main.ActiveForm());
+}
+
+void ShellPageHost::ShowPropertyBand()
+{
+    if (BandTool* t =
+            m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
+        (t->master() ? t->master() : t)->setChecked(true);
+    if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
+        b->setVisible(true);
+    m_main.ab->RecalcLayout();
+}
+
+namespace {
+
+// The property window's object lists, found by name in its window.
+QComboBox* list(MDIForm1& main, const char* name)
+{
+    QWidget* w = main.propertyWindow().frmProp();
+    return w ? w->findChild<QComboBox*>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+void ShellPageHost::cmbItemClear()
+{
+    if (QComboBox* c = list(m_main, "cmbItem"))
+        c->clear();
+}
+
+void ShellPageHost::cmbItemTextClear()
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->clear();
+}
+
+int ShellPageHost::cmbItemAdd(const QString& entry)
+{
+    QComboBox* c = list(m_main, "cmbItem");
+    if (!c)
+        return -1;
+    c->addItem(entry);
+    return c->count() - 1;
+}
+
+void ShellPageHost::cmbItemTextAdd(const QString& text)
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->addItem(text);
+}
+
+void ShellPageHost::cmbItemSetItemData(int position, int data)
+{
+    if (QComboBox* c = list(m_main, "cmbItem"); c && position >= 0 && position < c->count())
+        c->setItemData(position, data);
+}
+
+int ShellPageHost::cmbItemFind(const QString& entry) const
+{
+    QComboBox* c = list(m_main, "cmbItem");
+    return c ? c->findText(entry) : -1;
+}
+
+void ShellPageHost::cmbItemSetListIndex(int position)
+{
+    if (QComboBox* c = list(m_main, "cmbItem"))
+        c->setCurrentIndex(position < c->count() ? position : -1);
+}
+
+void ShellPageHost::cmbItemTextSetListIndex(int position)
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->setCurrentIndex(position < c->count() ? position : -1);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "page/PageHost.h"
+
+class MDIForm1;
+
+// What the sheets ask of the main window: the dispatcher, the design band's
+// tools, the active sheet, the paste counter, the property pane and its
+// object lists.
+class ShellPageHost : public IPageHost
+{
+public:
+    explicit ShellPageHost(MDIForm1& main) : m_main(main) {}
+
+    void ab_ToolClick(const QString& band, const QString& tool) override;
+    bool isToolPressed(const QString& band, const QString& tool) const override;
+    void setToolPressed(const QString& band, const QString& tool, bool pressed) override;
+    frmWork* ActiveForm() const override;
+    int VoltePaste() const override { return m_voltePaste; }
+    void setVoltePaste(int v) override { m_voltePaste = v; }
+    void ShowPropertyBand() override;
+
+    void cmbItemClear() override;
+    void cmbItemTextClear() override;
+    int cmbItemAdd(const QString& entry) override;
+    void cmbItemTextAdd(const QString& text) override;
+    void cmbItemSetItemData(int position, int data) override;
+    int cmbItemFind(const QString& entry) const override;
+    void cmbItemSetListIndex(int position) override;
+    void cmbItemTextSetListIndex(int position) override;
+
+private:
+    MDIForm1& m_main;
+    int m_voltePaste = 0;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the main window asks of the parts of the program that plug into it:
+// project files, clipboard, navigator, property window, validation, the
+// run-time consoles and the option windows. Each part implements its
+// interface and installs it on the main window; until then the stand-ins
+// below do nothing (the navigator and property stand-ins only show an
+// empty pane).
+
+class ShellProjectFiles
+{
+public:
+    virtual ~ShellProjectFiles() = default;
+    // A new project with its first sheet.
+    virtual void NewProject() {}
+    virtual void ACT_TOOL_BtApri() {}
+    virtual void SaveProject() {}
+    virtual void SaveProjectAs() {}
+    // Opens recent project 1 to 4; false (after its message) when it is gone.
+    virtual bool Runfilecfg(int /*Index*/) { return false; }
+    virtual void ImportFromSetvaneTemplate() {}
+    // The project of the run: its id, whether it starts monitoring by itself
+    // (design password) and the design password check (1 right, 0 wrong, -1
+    // the dialog was left).
+    virtual QString projectId() const { return {}; }
+    virtual bool automaticStart() const { return false; }
+    virtual bool hasDesignPassword() const { return false; }
+    virtual int askDesignPassword() { return 1; }
+};
+
+class ShellClipboard
+{
+public:
+    virtual ~ShellClipboard() = default;
+    virtual bool CopySelection() { return false; }
+    virtual bool CutSelection() { return false; }
+    // False when nothing was deleted; noCurrent tells that there was
+    // nothing to delete at all.
+    virtual bool DeleteSelection(bool& noCurrent)
+    {
+        noCurrent = true;
+        return false;
+    }
+    virtual void PasteClipboard() {}
+    // The hidden clipboard window, loaded at run start.
+    virtual void LoadFrmClip() {}
+};
+
+class ShellNavigator
+{
+public:
+    virtual ~ShellNavigator() = default;
+    // The sheet tree window docked in BandToolPrj (frmPrj).
+    virtual QWidget* frmPrj() = 0;
+    // Shows the sheet whose tree key is homeKey unless it is the selected
+    // node already; false when no node has that key.
+    virtual bool showHomeSheet(const QString& /*homeKey*/) { return false; }
+    // The plant-composition window (frmOBJs), modal.
+    virtual void showPlantComposition(QWidget* /*owner*/) {}
+    // The sheets of the project changed (a project made, opened or closed).
+    virtual void refresh() {}
+};
+
+class ShellPropertyWindow
+{
+public:
+    virtual ~ShellPropertyWindow() = default;
+    // The property window docked in BandToolProp (frmProp). Its object
+    // lists are the combo boxes named cmbItem and cmbItemText.
+    virtual QWidget* frmProp() = 0;
+    // The design lock: the grid refuses edits and both object lists are
+    // disabled while editing is off.
+    virtual void setEditing(bool /*on*/) {}
+};
+
+class ShellValidation
+{
+public:
+    virtual ~ShellValidation() = default;
+    // -1 nothing found, 1 warnings only, 0 errors.
+    virtual int ValidateClone(bool /*HideMSGBOX*/) { return -1; }
+};
+
+class ShellConsoles
+{
+public:
+    virtual ~ShellConsoles() = default;
+    // The navigation console (frmTelecomando), created on first use.
+    virtual QWidget* navigationConsole(QWidget* /*owner*/) { return nullptr; }
+    // The gateway state-update window (frmStatus), modeless.
+    virtual void showStatusWindow(QWidget* /*owner*/) {}
+    // The run-time windows of monitoring: shown at run start, unloaded at
+    // the stop.
+    virtual void showRunWindows(QWidget* /*owner*/) {}
+    virtual void unloadRunWindows(bool /*backToDesign*/) {}
+};
+
+class ShellDialogs
+{
+public:
+    virtual ~ShellDialogs() = default;
+    // frmConfigMon, frmLayer and frmOptRunTime, each modal.
+    virtual void showProjectSettings(QWidget* /*owner*/) {}
+    virtual void showLayers(QWidget* /*owner*/) {}
+    virtual void showRunTimeOptions(QWidget* /*owner*/) {}
+};

@@ -1,0 +1,53 @@
+#include "shell/UtilityCommands.h"
+
+#include "app/AppState.h"
+#include "app/LanguagePack.h"
+#include "app/Settings.h"
+#include "app/Texts.h"
+#include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "platform/IniFile.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/InsertTools.h"
+#include "shell/MDIForm1.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QStringList>
+
+namespace UtilityCommands {
+
+CommandEnd Language(MDIForm1& w, BandTool* Tool)
+{
+    if (!Tool || Tool->checked())
+        return CommandEnd::Reset;
+    // A layout file can carry any tag: only a pack that is really there is
+    // written, so that the next start does not fall back unasked.
+    const QString chosen = Tool->tagVariant().toString().trimmed();
+    QStringList classes, languages;
+    EnumLanguagePacks(LanguagePacks::prefix(), classes, languages);
+    if (chosen.isEmpty() || !classes.contains(chosen, Qt::CaseInsensitive))
+        return CommandEnd::Reset;
+    if (MsgBoxEx(GetResString(1212) + QLatin1Char('\r') + GetResString(1213),
+                 MsgBox::YesNo + MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
+        return CommandEnd::Reset;
+    Settings::programIni().writeString(QStringLiteral("GENERALE"), QStringLiteral("RESCLASS"), chosen);
+    gl().glLanguageChanged = true;
+    w.close();
+    return CommandEnd::Return;
+}
+
+CommandEnd ColourCapture(MDIForm1& w)
+{
+    if (auto* sheet = qobject_cast<frmWork*>(w.ActiveForm()))
+        for (QWidget* c : sheet->findChildren<QWidget*>())
+            if (c->objectName() == QLatin1String("LineH") || c->objectName() == QLatin1String("LineV") ||
+                c->objectName() == QLatin1String("txtLBL"))
+                c->hide();
+    const QPixmap picture = InsertTools::imageListPicture(QStringLiteral("capturecolor"));
+    QApplication::setOverrideCursor(picture.isNull() ? QCursor(Qt::CrossCursor) : QCursor(picture, 0, picture.height() - 1));
+    gl().glColourCapture = true;
+    return CommandEnd::Reset;
+}
+
+} // namespace UtilityCommands

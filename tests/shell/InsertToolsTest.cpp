@@ -1,0 +1,188 @@
+// The insert tools: the tool code and sub-code each sets, the radio group of
+// the design band, and the split buttons that repeat the last entry chosen.
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "platform/BandModel.h"
+#include "shell/InsertTools.h"
+
+#include <QWidget>
+
+class InsertToolsTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        main = load();
+    }
+    // The tool as the layout holds it: the design band, else a drop-down.
+    BandTool* find(const char* name)
+    {
+        for (const char* b : {"BandProgettazione", "PopupCMDOPEN", "PopupLux", "PopupInserisci"})
+            if (BandTool* t = tool(b, name))
+                return t;
+        // Tools that no band holds, as other code could pass them.
+        return scratch.Tools().add(1, QLatin1String(name));
+    }
+    void click(const char* name) { main->ab_ToolClick(find(name)); }
+    QStringList checkedInDesignBand()
+    {
+        QStringList out;
+        for (BandTool* t : band("BandProgettazione")->Tools())
+            if (t->checked() && t->name() != "btToolPrj" && t->name() != "btToolProp")
+                out << t->name();
+        return out;
+    }
+    BandModel scratch;
+};
+
+TEST_F(InsertToolsTest, EachToolSetsItsCodeAndSubCode)
+{
+    const int keep = -1; // the sub-code stays as it was
+    const struct
+    {
+        const char* tool;
+        int code;
+        int subCode;
+    } cases[] = {
+        {"btPuntatore", 0, keep},
+        {"btLinea", 1, keep},
+        {"btForma", 2, keep},
+        {"btLabel", 3, keep},
+        {"btImmagine", 4, keep},
+        {"all", 5, keep},
+        {"btAttuatoreZBL", 31, keep},
+        {"btMovimentatore", 32, keep},
+        {"btCommandZBL", 33, keep},
+        {"receiver", 34, keep},
+        {"btCentrAI", 37, keep},
+        {"btCamera", 38, keep},
+        {"btOrologio", 39, keep},
+        {"btAi", 40, keep},
+        {"btElettro", 41, keep},
+        {"btPPTSTAT", 42, keep},
+        {"btSonda", 44, keep},
+        {"btCentrTermo", 45, keep},
+        {"btSorgente", 46, keep},
+        {"btAmpli", 47, keep},
+        {"btclock", 48, keep},
+        {"btOpenIll", 43, 1},
+        {"btOpenAutom", 43, 2},
+        {"btOpenScenari", 43, 0},
+        {"btOpenScenariPlus", 43, 25},
+        {"btVideocontrollo", 43, 6},
+        {"btCarichi", 43, 3},
+        {"btTermo", 43, 4},
+        {"btDiffusione", 43, 16},
+        {"btCustom", 43, 9999},
+        {"btLuxPres", 49, 51},
+        {"btLux", 49, 52},
+        {"btPres", 49, 53},
+    };
+    for (const auto& c : cases) {
+        gl().glToolCode = -7;
+        gl().glToolSubCode = 777;
+        click(c.tool);
+        EXPECT_EQ(gl().glToolCode, c.code) << c.tool;
+        EXPECT_EQ(gl().glToolSubCode, c.subCode == keep ? 777 : c.subCode) << c.tool;
+    }
+}
+
+TEST_F(InsertToolsTest, APlainToolIsPressedAloneAndAnEntryPressesNone)
+{
+    click("btSonda");
+    EXPECT_EQ(checkedInDesignBand(), QStringList{"btSonda"});
+    // The Insert menu shows the same choice.
+    EXPECT_TRUE(tool("PopupInserisci", "btSonda")->checked());
+    click("btLinea");
+    EXPECT_EQ(checkedInDesignBand(), QStringList{"btLinea"});
+    EXPECT_FALSE(tool("PopupInserisci", "btSonda")->checked());
+    click("btTermo");
+    EXPECT_TRUE(checkedInDesignBand().isEmpty());
+    click("btPres");
+    EXPECT_TRUE(checkedInDesignBand().isEmpty());
+}
+
+TEST_F(InsertToolsTest, TheSubCodeSurvivesPlainTools)
+{
+    click("btOpenAutom");
+    click("btLinea");
+    EXPECT_EQ(gl().glToolCode, 1);
+    EXPECT_EQ(gl().glToolSubCode, 2);
+}
+
+TEST_F(InsertToolsTest, TheFrameButtonFaceRepeatsTheFamilyLastChosen)
+{
+    BandTool* face = tool("BandProgettazione", "btOpen");
+    BandTool* menuFace = tool("PopupInserisci", "btOpen");
+    // Before any choice the tag holds the caption's id: nothing happens.
+    gl().glToolCode = 3;
+    gl().glToolSubCode = 5;
+    main->ab_ToolClick(face);
+    EXPECT_EQ(gl().glToolCode, 3);
+    EXPECT_EQ(gl().glToolSubCode, 5);
+
+    click("btCarichi");
+    EXPECT_EQ(face->tagVariant().toString(), "btCarichi");
+    EXPECT_EQ(menuFace->tagVariant().toString(), "btCarichi");
+    EXPECT_EQ(face->picture(0).toImage(), InsertTools::imageListPicture("opencarichi").toImage());
+    EXPECT_EQ(menuFace->picture(0).toImage(), face->picture(0).toImage());
+    click("btLinea");
+    main->ab_ToolClick(face);
+    EXPECT_EQ(gl().glToolCode, 43);
+    EXPECT_EQ(gl().glToolSubCode, 3);
+    EXPECT_EQ(face->picture(0).toImage(), InsertTools::imageListPicture("opencarichi").toImage());
+    // The menu's face repeats the same family.
+    click("btLinea");
+    main->ab_ToolClick(menuFace);
+    EXPECT_EQ(gl().glToolCode, 43);
+}
+
+TEST_F(InsertToolsTest, TheSensorFaceOfTheToolbarRepeatsTheKindTheMenusDoesNot)
+{
+    BandTool* face = tool("BandProgettazione", "btSensorLux");
+    BandTool* menuFace = tool("PopupInserisci", "btSensorLux");
+    click("btLux");
+    EXPECT_EQ(face->tagVariant().toString(), "btLux");
+    EXPECT_EQ(face->picture(0).toImage(), InsertTools::imageListPicture("lux").toImage());
+    // The menu's entry shows the picture of the kind's own tool, and no tag.
+    EXPECT_EQ(menuFace->picture(0).toImage(), tool("PopupLux", "btLux")->picture(0).toImage());
+    EXPECT_NE(menuFace->tagVariant().toString(), "btLux");
+
+    click("btPuntatore");
+    main->ab_ToolClick(face);
+    EXPECT_EQ(gl().glToolCode, 49);
+    EXPECT_EQ(gl().glToolSubCode, 52);
+    click("btPuntatore");
+    main->ab_ToolClick(menuFace);
+    EXPECT_EQ(gl().glToolCode, 0);
+}
+
+TEST_F(InsertToolsTest, TheConfigurationToolsLeaveTheToolCode)
+{
+    click("btCamera");
+    click("btOpenIll");
+    for (const char* name : {"btConfigPRJ", "btconfigZBL"}) {
+        click(name);
+        EXPECT_EQ(gl().glToolCode, 43) << name;
+        EXPECT_EQ(gl().glToolSubCode, 1) << name;
+    }
+}
+
+TEST(InsertToolTables, EveryEntryHasItsPicture)
+{
+    int n = 0;
+    const InsertTools::Entry* families = InsertTools::frameFamilies(n);
+    ASSERT_EQ(n, 9);
+    for (int i = 0; i < n; ++i)
+        EXPECT_FALSE(InsertTools::imageListPicture(families[i].imageKey).isNull())
+            << families[i].imageKey;
+    const InsertTools::Entry* kinds = InsertTools::sensorKinds(n);
+    ASSERT_EQ(n, 3);
+    for (int i = 0; i < n; ++i)
+        EXPECT_FALSE(InsertTools::imageListPicture(kinds[i].imageKey).isNull())
+            << kinds[i].imageKey;
+    InsertTools::radioGroup(n);
+    EXPECT_EQ(n, 23);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/Banner.h"
+#include "shell/MDIForm1.h"
+#include "tests/common/TestEnv.h"
+
+#include <QMdiArea>
+#include <memory>
+
+class Band;
+class frmWork;
+class BandTool;
+
+// A main window as the start-up makes it: program folders, the English
+// pack, and the window loaded with the factory layout.
+class ShellTest : public TestHome
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new main window, loaded (MDIForm_Load).
+    std::unique_ptr<MDIForm1> load();
+    // A new project with its first sheet, the active sheet.
+    frmWork* addSheet(MDIForm1& w);
+
+    BandTool* tool(const char* band, const char* name) const;
+    Band* band(const char* name) const;
+
+    std::unique_ptr<MDIForm1> main;
+};
