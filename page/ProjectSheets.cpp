@@ -99,8 +99,7 @@ public:
         AppState& st = gl();
         if (slot < 1 || slot > st.glMaxSheets || SheetAt(slot))
             return false;
-        auto* f = new frmWork;
-        f->hide();
+        auto* f = new frmWork; // not shown until its tree node is clicked
         f->setCaption(name);
         SetSheet(slot, f);
         f->setWorkAreaSize(Grid::TwipsPerPixelX * st.glWorkAreaW, Grid::TwipsPerPixelY * st.glWorkAreaH);

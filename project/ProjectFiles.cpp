@@ -171,13 +171,18 @@ bool askToSaveFirst(int textId)
     return true;
 }
 
+bool g_automaticStart = false;
+
 // After a project was opened or made: the lock and, for a project with a
 // design password, straight into run mode.
 void afterOpen()
 {
     ProjectFiles::ProjectTargetCheck();
-    if (ProjectFiles::hasDesignPassword())
-        projectHost().runTool(QString(), QStringLiteral("btRun"));
+    if (!ProjectFiles::hasDesignPassword())
+        return;
+    g_automaticStart = true;
+    projectHost().runTool(QString(), QStringLiteral("btRun"));
+    g_automaticStart = false;
 }
 
 bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QStringList& problems)
@@ -460,6 +465,8 @@ bool LoadPRJ4Skin(QString& error)
 }
 
 bool hasDesignPassword() { return !gl().glDesignPassword.isEmpty(); }
+
+bool automaticStart() { return g_automaticStart; }
 
 void setDesignPassword(const QString& password)
 {

@@ -59,6 +59,9 @@ bool hasDesignPassword();
 // Sets (a salted hash of) the password; empty removes it.
 void setDesignPassword(const QString& password);
 bool checkDesignPassword(const QString& password);
+// True while an opened project with a design password starts run mode by
+// itself (the run start then skips its questions).
+bool automaticStart();
 
 // The project file extension with its dot (".cvp").
 QString projectExtension();

@@ -62,6 +62,8 @@ public:
     void PosReg() {}
     void LoadresStringsAB();
     void UncheckInsertTools();
+    // The recent-project entries of the File menu, from FileCfg.
+    void applyRecentFiles();
 
     // The skin callback for the banner ("//synoptic/banner").
     int skinArgCount() const override { return 8; }
@@ -141,7 +143,6 @@ private:
 
     void buildLanguageMenu();
     void onLocalizeRequest();
-    void applyRecentFiles();
     void updateClock();
     void bannerFunctionClick(int index);
     void bannerButtonClick(int index);

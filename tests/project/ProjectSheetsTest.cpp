@@ -64,6 +64,8 @@ public:
     void runTool(const QString& band, const QString& tool) override
     {
         tools << tool;
+        if (tool == "btRun")
+            automatic = ProjectFiles::automaticStart();
         IProjectHost::runTool(band, tool);
     }
     QString openFileDialog(const QString& title, const QString& filter) override
@@ -102,6 +104,7 @@ public:
     QString openAnswer, saveAnswer;
     QVector<int> order;
     QList<bool> locks;
+    bool automatic = false;
     int adopted = 0, typeAsked = 0, settingsShown = 0, recentChanged = 0, projectType = 0;
 };
 
@@ -522,6 +525,8 @@ TEST_F(ProjectSheetsTest, CommandLineProjectAndDesignPassword)
     ProjectFiles::OpenCommandLineProject(file);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(projectHostRecorder.tools.contains("btRun"));
+    EXPECT_TRUE(projectHostRecorder.automatic); // the run start asks nothing
+    EXPECT_FALSE(ProjectFiles::automaticStart());
     EXPECT_TRUE(ProjectFiles::checkDesignPassword("1234"));
     EXPECT_FALSE(ProjectFiles::checkDesignPassword("4321"));
 
