@@ -414,14 +414,6 @@ bool Runfilecfg(int& Index)
     return true;
 }
 
-void SaveBeforeClose()
-{
-    if (!gl().glModified)
-        return;
-    if (MsgBoxEx(GetResString(435), MsgBox::YesNo + MsgBox::Question, title()) == MsgBox::IdYes)
-        SaveProject();
-}
-
 void OpenCommandLineProject(const QString& path)
 {
     QString error;

@@ -26,9 +26,6 @@ void SaveProjectAs();
 // Opens recent project Index (1 to 4) through btApri; text 436 and false
 // when its file is gone.
 bool Runfilecfg(int& Index);
-// The close of the main window: asks text 435 when modified and saves on
-// Yes; a failed or left save does not stop the close.
-void SaveBeforeClose();
 // The project named on the command line: opened and shown; when it cannot
 // be loaded, text 237 and a new project.
 void OpenCommandLineProject(const QString& path);

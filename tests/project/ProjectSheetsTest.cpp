@@ -500,13 +500,6 @@ TEST_F(ProjectSheetsTest, SaveFailuresKeepTheProjectModified)
     EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(2302)));
     EXPECT_TRUE(gl().glModified);
 
-    // Closing: text 435 with Yes and No; No leaves the project unsaved.
-    shown.clear();
-    answer = MsgBox::IdNo;
-    ProjectFiles::SaveBeforeClose();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].prompt, GetResString(435));
-    EXPECT_EQ(shown[0].style, MsgBox::YesNo + MsgBox::Question);
 }
 
 TEST_F(ProjectSheetsTest, CommandLineProjectAndDesignPassword)
@@ -563,6 +556,7 @@ TEST_F(ProjectSheetsTest, SkinChangeRemakesEveryWidgetAndKeepsTheProjectState)
 TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
 {
     ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators(); // the real kinds only
     const QString demo = binDir() + "/data/demo/Demo.cvp";
     QString error;
     ASSERT_TRUE(ProjectFiles::LoadProject(demo, error)) << error.toStdString();
@@ -592,7 +586,7 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
         }
     // A kind the program can make belongs in the demo (tools/projectdemo).
     for (const ElementKind& k : elementKinds())
-        if (k.family == ElementFamily::Line || (k.isWidget() && elementCreator(k.name()))) {
+        if (k.family == ElementFamily::Line || elementCreator(k.name())) {
             EXPECT_TRUE(kinds.contains(k.name())) << k.array;
         }
 }

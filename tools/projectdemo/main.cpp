@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/ValueLists.h"
+#include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
 #include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
@@ -72,6 +73,21 @@ QString drawBackground(const QString& folder)
     p.drawText(QRect(640, 340, 230, 40), Qt::AlignCenter, QStringLiteral("Garage"));
     p.end();
     const QString file = folder + QStringLiteral("/groundfloor.png");
+    return img.save(file, "PNG") ? file : QString();
+}
+
+// A small picture for the picture element: a window.
+QString drawPicture(const QString& folder)
+{
+    QImage img(60, 60, QImage::Format_RGB32);
+    img.fill(QColor(0xC8, 0xE6, 0xFA));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(0x55, 0x55, 0x55), 4));
+    p.drawRect(2, 2, 56, 56);
+    p.drawLine(30, 2, 30, 58);
+    p.drawLine(2, 30, 58, 30);
+    p.end();
+    const QString file = folder + QStringLiteral("/window.png");
     return img.save(file, "PNG") ? file : QString();
 }
 
@@ -179,6 +195,22 @@ int main(int argc, char** argv)
     b.add(first, "MovimentaW", 1, 9600, 3000, {{"Configuratore_A", 2}, {"Configuratore_PL", 6}});
     b.add(first, "ComandoW", 1, 3000, 6000,
           {{"Configuratore_A", 12}, {"Configuratore_PL", 0}, {"CaptionDown", QStringLiteral("All lights")}});
+
+    // The drawn kinds, once the sheets can make them: a title, a shape that
+    // leads upstairs and a picture.
+    if (elementCreator(QStringLiteral("LabelW")))
+        b.add(ground, "LabelW", 1, 0, 0,
+              {{"Left", 5400}, {"Top", 7650}, {"Width", 3000}, {"Height", 450},
+               {"Caption", QStringLiteral("Demo house")}, {"BackStyle", 0}});
+    if (elementCreator(QStringLiteral("ShapeW")))
+        b.add(ground, "ShapeW", 1, 0, 0,
+              {{"Left", 5400}, {"Top", 5700}, {"Width", 1800}, {"Height", 600},
+               {"Caption", QStringLiteral("Upstairs")}, {"BackColor", 0xC0E0FF},
+               {"LinkItem", QStringLiteral("2")}});
+    if (elementCreator(QStringLiteral("imageW")))
+        b.add(first, "imageW", 1, 0, 0,
+              {{"Left", 9600}, {"Top", 6000}, {"Width", 900}, {"Height", 900},
+               {"Stretch", true}, {"DataFIELD", drawPicture(work.path())}});
 
     QStringList unreadable;
     const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
