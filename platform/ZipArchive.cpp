@@ -14,6 +14,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -365,6 +366,13 @@ ZipArchive::Result ZipArchive::Writer::commit()
         if (zip.getZipError() != ZIP_OK)
             return failure(
                 zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
+    }
+    // On the disk before it takes the target's name: a crash right after the
+    // rename must not leave an empty archive in place of the old one.
+    {
+        QFile written(tmpPath);
+        if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+            return failure(QStringLiteral("Cannot write %1 to the disk").arg(tmpPath));
     }
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmpPath).toStdString()),
