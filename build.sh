@@ -12,7 +12,7 @@ JOBS=${JOBS:-$(nproc)}
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins
-  libquazip1-qt6-dev libpugixml-dev libssl-dev
+  libquazip1-qt6-dev zlib1g-dev libpugixml-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth librsvg2-bin
 )

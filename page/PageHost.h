@@ -44,6 +44,15 @@ public:
     // Shows the element's entry in cmbItem and cmbItemText (SetCmbItemCaption).
     virtual void SetCmbItemCaption(SheetControl* /*element*/) {}
 
+    // Selection and moving.
+    // The caption of a tool of a band (the X= and Y= readout of Band13), and
+    // the redraw of a band after its captions changed.
+    virtual void setToolCaption(const QString& /*band*/, const QString& /*tool*/, const QString& /*caption*/) {}
+    virtual void RedrawBand(const QString& /*band*/) {}
+    // The property window shows the element's properties, or those common to
+    // the whole multi-selection (ShowPropSelection into its property list).
+    virtual void ShowPropSelection(SheetControl* /*element*/) {}
+
     // Plant-data import: creates the elements of a dropped document on the
     // active sheet at (X, Y) twips of its work area.
     virtual bool DropDraggedElements(const QString& path, double X, double Y, QString& error);

@@ -148,8 +148,11 @@ void WorkArea::paintEvent(QPaintEvent* event)
                    Twips::toPixels(line->Y2()));
     }
 
+    if (m_markPainter)
+        m_markPainter(p);
+
     if (m_frameVisible) {
-        QPen pen(Qt::black, 1, Qt::DotLine);
+        QPen pen(QColor(255, 0, 0), 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const QRect r = Twips::toPixels(m_frame);

@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
+class QPainter;
 class frmWork;
 
 // The background picture of a sheet (imgBack, element 0): drawn at the work
@@ -86,6 +88,10 @@ public:
     QRect selectFrame() const { return m_frame; }
     bool selectFrameVisible() const { return m_frameVisible; }
 
+    // Paints further marks over the drawn lines (the selection marks and
+    // the guide lines), under the frame.
+    void setMarkPainter(std::function<void(QPainter&)> painter) { m_markPainter = std::move(painter); }
+
 signals:
     // Positions in twips of the work area; Button and Shift as the old
     // platform counts them (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
@@ -118,4 +124,5 @@ private:
     QRect m_frame;
     bool m_frameVisible = false;
     bool m_pressed = false;
+    std::function<void(QPainter&)> m_markPainter;
 };

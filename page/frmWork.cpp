@@ -6,6 +6,7 @@
 #include "page/Grid.h"
 #include "page/InsertDefaults.h"
 #include "page/PageHost.h"
+#include "page/Selection.h"
 #include "page/ToolCodes.h"
 #include "page/WorkArea.h"
 #include "platform/MsgBoxEx.h"
@@ -53,6 +54,7 @@ frmWork::frmWork(QWidget* parent) : QWidget(parent)
     connect(pctWork, &WorkArea::MouseDown, this, &frmWork::pctWork_MouseDown);
     connect(pctWork, &WorkArea::KeyDown, this, &frmWork::onKeyDown);
     connect(pctWork, &WorkArea::Click, this, &frmWork::onClick);
+    m_selection = new SheetSelection(this);
 
     createSheet();
 }
@@ -189,7 +191,11 @@ WidgetControl* frmWork::LoadWidget(const QString& name, int index, QWidget* widg
     return w;
 }
 
-void frmWork::registerLoaded(SheetControl* element) { m_controls.append(element); }
+void frmWork::registerLoaded(SheetControl* element)
+{
+    m_controls.append(element);
+    m_selection->attach(element);
+}
 
 void frmWork::Unload(SheetControl* element)
 {
@@ -200,6 +206,7 @@ void frmWork::Unload(SheetControl* element)
     if (it == a.items.end() || it->second != element)
         return;
     a.items.erase(it);
+    m_selection->Forget(element);
     m_controls.removeOne(element);
     if (auto* line = qobject_cast<LineControl*>(element)) {
         line->setVisible(false); // repaints where it was
@@ -349,7 +356,8 @@ void frmWork::onClick()
 
 void frmWork::ControlDBLCLICK()
 {
-    if (!gl().glRunMode)
+    // Not while monitoring is only suspended.
+    if (!gl().glRunMode && gl().glBackToDesign)
         pageHost().ShowPropertyBand();
 }
 
@@ -439,6 +447,7 @@ bool frmWork::pointerPress(int Shift, float sx, float sy)
                 if (hit->Visible()) {
                     st.glCurrentCtrl = hit;
                     SelectCtrlMulti(hit, false);
+                    m_selection->ClearOtherMarks(hit); // the former members are no longer selected
                     pageHost().SetCmbItemCaption(hit);
                     hit->setTag(QString::number(hit->BorderColor()));
                 } else {
@@ -460,6 +469,7 @@ bool frmWork::pointerPress(int Shift, float sx, float sy)
 void frmWork::deselectAll()
 {
     pctWork->setSelectFrame(pctWork->selectFrame(), false);
+    m_selection->ClearMarks();
     for (SheetControl* c : m_controls) {
         if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
             line->setBorderColor(line->Tag().toUInt());
@@ -555,45 +565,6 @@ void frmWork::returnToPointer()
     host.ab_ToolClick(kDesignBand, kPointerTool);
 }
 
-// -- selection -----------------------------------------------------------------------
-
-void frmWork::SelectCtrl(SheetControl* CtrlIn, bool DeselectMulti)
-{
-    if (DeselectMulti)
-        SelectCtrlMulti(nullptr, false);
-    if (CtrlIn && CtrlIn->Parent() == this)
-        gl().glCurrentCtrl = CtrlIn;
-}
-
-void frmWork::SelectCtrlMulti(SheetControl* CtrlIn, bool Action)
-{
-    if (!Action) {
-        glCTRLSelect.clear();
-        return;
-    }
-    if (CtrlIn && CtrlIn->Parent() == this && !glCTRLSelect.contains(QPointer<SheetControl>(CtrlIn)))
-        glCTRLSelect.append(CtrlIn);
-}
-
-void frmWork::DeselectControl(SheetControl* CtrlIn)
-{
-    if (!CtrlIn || CtrlIn->Parent() != this)
-        return;
-    glCTRLSelect.removeAll(QPointer<SheetControl>(CtrlIn));
-    if (auto* line = qobject_cast<LineControl*>(CtrlIn); line && !line->Tag().isEmpty())
-        line->setBorderColor(line->Tag().toUInt());
-    CtrlIn->setTag(QString());
-    if (gl().glCurrentCtrl == CtrlIn) {
-        SheetControl* next = nullptr;
-        for (const QPointer<SheetControl>& c : glCTRLSelect)
-            if (c) {
-                next = c;
-                break;
-            }
-        gl().glCurrentCtrl = next;
-    }
-}
-
 // -- program-wide routines over the sheets ---------------------------------------------------
 
 frmWork* SheetAt(int slot)
@@ -644,23 +615,8 @@ void RegisterCtrl(SheetControl* element, bool First, frmWork* sheet)
 
 void RefreshSelection()
 {
-    frmWork* sheet = pageHost().ActiveForm();
-    if (!sheet)
-        return;
-    auto* current = qobject_cast<SheetControl*>(gl().glCurrentCtrl.data());
-    if (current && current->Parent() != sheet)
-        current = nullptr;
-    sheet->SelectCtrlMulti(current, false);
-    sheet->pctWork->setSelectFrame(sheet->pctWork->selectFrame(), false);
-    for (SheetControl* c : sheet->Controls()) {
-        if (c->Tag() == QLatin1String("ALIGN")) {
-            sheet->SelectCtrlMulti(c, true);
-        } else if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty()) {
-            sheet->SelectCtrlMulti(line, true);
-            line->setTag(QString::number(line->BorderColor()));
-        }
-    }
-    sheet->SelectCtrl(current, false);
+    if (frmWork* sheet = pageHost().ActiveForm())
+        sheet->DeselectAll();
 }
 
 void RefreshLayers()

@@ -18,6 +18,7 @@
 
 class BackgroundPicture;
 class QPushButton;
+class SheetSelection;
 class QScrollBar;
 class WorkArea;
 
@@ -125,10 +126,36 @@ public:
     // (its work area, a drawn element, a font) by name and type code.
     bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) override;
 
-    // -- selection, as far as the press and the registry use it --
-    void SelectCtrl(SheetControl* CtrlIn, bool DeselectMulti = false);
+    // -- selection, moving and resizing (Selection.cpp, MoveElements.cpp,
+    // ResizeHandles.cpp, RubberBandSelect.cpp) --
+    // The selection marks and the state of the gestures on elements and handles.
+    SheetSelection& selection() const { return *m_selection; }
+    // Makes an element the current one with its handles and frame (a line:
+    // its end handles and highlight); DeselectMulti unloads every marker.
+    void SelectCtrl(SheetControl* CtrlIn, bool DeselectMulti = true);
+    // Action: adds an element to the multi-selection with its marker; else
+    // empties the multi-selection and unloads every marker.
     void SelectCtrlMulti(SheetControl* CtrlIn, bool Action);
+    // Takes one element out of the selection and chooses the next current one.
     void DeselectControl(SheetControl* CtrlIn);
+    // Whether a point lies on a shown drawn line, at grid resolution; the
+    // line's index goes to LineIndex only on a hit.
+    bool IsLineSelect(float X, float Y, int& LineIndex) const;
+    // Rebuilds the multi-selection and its markers from the elements' marks
+    // and selects the current element again.
+    void DeselectAll();
+    // Takes every shown element lying wholly inside the band into the selection.
+    void SelectControlsMulti(const QRect& Cin);
+    // The end of a rubber band: the elements inside it become the selection.
+    void EndRubberBand();
+    // Press, move and release on an element in design mode; X and Y twips
+    // relative to the element.
+    void ControlDOWN(SheetControl* CW, int Button, int Shift, float X, float Y);
+    void ControlMOVE(SheetControl* CW, int Button, int Shift, float X, float Y);
+    void ControlUP(SheetControl* CW, int Button, int Shift, float X, float Y);
+    // The guide lines and the X/Y readout through an element's corner plus
+    // the snapped offsets.
+    void SetRows(SheetControl* Cin, float X, float Y);
 
 signals:
     // The press took the colour under the pointer (colour capture armed).
@@ -156,6 +183,7 @@ private:
     QVector<SheetControl*> m_controls;
     QVector<LineControl*> m_lineOrder;
     bool m_layingOut = false;
+    SheetSelection* m_selection = nullptr;
 };
 
 // -- the sheets of the project (glSheets) --
@@ -171,7 +199,7 @@ int FirstFreeSheetSlot();
 // the front (First) or the end; an element already registered moves there
 // with its pictures. The background stays behind every element.
 void RegisterCtrl(SheetControl* element, bool First, frmWork* sheet);
-// Rebuilds the selection marks of the active sheet.
+// Rebuilds the selection marks of the active sheet (its DeselectAll).
 void RefreshSelection();
 // Shows or hides every element of every sheet by its layer's flag, then, in
 // design mode, returns the active sheet to the pointer tool.

@@ -1,5 +1,7 @@
 #include "platform/ZipArchive.h"
 
+#include <zlib.h>
+
 #include "platform/PathUtil.h"
 
 #include <QDir>
@@ -85,7 +87,15 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
         data.append(buf, int(n));
     }
     file.close();
-    // A wrong password of the traditional encryption shows as a CRC error here.
+    // A wrong password of the traditional encryption passes the header check
+    // once in 256 tries; the garbage it decrypts may then inflate to a short
+    // stream that the unzip layer never checks. Size and CRC decide.
+    if (quint64(data.size()) != info.uncompressedSize ||
+        quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()))) !=
+            info.crc) {
+        error = QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name);
+        return false;
+    }
     if (file.getZipError() != UNZ_OK) {
         error = zipErrorText(
             QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name),

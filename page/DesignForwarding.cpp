@@ -1,0 +1,153 @@
+#include "page/DesignForwarding.h"
+
+#include "app/AppState.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+
+#include <QMetaMethod>
+
+namespace {
+
+// Receives the events of one element and hands them on.
+class DesignForwarder : public QObject
+{
+    Q_OBJECT
+
+public:
+    DesignForwarder(frmWork* sheet, SheetControl* element, bool noDrop, QObject* parent)
+        : QObject(parent), m_sheet(sheet), m_element(element), m_noDrop(noDrop)
+    {
+    }
+
+public slots:
+    void down(int Button, int Shift, float X, float Y) { ForwardDown(m_sheet, m_element, Button, Shift, X, Y); }
+    void move(int Button, int Shift, float X, float Y)
+    {
+        ForwardMove(m_sheet, m_element, Button, Shift, X, Y, m_noDrop);
+    }
+    void up(int Button, int Shift, float X, float Y) { ForwardUp(m_sheet, m_element, Button, Shift, X, Y); }
+    void click() { ForwardClick(m_sheet); }
+
+private:
+    QPointer<frmWork> m_sheet;
+    QPointer<SheetControl> m_element;
+    bool m_noDrop;
+};
+
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* n : list)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+// The signal of an object by name with the given number of arguments.
+QMetaMethod signalNamed(const QObject* o, const QString& name, int arguments)
+{
+    const QMetaObject* meta = o->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.parameterCount() == arguments &&
+            QString::fromLatin1(m.name()) == name)
+            return m;
+    }
+    return {};
+}
+
+void connectRole(QObject* widget, const QStringList& signalNames, DesignForwarder* f, const char* slot,
+                 int arguments)
+{
+    const QMetaObject* fm = f->metaObject();
+    const QMetaMethod target = fm->method(fm->indexOfSlot(slot));
+    for (const QString& n : signalNames) {
+        const QMetaMethod s = signalNamed(widget, n, arguments);
+        if (s.isValid())
+            QObject::connect(widget, s, f, target);
+    }
+}
+
+} // namespace
+
+ForwardedEvents ForwardedEventsOf(const QString& array)
+{
+    const QString a = array.toLower();
+    ForwardedEvents e;
+    if (a == QLatin1String("attluciw") || a == QLatin1String("movimentaw")) {
+        e.down = names({"AttMouseDown"});
+        e.move = names({"AttMouseMove"});
+        e.up = names({"AttMouseUP"});
+        e.click = names({"Click"});
+        e.noDropPointer = true;
+    } else if (a == QLatin1String("comandow")) {
+        // Both halves and the slider start, drag and end a move alike.
+        e.down = names({"CmdDownMouseDown", "CmdUpMouseDown", "SlideMouseDown"});
+        e.move = names({"CmdDownMouseMove", "CmdUpMouseMove", "SlideMouseMove"});
+        e.up = names({"CmdDownMouseUP", "CmdUpMouseUP", "SlideMouseUP"});
+        e.click = names({"ClickUp", "ClickDown", "DblClick"});
+    } else if (a == QLatin1String("linew")) {
+        // Lines have no events: the work area finds them under the pointer.
+    } else {
+        e.down = names({"MouseDown"});
+        e.move = names({"MouseMove"});
+        e.up = names({"MouseUp"});
+        // The frame button: the clicks of its two buttons; its double click is its own.
+        e.click = a == QLatin1String("sendopenw") ? names({"ClickUp", "ClickDown"}) : names({"Click"});
+    }
+    return e;
+}
+
+void AttachDesignForwarding(frmWork* sheet, SheetControl* element)
+{
+    QWidget* widget = element ? element->widget() : nullptr;
+    if (!sheet || !widget)
+        return;
+    // Moves without a button count too: the guides follow the pointer over
+    // the elements.
+    widget->setMouseTracking(true);
+    const ForwardedEvents e = ForwardedEventsOf(element->Name());
+    auto* f = new DesignForwarder(sheet, element, e.noDropPointer, widget);
+    connectRole(widget, e.down, f, "down(int,int,float,float)", 4);
+    connectRole(widget, e.move, f, "move(int,int,float,float)", 4);
+    connectRole(widget, e.up, f, "up(int,int,float,float)", 4);
+    connectRole(widget, e.click, f, "click()", 0);
+}
+
+void ForwardDown(frmWork* sheet, SheetControl* element, int Button, int Shift, float X, float Y)
+{
+    if (gl().glRunMode || !sheet || !element)
+        return;
+    sheet->ControlDOWN(element, Button, Shift, X, Y);
+}
+
+void ForwardMove(frmWork* sheet, SheetControl* element, int Button, int Shift, float X, float Y, bool noDropPointer)
+{
+    if (!sheet || !element)
+        return;
+    if (!gl().glRunMode) {
+        sheet->ControlMOVE(element, Button, Shift, X, Y);
+        return;
+    }
+    QVariant operable;
+    if (noDropPointer && element->getMember(QStringLiteral("Azionabile"), operable) && !operable.toBool())
+        element->setMember(QStringLiteral("MousePointer"), 12);
+}
+
+void ForwardUp(frmWork* sheet, SheetControl* element, int Button, int Shift, float X, float Y)
+{
+    if (gl().glRunMode || !sheet)
+        return;
+    if (element)
+        sheet->ControlUP(element, Button, Shift, X, Y);
+    gl().glMoveInProgress = false;
+    sheet->pctWork->setFocus();
+}
+
+void ForwardClick(frmWork* sheet)
+{
+    if (!gl().glRunMode && sheet)
+        sheet->ControlDBLCLICK();
+}
+
+#include "DesignForwarding.moc"
