@@ -123,6 +123,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -148,6 +149,8 @@ private:
     void bannerButtonClick(int index);
     void openLink(int which);
     void pctDummy_Resize();
+    void MDIForm_Resize();
+    void connectBandEvents();
     void hideSheetGuides();
     void hideSheetGrid();
     void clearSheetSelectionForRun();
