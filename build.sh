@@ -54,6 +54,18 @@ case "$cmd" in
     install_missing
     configure_and_build
     shift || true
+    # Without arguments: the demo project, on a simulated gateway at
+    # 127.0.0.1 that ends with the program.
+    demo="$BUILD_DIR/bin/data/demo/Demo.cvp"
+    if [ $# -eq 0 ] && [ -f "$demo" ]; then
+      cache_value() { sed -n "s/^$1:STRING=//p" "$BUILD_DIR/CMakeCache.txt"; }
+      "$BUILD_DIR/bin/gatewaysim" --port "$(cache_value CUSTOVAR_DEMO_PORT)" \
+        --password "$(cache_value CUSTOVAR_DEMO_PASSWORD)" &
+      sim=$!
+      trap 'kill "$sim" 2>/dev/null || true' EXIT
+      "$BUILD_DIR/bin/Custovar10" "$demo"
+      exit $?
+    fi
     exec "$BUILD_DIR/bin/Custovar10" "$@"
     ;;
   build)

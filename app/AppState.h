@@ -150,6 +150,14 @@ struct AppState
     QPointer<QObject> glMovingLine;
     bool glComboSync = false;
     bool glColourCapture = false;
+
+    // Project files: settings of the open project kept nowhere else, and a
+    // save that must ask for a file name (a plain XML project just read).
+    QString glProjectId;
+    int glTipoMedia = 2;             // link medium of the plant, 2 local network
+    bool glProjectFullScreen = false;
+    QString glDesignPassword;        // salted hash (project/PasswordHash), empty: none
+    bool glSaveAsPending = false;
 };
 
 inline AppState& gl() { return AppState::instance(); }

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTimeZone>
 #include <QUuid>
+#include <functional>
 #include <memory>
 
 QString MakeWhereAPL(int A, int PL)
@@ -75,23 +76,56 @@ void DeleteTempFiles()
     createdTempFiles().clear();
 }
 
-QString CopyImageToTemp(const QString& file)
+namespace {
+
+// A new "~IMG<n>.img" in the data folder's temporary folder, created empty
+// and exclusively (never through a file or link already there), filled by
+// fill; empty text on failure.
+QString newTempImage(const std::function<bool(QFile&)>& fill)
 {
-    if (file.isEmpty())
-        return {};
     const QString folder = gl().glTempFolder.isEmpty()
                                ? PathUtil::join(gl().glDataFolder, QStringLiteral("temp"))
                                : gl().glTempFolder;
-    if (!QDir().mkpath(folder) || !QFileInfo(file).isFile())
+    if (!QDir().mkpath(folder))
         return {};
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const int n = QRandomGenerator::global()->bounded(1, 100001);
         const QString target = PathUtil::join(folder, QStringLiteral("~IMG%1.img").arg(n));
-        if (QFileInfo::exists(target))
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
-        return QFile::copy(file, target) ? target : QString();
+        if (fill(out) && out.flush()) {
+            out.close();
+            return target;
+        }
+        out.close();
+        QFile::remove(target);
+        return {};
     }
     return {};
+}
+
+} // namespace
+
+QString CopyImageToTemp(const QString& file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return {};
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return newTempImage([&in](QFile& out) {
+        char buf[65536];
+        for (qint64 n; (n = in.read(buf, sizeof buf)) > 0;)
+            if (out.write(buf, n) != n)
+                return false;
+        return in.error() == QFileDevice::NoError;
+    });
+}
+
+QString WriteImageToTemp(const QByteArray& bytes)
+{
+    return newTempImage([&bytes](QFile& out) { return out.write(bytes) == bytes.size(); });
 }
 
 QString logDateTimeText(const QDateTime& when)

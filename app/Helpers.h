@@ -22,6 +22,8 @@ QString GetTmpFileName2();
 // Copies a picture to a new "~IMG<n>.img" in the data folder's temporary
 // folder; empty text for an empty path or a failed copy.
 QString CopyImageToTemp(const QString& file);
+// The same for picture bytes (a picture taken out of a project archive).
+QString WriteImageToTemp(const QByteArray& bytes);
 // Deletes the "~qv" files this run created (at exit).
 void DeleteTempFiles();
 

@@ -16,6 +16,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +203,44 @@ ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& 
     return failure(QStringLiteral("No entry %1 in %2").arg(name, archive));
 }
 
+ZipArchive::Result ZipArchive::readEntries(const QString& archive, const QStringList& names,
+                                           QHash<QString, QByteArray>& found,
+                                           const QByteArray& password)
+{
+    found.clear();
+    QHash<QString, QString> wanted; // folded normalized name -> name as wanted
+    for (const QString& n : names)
+        wanted.insert(normalizedEntryName(n).toCaseFolded(), n);
+    Result r;
+    r.ok = true;
+    if (wanted.isEmpty())
+        return r;
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
+                                    zip.getZipError()));
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const auto it = wanted.constFind(normalizedEntryName(zip.getCurrentFileName()).toCaseFolded());
+        if (it == wanted.constEnd() || found.contains(*it))
+            continue;
+        QByteArray data;
+        QString err;
+        if (!readCurrent(zip, password, data, err)) {
+            r.ok = false;
+            r.error = err;
+            continue;
+        }
+        found.insert(*it, data);
+    }
+    if (zip.getZipError() != UNZ_OK) {
+        r.ok = false;
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
+                               zip.getZipError());
+    }
+    zip.close();
+    return r;
+}
+
 ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& destination,
                                        const QByteArray& password, const QString& fileSpec)
 {
@@ -264,14 +303,14 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
 ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}
 
 bool ZipArchive::Writer::add(const QString& name, const QByteArray& data,
-                             const QByteArray& password)
+                             const QByteArray& password, int level)
 {
     const QString n = normalizedEntryName(name);
     if (!isSafeEntryName(n)) {
         m_error = QStringLiteral("Unsafe entry name: %1").arg(name);
         return false;
     }
-    m_entries.append({n, data, password});
+    m_entries.append({n, data, password, qBound(0, level, 9)});
     return true;
 }
 
@@ -317,7 +356,8 @@ ZipArchive::Result ZipArchive::Writer::commit()
                                 QFileDevice::ReadGroup | QFileDevice::ReadOther);
             const quint32 crc = QuaCrc32().calculate(e.data);
             const char* pwd = e.password.isEmpty() ? nullptr : e.password.constData();
-            if (!out.open(QIODevice::WriteOnly, info, pwd, crc, Z_DEFLATED, Z_BEST_COMPRESSION) ||
+            const int method = e.level == 0 ? 0 : Z_DEFLATED;
+            if (!out.open(QIODevice::WriteOnly, info, pwd, crc, method, e.level) ||
                 out.write(e.data) != e.data.size()) {
                 const int code = out.getZipError();
                 out.close();
@@ -336,6 +376,13 @@ ZipArchive::Result ZipArchive::Writer::commit()
         if (zip.getZipError() != ZIP_OK)
             return failure(
                 zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
+    }
+    // On the disk before it takes the target's name: a crash right after the
+    // rename must not leave an empty archive in place of the old one.
+    {
+        QFile written(tmpPath);
+        if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+            return failure(QStringLiteral("Cannot write %1 to the disk").arg(tmpPath));
     }
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmpPath).toStdString()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,14 @@ public:
     static Result readEntry(const QString& archive, const QString& name, QByteArray& data,
                             const QByteArray& password = {});
 
+    // The bytes of several entries in one pass over the archive: each wanted
+    // name (letter case ignored, either separator) that the archive holds
+    // lands in found under the name as wanted. ok is false when a wanted
+    // entry was present but could not be read (error says which); the others
+    // are still read. Names the archive lacks are simply not in found.
+    static Result readEntries(const QString& archive, const QStringList& names,
+                              QHash<QString, QByteArray>& found, const QByteArray& password = {});
+
     // Extracts the entries whose flat file name matches fileSpec (DOS-style
     // wildcards, "*" and "*.*" meaning every file, compared without regard to
     // letter case) into destination, which is created when missing. Existing
@@ -64,8 +73,11 @@ public:
     public:
         explicit Writer(QString path);
         // Adds an entry; names must be relative, without "..". The password
-        // (may be empty) protects this entry.
-        bool add(const QString& name, const QByteArray& data, const QByteArray& password = {});
+        // (may be empty) protects this entry. level is the deflate level, 1
+        // to 9; 0 stores the bytes as they are (data that is compressed
+        // already, such as pictures).
+        bool add(const QString& name, const QByteArray& data, const QByteArray& password = {},
+                 int level = 9);
         bool addFile(const QString& name, const QString& sourceFile,
                      const QByteArray& password = {});
         Result commit();
@@ -76,6 +88,7 @@ public:
             QString name;
             QByteArray data;
             QByteArray password;
+            int level = 9;
         };
         QString m_path;
         QList<Pending> m_entries;

@@ -20,10 +20,15 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
+#include "platform/Twips.h"
+#include "page/frmWork.h"
+#include "shell/BandEvents.h"
 #include "shell/BandTexts.h"
 #include "shell/Banner.h"
 #include "shell/CloseGate.h"
 #include "shell/InsertTools.h"
+#include "shell/frmLayer.h"
+#include "shell/MainLayout.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
@@ -76,7 +81,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_properties = std::make_unique<StandInPropertyWindow>();
     m_validation = std::make_unique<ShellValidation>();
     m_consoles = std::make_unique<ShellConsoles>();
-    m_dialogs = std::make_unique<ShellDialogs>();
+    m_dialogs = std::make_unique<ShellOwnDialogs>();
 
     ab = new BandModel(this);
     connect(ab, &BandModel::toolClick, this, &MDIForm1::ab_ToolClick);
@@ -98,6 +103,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     column->addWidget(m_mdi, 1);
     setCentralWidget(central);
     abView = new BandRenderer(ab, this, this);
+    connectBandEvents();
+    // The background of the sheet area reports the pointer passing over it.
+    m_mdi->viewport()->setMouseTracking(true);
+    m_mdi->viewport()->installEventFilter(this);
 
     connect(pctDummy, &BannerStrip::functionClicked, this, &MDIForm1::bannerFunctionClick);
     connect(pctDummy, &BannerStrip::buttonClicked, this, &MDIForm1::bannerButtonClick);
@@ -619,7 +628,57 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pctDummy && event->type() == QEvent::Resize)
         pctDummy_Resize();
+    if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::MouseMove)
+        MainLayout::mouseMove(gl());
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDIForm1::MDIForm_Resize()
+{
+    const QSize now(Twips::fromPixels(width()), Twips::fromPixels(height()));
+    const QSize wanted = MainLayout::enforceMinimum(now);
+    if (wanted != now && !(windowState() & Qt::WindowMinimized))
+        resize(Twips::toPixels(wanted.width()), Twips::toPixels(wanted.height()));
+    if (SkinLabel* pause = pctDummy ? pctDummy->lblPausa : nullptr)
+        pause->move(MainLayout::pauseLeft(width(), pause->width()), pause->y());
+    const QRect bounds = geometry();
+    MainLayout::recordNormalBounds(gl(), Twips::fromPixels(bounds), windowState());
+}
+
+void MDIForm1::connectBandEvents()
+{
+    connect(ab, &BandModel::bandResetRequest, this, [this](const QString& name) {
+        BandEvents::reset(*ab, name, factoryLayoutPath(), [this] { onLocalizeRequest(); },
+                          [this] { BindFormToAB(); });
+    });
+    connect(ab, &BandModel::bandAboutToShow, this, [this](Band* band, bool* cancel) {
+        if (band && BandEvents::aboutToShow(*band, gl().glRunMode, BandEvents::screenOf(this)) &&
+            cancel)
+            *cancel = true;
+    });
+    connect(ab, &BandModel::bandMoved, this, [this](Band* band) {
+        if (band)
+            BandEvents::clampToScreen(*band, BandEvents::screenOf(this));
+    });
+    connect(ab, &BandModel::floatingBandMoved, this, [this](Band* band) {
+        if (band)
+            BandEvents::floatingMoved(*band, BandEvents::screenOf(this));
+    });
+    connect(ab, &BandModel::bandClosed, this, [this](Band* band) {
+        if (!band)
+            return;
+        BandEvents::closed(*ab, *band, [this] {
+            if (auto* sheet = qobject_cast<frmWork*>(ActiveForm()))
+                sheet->Form_Resize();
+        });
+    });
+    connect(ab, &BandModel::customizeRequest, this, [this] { ab->Customize(1); });
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

@@ -62,6 +62,8 @@ public:
     void PosReg() {}
     void LoadresStringsAB();
     void UncheckInsertTools();
+    // The recent-project entries of the File menu, from FileCfg.
+    void applyRecentFiles();
 
     // The skin callback for the banner ("//synoptic/banner").
     int skinArgCount() const override { return 8; }
@@ -121,6 +123,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -141,12 +144,13 @@ private:
 
     void buildLanguageMenu();
     void onLocalizeRequest();
-    void applyRecentFiles();
     void updateClock();
     void bannerFunctionClick(int index);
     void bannerButtonClick(int index);
     void openLink(int which);
     void pctDummy_Resize();
+    void MDIForm_Resize();
+    void connectBandEvents();
     void hideSheetGuides();
     void hideSheetGrid();
     void clearSheetSelectionForRun();

@@ -12,6 +12,7 @@
 #include "buslink/frmServer.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "shell/frmOpzioni.h"
 #include "platform/BandModel.h"
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
@@ -65,8 +66,17 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btCaptureColor:
         return UtilityCommands::ColourCapture(*this);
     case Command::validate:
-    case Command::mnuOpzioni:
         return CommandEnd::Return;
+    case Command::mnuOpzioni: {
+        frmOpzioni options(this);
+        options.exec();
+        if (options.lcOK) {
+            options.SaveData();
+            if (auto* sheet = qobject_cast<frmWork*>(ActiveForm()))
+                sheet->MakeGrid(st.glShowGrid);
+        }
+        return CommandEnd::Return;
+    }
 
     // File and edit commands, and their menu duplicates.
     case Command::mnufilecfg1:

@@ -6,11 +6,12 @@
 #include "app/frmSplash.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
+#include "project/ProjectFiles.h"
 #include "shell/MDIForm1.h"
+#include "shell/ProjectFilesPart.h"
 #include "skin/SkinArchive.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -47,9 +48,10 @@ int main(int argc, char** argv)
         }
         // The project named on the command line is opened by the project
         // files; without one the shell starts with a new project.
-        if (QFileInfo::exists(gl().glCommandLineProject))
-            mainWindow->PosReg();
-        mainWindow->runTool(QStringLiteral("BandPrj"), QStringLiteral("btNew"));
+        if (!gl().glCommandLineProject.isEmpty())
+            ProjectFiles::OpenCommandLineProject(gl().glCommandLineProject);
+        else
+            mainWindow->runTool(QStringLiteral("BandPrj"), QStringLiteral("btNew"));
         mainWindow->PosReg();
     });
     // Until the main window is up, closing a message box must not end the program.
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
     splash.startUp([&]() -> QWidget* {
         mainWindow = std::make_unique<MDIForm1>();
         MsgBox::setFallbackOwner(mainWindow.get());
+        mainWindow->setProjectFiles(std::make_unique<ProjectFilesPart>(*mainWindow));
         mainWindow->MDIForm_Load();
         mainWindow->show();
         app.setQuitOnLastWindowClosed(true);

@@ -39,6 +39,8 @@ protected:
     {
         ShellTest::SetUp();
         main = load();
+        // No modal dialog may stop the clicks.
+        main->setDialogs(std::make_unique<ShellDialogs>());
         sheet = addSheet(*main);
         ASSERT_TRUE(sheet);
     }

@@ -1,0 +1,251 @@
+#include "page/ProjectSheets.h"
+
+#include "app/AppState.h"
+#include "app/Helpers.h"
+#include "page/ElementKinds.h"
+#include "page/Grid.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "project/PictureStore.h"
+
+#include <QBuffer>
+#include <QPixmap>
+
+namespace {
+
+using ProjectProperties::MemberGetter;
+using ProjectProperties::MemberSetter;
+
+const QString kBackground = QStringLiteral("imgBack");
+
+MemberGetter getterOf(const SheetControl* c)
+{
+    return [c](const QString& n, QVariant& v) { return c->getMember(n, v); };
+}
+
+MemberSetter setterOf(SheetControl* c)
+{
+    return [c](const QString& n, const QVariant& v) { return c->setMember(n, v); };
+}
+
+QByteArray pngOf(const QPixmap& p)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    p.save(&buf, "PNG");
+    return bytes;
+}
+
+// A drawn picture's or the background's bytes: the file it names, else the
+// bytes its registry record keeps, else the picture it shows.
+int pictureOf(const QString& file, const frmWork& f, const Controllo* rec, const QPixmap& shown,
+              ProjectProperties::PictureCollector& pictures)
+{
+    int n = pictures.fromFile(file);
+    QByteArray kept;
+    if (n < 0 && rec && PictureStore::ExportBinData(f.glDummyFile, *rec, kept))
+        n = pictures.fromBytes(kept);
+    if (n < 0 && !shown.isNull())
+        n = pictures.fromBytes(pngOf(shown));
+    return n;
+}
+
+// Shows a picture file on a drawn picture or the background and keeps its
+// bytes in the element's registry record.
+void placePicture(frmWork& f, Controllo* rec, const QString& file,
+                  const std::function<void(const QPixmap&)>& show)
+{
+    if (file.isEmpty())
+        return;
+    show(QPixmap(file));
+    if (rec)
+        PictureStore::ImportBinData(file, f.glDummyFile, *rec, f.glCTRLS);
+}
+
+class PageProjectSheets : public IProjectSheets
+{
+public:
+    QVector<int> sheetSlots() const override
+    {
+        QVector<int> taken;
+        for (int slot = 1; slot < gl().glSheets.size(); ++slot)
+            if (SheetAt(slot))
+                taken << slot;
+        return taken;
+    }
+
+    QString sheetName(int slot) const override
+    {
+        const frmWork* f = SheetAt(slot);
+        return f ? f->Caption() : QString();
+    }
+
+    void clearSheets() override
+    {
+        AppState& st = gl();
+        st.glCurrentCtrl = nullptr;
+        st.glMovingLine = nullptr;
+        st.glCurrentSheet = 0;
+        for (int slot : sheetSlots()) {
+            frmWork* f = SheetAt(slot);
+            SetSheet(slot, nullptr);
+            projectHost().closeSheetWindow(f);
+        }
+    }
+
+    bool createSheet(int slot, const QString& name) override
+    {
+        AppState& st = gl();
+        if (slot < 1 || slot > st.glMaxSheets || SheetAt(slot))
+            return false;
+        auto* f = new frmWork; // not shown until its tree node is clicked
+        f->setCaption(name);
+        SetSheet(slot, f);
+        f->setWorkAreaSize(Grid::TwipsPerPixelX * st.glWorkAreaW, Grid::TwipsPerPixelY * st.glWorkAreaH);
+        PreloadImage(f);
+        projectHost().adoptSheetWindow(f);
+        return true;
+    }
+
+    bool captureSheet(int slot, ProjectSheet& out,
+                      ProjectProperties::PictureCollector& pictures) override
+    {
+        const frmWork* f = SheetAt(slot);
+        if (!f)
+            return false;
+        out.id = slot;
+        out.nome = f->Caption();
+        out.background.backColor = f->pctWork->BackColor();
+        out.background.picture =
+            pictureOf(f->imgBack->DataFIELD(), *f, f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)),
+                      f->imgBack->Picture(), pictures);
+        // The registry's last record is the element at the back: it goes first.
+        for (int pos = f->glCTRLS.Count(); pos >= 1; --pos) {
+            const Controllo* rec = f->glCTRLS.Item(pos);
+            if (!rec || rec->Nome.compare(kBackground, Qt::CaseInsensitive) == 0)
+                continue;
+            const SheetControl* c = f->Item(rec->Nome, rec->Indice);
+            if (!c)
+                continue;
+            ProjectElement e =
+                ProjectProperties::capture(QString::fromLatin1(c->kind().className), c->Name(),
+                                           c->Index(), c->layer(), getterOf(c), pictures);
+            if (c->family() == ElementFamily::Image) {
+                QVariant file, shown;
+                c->getMember(QStringLiteral("DataFIELD"), file);
+                c->getMember(QStringLiteral("Picture"), shown);
+                const int n = pictureOf(file.toString(), *f, rec, shown.value<QPixmap>(), pictures);
+                if (n >= 0)
+                    e.setPicture(QStringLiteral("DataFIELD"), n);
+            }
+            out.elements.append(std::move(e));
+        }
+        return true;
+    }
+
+    QStringList restoreSheet(const ProjectSheet& sheet, const QVector<QString>& paths) override
+    {
+        QStringList problems;
+        frmWork* f = SheetAt(sheet.id);
+        if (!f)
+            return problems;
+        auto pathOf = [&paths](int n) { return n >= 0 && n < paths.size() ? paths[n] : QString(); };
+
+        if (sheet.background.backColor)
+            f->pctWork->setBackColor(*sheet.background.backColor);
+        const QString back = pathOf(sheet.background.picture);
+        if (!back.isEmpty()) {
+            f->imgBack->setDataFIELD(back);
+            placePicture(*f, f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)), back,
+                         [f](const QPixmap& p) { f->imgBack->setPicture(p); });
+        }
+
+        for (const ProjectElement& e : sheet.elements) {
+            SheetControl* c = f->Load(e.name, e.index);
+            if (!c) {
+                problems << QStringLiteral("Sheet \"%1\": element %2 %3 cannot be made.")
+                                .arg(sheet.nome, e.name)
+                                .arg(e.index);
+                continue;
+            }
+            RegisterCtrl(c, true, f);
+            if (c->isLine())
+                f->lcLayerLines.setLayer(e.index, e.layer);
+            else
+                c->setMember(QStringLiteral("WhatsThisHelpID"), e.layer);
+            ProjectProperties::restore(e, paths, setterOf(c));
+            if (c->family() == ElementFamily::Image) {
+                QVariant file;
+                c->getMember(QStringLiteral("DataFIELD"), file);
+                placePicture(*f, f->glCTRLS.Item(Controlli::keyOf(c->Name(), c->Index())),
+                             file.toString(), [c](const QPixmap& p) {
+                                 c->setMember(QStringLiteral("Picture"), p);
+                             });
+            }
+            f->BringToFront(c);
+        }
+        return problems;
+    }
+
+    int maxIndex(const QString& kind, const QString& name) const override
+    {
+        const ElementKind* k = kindByArray(name);
+        if (!k || kind.compare(QLatin1String(k->className), Qt::CaseInsensitive) != 0)
+            return 0;
+        if (k->family != ElementFamily::Line && !elementCreator(name))
+            return 0; // a kind this program cannot make yet
+        return k->maximum();
+    }
+
+    void RefreshLayers() override { ::RefreshLayers(); }
+
+    void ConvertOldGroups() override
+    {
+        static const char* const arrays[] = {"AttLuciW", "MovimentaW", "LuxmetroW"};
+        for (int slot : sheetSlots())
+            for (SheetControl* c : SheetAt(slot)->Controls()) {
+                if (c->Index() < 1 ||
+                    std::none_of(std::begin(arrays), std::end(arrays), [c](const char* a) {
+                        return c->Name().compare(QLatin1String(a), Qt::CaseInsensitive) == 0;
+                    }))
+                    continue;
+                QVariant g1, g2, g3, gruppi;
+                if (!c->getMember(QStringLiteral("Configuratore_G1"), g1) ||
+                    !c->getMember(QStringLiteral("Configuratore_G2"), g2) ||
+                    !c->getMember(QStringLiteral("Configuratore_G3"), g3) ||
+                    !c->getMember(QStringLiteral("Gruppi"), gruppi))
+                    continue;
+                int a = g1.toInt(), b = g2.toInt(), d = g3.toInt();
+                QString groups = gruppi.toString();
+                if (!MergeOldGroups(a, b, d, groups))
+                    continue;
+                c->setMember(QStringLiteral("Gruppi"), groups);
+                c->setMember(QStringLiteral("Configuratore_G1"), a);
+                c->setMember(QStringLiteral("Configuratore_G2"), b);
+                c->setMember(QStringLiteral("Configuratore_G3"), d);
+            }
+    }
+};
+
+} // namespace
+
+IProjectSheets& pageProjectSheets()
+{
+    static PageProjectSheets sheets;
+    return sheets;
+}
+
+void PreloadImage(frmWork* F)
+{
+    if (!F)
+        return;
+    static const std::pair<const char*, const char*> pictures[] = {
+        {"AttLuciW", "PictureOn"},     {"AttLuciW", "PictureOff"},    {"AttLuciW", "PictureGuasto"},
+        {"MovimentaW", "PictureGiu"},  {"MovimentaW", "PictureSu"},   {"MovimentaW", "PictureGuasto"},
+        {"MovimentaW", "PictureStop"},
+    };
+    for (auto [array, member] : pictures)
+        if (ElementTemplate* t = F->Template(QString::fromLatin1(array)))
+            t->setMember(QString::fromLatin1(member), QString());
+}

@@ -1,0 +1,473 @@
+#include "project/ProjectFiles.h"
+
+#include "app/AppState.h"
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "app/Texts.h"
+#include "app/frmWait.h"
+#include "buslink/ClassZBL.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/PathUtil.h"
+#include "project/PasswordHash.h"
+#include "project/ProjectArchive.h"
+#include "project/ProjectHost.h"
+#include "project/ProjectProperties.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+// The path Runfilecfg presets for the next open.
+QString& presetPath()
+{
+    static QString path;
+    return path;
+}
+
+QString title() { return GetResString(102); }
+
+// A text id and, on the next line, the detail.
+QString withDetail(int id, const QString& detail)
+{
+    return detail.isEmpty() ? GetResString(id) : GetResString(id) + QLatin1Char('\n') + detail;
+}
+
+// The wait window over the main window, when there is one.
+class WaitWindow
+{
+public:
+    explicit WaitWindow(int textId)
+    {
+        QWidget* main = projectHost().mainWindow();
+        if (!main)
+            return;
+        m_wait = std::make_unique<frmWait>(main);
+        m_wait->pbr1->hide();
+        m_wait->lblMain->setText(GetResString(textId));
+        m_wait->Animation1->setVisible(true);
+        m_wait->show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~WaitWindow()
+    {
+        if (m_wait)
+            m_wait->unload();
+    }
+
+private:
+    std::unique_ptr<frmWait> m_wait;
+};
+
+QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+void rememberRecent(const QString& path)
+{
+    Settings::addRecentFile(gl(), absolute(path));
+    projectHost().recentFilesChanged();
+}
+
+// Rebuilds the sheet tree: the sheets in the given order (the stored one
+// after an open), each with its name.
+void showTree(IProjectSheets& sheets, const QVector<int>& order)
+{
+    AppState& st = gl();
+    st.glCurrentSheet = 0;
+    const QVector<int> loaded = sheets.sheetSlots();
+    QVector<QPair<int, QString>> nodes;
+    for (int slot : order)
+        if (loaded.contains(slot))
+            nodes.append({slot, sheets.sheetName(slot)});
+    projectHost().rebuildSheetTree(st.glProjectName, nodes, st.glHomeSheetKey);
+    projectHost().fillObjectList();
+}
+
+void applySettings(const ProjectDocument& doc)
+{
+    AppState& st = gl();
+    const ProjectSettings& s = doc.settings;
+    st.glProjectName = s.nomeprj;
+    st.glHomeSheetKey = s.homeSheet;
+    st.glProjectId = s.projectId.isEmpty() ? NewGuidString() : s.projectId;
+    st.glProjectType = s.projectType;
+    st.glWorkAreaW = s.workAreaW;
+    st.glWorkAreaH = s.workAreaH;
+    st.glWorkAreaMode = s.workAreaMode;
+    st.glCommEnabled = s.commEnabled;
+    st.glTipoMedia = s.tipoMedia;
+    if (st.glZblSession)
+        st.glZblSession->setTipoMedia(s.tipoMedia);
+    st.glBeepOnAlarm = s.beepOnAlarm;
+    st.glFaultWait = s.faultWait;
+    st.glProjectFullScreen = s.fullScreen;
+    // A stored text that is no hash of ours (a password in the clear, say)
+    // is taken as no password at all rather than as one nobody can give.
+    st.glDesignPassword = PasswordHash::isHash(s.designPassword) ? s.designPassword : QString();
+    st.glMonitorFunctions = s.functions;
+    // Layers: a project that names a layer sets it; the others are shown.
+    for (LayerRecord& l : st.valueLists.glLayerTable) {
+        l.Visible = true;
+        for (const ProjectLayer& pl : doc.layers)
+            if (pl.key.compare(l.Key, Qt::CaseInsensitive) == 0)
+                l.Visible = pl.visible;
+    }
+}
+
+void captureSettings(ProjectDocument& doc)
+{
+    const AppState& st = gl();
+    ProjectSettings& s = doc.settings;
+    s.nomeprj = projectHost().projectRootText();
+    s.homeSheet = st.glHomeSheetKey;
+    s.projectId = st.glProjectId;
+    s.projectType = st.glProjectType;
+    s.workAreaW = st.glWorkAreaW;
+    s.workAreaH = st.glWorkAreaH;
+    s.workAreaMode = st.glWorkAreaMode;
+    s.commEnabled = st.glCommEnabled;
+    s.tipoMedia = st.glZblSession ? st.glZblSession->TipoMedia() : st.glTipoMedia;
+    s.beepOnAlarm = st.glBeepOnAlarm;
+    s.faultWait = st.glFaultWait;
+    s.fullScreen = st.glProjectFullScreen;
+    s.designPassword = st.glDesignPassword;
+    s.functions = st.glMonitorFunctions;
+    for (const LayerRecord& l : st.valueLists.glLayerTable)
+        if (!l.Key.isEmpty())
+            doc.layers.append({l.Key, l.Visible});
+}
+
+// One message for everything a load left out.
+void reportLeftOut(const ProjectArchive::LoadResult& r, const QStringList& restoreProblems)
+{
+    QStringList lines;
+    if (r.read.sheetsBeyondLimit)
+        lines << GetResString(424);
+    if (r.read.elementsBeyondLimit)
+        lines << GetResString(425);
+    if (!r.missingPictures.isEmpty())
+        lines << GetResString(2300) + QLatin1Char('\n') + r.missingPictures.join(QLatin1Char('\n'));
+    const QStringList problems = r.read.problems + restoreProblems;
+    if (!problems.isEmpty())
+        lines << GetResString(2301) + QLatin1Char('\n') + problems.join(QLatin1Char('\n'));
+    if (!lines.isEmpty())
+        MsgBoxEx(lines.join(QStringLiteral("\n\n")), MsgBox::Exclamation + MsgBox::OkOnly, title());
+}
+
+// Text 323 (or another of the same meaning): true to go on.
+bool askToSaveFirst(int textId)
+{
+    if (!gl().glModified)
+        return true;
+    const int answer =
+        MsgBoxEx(GetResString(textId), MsgBox::YesNoCancel + MsgBox::Question, title());
+    if (answer == MsgBox::IdCancel)
+        return false;
+    if (answer == MsgBox::IdYes)
+        projectHost().runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
+    return true;
+}
+
+bool g_automaticStart = false;
+
+// After a project was opened or made: the lock and, for a project with a
+// design password, straight into run mode.
+void afterOpen()
+{
+    ProjectFiles::ProjectTargetCheck();
+    if (!ProjectFiles::hasDesignPassword())
+        return;
+    g_automaticStart = true;
+    projectHost().runTool(QString(), QStringLiteral("btRun"));
+    g_automaticStart = false;
+}
+
+bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QStringList& problems)
+{
+    QStringList failed;
+    const QVector<QString> paths = ProjectProperties::extractPictures(doc.pictures, &failed);
+    for (const QString& f : failed)
+        problems << QStringLiteral("The picture %1 cannot be written to the temporary folder.").arg(f);
+
+    sheets.clearSheets();
+    applySettings(doc);
+    for (const ProjectSheet& s : doc.sheets) {
+        if (!sheets.createSheet(s.id, s.nome)) {
+            problems << QStringLiteral("Sheet \"%1\" cannot be made.").arg(s.nome);
+            continue;
+        }
+        problems += sheets.restoreSheet(s, paths);
+    }
+    sheets.RefreshLayers();
+    sheets.ConvertOldGroups();
+    return true;
+}
+
+bool saveTo(const QString& path, QString& error)
+{
+    QStringList unreadable;
+    const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
+    const ProjectArchive::SaveResult r =
+        ProjectArchive::save(path, doc, gl().glAppConfig.version());
+    if (!r.ok)
+        error = r.detail;
+    return r.ok;
+}
+
+// Reads a project into the sheets. asOpen: an open of the user's (the file
+// becomes the project's and a recent project); else a reload that keeps them.
+bool loadProject(const QString& path, QString& error, bool asOpen)
+{
+    IProjectSheets* sheets = projectSheets();
+    if (!sheets) {
+        error = QStringLiteral("No sheets can be made.");
+        return false;
+    }
+    ProjectReader::Limits limits;
+    limits.maxSheets = gl().glMaxSheets;
+    limits.maxIndex = [sheets](const QString& kind, const QString& name) {
+        return sheets->maxIndex(kind, name);
+    };
+    ProjectDocument doc;
+    ProjectArchive::LoadResult r;
+    QStringList problems;
+    {
+        WaitWindow wait(304);
+        r = ProjectArchive::load(path, limits, doc);
+        if (!r.ok) {
+            error = r.detail;
+            return false;
+        }
+        restoreDocument(*sheets, doc, problems);
+    }
+    AppState& st = gl();
+    if (asOpen) {
+        st.glModified = false;
+        // A plain XML project is saved as an archive: the next save asks where.
+        st.glSaveAsPending = r.plainXml;
+        st.glProjectFile = r.plainXml ? QString() : absolute(path);
+        rememberRecent(path);
+    }
+    QVector<int> order;
+    for (const ProjectSheet& sheet : doc.sheets)
+        order << sheet.id;
+    showTree(*sheets, order);
+    reportLeftOut(r, problems);
+    return true;
+}
+
+} // namespace
+
+namespace ProjectFiles {
+
+QString projectExtension()
+{
+    const QString ext = gl().glAppConfig.ProjectExt.trimmed();
+    return QLatin1Char('.') + (ext.isEmpty() ? QStringLiteral("cvp") : ext);
+}
+
+ProjectDocument CaptureProject(QStringList* unreadablePictures)
+{
+    ProjectDocument doc;
+    captureSettings(doc);
+    IProjectSheets* sheets = projectSheets();
+    if (!sheets)
+        return doc;
+    ProjectProperties::PictureCollector pictures(doc.pictures);
+    const QVector<int> loaded = sheets->sheetSlots();
+    QVector<int> order;
+    for (int slot : projectHost().sheetTreeOrder())
+        if (loaded.contains(slot) && !order.contains(slot))
+            order << slot;
+    for (int slot : loaded) // sheets the tree does not show are kept too
+        if (!order.contains(slot))
+            order << slot;
+    for (int slot : order) {
+        ProjectSheet s;
+        if (sheets->captureSheet(slot, s, pictures))
+            doc.sheets.append(std::move(s));
+    }
+    if (unreadablePictures)
+        *unreadablePictures = pictures.unreadable();
+    return doc;
+}
+
+bool LoadProject(const QString& path, QString& error) { return loadProject(path, error, true); }
+
+bool SaveProjectFile(const QString& path, QString& error)
+{
+    WaitWindow wait(2303);
+    if (!saveTo(path, error))
+        return false;
+    AppState& st = gl();
+    st.glProjectFile = absolute(path);
+    st.glModified = false;
+    st.glSaveAsPending = false;
+    rememberRecent(path);
+    return true;
+}
+
+void NewProject(bool startupFallback)
+{
+    if (!askToSaveFirst(323))
+        return;
+    AppState& st = gl();
+    IProjectSheets* sheets = projectSheets();
+    if (sheets)
+        sheets->clearSheets();
+    st.glProjectFile.clear();
+    st.glSaveAsPending = false;
+    st.glProjectName = GetResString(326);
+    st.glProjectId = NewGuidString();
+    st.glProjectType = 0;
+    st.glWorkAreaW = st.glDefaultAreaW;
+    st.glWorkAreaH = st.glDefaultAreaH;
+    st.glWorkAreaMode = st.glDefaultAreaType;
+    st.glCommEnabled = true;
+    st.glBeepOnAlarm = 0;
+    st.glFaultWait = 120;
+    st.glProjectFullScreen = false;
+    st.glDesignPassword.clear();
+    st.glMonitorFunctions = {};
+    for (LayerRecord& l : st.valueLists.glLayerTable)
+        l.Visible = true;
+    const QString first = GetResString(196) + QStringLiteral("1");
+    st.glHomeSheetKey = first;
+    if (sheets) {
+        sheets->createSheet(1, first);
+        sheets->RefreshLayers();
+        showTree(*sheets, sheets->sheetSlots());
+    }
+    st.glProjectType = projectHost().askProjectType() == 1 ? 1 : 0;
+    if (!startupFallback)
+        projectHost().showProjectSettings();
+    st.glModified = false;
+    ProjectTargetCheck();
+}
+
+void ACT_TOOL_BtApri()
+{
+    if (!askToSaveFirst(301))
+        return;
+    QString path = presetPath();
+    presetPath().clear();
+    if (path.isEmpty()) {
+        const QString filter = GetResString(303) + QStringLiteral(" (*") + projectExtension() +
+                               QStringLiteral(")");
+        path = projectHost().openFileDialog(GetResString(302), filter);
+        if (path.isEmpty())
+            return;
+    }
+    QString error;
+    if (!LoadProject(path, error)) {
+        MsgBoxEx(withDetail(306, error), MsgBox::Critical + MsgBox::OkOnly, title());
+        return;
+    }
+    afterOpen();
+}
+
+void SaveProjectAs()
+{
+    const QString filter =
+        GetResString(303) + QStringLiteral(" (*") + projectExtension() + QStringLiteral(")");
+    const AppState& st = gl();
+    const QString suggested =
+        st.glProjectFile.isEmpty() ? st.glProjectName + projectExtension() : st.glProjectFile;
+    QString path = projectHost().saveFileDialog(GetResString(2304), filter, suggested);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(projectExtension(), Qt::CaseInsensitive))
+        path += projectExtension();
+    QString error;
+    if (!SaveProjectFile(path, error))
+        MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
+}
+
+void SaveProject()
+{
+    AppState& st = gl();
+    if (!st.glProjectFile.isEmpty() && !st.glSaveAsPending) {
+        QString error;
+        if (!SaveProjectFile(st.glProjectFile, error)) {
+            MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
+            return; // nothing was saved: the project stays modified
+        }
+        return;
+    }
+    SaveProjectAs();
+}
+
+bool Runfilecfg(int& Index)
+{
+    const AppState& st = gl();
+    const QString path = Index >= 1 && Index <= 4 ? st.glRecentFiles[size_t(Index)] : QString();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        MsgBoxEx(GetResString(436), MsgBox::Information + MsgBox::OkOnly, title());
+        return false;
+    }
+    presetPath() = path;
+    projectHost().runTool(QString(), QStringLiteral("btApri"));
+    presetPath().clear();
+    return true;
+}
+
+void OpenCommandLineProject(const QString& path)
+{
+    QString error;
+    if (!LoadProject(path, error)) {
+        MsgBoxEx(withDetail(237, error), MsgBox::Critical + MsgBox::OkOnly, title());
+        gl().glModified = false;
+        NewProject(true);
+        return;
+    }
+    afterOpen();
+}
+
+bool projectTargetLocked()
+{
+    const AppState& st = gl();
+    const bool buildingEdition =
+        st.glAppConfig.Target.trimmed().compare(QLatin1String("BUILDING"), Qt::CaseInsensitive) == 0;
+    return st.glProjectType == 1 && !buildingEdition;
+}
+
+void ProjectTargetCheck()
+{
+    const bool lock = projectTargetLocked();
+    gl().glDesignLock = lock;
+    projectHost().setDesignLock(lock);
+}
+
+bool LoadPRJ4Skin(QString& error)
+{
+    AppState& st = gl();
+    const QString tmp = PathUtil::join(st.glDataFolder, QStringLiteral("system/tmpprjskin.tmp"));
+    const bool modified = st.glModified;
+    st.glSkinApplying = true;
+    bool ok = saveTo(tmp, error);
+    if (ok)
+        ok = loadProject(tmp, error, false);
+    st.glSkinApplying = false;
+    st.glModified = modified;
+    QFile::remove(tmp);
+    return ok;
+}
+
+bool hasDesignPassword() { return !gl().glDesignPassword.isEmpty(); }
+
+bool automaticStart() { return g_automaticStart; }
+
+void setDesignPassword(const QString& password)
+{
+    gl().glDesignPassword = PasswordHash::make(password);
+}
+
+bool checkDesignPassword(const QString& password)
+{
+    return !hasDesignPassword() || PasswordHash::verify(password, gl().glDesignPassword);
+}
+
+} // namespace ProjectFiles

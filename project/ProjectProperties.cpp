@@ -1,0 +1,287 @@
+#include "project/ProjectProperties.h"
+
+#include "app/Helpers.h"
+#include "project/ProjectValues.h"
+
+#include <QFile>
+#include <QFont>
+
+namespace {
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Every widget: its place on the sheet, its gateway and what it shows.
+constexpr char kContainer[] = "Left Top Width Height";
+constexpr char kDevice[] = "ServerIp PwdOpen AddressMode SystemAddress InvisibleRunTime TagString";
+
+QVector<ProjectProperties::KindProperties> makeTable()
+{
+    struct Row
+    {
+        const char* kind;
+        const char* members;  // besides the container and device members
+        const char* layout;   // set after the others: the size and the mode
+        const char* pictures;
+        const char* link;
+    };
+    static const Row rows[] = {
+        {"ComandoZBL30",
+         "CaptionUp CaptionDown CaptionAlign CaptionEffect PicturePosition Backover BackColorUp "
+         "BackColorDown ForeColor FontName FontSize FontBold FontItalic FontUnderline "
+         "FontStrikethru Appearance MaskColor UseMaskColor MousePointer ToolTipTextUp "
+         "ToolTipTextDown EnableUp EnableDown VediSlider SeguiDimmer SliderHeight "
+         "PercSliderHeight NumPulsante Configuratore_A Configuratore_PL Configuratore_M "
+         "Configuratore_SPE Configuratore_AUX PortIp LivelloZBL AddInterFaceZBL",
+         "", "PictureUp PictureDown", ""},
+        {"AttLuciZBL30",
+         "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
+         "Configuratore_M Gruppi AllarmON AllarmOFF AllarmGUASTO Azionabile MaskColor PortIp "
+         "MonoDirezionale ID_EVENTO LivelloZBL AddInterFaceZBL",
+         "TipoIMM AttMode", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"MovimentatoreZBL30",
+         "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
+         "Configuratore_M Gruppi AllarmGIU AllarmSU AllarmGUASTO AllarmSTOP Azionabile PortIp "
+         "MaskColor MonoDirezionale StopTooltip ID_EVENTO LivelloZBL AddInterFaceZBL",
+         "TipoIMM",
+         "PictureSu PictureGiu PictureStop PictureUnknow PictureGuasto PictureACTStop", ""},
+        {"WSData",
+         "BackColor MaskColor MousePointer ForecolorDati VediIP VediMAC VediMASK TimeRefresh "
+         "FontName FontItalic FontSize FontBold FontStrikethru FontUnderline ForeColor Attivo "
+         "Etichetta Disabled DisableRic",
+         "TipoIMM", "PictureOn PictureOff PictureUnknow", ""},
+        {"ElettroDLNK", "Etichetta ADDCarico MaskColor", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow", ""},
+        {"CameraLNK", "Etichetta ADDTelecamera LevelTelecamera MaskColor", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow", ""},
+        {"CentraleAILNK", "Etichetta ADDTelecamera MaskColor", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow", ""},
+        {"PPTSTAT", "Etichetta NumContact AllarmON AllarmOFF IsAllarmed ID_EVENTO", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow", ""},
+        {"CentraleT", "Etichetta MaskColor", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"Sonda",
+         "Etichetta Configuratore_ZA Configuratore_ZB Configuratore_MOD Configuratore_SLA "
+         "MaskColor Font",
+         "TipoIMM", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"Ampli", "Etichetta Configuratore_A Configuratore_PF Comandabile MaskColor", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"Sorgente", "Etichetta Canale TipoSorgente MaskColor Disabled", "TipoIMM",
+         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"SendOpen",
+         "OPENCMDdwn OPENCMDUp MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled "
+         "Font MousePointer ToolTipTextUp ToolTipTextDown VediSlider SeguiDimmer CMD_Doppio "
+         "EnableRegDWN EnableRegUP SliderPos IsCiclicoDWN IsCiclicoUP ISPULLDWN ISPULLUP "
+         "DelayActionDWN DelayActionUP Param1 Param2 IsDimmer100 SliderHeight PercSliderHeight "
+         "Backover CaptionEffect PicturePosition CaptionAlign Appearance ForeColor",
+         "", "PictureUp PictureDown", ""},
+        {"Luxmetro",
+         "LivelloZBL AddInterFaceZBL Etichetta Configuratore_A Configuratore_PL Configuratore_G1 "
+         "Configuratore_G2 Configuratore_G3 Gruppi MaskColor Font SensorMode ShowLux "
+         "ShowPresence",
+         "TipoIMM", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        {"OpenClock",
+         "BackColor Enabled BackStyle BorderStyle ForeColor Font WhichData Attivo PortIP "
+         "FormatDate FormatTime",
+         "", "", ""},
+    };
+    QVector<ProjectProperties::KindProperties> table;
+    for (const Row& r : rows) {
+        ProjectProperties::KindProperties k;
+        k.kind = QString::fromLatin1(r.kind);
+        k.members = words(kContainer) + words(kDevice) + words(r.members) + words(r.layout);
+        k.pictures = words(r.pictures);
+        k.members += k.pictures;
+        k.linkMember = QString::fromLatin1(r.link);
+        table.append(k);
+    }
+    // Drawn elements: the clipboard's "all properties" of each.
+    const QStringList text = words("Caption Alignment AutoSize BackColor BorderStyle BackStyle "
+                                   "Font ForeColor Left Top Width Height ToolTipText Visible");
+    table.append({QStringLiteral("Line"), words("X1 Y1 X2 Y2 BorderColor BorderWidth Visible"), {}, {}});
+    table.append({QStringLiteral("Shape"), text, {}, QStringLiteral("LinkItem")});
+    table.append({QStringLiteral("Label"), text + words("DataFIELD WordWrap"), {},
+                  QStringLiteral("LinkItem")});
+    table.append({QStringLiteral("Image"),
+                  words("BorderStyle Left Top Width Height Stretch ToolTipText Visible DataFIELD"),
+                  words("DataFIELD"), QStringLiteral("DataMember")});
+    return table;
+}
+
+ProjectFont fontRecord(const QString& member, const QFont& f)
+{
+    ProjectFont r;
+    r.member = member;
+    r.name = f.family();
+    r.size = f.pointSizeF() > 0 ? f.pointSizeF() : 8.25;
+    r.bold = f.bold();
+    r.italic = f.italic();
+    r.underline = f.underline();
+    r.strikethru = f.strikeOut();
+    return r;
+}
+
+QFont fontOf(const ProjectFont& r)
+{
+    QFont f(r.name);
+    f.setPointSizeF(r.size);
+    f.setBold(r.bold);
+    f.setItalic(r.italic);
+    f.setUnderline(r.underline);
+    f.setStrikeOut(r.strikethru);
+    return f;
+}
+
+} // namespace
+
+namespace ProjectProperties {
+
+const QVector<KindProperties>& allKinds()
+{
+    static const QVector<KindProperties> table = makeTable();
+    return table;
+}
+
+const KindProperties* kindProperties(const QString& kind)
+{
+    for (const KindProperties& k : allKinds())
+        if (k.kind.compare(kind, Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+QString memberFor(const QString& storedName)
+{
+    static const QHash<QString, QString> aliases = {
+        {QStringLiteral("livello"), QStringLiteral("LivelloZBL")},
+        {QStringLiteral("addinterfaccia"), QStringLiteral("AddInterFaceZBL")},
+        {QStringLiteral("enable"), QStringLiteral("Enabled")},
+    };
+    return aliases.value(storedName.toLower(), storedName);
+}
+
+int PictureCollector::fromFile(const QString& file)
+{
+    if (file.isEmpty())
+        return -1;
+    if (const auto it = m_byPath.constFind(file); it != m_byPath.constEnd())
+        return *it;
+    QFile f(file);
+    int n = -1;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError && !bytes.isEmpty())
+            n = m_pool.add(bytes);
+    }
+    if (n < 0)
+        m_unreadable << file;
+    m_byPath.insert(file, n);
+    return n;
+}
+
+int PictureCollector::fromBytes(const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? -1 : m_pool.add(bytes);
+}
+
+ProjectElement capture(const QString& kind, const QString& name, int index, int layer,
+                       const MemberGetter& get, PictureCollector& pictures)
+{
+    ProjectElement e;
+    e.kind = kind;
+    e.name = name;
+    e.index = index;
+    e.layer = layer;
+    const KindProperties* k = kindProperties(kind);
+    if (!k)
+        return e;
+    const bool line = k->kind == QLatin1String("Line");
+    for (const QString& member : k->members) {
+        QVariant v;
+        if (!get(member, v))
+            continue;
+        if (k->pictures.contains(member)) {
+            const int n = pictures.fromFile(v.toString());
+            if (n >= 0)
+                e.setPicture(member, n);
+            else
+                e.setProperty(member, QString());
+            continue;
+        }
+        if (v.metaType().id() == QMetaType::QFont) {
+            e.fonts.append(fontRecord(member, v.value<QFont>()));
+            continue;
+        }
+        QString text;
+        if (!ProjectValues::toText(v, text))
+            continue;
+        if (line && member == QLatin1String("BorderColor")) {
+            QVariant tag;
+            if (get(QStringLiteral("Tag"), tag) && !tag.toString().isEmpty())
+                text = QString::number(ProjectValues::parseUInt(tag.toString(), 0));
+        }
+        e.setProperty(member, text);
+    }
+    if (!k->linkMember.isEmpty()) {
+        QVariant v;
+        if (get(k->linkMember, v)) {
+            const QString link = v.toString().trimmed();
+            e.linkItem = link.isEmpty() ? QStringLiteral("0") : link;
+        }
+    }
+    return e;
+}
+
+QStringList restore(const ProjectElement& element, const QVector<QString>& picturePaths,
+                    const MemberSetter& set)
+{
+    QStringList refused;
+    auto setOne = [&](const ProjectProperty& p) {
+        const QString member = memberFor(p.name);
+        QVariant value = p.value;
+        if (p.isPicture())
+            value = p.picture < picturePaths.size() ? picturePaths[p.picture] : QString();
+        if (!set(member, value))
+            refused << p.name;
+    };
+    const KindProperties* k = kindProperties(element.kind);
+    QHash<QString, const ProjectProperty*> byName;
+    for (const ProjectProperty& p : element.properties)
+        byName.insert(memberFor(p.name).toLower(), &p);
+    // Fonts before the single font members, which refine them.
+    for (const ProjectFont& f : element.fonts)
+        if (!set(f.member, fontOf(f)))
+            refused << f.member;
+    if (k) {
+        for (const QString& member : k->members)
+            if (const ProjectProperty* p = byName.value(member.toLower()))
+                setOne(*p);
+        for (const ProjectProperty& p : element.properties)
+            if (!k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
+                refused << p.name; // not a member the project keeps for this kind
+        if (!k->linkMember.isEmpty())
+            set(k->linkMember, element.linkItem.value_or(QStringLiteral("0")));
+    } else {
+        for (const ProjectProperty& p : element.properties)
+            setOne(p);
+    }
+    return refused;
+}
+
+QVector<QString> extractPictures(const PicturePool& pool, QStringList* failed)
+{
+    QVector<QString> paths(pool.count());
+    for (int n = 0; n < pool.count(); ++n) {
+        const PicturePool::Entry* e = pool.at(n);
+        if (!e->loaded)
+            continue;
+        paths[n] = WriteImageToTemp(e->bytes);
+        if (paths[n].isEmpty() && failed)
+            *failed << e->entryName;
+    }
+    return paths;
+}
+
+} // namespace ProjectProperties

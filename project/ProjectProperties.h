@@ -1,0 +1,78 @@
+#pragma once
+
+#include "project/ProjectDocument.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+// What the project keeps of each element kind, by member name, and the two
+// ways between an element's members and its record in the document. The
+// members are reached by name (letter case ignored) through whatever
+// by-name access the element offers; a name the element does not have is
+// skipped, as every by-name caller does.
+namespace ProjectProperties {
+
+struct KindProperties
+{
+    QString kind;        // the widget class, or Line, Shape, Label, Image
+    QStringList members; // in the order they are written and set back
+    QStringList pictures; // members holding a picture file path (set last)
+    QString linkMember;  // the member written as the record's linkitem
+};
+
+// The table entry of a kind (letter case ignored); nullptr for a kind the
+// table does not know.
+const KindProperties* kindProperties(const QString& kind);
+// Every kind of the table.
+const QVector<KindProperties>& allKinds();
+
+// The member a stored name stands for: older files and the design-time
+// store spell a few members differently ("LIVELLO" for LivelloZBL); other
+// names stand for themselves.
+QString memberFor(const QString& storedName);
+
+using MemberGetter = std::function<bool(const QString& name, QVariant& value)>;
+using MemberSetter = std::function<bool(const QString& name, const QVariant& value)>;
+
+// Collects the pictures of a save: each file is read once and each content
+// lands once in the pool.
+class PictureCollector
+{
+public:
+    explicit PictureCollector(PicturePool& pool) : m_pool(pool) {}
+    // The pool number of the picture in file; -1 for an empty path or a file
+    // that cannot be read.
+    int fromFile(const QString& file);
+    int fromBytes(const QByteArray& bytes);
+    // Files that could not be read.
+    const QStringList& unreadable() const { return m_unreadable; }
+
+private:
+    PicturePool& m_pool;
+    QHash<QString, int> m_byPath;
+    QStringList m_unreadable;
+};
+
+// The record of an element: the members of its kind read through get. A
+// line's true colour is the one it keeps in its Tag while it is selected.
+ProjectElement capture(const QString& kind, const QString& name, int index, int layer,
+                       const MemberGetter& get, PictureCollector& pictures);
+
+// Sets the members of a record back through set, in the kind's order
+// (position first, pictures last) whatever the order of the file; picture
+// members get the file of their picture from picturePaths (by pool number;
+// an empty text when the picture is missing). The link is set through the
+// kind's link member. Returns the names the element refused.
+QStringList restore(const ProjectElement& element, const QVector<QString>& picturePaths,
+                    const MemberSetter& set);
+
+// Writes the pool's pictures into the data folder's temporary folder as a
+// chosen picture is copied there, one file per picture; the path of each by
+// pool number (empty for a picture that is missing or could not be written).
+QVector<QString> extractPictures(const PicturePool& pool, QStringList* failed = nullptr);
+
+} // namespace ProjectProperties

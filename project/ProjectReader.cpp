@@ -1,0 +1,289 @@
+#include "project/ProjectReader.h"
+
+#include "app/Texts.h"
+#include "project/ProjectValues.h"
+
+#include <QSet>
+#include <pugixml.hpp>
+
+namespace {
+
+using ProjectValues::parseBool;
+using ProjectValues::parseInt;
+
+constexpr int kAnyKindMaximum = 100000;
+
+QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+bool nameIs(const pugi::xml_node& n, const char* name)
+{
+    return n.type() == pugi::node_element && qstricmp(n.name(), name) == 0;
+}
+
+pugi::xml_node child(const pugi::xml_node& parent, const char* name)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (nameIs(c, name))
+            return c;
+    return {};
+}
+
+pugi::xml_attribute attribute(const pugi::xml_node& n, const char* name)
+{
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        if (qstricmp(a.name(), name) == 0)
+            return a;
+    return {};
+}
+
+QString attr(const pugi::xml_node& n, const char* name)
+{
+    return utf8(attribute(n, name).value());
+}
+
+bool hasAttr(const pugi::xml_node& n, const char* name) { return bool(attribute(n, name)); }
+
+// The text of an element, character data only, untrimmed.
+QString text(const pugi::xml_node& n) { return utf8(n.text().get()); }
+
+// A setting: the trimmed text of the child, or nothing when it is missing.
+bool setting(const pugi::xml_node& root, const char* name, QString& out)
+{
+    const pugi::xml_node c = child(root, name);
+    if (!c)
+        return false;
+    out = text(c).trimmed();
+    return true;
+}
+
+int intSetting(const pugi::xml_node& root, const char* name, int def)
+{
+    QString t;
+    return setting(root, name, t) ? parseInt(t, def) : def;
+}
+
+bool boolSetting(const pugi::xml_node& root, const char* name, bool def)
+{
+    QString t;
+    return setting(root, name, t) ? parseBool(t, def) : def;
+}
+
+// A work-area side in pixels; nonsense falls back to the default.
+int areaSide(const QString& t, int def)
+{
+    const int v = parseInt(t, def);
+    return v >= 16 && v <= 32000 ? v : def;
+}
+
+void readSettings(const pugi::xml_node& root, ProjectSettings& s)
+{
+    QString t;
+    if (setting(root, "nomeprj", t))
+        s.nomeprj = text(child(root, "nomeprj"));
+    setting(root, "FOGLIODEFAULT", s.homeSheet);
+    setting(root, "projectid", s.projectId);
+    s.projectType = intSetting(root, "projecttype", 0) == 1 ? 1 : 0;
+    if (const pugi::xml_node w = child(root, "workarea")) {
+        s.workAreaW = areaSide(attr(w, "w"), s.workAreaW);
+        s.workAreaH = areaSide(attr(w, "h"), s.workAreaH);
+        s.workAreaMode = parseInt(attr(w, "mode"), s.workAreaMode);
+    }
+    s.commEnabled = boolSetting(root, "comm", true);
+    s.tipoMedia = intSetting(root, "tipomedia", s.tipoMedia);
+    s.beepOnAlarm = intSetting(root, "beeponalarm", 0);
+    s.faultWait = intSetting(root, "TO_WAIT", 120);
+    s.fullScreen = boolSetting(root, "fullscreen", false);
+    setting(root, "designpwd", s.designPassword);
+    if (setting(root, "functions", t)) {
+        const QStringList parts = t.split(QLatin1Char(','));
+        for (int i = 0; i < parts.size() && i < int(s.functions.size()); ++i)
+            s.functions[size_t(i)] = parseInt(parts[i], 0);
+    }
+}
+
+void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool)
+{
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (nameIs(c, "p")) {
+            ProjectProperty p;
+            p.name = attr(c, "n").trimmed();
+            if (p.name.isEmpty())
+                continue;
+            p.value = text(c);
+            if (parseBool(attr(c, "pic"), false)) {
+                const QString entry = p.value.trimmed();
+                if (entry.isEmpty()) {
+                    p.value.clear();
+                } else {
+                    p.picture = pool.addReference(entry);
+                    p.value = QString::number(p.picture);
+                }
+            }
+            e.properties.append(p);
+        } else if (nameIs(c, "font")) {
+            ProjectFont f;
+            if (hasAttr(c, "n"))
+                f.member = attr(c, "n").trimmed();
+            f.name = attr(c, "name");
+            bool ok = false;
+            const double size = attr(c, "size").toDouble(&ok);
+            if (ok && size > 0 && size < 2000)
+                f.size = size;
+            f.bold = parseBool(attr(c, "bold"), false);
+            f.italic = parseBool(attr(c, "italic"), false);
+            f.underline = parseBool(attr(c, "underline"), false);
+            f.strikethru = parseBool(attr(c, "strike"), false);
+            f.charset = parseInt(attr(c, "charset"), 0);
+            if (!f.member.isEmpty())
+                e.fonts.append(f);
+        } else if (nameIs(c, "linkitem")) {
+            e.linkItem = text(c).trimmed();
+        }
+    }
+}
+
+QString programSheetName(const QSet<QString>& taken)
+{
+    for (int n = 1;; ++n) {
+        const QString name = GetResString(196) + QString::number(n);
+        if (!taken.contains(name))
+            return name;
+    }
+}
+
+} // namespace
+
+namespace ProjectReader {
+
+bool isValidSheetName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('|')) && !name.front().isDigit() &&
+           name != QLatin1String("root");
+}
+
+Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out)
+{
+    Result r;
+    out = ProjectDocument();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        r.detail = QStringLiteral("The project document is not well-formed XML: %1 (at byte %2).")
+                       .arg(utf8(parsed.description()))
+                       .arg(qint64(parsed.offset));
+        return r;
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (!nameIs(root, "project")) {
+        r.detail = QStringLiteral("The file holds no project document.");
+        return r;
+    }
+    if (hasAttr(root, "format")) {
+        const int format = parseInt(attr(root, "format"), -1);
+        if (format < 1) {
+            r.detail = QStringLiteral("The project document has an unknown format.");
+            return r;
+        }
+        if (format > kProjectFormat) {
+            r.detail = QStringLiteral("The project was saved by a newer version of the program "
+                                      "(format %1; this version reads up to format %2).")
+                           .arg(format)
+                           .arg(kProjectFormat);
+            return r;
+        }
+        out.format = format;
+    }
+
+    readSettings(root, out.settings);
+
+    if (const pugi::xml_node lc = child(root, "layersconfig"))
+        for (pugi::xml_node l = lc.first_child(); l; l = l.next_sibling())
+            if (nameIs(l, "layer")) {
+                const QString key = attr(l, "key").trimmed();
+                if (!key.isEmpty())
+                    out.layers.append({key, parseBool(attr(l, "visible"), true)});
+            }
+
+    const int maxSheets = limits.maxSheets;
+    QSet<int> ids;
+    QSet<QString> names;
+    const pugi::xml_node sheets = child(root, "sheets");
+    for (pugi::xml_node sn = sheets.first_child(); sn; sn = sn.next_sibling()) {
+        if (!nameIs(sn, "sheet"))
+            continue;
+        ProjectSheet s;
+        s.id = parseInt(attr(sn, "id"), 0);
+        s.nome = attr(sn, "nome");
+        if (s.id < 1) {
+            r.problems << QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(s.nome);
+            continue;
+        }
+        if (s.id > maxSheets) {
+            r.sheetsBeyondLimit = true;
+            continue;
+        }
+        if (ids.contains(s.id)) {
+            r.problems << QStringLiteral("Sheet \"%1\" repeats the id %2 and was not loaded.")
+                              .arg(s.nome)
+                              .arg(s.id);
+            continue;
+        }
+        if (!isValidSheetName(s.nome) || names.contains(s.nome)) {
+            const QString renamed = programSheetName(names);
+            r.problems << QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed);
+            if (out.settings.homeSheet == s.nome && !names.contains(s.nome))
+                out.settings.homeSheet = renamed;
+            s.nome = renamed;
+        }
+        ids.insert(s.id);
+        names.insert(s.nome);
+
+        if (const pugi::xml_node bg = child(sn, "background")) {
+            if (hasAttr(bg, "backcolor"))
+                s.background.backColor = ProjectValues::parseUInt(attr(bg, "backcolor"), 0);
+            const QString pic = attr(bg, "picture").trimmed();
+            if (!pic.isEmpty())
+                s.background.picture = out.pictures.addReference(pic);
+        }
+
+        QSet<QString> taken; // folded array name + index
+        for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
+            if (!nameIs(en, "element"))
+                continue;
+            ProjectElement e;
+            e.kind = attr(en, "kind").trimmed();
+            e.name = attr(en, "name").trimmed();
+            e.index = parseInt(attr(en, "index"), 0);
+            e.layer = parseInt(attr(en, "layer"), 0);
+            const int max = limits.maxIndex ? limits.maxIndex(e.kind, e.name)
+                                            : (e.kind.isEmpty() || e.name.isEmpty() ? 0
+                                                                                     : kAnyKindMaximum);
+            if (max <= 0) {
+                r.problems << QStringLiteral("Sheet \"%1\": an element of the unknown kind \"%2\" "
+                                             "(%3) was not loaded.")
+                                  .arg(s.nome, e.kind, e.name);
+                continue;
+            }
+            const QString key = e.name.toCaseFolded() + QString::number(e.index);
+            if (e.index < 1 || e.index > max || taken.contains(key)) {
+                r.elementsBeyondLimit = true;
+                continue;
+            }
+            taken.insert(key);
+            readElementBody(en, e, out.pictures);
+            s.elements.append(std::move(e));
+        }
+        out.sheets.append(std::move(s));
+    }
+
+    if (out.sheets.isEmpty()) {
+        r.detail = QStringLiteral("The project holds no sheet that can be loaded.");
+        out = ProjectDocument();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace ProjectReader

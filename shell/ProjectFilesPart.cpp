@@ -1,0 +1,128 @@
+#include "shell/ProjectFilesPart.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "page/ProjectSheets.h"
+#include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "project/ProjectFiles.h"
+#include "shell/MDIForm1.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ProjectFilesPart::ProjectFilesPart(MDIForm1& main) : m_main(main)
+{
+    setProjectHost(this);
+    setProjectSheets(&pageProjectSheets());
+}
+
+ProjectFilesPart::~ProjectFilesPart()
+{
+    setProjectSheets(nullptr);
+    setProjectHost(nullptr);
+}
+
+void ProjectFilesPart::NewProject() { ProjectFiles::NewProject(); }
+void ProjectFilesPart::ACT_TOOL_BtApri() { ProjectFiles::ACT_TOOL_BtApri(); }
+void ProjectFilesPart::SaveProject() { ProjectFiles::SaveProject(); }
+void ProjectFilesPart::SaveProjectAs() { ProjectFiles::SaveProjectAs(); }
+
+bool ProjectFilesPart::Runfilecfg(int Index) { return ProjectFiles::Runfilecfg(Index); }
+
+QString ProjectFilesPart::projectId() const { return gl().glProjectId; }
+bool ProjectFilesPart::automaticStart() const { return ProjectFiles::automaticStart(); }
+bool ProjectFilesPart::hasDesignPassword() const { return ProjectFiles::hasDesignPassword(); }
+
+int ProjectFilesPart::askDesignPassword()
+{
+    bool ok = false;
+    const QString pwd = QInputDialog::getText(&m_main, GetResString(102), GetResString(2305),
+                                              QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return -1;
+    return ProjectFiles::checkDesignPassword(pwd) ? 1 : 0;
+}
+
+void ProjectFilesPart::runTool(const QString& band, const QString& tool)
+{
+    if (band.isEmpty())
+        m_main.runTool(tool);
+    else
+        m_main.runTool(band, tool);
+}
+
+QString ProjectFilesPart::openFileDialog(const QString& title, const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(&m_main, title, gl().glLastFolder, filter);
+    if (!path.isEmpty())
+        gl().glLastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& filter,
+                                         const QString& suggested)
+{
+    const QString start = QFileInfo(suggested).isAbsolute()
+                              ? suggested
+                              : QFileInfo(gl().glLastFolder, suggested).filePath();
+    const QString path = QFileDialog::getSaveFileName(&m_main, title, start, filter);
+    if (!path.isEmpty())
+        gl().glLastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void ProjectFilesPart::adoptSheetWindow(QWidget* sheet)
+{
+    QMdiSubWindow* sub = m_main.mdiArea()->addSubWindow(sheet);
+    sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
+    sub->hide();
+}
+
+void ProjectFilesPart::closeSheetWindow(QWidget* sheet)
+{
+    if (!sheet)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
+        m_main.mdiArea()->removeSubWindow(sub);
+        delete sub; // takes the sheet with it
+        return;
+    }
+    delete sheet;
+}
+
+void ProjectFilesPart::rebuildSheetTree(const QString&, const QVector<QPair<int, QString>>& sheets,
+                                        const QString& homeKey)
+{
+    m_main.navigator().refresh();
+    if (m_main.navigator().showHomeSheet(homeKey))
+        return;
+    // Without a tree of its own: the home sheet, else the first one.
+    frmWork* shown = nullptr;
+    for (const auto& s : sheets)
+        if (frmWork* f = SheetAt(s.first); f && (!shown || s.second == homeKey))
+            shown = f;
+    if (!shown)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(shown->parentWidget())) {
+        sub->showMaximized();
+        m_main.mdiArea()->setActiveSubWindow(sub);
+    }
+}
+
+void ProjectFilesPart::setDesignLock(bool on)
+{
+    if (BandTool* t = m_main.bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca")))
+        t->setChecked(on);
+    m_main.propertyWindow().setEditing(!on);
+}
+
+void ProjectFilesPart::showProjectSettings() { m_main.dialogs().showProjectSettings(&m_main); }
+
+void ProjectFilesPart::recentFilesChanged() { m_main.applyRecentFiles(); }
+
+QWidget* ProjectFilesPart::mainWindow() const { return &m_main; }

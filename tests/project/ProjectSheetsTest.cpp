@@ -1,0 +1,594 @@
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "app/ValueLists.h"
+#include "page/ElementKinds.h"
+#include "page/ProjectSheets.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "platform/MemberTable.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/ZipArchive.h"
+#include "project/PictureStore.h"
+#include "project/ProjectArchive.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectWriter.h"
+#include "tests/page/PageTestEnv.h"
+#include "tests/project/ProjectSamples.h"
+#include "tests/skin/SkinDemo.h"
+#include "widgets/common/DeviceWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QPixmap>
+#include <QSet>
+
+using namespace ProjectSamples;
+
+namespace {
+
+// A drawn shape, label or picture as far as the project sees it.
+class FakeDrawn : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER Caption)
+    Q_PROPERTY(int Alignment MEMBER Alignment)
+    Q_PROPERTY(quint32 BackColor MEMBER BackColor)
+    Q_PROPERTY(int BackStyle MEMBER BackStyle)
+    Q_PROPERTY(QFont Font MEMBER Font)
+    Q_PROPERTY(QString DataFIELD MEMBER DataFIELD)
+    Q_PROPERTY(bool WordWrap MEMBER WordWrap)
+    Q_PROPERTY(QString LinkItem MEMBER LinkItem)
+    Q_PROPERTY(QString DataMember MEMBER DataMember)
+    Q_PROPERTY(bool Stretch MEMBER Stretch)
+    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+
+public:
+    QString Caption, DataFIELD, LinkItem, DataMember;
+    int Alignment = 0, BackStyle = 1;
+    quint32 BackColor = 0xFFFFFF;
+    QFont Font;
+    bool WordWrap = false, Stretch = false;
+    QPixmap Picture;
+    QPixmap picture() const { return Picture; }
+    void setPicture(const QPixmap& p) { Picture = p; }
+};
+
+// The windows above the project files, as a recorder.
+class FakeProjectHost : public IProjectHost
+{
+public:
+    void runTool(const QString& band, const QString& tool) override
+    {
+        tools << tool;
+        if (tool == "btRun")
+            automatic = ProjectFiles::automaticStart();
+        IProjectHost::runTool(band, tool);
+    }
+    QString openFileDialog(const QString& title, const QString& filter) override
+    {
+        dialogs << title + "|" + filter;
+        return openAnswer;
+    }
+    QString saveFileDialog(const QString& title, const QString& filter, const QString&) override
+    {
+        dialogs << title + "|" + filter;
+        return saveAnswer;
+    }
+    void adoptSheetWindow(QWidget*) override { ++adopted; }
+    QVector<int> sheetTreeOrder() const override
+    {
+        return order.isEmpty() ? IProjectHost::sheetTreeOrder() : order;
+    }
+    void rebuildSheetTree(const QString& root, const QVector<QPair<int, QString>>& sheets,
+                          const QString& home) override
+    {
+        QStringList names;
+        for (const auto& s : sheets)
+            names << QString::number(s.first) + ":" + s.second;
+        trees << root + "|" + names.join(',') + "|" + home;
+    }
+    void setDesignLock(bool on) override { locks << on; }
+    int askProjectType() override
+    {
+        ++typeAsked;
+        return projectType;
+    }
+    void showProjectSettings() override { ++settingsShown; }
+    void recentFilesChanged() override { ++recentChanged; }
+
+    QStringList tools, dialogs, trees;
+    QString openAnswer, saveAnswer;
+    QVector<int> order;
+    QList<bool> locks;
+    bool automatic = false;
+    int adopted = 0, typeAsked = 0, settingsShown = 0, recentChanged = 0, projectType = 0;
+};
+
+class ProjectSheetsTest : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        resetElementCreators(); // the real widget kinds
+        for (const char* a : {"ShapeW", "LabelW", "imageW"})
+            setElementCreator(QString::fromLatin1(a), [](const ElementTemplate& t) {
+                auto* w = new FakeDrawn;
+                applyTemplateMembers(w, t);
+                return w;
+            });
+        LoadresStringsGen(); // the layer table
+        setProjectSheets(&pageProjectSheets());
+        setProjectHost(&projectHostRecorder);
+        gl().glIniFile = path("Custovar10.ini");
+        qunsetenv("CUSTOVAR_PROJECT_PASSWORD");
+    }
+    void TearDown() override
+    {
+        pageProjectSheets().clearSheets();
+        setProjectHost(nullptr);
+        setProjectSheets(nullptr);
+        PageTest::TearDown();
+    }
+
+    SheetControl* add(frmWork* f, const char* array, int index,
+                      std::initializer_list<std::pair<const char*, QVariant>> members)
+    {
+        SheetControl* c = f->Load(QString::fromLatin1(array), index);
+        EXPECT_NE(c, nullptr) << array;
+        if (!c)
+            return nullptr;
+        RegisterCtrl(c, true, f);
+        for (const auto& m : members)
+            EXPECT_TRUE(c->setMember(QString::fromLatin1(m.first), m.second)) << array << m.first;
+        return c;
+    }
+
+    // Two sheets with one element of every kind, pictures, layers, links.
+    void buildProject()
+    {
+        AppState& st = gl();
+        st.glProjectName = "Casa";
+        st.glHomeSheetKey = "Cantina";
+        st.glProjectId = "{11111111-2222-3333-4444-555555555555}";
+        st.glFaultWait = 33;
+        st.glMonitorFunctions[1] = 1;
+        for (LayerRecord& l : st.valueLists.glLayerTable)
+            l.Visible = l.Key != "Carichi";
+        ASSERT_TRUE(pageProjectSheets().createSheet(1, "Piano terra"));
+        ASSERT_TRUE(pageProjectSheets().createSheet(3, "Cantina"));
+        frmWork* f1 = SheetAt(1);
+        frmWork* f3 = SheetAt(3);
+        on = writeFile("pics/on.gif", picture(Qt::yellow, "GIF"));
+        photo = writeFile("pics/photo.png", picture(Qt::blue, "PNG", 20));
+        back = writeFile("pics/back.jpg", picture(Qt::white, "JPEG", 40));
+
+        f1->pctWork->setBackColor(0x8000000F);
+        f1->imgBack->setDataFIELD(back);
+        f1->imgBack->setPicture(QPixmap(back));
+        add(f1, "AttLuciW", 3,
+            {{"Left", 1500}, {"Top", 750}, {"ServerIp", "192.168.1.35"}, {"PwdOpen", "12345"},
+             {"Configuratore_A", 2}, {"Configuratore_PL", 7}, {"AttMode", 1}, {"TipoIMM", 3},
+             {"PictureOn", on}, {"WhatsThisHelpID", 1}, {"TagString", "Luce <cucina> & \"tavolo\""}});
+        add(f1, "MovimentaW", 30,
+            {{"Left", 3000}, {"Configuratore_A", 4}, {"WhatsThisHelpID", 4}, {"TipoIMM", 1}});
+        add(f1, "ComandoW", 1,
+            {{"Left", 90}, {"CaptionUp", "Su ↑"}, {"CaptionDown", "Giù"}, {"FontBold", true},
+             {"PictureUp", on}, {"VediSlider", false}, {"SliderHeight", 300}});
+        add(f1, "LineW", 2, {{"X1", 15}, {"Y1", 30}, {"X2", 1500}, {"Y2", 30}, {"BorderWidth", 3},
+                             {"BorderColor", 0xFF00FF}, {"Tag", "255"}});
+        f1->lcLayerLines.setLayer(2, 4);
+        QFont font("Arial", 12);
+        font.setItalic(true);
+        add(f1, "LabelW", 1,
+            {{"Caption", "A\r\nB\r\nC\r\n"}, {"DataFIELD", "1"}, {"Font", font}, {"LinkItem", "3"},
+             {"Left", 45}});
+        add(f3, "ShapeW", 4, {{"BackStyle", 0}, {"LinkItem", "1"}, {"Width", 900}});
+        add(f3, "imageW", 7, {{"DataFIELD", photo}, {"Stretch", true}, {"WhatsThisHelpID", 2}});
+        // The actuator moved to the front after the others were made.
+        SheetControl* act = f1->Item("AttLuciW", 3);
+        RegisterCtrl(act, true, f1);
+        f1->BringToFront(act);
+        RefreshLayers();
+        projectHostRecorder.order = {3, 1};
+    }
+
+    QStringList registryOrder(int slot) const
+    {
+        QStringList keys;
+        for (int pos = 1; pos <= SheetAt(slot)->glCTRLS.Count(); ++pos)
+            keys << SheetAt(slot)->glCTRLS.keyAt(pos);
+        return keys;
+    }
+
+    FakeProjectHost projectHostRecorder;
+    QString on, photo, back;
+};
+
+} // namespace
+
+TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
+{
+    buildProject();
+    const ProjectDocument before = ProjectFiles::CaptureProject();
+    const QStringList order1 = registryOrder(1);
+    QString error;
+    const QString file = path("docs/Casa.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    EXPECT_EQ(gl().glProjectFile, file);
+    EXPECT_FALSE(gl().glModified);
+
+    pageProjectSheets().clearSheets();
+    gl().glProjectName.clear();
+    EXPECT_TRUE(pageProjectSheets().sheetSlots().isEmpty());
+
+    projectHostRecorder.order.clear();
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    projectHostRecorder.order = {3, 1};
+    const ProjectDocument after = ProjectFiles::CaptureProject();
+    EXPECT_TRUE(resolved(after) == resolved(before)) << firstDifference(resolved(after), resolved(before));
+
+    // The tree comes back in stored order with the project's name and home.
+    EXPECT_EQ(projectHostRecorder.trees.last(), "Casa|3:Cantina,1:Piano terra|Cantina");
+    EXPECT_EQ(registryOrder(1), order1);
+    EXPECT_EQ(order1.first(), "AttLuciW3");
+    frmWork* f1 = SheetAt(1);
+    frmWork* f3 = SheetAt(3);
+    ASSERT_TRUE(f1 && f3);
+    EXPECT_EQ(f1->Caption(), "Piano terra");
+    EXPECT_EQ(f1->lcLayerLines.layerOf(2), 4);
+    EXPECT_EQ(gl().glFaultWait, 33);
+    EXPECT_EQ(gl().glMonitorFunctions[1], 1);
+    EXPECT_EQ(gl().glProjectId, "{11111111-2222-3333-4444-555555555555}");
+    for (const LayerRecord& l : gl().valueLists.glLayerTable)
+        EXPECT_EQ(l.Visible, l.Key != "Carichi") << l.Key.toStdString();
+
+    // Members set through the widgets' setters, the layout included.
+    QVariant v;
+    SheetControl* act = f1->Item("AttLuciW", 3);
+    ASSERT_TRUE(act->getMember("TipoIMM", v));
+    EXPECT_EQ(v.toInt(), 3);
+    ASSERT_TRUE(act->getMember("Width", v));
+    EXPECT_EQ(v.toInt(), DeviceWidget::pictureSidePixels(3) * 15);
+    EXPECT_EQ(act->layer(), 1);
+    ASSERT_TRUE(act->getMember("PictureOn", v));
+    EXPECT_TRUE(QFileInfo(v.toString()).fileName().startsWith("~IMG"));
+    EXPECT_EQ(readFile(v.toString()), readFile(on));
+    // The line keeps its true colour, not the selection colour.
+    ASSERT_TRUE(f1->Item("LineW", 2)->getMember("BorderColor", v));
+    EXPECT_EQ(v.toUInt(), 255u);
+    // The pictures of drawn pictures and of the background are in the
+    // registry records too.
+    QByteArray kept;
+    ASSERT_TRUE(PictureStore::ExportBinData(f3->glDummyFile, *f3->glCTRLS.Item("imageW7"), kept));
+    EXPECT_EQ(kept, readFile(photo));
+    ASSERT_TRUE(PictureStore::ExportBinData(f1->glDummyFile, *f1->glCTRLS.Item("imgBack0"), kept));
+    EXPECT_EQ(kept, readFile(back));
+    EXPECT_FALSE(f1->imgBack->Picture().isNull());
+    // Elements are shown by their layers' flags.
+    EXPECT_FALSE(f1->Item("MovimentaW", 30)->Visible());
+    EXPECT_TRUE(f1->Item("ComandoW", 1)->Visible());
+    // Opening is a recent project.
+    EXPECT_EQ(gl().glRecentFiles[1], file);
+    EXPECT_GE(projectHostRecorder.recentChanged, 2);
+}
+
+TEST_F(ProjectSheetsTest, EveryMemberTheProjectKeepsExistsOnTheWidgets)
+{
+    for (const ProjectProperties::KindProperties& k : ProjectProperties::allKinds()) {
+        const ElementKind* kind = nullptr;
+        for (const ElementKind& e : elementKinds())
+            if (k.kind == QLatin1String(e.className))
+                kind = &e;
+        ASSERT_NE(kind, nullptr) << k.kind.toStdString();
+        if (!kind->isWidget() || !elementCreator(kind->name()))
+            continue;
+        frmWork* f = newSheet(1, "S");
+        SheetControl* c = f->Load(kind->name(), 1);
+        ASSERT_NE(c, nullptr);
+        for (const QString& m : k.members) {
+            QVariant v;
+            EXPECT_TRUE(c->getMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
+            EXPECT_TRUE(c->setMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
+        }
+        delete f;
+    }
+}
+
+TEST_F(ProjectSheetsTest, BadFilesLeaveTheOpenProjectAsItWas)
+{
+    buildProject();
+    QString error;
+    const QString good = path("good.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(good, error));
+    gl().glModified = true;
+    const ProjectDocument before = ProjectFiles::CaptureProject();
+    const QByteArray bytes = readFile(good);
+    QString wrongPassword = path("other.cvp");
+    {
+        ZipArchive::Writer w(wrongPassword);
+        w.add("project.xml", ProjectWriter::toXml(before), "not-ours");
+        ASSERT_TRUE(w.commit().ok);
+    }
+    const QString bad[] = {
+        writeFile("truncated.cvp", bytes.left(bytes.size() / 2)),
+        wrongPassword,
+        writeFile("malformed.cvp", "<project format='1'><sheets><sheet id='1'"),
+        writeFile("newer.cvp", "<project format='99'><sheets><sheet id='1' nome='S'/></sheets></project>"),
+        path("missing.cvp"),
+    };
+    for (const QString& file : bad) {
+        shown.clear();
+        projectHostRecorder.openAnswer = file;
+        ProjectFiles::ACT_TOOL_BtApri();
+        ASSERT_EQ(shown.size(), 2) << file.toStdString(); // text 301 (answered), then the failure
+        EXPECT_EQ(shown[1].style, MsgBox::Critical) << file.toStdString();
+        EXPECT_TRUE(shown[1].prompt.startsWith(GetResString(306))) << file.toStdString();
+        EXPECT_GT(shown[1].prompt.size(), GetResString(306).size()); // with the reason
+        EXPECT_TRUE(resolved(ProjectFiles::CaptureProject()) == resolved(before))
+            << file.toStdString() << firstDifference(resolved(ProjectFiles::CaptureProject()), resolved(before));
+        EXPECT_EQ(gl().glProjectFile, good);
+        EXPECT_TRUE(gl().glModified);
+    }
+}
+
+TEST_F(ProjectSheetsTest, ProjectsBeyondTheLimitsLoadInPartWithOneMessage)
+{
+    gl().limits.setDefaults(true);
+    gl().publishLimits();
+    ASSERT_EQ(gl().glMaxSheets, 4);
+    QByteArray sheets;
+    for (int id = 1; id <= 6; ++id)
+        sheets += "<sheet id='" + QByteArray::number(id) + "' nome='S" + QByteArray::number(id) + "'/>";
+    const QByteArray elements =
+        "<element kind='AttLuciZBL30' name='AttLuciW' index='31'/>"  // beyond 30
+        "<element kind='AttLuciZBL30' name='AttLuciW' index='2'>"
+        "<p n='Configuratore_G1'>3</p><p n='Configuratore_G3'>9</p><p n='PictureOn' pic='1'>"
+        "pictures/none.png</p></element>"
+        "<element kind='Gadget' name='GadgetW' index='1'/>";
+    const QString file = path("big.cvp");
+    {
+        ZipArchive::Writer w(file);
+        w.add("project.xml",
+              "<project format='1'><sheets><sheet id='7' nome='Big'>" + elements + "</sheet>" + sheets +
+                  "</sheets></project>",
+              ProjectArchive::projectArchivePassword());
+        ASSERT_TRUE(w.commit().ok);
+    }
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    EXPECT_EQ(pageProjectSheets().sheetSlots(), QVector<int>({1, 2, 3, 4}));
+    ASSERT_EQ(shown.size(), 1);
+    const QString& m = shown[0].prompt;
+    EXPECT_EQ(shown[0].style, MsgBox::Exclamation);
+    EXPECT_TRUE(m.contains(GetResString(424)));
+    EXPECT_FALSE(m.contains(GetResString(425))); // the big sheet itself was beyond the limit
+
+    // The same elements on a sheet that fits.
+    shown.clear();
+    {
+        ZipArchive::Writer w(file);
+        w.add("project.xml",
+              "<project format='1'><sheets><sheet id='1' nome='S'>" + elements +
+                  "</sheet></sheets></project>",
+              ProjectArchive::projectArchivePassword());
+        ASSERT_TRUE(w.commit().ok);
+    }
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].prompt.contains(GetResString(425)));
+    EXPECT_TRUE(shown[0].prompt.contains(GetResString(2300)));
+    EXPECT_TRUE(shown[0].prompt.contains("pictures/none.png"));
+    EXPECT_TRUE(shown[0].prompt.contains(GetResString(2301)));
+    EXPECT_TRUE(shown[0].prompt.contains("Gadget"));
+    // The rest is loaded, old group numbers folded into Gruppi.
+    SheetControl* act = SheetAt(1)->Item("AttLuciW", 2);
+    ASSERT_NE(act, nullptr);
+    QVariant v;
+    act->getMember("Gruppi", v);
+    EXPECT_EQ(v.toString(), "|3|9|");
+    act->getMember("Configuratore_G1", v);
+    EXPECT_EQ(v.toInt(), 0);
+}
+
+TEST_F(ProjectSheetsTest, PlainXmlProjectIsSavedAsAnArchiveOnTheNextSave)
+{
+    buildProject();
+    const QByteArray xml = ProjectWriter::toXml(ProjectFiles::CaptureProject());
+    const QString plain = writeFile("old.xml", xml);
+    pageProjectSheets().clearSheets();
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(plain, error)) << error.toStdString();
+    EXPECT_TRUE(gl().glProjectFile.isEmpty());
+    EXPECT_TRUE(gl().glSaveAsPending);
+    EXPECT_EQ(pageProjectSheets().sheetSlots().size(), 2);
+
+    projectHostRecorder.saveAnswer = path("docs/New");
+    ProjectFiles::SaveProject();
+    const QString saved = path("docs/New.cvp");
+    EXPECT_EQ(ProjectArchive::sniff(saved), ProjectArchive::FileKind::Archive);
+    EXPECT_EQ(gl().glProjectFile, saved);
+    EXPECT_FALSE(gl().glSaveAsPending);
+    EXPECT_EQ(gl().glRecentFiles[1], saved);
+    EXPECT_EQ(gl().glRecentFiles[2], QFileInfo(plain).absoluteFilePath());
+}
+
+TEST_F(ProjectSheetsTest, NewProjectAsksToSaveAndStartsWithOneSheet)
+{
+    buildProject();
+    gl().glModified = true;
+    answer = MsgBox::IdCancel;
+    ProjectFiles::NewProject();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, GetResString(323));
+    EXPECT_EQ(shown[0].style, MsgBox::YesNoCancel + MsgBox::Question);
+    EXPECT_EQ(pageProjectSheets().sheetSlots().size(), 2); // abandoned
+
+    answer = MsgBox::IdNo;
+    projectHostRecorder.projectType = 1;
+    ProjectFiles::NewProject();
+    EXPECT_EQ(pageProjectSheets().sheetSlots(), QVector<int>({1}));
+    EXPECT_EQ(SheetAt(1)->Caption(), GetResString(196) + "1");
+    EXPECT_EQ(gl().glHomeSheetKey, GetResString(196) + "1");
+    EXPECT_EQ(projectHostRecorder.trees.last(),
+              GetResString(326) + "|1:" + GetResString(196) + "1|" + GetResString(196) + "1");
+    EXPECT_EQ(projectHostRecorder.typeAsked, 1);
+    EXPECT_EQ(gl().glProjectType, 1);
+    EXPECT_EQ(projectHostRecorder.settingsShown, 1);
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_TRUE(gl().glProjectFile.isEmpty());
+    for (const LayerRecord& l : gl().valueLists.glLayerTable)
+        EXPECT_TRUE(l.Visible);
+    // A building project in the home edition: design locked.
+    ASSERT_FALSE(projectHostRecorder.locks.isEmpty());
+    EXPECT_TRUE(projectHostRecorder.locks.last());
+    EXPECT_TRUE(gl().glDesignLock);
+
+    // The start-up fall-back shows no settings; Yes saves first (btSalva).
+    gl().glModified = true;
+    answer = MsgBox::IdYes;
+    projectHostRecorder.saveAnswer = path("first.cvp");
+    ProjectFiles::NewProject(true);
+    EXPECT_TRUE(projectHostRecorder.tools.contains("btSalva"));
+    EXPECT_TRUE(QFileInfo::exists(path("first.cvp")));
+    EXPECT_EQ(projectHostRecorder.settingsShown, 1);
+    projectHostRecorder.projectType = 0;
+    ProjectFiles::NewProject(true);
+    EXPECT_FALSE(projectHostRecorder.locks.last());
+}
+
+TEST_F(ProjectSheetsTest, RecentProjectsOpenOrSayTheyAreGone)
+{
+    buildProject();
+    QString error;
+    const QString a = path("a.cvp"), b = path("b.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(a, error));
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(b, error));
+    EXPECT_EQ(gl().glRecentFiles[1], b);
+    EXPECT_EQ(gl().glRecentFiles[2], a);
+
+    int index = 2;
+    EXPECT_TRUE(ProjectFiles::Runfilecfg(index));
+    EXPECT_TRUE(projectHostRecorder.tools.contains("btApri"));
+    EXPECT_TRUE(projectHostRecorder.dialogs.isEmpty()); // the path was preset
+    EXPECT_EQ(gl().glProjectFile, a);
+    EXPECT_EQ(gl().glRecentFiles[1], a);
+
+    QFile::remove(b);
+    index = 2;
+    EXPECT_FALSE(ProjectFiles::Runfilecfg(index));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, GetResString(436));
+    EXPECT_EQ(shown[0].style, MsgBox::Information);
+    EXPECT_EQ(gl().glProjectFile, a);
+}
+
+TEST_F(ProjectSheetsTest, SaveFailuresKeepTheProjectModified)
+{
+    buildProject();
+    gl().glModified = true;
+    gl().glProjectFile = path("folder.cvp");
+    QDir().mkpath(path("folder.cvp/x"));
+    ProjectFiles::SaveProject();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].style, MsgBox::Critical);
+    EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(2302)));
+    EXPECT_TRUE(gl().glModified);
+
+}
+
+TEST_F(ProjectSheetsTest, CommandLineProjectAndDesignPassword)
+{
+    buildProject();
+    ProjectFiles::setDesignPassword("1234");
+    EXPECT_TRUE(ProjectFiles::hasDesignPassword());
+    EXPECT_NE(gl().glDesignPassword, "1234");
+    QString error;
+    const QString file = path("locked.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error));
+    EXPECT_FALSE(readFile(file).contains("1234"));
+
+    pageProjectSheets().clearSheets();
+    gl().glDesignPassword.clear();
+    ProjectFiles::OpenCommandLineProject(file);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(projectHostRecorder.tools.contains("btRun"));
+    EXPECT_TRUE(projectHostRecorder.automatic); // the run start asks nothing
+    EXPECT_FALSE(ProjectFiles::automaticStart());
+    EXPECT_TRUE(ProjectFiles::checkDesignPassword("1234"));
+    EXPECT_FALSE(ProjectFiles::checkDesignPassword("4321"));
+
+    projectHostRecorder.tools.clear();
+    ProjectFiles::OpenCommandLineProject(path("nothing.cvp"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(237)));
+    EXPECT_EQ(shown[0].style, MsgBox::Critical);
+    EXPECT_EQ(pageProjectSheets().sheetSlots(), QVector<int>({1})); // a new project
+    EXPECT_FALSE(projectHostRecorder.tools.contains("btRun"));
+}
+
+TEST_F(ProjectSheetsTest, SkinChangeRemakesEveryWidgetAndKeepsTheProjectState)
+{
+    buildProject();
+    QString error;
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(path("p.cvp"), error));
+    gl().glModified = true;
+    const auto recent = gl().glRecentFiles;
+    const ProjectDocument before = ProjectFiles::CaptureProject();
+    QPointer<QWidget> widget = SheetAt(1)->Item("AttLuciW", 3)->widget();
+    ASSERT_TRUE(ProjectFiles::LoadPRJ4Skin(error)) << error.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_TRUE(resolved(ProjectFiles::CaptureProject()) == resolved(before))
+        << firstDifference(resolved(ProjectFiles::CaptureProject()), resolved(before));
+    EXPECT_EQ(gl().glProjectFile, path("p.cvp"));
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(gl().glRecentFiles, recent);
+    EXPECT_FALSE(gl().glSkinApplying);
+    EXPECT_FALSE(QFileInfo::exists(gl().glDataFolder + "/system/tmpprjskin.tmp"));
+}
+
+TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators(); // the real kinds only
+    const QString demo = binDir() + "/data/demo/Demo.cvp";
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(demo, error)) << error.toStdString();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pageProjectSheets().sheetSlots().size(), 2);
+    EXPECT_EQ(gl().glHomeSheetKey, SheetAt(1)->Caption());
+    if (!qEnvironmentVariableIsEmpty("CUSTOVAR_DEMO_SHOT"))
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            frmWork* f = SheetAt(slot);
+            f->resize(920, 640);
+            f->show();
+            QCoreApplication::processEvents();
+            f->grab().save(qEnvironmentVariable("CUSTOVAR_DEMO_SHOT") + QString::number(slot) + ".png");
+        }
+    EXPECT_FALSE(SheetAt(1)->imgBack->Picture().isNull());
+    QSet<QString> kinds;
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls()) {
+            kinds << c->Name();
+            if (!c->kind().isWidget())
+                continue;
+            QVariant host, port;
+            c->getMember("ServerIp", host);
+            c->getMember("PortIp", port);
+            EXPECT_EQ(host.toString(), "127.0.0.1");
+            EXPECT_EQ(port.toString(), "20000");
+        }
+    // A kind the program can make belongs in the demo (tools/projectdemo).
+    for (const ElementKind& k : elementKinds())
+        if (k.family == ElementFamily::Line || elementCreator(k.name())) {
+            EXPECT_TRUE(kinds.contains(k.name())) << k.array;
+        }
+}
+
+#include "ProjectSheetsTest.moc"

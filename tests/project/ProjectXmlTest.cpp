@@ -1,0 +1,269 @@
+#include "app/Texts.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectValues.h"
+#include "project/ProjectWriter.h"
+#include "tests/common/TestEnv.h"
+#include "tests/project/ProjectSamples.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QSize>
+
+using namespace ProjectSamples;
+
+namespace {
+
+class ProjectXmlTest : public TestHome
+{
+protected:
+    ProjectReader::Result read(const QByteArray& xml, ProjectDocument& out, int maxSheets = 30)
+    {
+        return ProjectReader::fromXml(xml, limits(maxSheets), out);
+    }
+};
+
+// A document around the given sheets.
+QByteArray project(const QByteArray& sheets, const QByteArray& settings = {})
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><project format=\"1\">" + settings +
+           "<sheets>" + sheets + "</sheets></project>";
+}
+
+QByteArray element(const char* kind, const char* name, int index, const QByteArray& body = {})
+{
+    return QByteArray("<element kind=\"") + kind + "\" name=\"" + name + "\" index=\"" +
+           QByteArray::number(index) + "\" layer=\"0\">" + body + "</element>";
+}
+
+} // namespace
+
+TEST_F(ProjectXmlTest, RoundTripKeepsEverything)
+{
+    const ProjectDocument doc = fullDocument();
+    const QByteArray xml = ProjectWriter::toXml(doc, "1.0.0");
+    ProjectDocument back;
+    const ProjectReader::Result r = read(xml, back);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    EXPECT_FALSE(r.sheetsBeyondLimit);
+    EXPECT_FALSE(r.elementsBeyondLimit);
+    EXPECT_TRUE(r.problems.isEmpty());
+    // The document names its pictures; their bytes travel beside it.
+    ASSERT_EQ(back.pictures.count(), doc.pictures.count());
+    for (int n = 0; n < back.pictures.count(); ++n)
+        for (int m = 0; m < doc.pictures.count(); ++m)
+            if (ProjectWriter::pictureEntryName(m, doc.pictureBytes(m)) ==
+                back.pictures.at(n)->entryName)
+                back.pictures.setBytes(n, doc.pictureBytes(m));
+    EXPECT_EQ(resolved(back), resolved(doc));
+    // Referenced pictures are named by number and type, each once.
+    EXPECT_TRUE(xml.contains("<p n=\"PictureOn\" pic=\"1\">pictures/p0001.png</p>"));
+    EXPECT_TRUE(xml.contains("<p n=\"PictureUp\" pic=\"1\">pictures/p0001.png</p>"));
+    EXPECT_TRUE(xml.contains("<p n=\"PictureOff\" pic=\"1\">pictures/p0002.gif</p>"));
+    EXPECT_TRUE(xml.contains("picture=\"pictures/p0003.jpg\""));
+    // Sheets keep the tree order, elements their order from back to front.
+    ASSERT_EQ(back.sheets.size(), 2);
+    EXPECT_EQ(back.sheets[0].id, 3);
+    EXPECT_EQ(back.sheets[1].elements.last().name, "imageW");
+}
+
+TEST_F(ProjectXmlTest, LineBreaksOfCaptionsSurviveTheParser)
+{
+    const QByteArray xml = ProjectWriter::toXml(fullDocument());
+    EXPECT_FALSE(xml.contains('\r'));
+    EXPECT_TRUE(xml.contains("A&#13;\nB&#13;\nC&#13;\n"));
+    ProjectDocument back;
+    ASSERT_TRUE(read(xml, back).ok);
+    EXPECT_EQ(back.sheets[1].elements[1].property("caption")->value, "A\r\nB\r\nC\r\n");
+    // Raw CR LF written by another program read as LF (the parser's rule).
+    ProjectDocument other;
+    ASSERT_TRUE(read(project("<sheet id=\"1\" nome=\"S\">" +
+                             element("Label", "LabelW", 1, "<p n=\"Caption\">X\r\nY</p>") +
+                             "</sheet>"),
+                     other)
+                    .ok);
+    EXPECT_EQ(other.sheets[0].elements[0].properties[0].value, "X\nY");
+}
+
+TEST_F(ProjectXmlTest, ValuesAreWrittenTheSameInEveryLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case
+    {
+        QVariant value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "1"},          {false, "0"},         {QVariant(-15), "-15"},
+        {QVariant(0x8000000Fu), "2147483663"},      {QVariant(9.75), "9.75"},
+        {QVariant(1500.0), "1500"},                 {QString("a,b"), "a,b"},
+    };
+    for (const Case& c : cases) {
+        QString out;
+        ASSERT_TRUE(ProjectValues::toText(c.value, out)) << c.text;
+        EXPECT_EQ(out, c.text);
+    }
+    QString out;
+    EXPECT_FALSE(ProjectValues::toText(QVariant(QSize(1, 2)), out));
+    QLocale::setDefault(QLocale::c());
+
+    for (const char* t : {"1", "-1", "true", "True", " 1 "})
+        EXPECT_TRUE(ProjectValues::parseBool(t, false)) << t;
+    for (const char* t : {"0", "false", "False"})
+        EXPECT_FALSE(ProjectValues::parseBool(t, true)) << t;
+    EXPECT_EQ(ProjectValues::parseUInt("-2147483633", 0), 0x8000000Fu);
+    EXPECT_EQ(ProjectValues::parseUInt("4294967295", 0), 0xFFFFFFFFu);
+    EXPECT_EQ(ProjectValues::parseUInt("99999999999", 7), 7u);
+    EXPECT_EQ(ProjectValues::parseInt("12.6", 0), 13);
+    EXPECT_EQ(ProjectValues::parseInt("x", 5), 5);
+}
+
+TEST_F(ProjectXmlTest, MissingSettingsTakeTheirDefaults)
+{
+    ProjectDocument d;
+    ASSERT_TRUE(read(project("<sheet id=\"1\" nome=\"S\"/>",
+                             "<workarea w=\"0\" h=\"999999999\" mode=\"2\"/><comm>-1</comm>"
+                             "<functions>1,x,2</functions>"),
+                     d)
+                    .ok);
+    const ProjectSettings& s = d.settings;
+    EXPECT_EQ(s.faultWait, 120);
+    EXPECT_EQ(s.workAreaW, 1500);
+    EXPECT_EQ(s.workAreaH, 1500);
+    EXPECT_EQ(s.workAreaMode, 2);
+    EXPECT_TRUE(s.commEnabled);
+    EXPECT_EQ(s.tipoMedia, 2);
+    EXPECT_EQ(s.projectType, 0);
+    EXPECT_TRUE(s.designPassword.isEmpty());
+    EXPECT_EQ(s.functions[0], 1);
+    EXPECT_EQ(s.functions[1], 0);
+    EXPECT_EQ(s.functions[2], 2);
+    EXPECT_TRUE(d.layers.isEmpty());
+}
+
+TEST_F(ProjectXmlTest, NamesMatchWithoutRegardToCase)
+{
+    ProjectDocument d;
+    const auto r = read("<PROJECT FORMAT='1'><NomePrj>X</NomePrj><to_wait>9</to_wait>"
+                        "<LAYERSCONFIG><LAYER KEY='Carichi' VISIBLE='-1'/><Layer key='Comune' "
+                        "visible='true'/></LAYERSCONFIG><SHEETS><SHEET ID='2' NOME='S'>"
+                        "<ELEMENT KIND='attluczbl30' NAME='attluciw' INDEX='1'/>"
+                        "<Element Kind='AttLuciZBL30' Name='ATTLUCIW' Index='2' Layer='6'>"
+                        "<P N='ServerIP'>1.2.3.4</P><FONT N='Font' NAME='Arial' SIZE='10' "
+                        "BOLD='-1'/><LinkItem> 4 </LinkItem></Element></SHEET></SHEETS></PROJECT>",
+                        d);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    EXPECT_EQ(d.settings.nomeprj, "X");
+    EXPECT_EQ(d.settings.faultWait, 9);
+    ASSERT_EQ(d.layers.size(), 2);
+    EXPECT_TRUE(d.layers[0].visible);
+    ASSERT_EQ(d.sheets.size(), 1);
+    // The misspelt kind is unknown; the other element is read whole.
+    EXPECT_EQ(r.problems.size(), 1);
+    ASSERT_EQ(d.sheets[0].elements.size(), 1);
+    const ProjectElement& e = d.sheets[0].elements[0];
+    EXPECT_EQ(e.layer, 6);
+    EXPECT_EQ(e.property("serverip")->value, "1.2.3.4");
+    ASSERT_EQ(e.fonts.size(), 1);
+    EXPECT_TRUE(e.fonts[0].bold);
+    EXPECT_EQ(e.fonts[0].size, 10.0);
+    EXPECT_EQ(e.linkItem, "4");
+}
+
+TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
+{
+    const QByteArray full = ProjectWriter::toXml(fullDocument());
+    struct Case
+    {
+        const char* what;
+        QByteArray xml;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"empty", "", "not well-formed"},
+        {"garbage", "\x01\x02PK not xml", "not well-formed"},
+        {"truncated", full.left(full.size() / 2), "not well-formed"},
+        {"other root", "<skin><sheets/></skin>", "no project document"},
+        {"newer format", project("<sheet id='1' nome='S'/>").replace("format=\"1\"", "format=\"2\""),
+         "newer version"},
+        {"bad format", project("<sheet id='1' nome='S'/>").replace("format=\"1\"", "format=\"x\""),
+         "unknown format"},
+        {"no sheets", project(""), "no sheet"},
+        {"only bad sheets", project("<sheet id='0' nome='A'/><sheet nome='B'/>"), "no sheet"},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument d = fullDocument();
+        const ProjectReader::Result r = read(c.xml, d);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail))) << c.what << ": "
+                                                                 << r.detail.toStdString();
+        EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(ProjectXmlTest, PartsBeyondTheLimitsAreLeftOutAndTheRestKept)
+{
+    QByteArray sheets;
+    for (int id = 1; id <= 6; ++id)
+        sheets += "<sheet id='" + QByteArray::number(id) + "' nome='S" + QByteArray::number(id) + "'/>";
+    ProjectDocument d;
+    ProjectReader::Result r = read(project(sheets), d, 4);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.sheetsBeyondLimit);
+    EXPECT_FALSE(r.elementsBeyondLimit);
+    EXPECT_EQ(d.sheets.size(), 4);
+    EXPECT_EQ(d.sheets.last().id, 4);
+
+    const QByteArray body = element("AttLuciZBL30", "AttLuciW", 30) +
+                            element("AttLuciZBL30", "AttLuciW", 31) + // beyond the maximum
+                            element("AttLuciZBL30", "AttLuciW", 0) +  // the template is never saved
+                            element("AttLuciZBL30", "attluciw", 30) + // index taken
+                            element("Line", "LineW", 31) +            // lines go up to 40
+                            element("Gadget", "GadgetW", 1) +         // unknown kind
+                            element("Shape", "AttLuciW", 1);          // kind and array disagree
+    r = read(project("<sheet id='1' nome='S'>" + body + "</sheet>"), d);
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(r.sheetsBeyondLimit);
+    EXPECT_TRUE(r.elementsBeyondLimit);
+    EXPECT_EQ(r.problems.size(), 2);
+    ASSERT_EQ(d.sheets[0].elements.size(), 2);
+    EXPECT_EQ(d.sheets[0].elements[0].index, 30);
+    EXPECT_EQ(d.sheets[0].elements[1].name, "LineW");
+}
+
+TEST_F(ProjectXmlTest, SheetNamesAndIdsFollowTheSheetRules)
+{
+    setTextLookup([](int id) { return id == 196 ? QStringLiteral("Sheet") : QString(); });
+    ProjectDocument d;
+    const auto r = read(project("<sheet id='1' nome='Sheet1'/><sheet id='2' nome='1st'/>"
+                                "<sheet id='3' nome='a|b'/><sheet id='4' nome=''/>"
+                                "<sheet id='5' nome='root'/><sheet id='6' nome='Sheet1'/>"
+                                "<sheet id='6' nome='Again'/><sheet id='x' nome='NoId'/>",
+                                "<FOGLIODEFAULT>a|b</FOGLIODEFAULT>"),
+                        d);
+    setTextLookup({});
+    ASSERT_TRUE(r.ok);
+    QStringList names;
+    for (const ProjectSheet& s : d.sheets)
+        names << s.nome;
+    EXPECT_EQ(names, QStringList({"Sheet1", "Sheet2", "Sheet3", "Sheet4", "Sheet5", "Sheet6"}));
+    EXPECT_EQ(d.settings.homeSheet, "Sheet3");
+    EXPECT_EQ(r.problems.size(), 7); // five renamed, one repeated id, one without id
+    EXPECT_FALSE(ProjectReader::isValidSheetName("9"));
+    EXPECT_TRUE(ProjectReader::isValidSheetName("Root"));
+}
+
+TEST_F(ProjectXmlTest, DamagedDocumentsNeverCrashTheReader)
+{
+    const QByteArray full = ProjectWriter::toXml(fullDocument());
+    QRandomGenerator rng(11);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray x = full;
+        if (i % 2)
+            x.truncate(int(rng.bounded(x.size())));
+        for (int k = 0; k < 8; ++k)
+            x[int(rng.bounded(x.size() ? x.size() : 1))] = char(rng.bounded(256));
+        ProjectDocument d;
+        const ProjectReader::Result r = read(x, d);
+        EXPECT_EQ(r.ok, !d.sheets.isEmpty());
+    }
+}
