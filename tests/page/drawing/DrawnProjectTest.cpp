@@ -59,6 +59,7 @@ TEST_F(DrawingTest, DrawnElementsComeBackFromTheProjectFile)
     const QString file = path("docs/House.cvp");
     ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
     pageProjectSheets().clearSheets();
+    dhost.active = nullptr; // that sheet is gone
     ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
 
     frmWork* again = SheetAt(1);
