@@ -23,6 +23,19 @@ void ShellPageHost::setToolPressed(const QString& band, const QString& tool, boo
         t->setChecked(pressed);
 }
 
+void ShellPageHost::setToolCaption(const QString& band, const QString& tool, const QString& caption)
+{
+    if (BandTool* t = m_main.bandTool(band, tool))
+        t->setCaption(caption);
+}
+
+void ShellPageHost::RedrawBand(const QString&)
+{
+    // Captions show at once; a changed width of a status tool needs a new layout.
+    if (m_main.ab)
+        m_main.ab->RecalcLayout();
+}
+
 frmWork* ShellPageHost::ActiveForm() const
 {
     return qobject_cast<frmWork*>(m_main.ActiveForm());

@@ -29,6 +29,10 @@ public:
     void cmbItemSetListIndex(int position) override;
     void cmbItemTextSetListIndex(int position) override;
 
+    // The X/Y readout and the other captions the sheets write on band tools.
+    void setToolCaption(const QString& band, const QString& tool, const QString& caption) override;
+    void RedrawBand(const QString& band) override;
+
 private:
     MDIForm1& m_main;
     int m_voltePaste = 0;

@@ -3,6 +3,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "page/PageHost.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
 
@@ -185,4 +186,16 @@ TEST(InsertToolTables, EveryEntryHasItsPicture)
             << kinds[i].imageKey;
     InsertTools::radioGroup(n);
     EXPECT_EQ(n, 23);
+}
+
+TEST_F(InsertToolsTest, TheSheetsReadoutReachesTheStatusBand)
+{
+    IPageHost& host = pageHost(); // the main window installed its own
+    host.setToolCaption("Band13", "x", "X=120");
+    host.setToolCaption("Band13", "y", "Y=45");
+    host.RedrawBand("Band13");
+    ASSERT_NE(tool("Band13", "x"), nullptr);
+    EXPECT_EQ(tool("Band13", "x")->caption(), "X=120");
+    EXPECT_EQ(tool("Band13", "y")->caption(), "Y=45");
+    host.setToolCaption("Band13", "nosuchtool", "Z"); // an unknown tool is passed over
 }
