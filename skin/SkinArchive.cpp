@@ -102,7 +102,7 @@ bool UnZipFile(const QString& destination, const QString& archive, const QByteAr
         return false;
     }
     // Replace what an earlier unpacking left: the files of this folder that
-    // match the specification, nothing below it and nothing through a link.
+    // match the file specification, nothing below it and nothing through a link.
     const QDir dir(dest);
     if (dir.exists()) {
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);

@@ -52,7 +52,7 @@ TEST_F(ZipArchiveTest, WritesReadsAndExtractsWithAPassword)
     EXPECT_FALSE(ZipArchive::readEntry(zip, "pics/ons.gif", data, "wrong").ok);
     EXPECT_FALSE(ZipArchive::readEntry(zip, "missing.gif", data, "secret").ok);
 
-    // Flat, and only what the specification names.
+    // Flat, and only what the file specification names.
     const ZipArchive::Result r = ZipArchive::extract(zip, path("dest"), "secret", "*.gif");
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.extracted, 1);

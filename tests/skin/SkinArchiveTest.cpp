@@ -114,7 +114,7 @@ TEST_F(SkinArchiveTest, UnZipFileRefusesWhatItMustNotDo)
     EXPECT_FALSE(UnZipFile(path("box/dest"), evil, skinArchivePassword(), "*.*", err));
     EXPECT_FALSE(QFileInfo::exists(path("box/escaped.txt")));
 
-    // Only files of the destination that match the specification go first.
+    // Only files of the destination that match the file specification go first.
     writeFile("dest2/old.gif", "old");
     writeFile("dest2/keep.txt", "keep");
     writeFile("dest2/sub/inner.gif", "inner");
