@@ -66,6 +66,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btCaptureColor:
         return UtilityCommands::ColourCapture(*this);
     case Command::validate:
+        UtilityCommands::Validate(*this);
         return CommandEnd::Return;
     case Command::mnuOpzioni: {
         frmOpzioni options(this);

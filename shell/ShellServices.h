@@ -81,8 +81,12 @@ class ShellValidation
 {
 public:
     virtual ~ShellValidation() = default;
-    // -1 nothing found, 1 warnings only, 0 errors.
-    virtual int ValidateClone(bool /*HideMSGBOX*/) { return -1; }
+    // -1 nothing found, 1 warnings only, 0 errors; NotChecked while no
+    // project check is installed (nothing is shown then).
+    static constexpr int NotChecked = -2;
+    virtual int ValidateClone(bool /*HideMSGBOX*/) { return NotChecked; }
+    // Closes the details window an earlier check left open.
+    virtual void unloadDetails() {}
 };
 
 class ShellConsoles

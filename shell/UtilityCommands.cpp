@@ -10,6 +10,7 @@
 #include "platform/MsgBoxEx.h"
 #include "shell/InsertTools.h"
 #include "shell/MDIForm1.h"
+#include "shell/ShellServices.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -48,6 +49,15 @@ CommandEnd ColourCapture(MDIForm1& w)
     QApplication::setOverrideCursor(picture.isNull() ? QCursor(Qt::CrossCursor) : QCursor(picture, 0, picture.height() - 1));
     gl().glColourCapture = true;
     return CommandEnd::Reset;
+}
+
+void Validate(MDIForm1& w)
+{
+    ShellValidation& check = w.validation();
+    if (check.ValidateClone(true) != -1)
+        return;
+    MsgBoxEx(GetResString(396), MsgBox::Information, GetResString(102));
+    check.unloadDetails();
 }
 
 } // namespace UtilityCommands

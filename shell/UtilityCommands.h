@@ -16,5 +16,9 @@ CommandEnd Language(MDIForm1& w, BandTool* Tool);
 // Arms the colour capture: the sheet takes the colour at its next left
 // click; the capture pointer shows until then.
 CommandEnd ColourCapture(MDIForm1& w);
+// The project check: its findings open the details window; a clean project
+// says so (text 396) and closes an older details window. Without an
+// installed check nothing happens.
+void Validate(MDIForm1& w);
 
 } // namespace UtilityCommands

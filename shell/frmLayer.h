@@ -28,9 +28,11 @@ private:
 };
 
 // The dialogs the shell shows itself until a part installs its own: the
-// layer dialog.
+// layer dialog, the project settings and the run-time options.
 class ShellOwnDialogs : public ShellDialogs
 {
 public:
     void showLayers(QWidget* owner) override;
+    void showProjectSettings(QWidget* owner) override;
+    void showRunTimeOptions(QWidget* owner) override;
 };

@@ -5,7 +5,10 @@
 #include "shell/ProjectFilesPart.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 
 namespace {
@@ -47,7 +50,15 @@ TEST_F(ProjectShellTest, ProjectsOpenIntoTheMainWindowAndNewOnesReplaceThem)
     EXPECT_FALSE(tool("BandDisegno", "btBlocca")->checked());
 
     // New, through the dispatcher: the old sheets' windows are gone.
+    // A new project opens its settings window; it is left as it comes.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            w->reject();
+    });
+    closer.start(10);
     main->runTool("BandPrj", "btNew");
+    closer.stop();
     EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(qobject_cast<frmWork*>(main->ActiveForm()), SheetAt(1));
     EXPECT_EQ(SheetAt(2), nullptr);

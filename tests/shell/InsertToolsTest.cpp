@@ -7,6 +7,9 @@
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
 class InsertToolsTest : public ShellTest
@@ -164,6 +167,13 @@ TEST_F(InsertToolsTest, TheConfigurationToolsLeaveTheToolCode)
 {
     click("btCamera");
     click("btOpenIll");
+    // The settings windows they open are left as they come.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            w->reject();
+    });
+    closer.start(10);
     for (const char* name : {"btConfigPRJ", "btconfigZBL"}) {
         click(name);
         EXPECT_EQ(gl().glToolCode, 43) << name;

@@ -1,0 +1,148 @@
+#include "shell/frmConfigMon.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "page/frmWork.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmLayer.h"
+#include "shell/frmOpzioni.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+// Below this a sheet is not resized.
+constexpr int kMinW = 640;
+constexpr int kMinH = 480;
+constexpr int kMaxSide = 32767;
+constexpr int kFunctionCount = 21;
+} // namespace
+
+frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner), m_sheet(activeSheet)
+{
+    setObjectName(QStringLiteral("frmConfigMon"));
+    setWindowTitle(GetResString(2800));
+    setModal(true);
+    const AppState& st = gl();
+
+    cmbArea = new QComboBox(this);
+    for (int k = 1; k < frmOpzioni::CustomSize; ++k) {
+        const QSize s = frmOpzioni::presetSize(k);
+        cmbArea->addItem(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()), k);
+    }
+    cmbArea->addItem(GetResString(2801), frmOpzioni::CustomSize);
+    txtW = new QSpinBox(this);
+    txtH = new QSpinBox(this);
+    txtW->setRange(1, kMaxSide);
+    txtH->setRange(1, kMaxSide);
+    txtW->setValue(st.glWorkAreaW);
+    txtH->setValue(st.glWorkAreaH);
+    const int choice = cmbArea->findData(st.glWorkAreaMode);
+    cmbArea->setCurrentIndex(choice < 0 ? cmbArea->count() - 1 : choice);
+    txtW->setEnabled(cmbArea->currentData().toInt() == frmOpzioni::CustomSize);
+    txtH->setEnabled(txtW->isEnabled());
+    connect(cmbArea, &QComboBox::currentIndexChanged, this, &frmConfigMon::sizeChosen);
+
+    chkComm = new QCheckBox(GetResString(2804), this);
+    chkComm->setChecked(st.glCommEnabled);
+
+    // One row per companion function the product configuration names.
+    lstFunctions = new QListWidget(this);
+    for (int n = 0; n < kFunctionCount; ++n) {
+        const QString name = st.glAppConfig.GetFunctionName(n);
+        if (name.isEmpty())
+            continue;
+        auto* row = new QListWidgetItem(name, lstFunctions);
+        row->setData(Qt::UserRole, n);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        row->setCheckState(st.glMonitorFunctions[std::size_t(n)] != 0 ? Qt::Checked : Qt::Unchecked);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOK = buttons->addButton(QDialogButtonBox::Ok);
+    cmdCancel = buttons->addButton(QDialogButtonBox::Cancel);
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (confirm())
+            accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(GetResString(2802), cmbArea);
+    form->addRow(GetResString(2803), txtW);
+    form->addRow(QString(), txtH);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(chkComm);
+    column->addWidget(lstFunctions);
+    column->addWidget(buttons);
+}
+
+void frmConfigMon::sizeChosen()
+{
+    const int choice = cmbArea->currentData().toInt();
+    const bool own = choice == frmOpzioni::CustomSize;
+    txtW->setEnabled(own);
+    txtH->setEnabled(own);
+    if (!own) {
+        txtW->setValue(frmOpzioni::presetSize(choice).width());
+        txtH->setValue(frmOpzioni::presetSize(choice).height());
+    }
+}
+
+bool frmConfigMon::confirm()
+{
+    AppState& st = gl();
+    const int newW = txtW->value();
+    const int newH = txtH->value();
+    const int mode = cmbArea->currentData().toInt();
+    const bool resize = newW >= kMinW && newH >= kMinH &&
+                        (newW != st.glWorkAreaW || newH != st.glWorkAreaH || mode != st.glWorkAreaMode) &&
+                        cmdCancel->isEnabled();
+    if (resize) {
+        const QString question = GetResString(117) + QLatin1Char('\n') + GetResString(118) + QLatin1Char('\n') +
+                                 GetResString(119);
+        if (MsgBoxEx(question, MsgBox::Question | MsgBox::YesNo, GetResString(102)) != MsgBox::IdYes)
+            return false;
+    }
+
+    // A changed setting is a change of the project, to be saved with it.
+    bool changed = st.glCommEnabled != chkComm->isChecked();
+    st.glCommEnabled = chkComm->isChecked();
+    for (int k = 0; k < lstFunctions->count(); ++k) {
+        const QListWidgetItem* row = lstFunctions->item(k);
+        const int on = row->checkState() == Qt::Checked ? 1 : 0;
+        int& slot = st.glMonitorFunctions[std::size_t(row->data(Qt::UserRole).toInt())];
+        changed = changed || slot != on;
+        slot = on;
+    }
+
+    if (resize) {
+        st.glWorkAreaMode = mode;
+        ResizePrj(st.glWorkAreaW, newW, st.glWorkAreaH, newH);
+        st.glWorkAreaH = newH;
+        st.glWorkAreaW = newW;
+        if (m_sheet)
+            m_sheet->MakeGrid(true);
+        changed = true;
+    }
+    if (changed)
+        st.glModified = true;
+    if (m_sheet)
+        m_sheet->Form_Resize();
+    return true;
+}
+
+void ShellOwnDialogs::showProjectSettings(QWidget* owner)
+{
+    auto* main = qobject_cast<MDIForm1*>(owner);
+    frmConfigMon settings(main ? qobject_cast<frmWork*>(main->ActiveForm()) : nullptr, owner);
+    settings.exec();
+}

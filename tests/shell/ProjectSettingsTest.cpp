@@ -1,0 +1,186 @@
+// The project settings, the run-time options and the project check as the
+// main window offers them.
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "app/Settings.h"
+#include "app/Texts.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "platform/IniFile.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/ShellServices.h"
+#include "shell/frmConfigMon.h"
+#include "shell/frmOptRunTime.h"
+#include "shell/frmOpzioni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+template <class Dialog>
+void whenShown(const std::function<void(Dialog&)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* w = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w) << "the window is shown modally";
+        act(*w);
+    });
+}
+
+} // namespace
+
+TEST_F(ShellTest, ProjectSettingsConfirmationResizesOnlyWhenAgreed)
+{
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        int answer;       // to the size question
+        bool asked;       // the size question comes
+        bool confirmed;   // the window closes
+        QSize stored;     // the project's size after it
+    };
+    const Case cases[] = {
+        {"size unchanged", 1500, 1500, MsgBox::IdYes, false, true, {1500, 1500}},
+        {"changed, Yes", 1024, 768, MsgBox::IdYes, true, true, {1024, 768}},
+        {"changed, No", 1024, 768, MsgBox::IdNo, true, false, {1500, 1500}},
+        {"too narrow", 639, 768, MsgBox::IdYes, false, true, {1500, 1500}},
+        {"too low", 1024, 479, MsgBox::IdYes, false, true, {1500, 1500}},
+    };
+    main = load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmWork* sheet = addSheet(*main);
+        ASSERT_TRUE(sheet);
+        AppState& st = gl();
+        st.glWorkAreaW = st.glWorkAreaH = 1500;
+        st.glWorkAreaMode = frmOpzioni::CustomSize;
+        st.glCommEnabled = true;
+        st.glModified = false;
+        sheet->setWorkAreaSize(1500 * 15, 1500 * 15);
+        shown.clear();
+        answer = c.answer;
+
+        frmConfigMon w(sheet);
+        EXPECT_EQ(w.txtW->value(), 1500) << "shows the project's size";
+        w.chkComm->setChecked(false);
+        w.txtW->setValue(c.w);
+        w.txtH->setValue(c.h);
+        EXPECT_EQ(w.confirm(), c.confirmed);
+
+        ASSERT_EQ(shown.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(shown[0].prompt, GetResString(117) + "\n" + GetResString(118) + "\n" + GetResString(119));
+            EXPECT_EQ(shown[0].style, 36);
+            EXPECT_EQ(shown[0].title, GetResString(102));
+        }
+        EXPECT_EQ(QSize(st.glWorkAreaW, st.glWorkAreaH), c.stored);
+        EXPECT_EQ(QSize(sheet->pctWork->Width(), sheet->pctWork->Height()), c.stored * 15)
+            << "every sheet takes the project's size";
+        EXPECT_EQ(st.glCommEnabled, !c.confirmed) << "No abandons every change";
+        EXPECT_EQ(st.glModified, c.confirmed);
+    }
+}
+
+TEST_F(ShellTest, ProjectSettingsPresetAndCancelDisabled)
+{
+    main = load();
+    AppState& st = gl();
+    st.glWorkAreaW = st.glWorkAreaH = 1500;
+    st.glWorkAreaMode = frmOpzioni::CustomSize;
+    answer = MsgBox::IdYes;
+
+    frmConfigMon w(nullptr);
+    w.cmdCancel->setEnabled(false); // then a new size is not applied
+    w.txtW->setValue(1024);
+    EXPECT_TRUE(w.confirm());
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(st.glWorkAreaW, 1500);
+
+    frmConfigMon again(nullptr);
+    again.cmbArea->setCurrentIndex(again.cmbArea->findData(2));
+    EXPECT_FALSE(again.txtW->isEnabled()) << "a preset fixes the size";
+    EXPECT_TRUE(again.confirm());
+    EXPECT_EQ(QSize(st.glWorkAreaW, st.glWorkAreaH), QSize(800, 600));
+    EXPECT_EQ(st.glWorkAreaMode, 2);
+}
+
+TEST_F(ShellTest, ProjectSettingsToolOpensTheWindow)
+{
+    main = load();
+    bool opened = false;
+    whenShown<frmConfigMon>([&opened](frmConfigMon& w) {
+        opened = true;
+        w.cmdCancel->click();
+    });
+    main->runTool("btConfigPRJ");
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(ShellTest, RunTimeOptionsStoreTheAlarmSound)
+{
+    main = load();
+    gl().glAlarmWav = "/old/alarm.wav";
+    whenShown<frmOptRunTime>([](frmOptRunTime& w) {
+        EXPECT_EQ(w.txtWav->text(), "/old/alarm.wav");
+        w.txtWav->setText("/sounds/siren.wav");
+        w.cmdCancel->click();
+    });
+    main->dialogs().showRunTimeOptions(main.get());
+    EXPECT_EQ(gl().glAlarmWav, "/old/alarm.wav") << "Cancel keeps it";
+
+    whenShown<frmOptRunTime>([](frmOptRunTime& w) {
+        w.txtWav->setText("/sounds/siren.wav");
+        w.cmdOK->click();
+    });
+    main->dialogs().showRunTimeOptions(main.get());
+    EXPECT_EQ(gl().glAlarmWav, "/sounds/siren.wav");
+    EXPECT_EQ(Settings::programIni().readString("Generale", "WavAllarm"), "/sounds/siren.wav");
+}
+
+namespace {
+struct FixedCheck : ShellValidation
+{
+    int result;
+    int* unloads;
+    FixedCheck(int r, int* u) : result(r), unloads(u) {}
+    int ValidateClone(bool HideMSGBOX) override
+    {
+        EXPECT_TRUE(HideMSGBOX) << "the check itself asks nothing";
+        return result;
+    }
+    void unloadDetails() override { ++*unloads; }
+};
+} // namespace
+
+TEST_F(ShellTest, ValidateShowsACleanResultOnlyFromAnInstalledCheck)
+{
+    main = load();
+    main->runTool("validate");
+    EXPECT_TRUE(shown.isEmpty()) << "no check installed: nothing shown";
+
+    for (int result : {-1, 0, 1}) {
+        SCOPED_TRACE(result);
+        int unloads = 0;
+        shown.clear();
+        main->setValidation(std::make_unique<FixedCheck>(result, &unloads));
+        main->runTool("validate");
+        if (result == -1) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].prompt, GetResString(396));
+            EXPECT_EQ(shown[0].style, MsgBox::Information);
+            EXPECT_EQ(unloads, 1) << "an older details window closes";
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << "findings go to the details window";
+            EXPECT_EQ(unloads, 0);
+        }
+    }
+}
