@@ -1,4 +1,5 @@
 #include "widgets/lighting/ActuatorState.h"
+#include "widgets/lighting/ActivityLine.h"
 
 #include "platform/TextNumber.h"
 
@@ -218,16 +219,7 @@ QStringList dimmingLog(int kind, const QString& ServerIp, int A, int PL, int Add
     default:
         return {};
     }
-    return {QStringLiteral("DIMMING"),
-            ServerIp,
-            QString(),
-            QString(),
-            QString::number(A),
-            QString::number(PL),
-            QString::number(AddInterFaceZBL),
-            level,
-            QString(),
-            word};
+    return lightingActivityLine(QStringLiteral("DIMMING"), ServerIp, A, PL, AddInterFaceZBL, level, word);
 }
 
 } // namespace ActuatorState

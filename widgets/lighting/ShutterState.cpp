@@ -1,4 +1,5 @@
 #include "widgets/lighting/ShutterState.h"
+#include "widgets/lighting/ActivityLine.h"
 
 namespace ShutterState {
 
@@ -41,16 +42,7 @@ QStringList statusLog(int state, const QString& ServerIp, int A, int PL, int Add
     default:
         return {};
     }
-    return {QStringLiteral("SHUTTER STATUS"),
-            ServerIp,
-            QString(),
-            QString(),
-            QString::number(A),
-            QString::number(PL),
-            QString::number(AddInterFaceZBL),
-            value,
-            QString(),
-            word};
+    return lightingActivityLine(QStringLiteral("SHUTTER STATUS"), ServerIp, A, PL, AddInterFaceZBL, value, word);
 }
 
 namespace {
