@@ -158,6 +158,11 @@ struct AppState
     bool glProjectFullScreen = false;
     QString glDesignPassword;        // salted hash (project/PasswordHash), empty: none
     bool glSaveAsPending = false;
+
+    // Camera consoles: one console window per console index and, at the same
+    // index, its snapshot window; an empty slot holds nothing.
+    QVector<QPointer<QWidget>> glCameraConsoles;
+    QVector<QPointer<QWidget>> glCameraSnapshots;
 };
 
 inline AppState& gl() { return AppState::instance(); }

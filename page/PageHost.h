@@ -39,6 +39,13 @@ public:
     virtual void cmbItemTextAdd(const QString& /*text*/) {}
     virtual void cmbItemSetItemData(int /*position*/, int /*data*/) {}
     virtual int cmbItemFind(const QString& /*entry*/) const { return -1; }
+    virtual void cmbItemRemove(int /*position*/) {}
+    virtual void cmbItemTextRemove(int /*position*/) {}
+    // The entry shown by cmbItem and its item data (-1 for none).
+    virtual QString cmbItemCurrentText() const { return {}; }
+    virtual int cmbItemCurrentData() const { return -1; }
+    // The property window's handling of the entry chosen in cmbItem.
+    virtual void cmbItem_Click() {}
     // Selecting an entry of cmbItem runs the property window's handling of it.
     virtual void cmbItemSetListIndex(int /*position*/) {}
     virtual void cmbItemTextSetListIndex(int /*position*/) {}

@@ -34,6 +34,7 @@
 #include "shell/ShellRunHost.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/StandIns.h"
+#include "shell/ClipboardPart.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
@@ -76,7 +77,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     ImpiantoZBL201 = new ImpiantoZBL20(this);
 
     m_project = std::make_unique<StandInProjectFiles>(*this);
-    m_clipboard = std::make_unique<ShellClipboard>();
+    m_clipboard = std::make_unique<ClipboardPart>();
     m_navigator = std::make_unique<StandInNavigator>();
     m_properties = std::make_unique<StandInPropertyWindow>();
     m_validation = std::make_unique<ShellValidation>();

@@ -139,6 +139,7 @@ private:
     bool splitFace(BandTool* Tool, const QString& dropDown);
     CommandEnd designLock(BandTool* Tool);
     CommandEnd updateGateways();
+    CommandEnd deleteCommand();
     CommandEnd homeSheet();
     CommandEnd pane(BandTool* Tool, const QString& band, bool wholeBand);
 

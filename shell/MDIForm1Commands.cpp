@@ -10,6 +10,7 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/PageHost.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "shell/frmOpzioni.h"
@@ -135,12 +136,8 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btPaste:
         m_clipboard->PasteClipboard();
         return CommandEnd::Reset;
-    case Command::btDel: {
-        bool nothing = false;
-        if (m_clipboard->DeleteSelection(nothing))
-            return CommandEnd::Reset;
-        return nothing ? CommandEnd::Return : CommandEnd::Keep;
-    }
+    case Command::btDel:
+        return deleteCommand();
 
     // Insert tools.
     case Command::btOpenIll:
@@ -329,6 +326,28 @@ CommandEnd MDIForm1::designLock(BandTool* Tool)
         m_properties->setEditing(true);
     }
     return CommandEnd::Reset;
+}
+
+// ---------------------------------------------------------------- delete
+
+CommandEnd MDIForm1::deleteCommand()
+{
+    // While the property grid is editing, the delete is the grid's.
+    if (m_properties->LwPropState() != 0)
+        return CommandEnd::Return;
+    IPageHost& host = pageHost();
+    // An object-list entry of a camera console stands for the console itself.
+    if (host.cmbItemCurrentText().toUpper().contains(QStringLiteral("GESTORE TELECAMERE"))) {
+        int index = host.cmbItemCurrentData();
+        m_clipboard->UnloadCameraConsole(index);
+        return CommandEnd::Reset;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    const bool onSheet = focus && focus->objectName().toUpper() == QStringLiteral("PCTWORK");
+    if (!onSheet && !gl().glCurrentCtrl)
+        return CommandEnd::Return;
+    // Nothing deleted (the user said No): the selection and its handles stay.
+    return m_clipboard->DeleteSelection() ? CommandEnd::Reset : CommandEnd::Keep;
 }
 
 // ---------------------------------------------------------------- run and view

@@ -101,6 +101,33 @@ int ShellPageHost::cmbItemFind(const QString& entry) const
     return c ? c->findText(entry) : -1;
 }
 
+void ShellPageHost::cmbItemRemove(int position)
+{
+    if (QComboBox* c = list(m_main, "cmbItem"))
+        c->removeItem(position);
+}
+
+void ShellPageHost::cmbItemTextRemove(int position)
+{
+    if (QComboBox* c = list(m_main, "cmbItemText"))
+        c->removeItem(position);
+}
+
+QString ShellPageHost::cmbItemCurrentText() const
+{
+    QComboBox* c = list(m_main, "cmbItem");
+    return c ? c->currentText() : QString();
+}
+
+int ShellPageHost::cmbItemCurrentData() const
+{
+    QComboBox* c = list(m_main, "cmbItem");
+    const QVariant data = c ? c->currentData() : QVariant();
+    return data.isValid() ? data.toInt() : -1;
+}
+
+void ShellPageHost::cmbItem_Click() { m_main.propertyWindow().cmbItem_Click(); }
+
 void ShellPageHost::cmbItemSetListIndex(int position)
 {
     if (QComboBox* c = list(m_main, "cmbItem"))

@@ -26,6 +26,11 @@ public:
     void cmbItemTextAdd(const QString& text) override;
     void cmbItemSetItemData(int position, int data) override;
     int cmbItemFind(const QString& entry) const override;
+    void cmbItemRemove(int position) override;
+    void cmbItemTextRemove(int position) override;
+    QString cmbItemCurrentText() const override;
+    int cmbItemCurrentData() const override;
+    void cmbItem_Click() override;
     void cmbItemSetListIndex(int position) override;
     void cmbItemTextSetListIndex(int position) override;
 

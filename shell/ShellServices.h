@@ -38,13 +38,10 @@ public:
     virtual ~ShellClipboard() = default;
     virtual bool CopySelection() { return false; }
     virtual bool CutSelection() { return false; }
-    // False when nothing was deleted; noCurrent tells that there was
-    // nothing to delete at all.
-    virtual bool DeleteSelection(bool& noCurrent)
-    {
-        noCurrent = true;
-        return false;
-    }
+    // False when nothing was deleted (nothing to delete, or the user said No).
+    virtual bool DeleteSelection() { return false; }
+    // Closes the camera console of this index (the object list's item data).
+    virtual void UnloadCameraConsole(int& /*index*/) {}
     virtual void PasteClipboard() {}
     // The hidden clipboard window, loaded at run start.
     virtual void LoadFrmClip() {}
@@ -75,6 +72,11 @@ public:
     // The design lock: the grid refuses edits and both object lists are
     // disabled while editing is off.
     virtual void setEditing(bool /*on*/) {}
+    // The handling of the entry chosen in the object list cmbItem.
+    virtual void cmbItem_Click() {}
+    // Non-zero while the property grid is in the middle of an edit: the
+    // delete key then belongs to the grid, not to the sheet.
+    virtual int LwPropState() const { return 0; }
 };
 
 class ShellValidation
