@@ -4,6 +4,8 @@
 #include "app/Texts.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "project/ProjectFiles.h"
+#include "shell/FullScreen.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmLayer.h"
 #include "shell/frmOpzioni.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,6 +53,21 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     txtH->setEnabled(txtW->isEnabled());
     connect(cmbArea, &QComboBox::currentIndexChanged, this, &frmConfigMon::sizeChosen);
 
+    chkFullScreen = new QCheckBox(GetResString(2808), this);
+    chkFullScreen->setChecked(st.glProjectFullScreen);
+
+    chkPassword = new QCheckBox(GetResString(2809), this);
+    chkPassword->setChecked(ProjectFiles::hasDesignPassword());
+    txtPassword = new QLineEdit(this);
+    txtRepeat = new QLineEdit(this);
+    txtPassword->setPlaceholderText(GetResString(2810));
+    txtRepeat->setPlaceholderText(GetResString(2811));
+    for (QLineEdit* e : {txtPassword, txtRepeat}) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setEnabled(chkPassword->isChecked());
+        connect(chkPassword, &QCheckBox::toggled, e, &QWidget::setEnabled);
+    }
+
     chkComm = new QCheckBox(GetResString(2804), this);
     chkComm->setChecked(st.glCommEnabled);
 
@@ -80,6 +98,10 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     form->addRow(QString(), txtH);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
+    column->addWidget(chkFullScreen);
+    column->addWidget(chkPassword);
+    column->addWidget(txtPassword);
+    column->addWidget(txtRepeat);
     column->addWidget(chkComm);
     column->addWidget(lstFunctions);
     column->addWidget(buttons);
@@ -97,9 +119,33 @@ void frmConfigMon::sizeChosen()
     }
 }
 
+std::optional<std::pair<bool, QString>> frmConfigMon::passwordChoice() const
+{
+    const bool had = ProjectFiles::hasDesignPassword();
+    if (!chkPassword->isChecked())
+        return std::make_pair(had, QString());
+    const QString typed = txtPassword->text();
+    if (typed.isEmpty() && txtRepeat->text().isEmpty()) {
+        if (had)
+            return std::make_pair(false, QString());
+        MsgBoxEx(GetResString(2813), MsgBox::Exclamation, GetResString(102));
+        return std::nullopt;
+    }
+    if (typed != txtRepeat->text()) {
+        MsgBoxEx(GetResString(2812), MsgBox::Exclamation, GetResString(102));
+        return std::nullopt;
+    }
+    return std::make_pair(true, typed);
+}
+
 bool frmConfigMon::confirm()
 {
     AppState& st = gl();
+    // The password fields first: a mistake there must not leave the sheets
+    // resized and the rest of the window unapplied.
+    const auto password = passwordChoice();
+    if (!password)
+        return false;
     const int newW = txtW->value();
     const int newH = txtH->value();
     const int mode = cmbArea->currentData().toInt();
@@ -114,7 +160,13 @@ bool frmConfigMon::confirm()
     }
 
     // A changed setting is a change of the project, to be saved with it.
-    bool changed = st.glCommEnabled != chkComm->isChecked();
+    bool changed = st.glCommEnabled != chkComm->isChecked() ||
+                   st.glProjectFullScreen != chkFullScreen->isChecked() || password->first;
+    if (password->first)
+        ProjectFiles::setDesignPassword(password->second);
+    st.glProjectFullScreen = chkFullScreen->isChecked();
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        SetFullScreen(*main, st.glProjectFullScreen);
     st.glCommEnabled = chkComm->isChecked();
     for (int k = 0; k < lstFunctions->count(); ++k) {
         const QListWidgetItem* row = lstFunctions->item(k);

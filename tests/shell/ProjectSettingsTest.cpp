@@ -9,6 +9,7 @@
 #include "page/frmWork.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
+#include "project/ProjectFiles.h"
 #include "shell/ShellServices.h"
 #include "shell/frmConfigMon.h"
 #include "shell/frmOptRunTime.h"
@@ -111,6 +112,90 @@ TEST_F(ShellTest, ProjectSettingsPresetAndCancelDisabled)
     EXPECT_TRUE(again.confirm());
     EXPECT_EQ(QSize(st.glWorkAreaW, st.glWorkAreaH), QSize(800, 600));
     EXPECT_EQ(st.glWorkAreaMode, 2);
+}
+
+TEST_F(ShellTest, ProjectSettingsDesignPassword)
+{
+    struct Case
+    {
+        const char* name;
+        const char* before; // the project's password, "" for none
+        bool ticked;
+        const char* typed;
+        const char* repeated;
+        bool confirmed;
+        int messages;
+        const char* right;  // a password that opens it afterwards, "" for none
+    };
+    const Case cases[] = {
+        {"none stays none", "", false, "", "", true, 0, ""},
+        {"new one", "", true, "s3cret", "s3cret", true, 0, "s3cret"},
+        {"repeat differs", "", true, "s3cret", "s3cre", false, 1, ""},
+        {"ticked but empty", "", true, "", "", false, 1, ""},
+        {"empty fields keep it", "old", true, "", "", true, 0, "old"},
+        {"changed", "old", true, "new", "new", true, 0, "new"},
+        {"unticked removes it", "old", false, "", "", true, 0, ""},
+    };
+    main = load();
+    answer = MsgBox::IdOk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFiles::setDesignPassword(QString::fromLatin1(c.before));
+        gl().glModified = false;
+        shown.clear();
+
+        frmConfigMon w(nullptr);
+        EXPECT_EQ(w.chkPassword->isChecked(), *c.before != 0);
+        EXPECT_TRUE(w.txtPassword->text().isEmpty()) << "the password is never shown";
+        EXPECT_EQ(w.txtPassword->echoMode(), QLineEdit::Password);
+        w.chkPassword->setChecked(c.ticked);
+        w.txtPassword->setText(QString::fromLatin1(c.typed));
+        w.txtRepeat->setText(QString::fromLatin1(c.repeated));
+        EXPECT_EQ(w.confirm(), c.confirmed);
+        EXPECT_EQ(shown.size(), c.messages);
+
+        const bool expectOne = *c.right != 0 || (!c.confirmed && *c.before != 0);
+        EXPECT_EQ(ProjectFiles::hasDesignPassword(), expectOne);
+        if (*c.right)
+            EXPECT_TRUE(ProjectFiles::checkDesignPassword(QString::fromLatin1(c.right)));
+        if (*c.right && *c.before && QByteArray(c.before) != QByteArray(c.right))
+            EXPECT_FALSE(ProjectFiles::checkDesignPassword(QString::fromLatin1(c.before)));
+        EXPECT_FALSE(gl().glDesignPassword.contains(QString::fromLatin1(c.typed)) && *c.typed)
+            << "only a hash is kept";
+        EXPECT_EQ(gl().glModified, c.confirmed && (QByteArray(c.before) != QByteArray(c.right)));
+    }
+}
+
+TEST_F(ShellTest, ProjectSettingsFullScreenSwitchesTheMainWindowAndBack)
+{
+    main = load();
+    main->showNormal();
+    main->setGeometry(40, 30, 900, 700);
+    QApplication::processEvents();
+    const QRect normal = main->geometry();
+    EXPECT_EQ(gl().glNormalWidth, normal.width() * 15) << "the normal bounds are recorded";
+
+    frmConfigMon on(nullptr, main.get());
+    EXPECT_FALSE(on.chkFullScreen->isChecked());
+    on.chkFullScreen->setChecked(true);
+    gl().glModified = false;
+    ASSERT_TRUE(on.confirm());
+    QApplication::processEvents();
+    EXPECT_TRUE(gl().glProjectFullScreen);
+    EXPECT_TRUE(gl().glFullScreenOn);
+    EXPECT_FALSE(gl().glFullScreenSwitching);
+    EXPECT_TRUE(main->windowState() & Qt::WindowFullScreen);
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(gl().glNormalWidth, normal.width() * 15) << "full screen is no normal size";
+
+    frmConfigMon off(nullptr, main.get());
+    EXPECT_TRUE(off.chkFullScreen->isChecked());
+    off.chkFullScreen->setChecked(false);
+    ASSERT_TRUE(off.confirm());
+    QApplication::processEvents();
+    EXPECT_FALSE(gl().glFullScreenOn);
+    EXPECT_FALSE(main->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(main->geometry(), normal);
 }
 
 TEST_F(ShellTest, ProjectSettingsToolOpensTheWindow)
