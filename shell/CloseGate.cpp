@@ -44,7 +44,15 @@ void Unload(MDIForm1& w)
             QApplication::restoreOverrideCursor();
         st.glCursorHidden = false;
     }
+    w.clipboard().UnloadFrmClip();
     st.glExiting = true;
+    // Under glExiting the consoles save their positions and unload for good.
+    for (QVector<QPointer<QWidget>>* table : {&st.glCameraConsoles, &st.glCameraSnapshots})
+        for (QPointer<QWidget>& slot : *table) {
+            delete slot.data();
+            slot = nullptr;
+        }
+    w.consoles().unloadAtExit();
     w.hide();
     QCoreApplication::processEvents();
 }

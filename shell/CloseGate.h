@@ -18,8 +18,10 @@ namespace CloseGate {
 bool QueryUnload(const std::function<void()>& save);
 
 // The first steps of the unload, once the close is granted: the cursor is
-// given back, the tool windows and consoles may unload from now on, and
-// the window hides itself before the layout is saved.
+// given back, the clipboard window is unloaded, the tool windows and
+// consoles may unload from now on and do (the camera consoles with their
+// snapshot windows, then the other consoles), and the window hides itself
+// before the layout is saved.
 void Unload(MDIForm1& w);
 
 } // namespace CloseGate

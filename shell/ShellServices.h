@@ -43,8 +43,9 @@ public:
     // Closes the camera console of this index (the object list's item data).
     virtual void UnloadCameraConsole(int& /*index*/) {}
     virtual void PasteClipboard() {}
-    // The hidden clipboard window, loaded at run start.
+    // The hidden clipboard window, loaded at run start and unloaded at exit.
     virtual void LoadFrmClip() {}
+    virtual void UnloadFrmClip() {}
 };
 
 class ShellNavigator
@@ -103,6 +104,8 @@ public:
     // the stop.
     virtual void showRunWindows(QWidget* /*owner*/) {}
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
+    // Every console window, at exit (glExiting is set).
+    virtual void unloadAtExit() {}
 };
 
 class ShellDialogs

@@ -9,6 +9,7 @@
 #include "shell/CloseGate.h"
 
 #include <QFile>
+#include <QPointer>
 
 namespace {
 
@@ -106,7 +107,11 @@ TEST_F(ShellTest, TheWindowStaysWhenTheCloseIsRefusedAndSavesItsLayoutWhenItClos
     Answers c{{MsgBox::IdYes}, {}};
     c.install();
     QFile::remove(MDIForm1::userLayoutPath());
+    QPointer<QWidget> console = new QWidget, snapshot = new QWidget;
+    gl().glCameraConsoles = {nullptr, console};
+    gl().glCameraSnapshots = {nullptr, snapshot};
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(gl().glExiting);
     EXPECT_TRUE(QFile::exists(MDIForm1::userLayoutPath()));
+    EXPECT_TRUE(console.isNull() && snapshot.isNull()) << "the camera consoles close with the program";
 }
