@@ -53,6 +53,8 @@ void Unload(MDIForm1& w)
             slot = nullptr;
         }
     w.consoles().unloadAtExit();
+    if (w.plantImport().readerOpen())
+        w.plantImport().closeReader();
     w.hide();
     QCoreApplication::processEvents();
 }

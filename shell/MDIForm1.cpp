@@ -82,6 +82,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_properties = std::make_unique<StandInPropertyWindow>();
     m_validation = std::make_unique<ShellValidation>();
     m_consoles = std::make_unique<ShellConsoles>();
+    m_import = std::make_unique<ShellPlantImport>();
     m_dialogs = std::make_unique<ShellOwnDialogs>();
 
     ab = new BandModel(this);
@@ -428,6 +429,12 @@ void MDIForm1::setConsoles(std::unique_ptr<ShellConsoles> p)
 {
     if (p)
         m_consoles = std::move(p);
+}
+
+void MDIForm1::setPlantImport(std::unique_ptr<ShellPlantImport> p)
+{
+    if (p)
+        m_import = std::move(p);
 }
 
 void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)

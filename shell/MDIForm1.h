@@ -102,6 +102,7 @@ public:
     void setPropertyWindow(std::unique_ptr<ShellPropertyWindow> p);
     void setValidation(std::unique_ptr<ShellValidation> p);
     void setConsoles(std::unique_ptr<ShellConsoles> p);
+    void setPlantImport(std::unique_ptr<ShellPlantImport> p);
     void setDialogs(std::unique_ptr<ShellDialogs> p);
     ShellProjectFiles& projectFiles() const { return *m_project; }
     ShellClipboard& clipboard() const { return *m_clipboard; }
@@ -109,6 +110,7 @@ public:
     ShellPropertyWindow& propertyWindow() const { return *m_properties; }
     ShellValidation& validation() const { return *m_validation; }
     ShellConsoles& consoles() const { return *m_consoles; }
+    ShellPlantImport& plantImport() const { return *m_import; }
     ShellDialogs& dialogs() const { return *m_dialogs; }
 
     // The run-mode procedures over the project's sheets.
@@ -169,6 +171,7 @@ private:
     std::unique_ptr<ShellPropertyWindow> m_properties;
     std::unique_ptr<ShellValidation> m_validation;
     std::unique_ptr<ShellConsoles> m_consoles;
+    std::unique_ptr<ShellPlantImport> m_import;
     std::unique_ptr<ShellDialogs> m_dialogs;
     QPointer<frmWait> m_wait;
     QPointer<QWidget> m_remoteControl;

@@ -61,7 +61,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return CommandEnd::Keep;
     }
     case Command::btVerbatrix:
-        return CommandEnd::Reset;
+        return UtilityCommands::PlantImport(*this);
     case Command::lang:
         return UtilityCommands::Language(*this, Tool);
     case Command::btCaptureColor:

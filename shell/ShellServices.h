@@ -92,6 +92,26 @@ public:
     virtual void unloadDetails() {}
 };
 
+class ShellPlantImport
+{
+public:
+    virtual ~ShellPlantImport() = default;
+    // False until the plant-data import plugs in: the import tool then
+    // does nothing.
+    virtual bool installed() const { return false; }
+    // Opens the plant file in the import library's reader window; false with
+    // the reason in failure.
+    virtual bool ImportPlantFile(QString& /*path*/, QString& failure)
+    {
+        failure.clear();
+        return false;
+    }
+    // The reader window (objVerbatrixReaderGUI) while it is open.
+    virtual bool readerOpen() const { return false; }
+    virtual void showReader() {}
+    virtual void closeReader() {}
+};
+
 class ShellConsoles
 {
 public:

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace UtilityCommands {
@@ -48,6 +50,41 @@ CommandEnd ColourCapture(MDIForm1& w)
     const QPixmap picture = InsertTools::imageListPicture(QStringLiteral("capturecolor"));
     QApplication::setOverrideCursor(picture.isNull() ? QCursor(Qt::CrossCursor) : QCursor(picture, 0, picture.height() - 1));
     gl().glColourCapture = true;
+    return CommandEnd::Reset;
+}
+
+namespace {
+OpenFileDialog& openFileDialog()
+{
+    static OpenFileDialog dialog;
+    return dialog;
+}
+} // namespace
+
+void setOpenFileDialog(OpenFileDialog dialog) { openFileDialog() = std::move(dialog); }
+
+CommandEnd PlantImport(MDIForm1& w)
+{
+    ShellPlantImport& import = w.plantImport();
+    if (!import.installed())
+        return CommandEnd::Reset;
+    if (import.readerOpen()) {
+        import.showReader();
+        return CommandEnd::Reset;
+    }
+    const QString title = GetResString(1948);
+    const QString filter = GetResString(1949) + QStringLiteral(" (*.lvz)");
+    QString file = openFileDialog() ? openFileDialog()(&w, title, gl().glDocsFolder, filter)
+                                    : QFileDialog::getOpenFileName(&w, title, gl().glDocsFolder, filter);
+    if (file.isEmpty())
+        return CommandEnd::Return;
+    if (QFileInfo(file).isFile()) {
+        QString failure;
+        if (!import.ImportPlantFile(file, failure))
+            MsgBoxEx(GetResString(1953) + QLatin1Char('\r') + failure, MsgBox::Critical, GetResString(102));
+    } else {
+        MsgBoxEx(GetResString(1952), MsgBox::Critical, GetResString(102));
+    }
     return CommandEnd::Reset;
 }
 

@@ -2,10 +2,15 @@
 
 #include "shell/CommandTable.h"
 
+#include <QString>
+#include <functional>
+
 class BandTool;
+class QWidget;
 class MDIForm1;
 
-// The language choice and the colour capture of the tools menu.
+// The language choice, the colour capture, the project check and the
+// plant-data import of the tools menu.
 namespace UtilityCommands {
 
 // A language entry: for a pack other than the one in use, and only one that
@@ -20,5 +25,14 @@ CommandEnd ColourCapture(MDIForm1& w);
 // says so (text 396) and closes an older details window. Without an
 // installed check nothing happens.
 void Validate(MDIForm1& w);
+// The plant-data import: brings an open reader window up again; otherwise
+// asks for a plant file (*.lvz) in the documents folder and imports it,
+// text 1952 for a file that is not there, text 1953 with the reason for a
+// failed import. Without an installed import nothing happens.
+CommandEnd PlantImport(MDIForm1& w);
+// The open-file window of the import (title, folder, filter -> path, empty
+// when left); tests put their own in its place, {} restores the real one.
+using OpenFileDialog = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+void setOpenFileDialog(OpenFileDialog dialog);
 
 } // namespace UtilityCommands

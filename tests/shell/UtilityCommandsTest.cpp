@@ -1,12 +1,17 @@
 // The language choice: only another pack that is there, only on Yes, and
 // then RESCLASS is written and the program closes. The colour capture ends
-// at the next command.
+// at the next command. The plant import asks for its file and says what
+// went wrong.
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
 #include "app/Settings.h"
 #include "platform/BandModel.h"
+#include "app/Texts.h"
 #include "platform/IniFile.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/ShellServices.h"
+#include "shell/UtilityCommands.h"
 
 #include <QApplication>
 
@@ -61,4 +66,84 @@ TEST_F(ShellTest, ColourCaptureEndsAtTheNextCommand)
     main->runTool("btPuntatore");
     EXPECT_FALSE(gl().glColourCapture);
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+namespace {
+struct FakeImport : ShellPlantImport
+{
+    bool open = false;
+    bool succeeds = true;
+    int shows = 0;
+    QStringList imported;
+    bool installed() const override { return true; }
+    bool ImportPlantFile(QString& path, QString& failure) override
+    {
+        imported << path;
+        failure = succeeds ? QString() : QStringLiteral("no filter file");
+        return succeeds;
+    }
+    bool readerOpen() const override { return open; }
+    void showReader() override { ++shows; }
+};
+} // namespace
+
+TEST_F(ShellTest, PlantImportAsksForAFileAndReportsWhatWentWrong)
+{
+    main = load();
+    // Without an import nothing at all happens, not even the file window.
+    int dialogs = 0;
+    QString chosen;
+    UtilityCommands::setOpenFileDialog([&](QWidget*, const QString& title, const QString& folder,
+                                           const QString& filter) {
+        ++dialogs;
+        EXPECT_EQ(title, GetResString(1948));
+        EXPECT_EQ(folder, gl().glDocsFolder);
+        EXPECT_TRUE(filter.endsWith("(*.lvz)"));
+        return chosen;
+    });
+    main->runTool("btVerbatrix");
+    EXPECT_EQ(dialogs, 0);
+
+    auto owned = std::make_unique<FakeImport>();
+    FakeImport& import = *owned;
+    main->setPlantImport(std::move(owned));
+    const QString plant = writeFile("docs/home.lvz", "plant");
+    const struct
+    {
+        const char* name;
+        bool readerOpen;
+        QString file;
+        bool succeeds;
+        int dialogs;       // file windows shown
+        int imports;       // ImportPlantFile calls
+        int message;       // text shown, 0 none
+    } cases[] = {
+        {"reader open: shown again", true, plant, true, 0, 0, 0},
+        {"window left", false, QString(), true, 1, 0, 0},
+        {"file gone", false, path("docs/gone.lvz"), true, 1, 0, 1952},
+        {"import fails", false, plant, false, 1, 1, 1953},
+        {"imported", false, plant, true, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs = 0;
+        shown.clear();
+        import.imported.clear();
+        import.shows = 0;
+        import.open = c.readerOpen;
+        import.succeeds = c.succeeds;
+        chosen = c.file;
+        main->runTool("btVerbatrix");
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(import.imported.size(), c.imports);
+        EXPECT_EQ(import.shows, c.readerOpen ? 1 : 0);
+        ASSERT_EQ(shown.size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(c.message)));
+            EXPECT_EQ(shown[0].style, MsgBox::Critical);
+        }
+        if (c.message == 1953)
+            EXPECT_TRUE(shown[0].prompt.endsWith("\rno filter file")) << "the reason follows";
+    }
+    UtilityCommands::setOpenFileDialog({});
 }
