@@ -68,8 +68,9 @@ TEST_F(ShellTest, CloseGateDecisionTable)
         EXPECT_EQ(closes, c.closes) << "row " << row;
         EXPECT_EQ(saved, c.saved) << "row " << row;
         EXPECT_EQ(a.prompts.size(), c.questions) << "row " << row;
-        if (c.modified && !c.closes && c.saved)
+        if (c.modified && !c.closes && c.saved) {
             EXPECT_TRUE(gl().glModified) << "row " << row << ": the changes are still there";
+        }
         ++row;
     }
     gl().glRunMode = true;

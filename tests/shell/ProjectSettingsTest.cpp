@@ -156,10 +156,12 @@ TEST_F(ShellTest, ProjectSettingsDesignPassword)
 
         const bool expectOne = *c.right != 0 || (!c.confirmed && *c.before != 0);
         EXPECT_EQ(ProjectFiles::hasDesignPassword(), expectOne);
-        if (*c.right)
+        if (*c.right) {
             EXPECT_TRUE(ProjectFiles::checkDesignPassword(QString::fromLatin1(c.right)));
-        if (*c.right && *c.before && QByteArray(c.before) != QByteArray(c.right))
+        }
+        if (*c.right && *c.before && QByteArray(c.before) != QByteArray(c.right)) {
             EXPECT_FALSE(ProjectFiles::checkDesignPassword(QString::fromLatin1(c.before)));
+        }
         EXPECT_FALSE(gl().glDesignPassword.contains(QString::fromLatin1(c.typed)) && *c.typed)
             << "only a hash is kept";
         EXPECT_EQ(gl().glModified, c.confirmed && (QByteArray(c.before) != QByteArray(c.right)));

@@ -142,8 +142,9 @@ TEST_F(ShellTest, PlantImportAsksForAFileAndReportsWhatWentWrong)
             EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(c.message)));
             EXPECT_EQ(shown[0].style, MsgBox::Critical);
         }
-        if (c.message == 1953)
+        if (c.message == 1953) {
             EXPECT_TRUE(shown[0].prompt.endsWith("\rno filter file")) << "the reason follows";
+        }
     }
     UtilityCommands::setOpenFileDialog({});
 }
