@@ -1,8 +1,8 @@
 // Run mode with a large plant: 2,000 light actuators and shutter movers on
 // 32 gateways. A monitor frame enters at a gateway's driver instance, goes
-// through the service window's filter and the bus link to every widget
-// (each drops the texts of other hosts, the widgets of the frame's gateway
-// parse it), and the addressed widget changes its state and paints it. The
+// through the service window's filter and the bus link to the widgets of
+// the frame's gateway (the link keeps its holders by host), which parse it,
+// and the addressed widget changes its state and paints it. The
 // dispatch is synchronous, so the time of one iteration is the time from
 // the frame's arrival to the widget's new state. Also: the state-update
 // sequencer's count of one gateway's systems over 30 sheets.

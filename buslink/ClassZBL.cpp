@@ -31,6 +31,44 @@ ClassZBL::~ClassZBL()
     m_server->deleteLater();
 }
 
+void ClassZBL::addHostReceiver(const QString& host, QObject* object, HostTextReceiver* receiver)
+{
+    if (!object || !receiver)
+        return;
+    // Connected with the first holder, so the listeners that came before the
+    // holders (the plant control) still hear each text first.
+    if (!m_hostDispatchConnected) {
+        m_hostDispatchConnected = true;
+        connect(this, &ClassZBL::RXOpenCmd, this, &ClassZBL::dispatchToHost);
+    }
+    m_byHost[host].append({object, receiver});
+}
+
+void ClassZBL::removeHostReceiver(const QString& host, QObject* object)
+{
+    const auto it = m_byHost.find(host);
+    if (it == m_byHost.end())
+        return;
+    it->removeIf([object](const HostHolder& h) { return h.object == object || !h.object; });
+    if (it->isEmpty())
+        m_byHost.erase(it);
+}
+
+void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
+                              const QString& PwdOpen, const QString& BufferIN, const QString& TAG)
+{
+    const auto it = m_byHost.constFind(RemoteHost);
+    if (it == m_byHost.constEnd())
+        return;
+    // A holder may come, go or change its host meanwhile: the walk is over
+    // the holders of this moment; one that is gone is passed over, one that
+    // changed its host drops the text itself.
+    const QVector<HostHolder> holders = *it;
+    for (const HostHolder& h : holders)
+        if (h.object)
+            h.receiver->receiveHostText(Tipo, RemoteHost, RemotePort, PwdOpen, BufferIN, TAG);
+}
+
 frmServer* ClassZBL::server() const
 {
     return m_server;

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <memory>
 
 class frmServer;
+
+// A holder that takes the received texts of one host only.
+class HostTextReceiver
+{
+public:
+    virtual void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
+                                 const QString& PwdOpen, const QString& BufferIN, const QString& TAG) = 0;
+
+protected:
+    ~HostTextReceiver() = default;
+};
 class WebServer;
 class WebServers;
 
@@ -47,6 +60,13 @@ public:
     void StopBusService();
     bool isServiceActive() const;
 
+    // The holders of one host: each received text (RXOpenCmd) goes to the
+    // holders registered under its host, in the order they registered, so a
+    // large plant does not have every widget look at every gateway's texts.
+    // object is the receiver's own QObject; a destroyed one drops out.
+    void addHostReceiver(const QString& host, QObject* object, HostTextReceiver* receiver);
+    void removeHostReceiver(const QString& host, QObject* object);
+
     frmServer* server() const;
     const std::shared_ptr<WebServers>& webServers() const { return m_registry; }
 
@@ -65,6 +85,16 @@ signals:
 
 private:
     void onDriverLinkState(const QString& host, const QString& pwd, int state);
+    void dispatchToHost(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
+                        const QString& PwdOpen, const QString& BufferIN, const QString& TAG);
+
+    struct HostHolder
+    {
+        QPointer<QObject> object;
+        HostTextReceiver* receiver;
+    };
+    QHash<QString, QVector<HostHolder>> m_byHost;
+    bool m_hostDispatchConnected = false;
 
     std::shared_ptr<WebServers> m_registry;
     QPointer<frmServer> m_server;

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -37,6 +39,7 @@ public:
 
     QStringList received;
     QStringList gatewayNotices;
+    std::function<void()> onText; // run at each text that reaches the kind
 
 protected:
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
@@ -44,6 +47,8 @@ protected:
     {
         for (const BusFrame& f : frames)
             received << Tipo + " " + f.who() + "/" + f.what() + "/" + f.where() + " " + TAG;
+        if (onText)
+            onText();
     }
     void onGatewayState(int sys, const QString& host, const QString& pwd, int state) override
     {
@@ -136,6 +141,57 @@ TEST_F(DeviceWidgetBase, OnlyTextsOfTheOwnHostReachTheKind)
     EXPECT_TRUE(w.isOnline());
     raiseOnline(false);
     EXPECT_FALSE(w.isOnline());
+}
+
+TEST_F(DeviceWidgetBase, TextsFollowEveryChangeOfTheGatewayAddress)
+{
+    SampleKind w;
+    w.setServerIp("192.168.1.35");
+    w.setServerIp("192.168.1.40");
+    receiveMonitor("192.168.1.35", "*1*1*11##");
+    receiveMonitor("192.168.1.40", "*1*1*12##");
+    // Read from a project, and resolved by discovery.
+    PropertyBag bag;
+    bag.write("ServerIP", "10.0.0.7");
+    w.ReadProperties(bag);
+    receiveMonitor("192.168.1.40", "*1*1*13##");
+    receiveMonitor("10.0.0.7", "*1*1*14##");
+    w.SetIP4UPNP("10.0.0.8");
+    receiveMonitor("10.0.0.7", "*1*1*15##");
+    receiveMonitor("10.0.0.8", "*1*1*16##");
+    EXPECT_EQ(w.received, QStringList({"MON 1/1/12 ", "MON 1/1/14 ", "MON 1/1/16 "}));
+}
+
+TEST_F(DeviceWidgetBase, HoldersThatGoOrMoveDuringATextAreSafe)
+{
+    // Three widgets of one gateway, in the order they were made: the first
+    // destroys the second and sends the third to another gateway while the
+    // text is being handed out.
+    auto first = std::make_unique<SampleKind>();
+    auto second = std::make_unique<SampleKind>();
+    auto third = std::make_unique<SampleKind>();
+    for (SampleKind* k : {first.get(), second.get(), third.get()})
+        k->setServerIp("192.168.1.35");
+    QStringList order;
+    first->onText = [&] {
+        order << "first";
+        second.reset();
+        third->setServerIp("192.168.1.99");
+    };
+    third->onText = [&] { order << "third"; };
+    receiveMonitor("192.168.1.35", "*1*1*11##");
+    EXPECT_EQ(order, QStringList({"first"}));
+    EXPECT_TRUE(third->received.isEmpty());
+    receiveMonitor("192.168.1.99", "*1*1*12##");
+    EXPECT_EQ(third->received, QStringList({"MON 1/1/12 "}));
+    // A widget made afterwards on the first gateway hears it after the first.
+    first->onText = [&] { order << "first"; };
+    SampleKind late;
+    late.setServerIp("192.168.1.35");
+    late.onText = [&] { order << "late"; };
+    order.clear();
+    receiveMonitor("192.168.1.35", "*1*1*13##");
+    EXPECT_EQ(order, QStringList({"first", "late"}));
 }
 
 TEST_F(DeviceWidgetBase, FramesGoOnlyToHostsThatCanBeDialled)

@@ -25,7 +25,11 @@ DeviceWidget::DeviceWidget(const QString& serverIpKey, BusEvents events, QWidget
     connectBusLink(events);
 }
 
-DeviceWidget::~DeviceWidget() = default;
+DeviceWidget::~DeviceWidget()
+{
+    if (m_receivesTexts && m_link)
+        m_link->removeHostReceiver(m_serverIp, this);
+}
 
 void DeviceWidget::connectBusLink(BusEvents events)
 {
@@ -33,8 +37,10 @@ void DeviceWidget::connectBusLink(BusEvents events)
         return;
     if (events & OnlineEvent)
         connect(m_link, &ClassZBL::Online, this, &DeviceWidget::onOnline);
-    if (events & ReceivedEvent)
-        connect(m_link, &ClassZBL::RXOpenCmd, this, &DeviceWidget::receiveText);
+    if (events & ReceivedEvent) {
+        m_receivesTexts = true;
+        m_link->addHostReceiver(m_serverIp, this, this);
+    }
     if (events & GatewayStateEvent)
         connect(m_link, &ClassZBL::UpdWSStato, this, &DeviceWidget::onGatewayState);
 }
@@ -54,7 +60,7 @@ void DeviceWidget::notifyChanged(const QString& key)
 
 void DeviceWidget::setServerIp(const QString& value)
 {
-    m_serverIp = GatewayAddress::checkedServerIp(value);
+    assignServerIp(GatewayAddress::checkedServerIp(value));
     notifyChanged(QStringLiteral("ServerIp"));
 }
 
@@ -90,7 +96,7 @@ void DeviceWidget::setTagString(const QString& value)
 
 void DeviceWidget::SetIP4UPNP(const QString& ServerIp)
 {
-    m_serverIp = ServerIp;
+    assignServerIp(ServerIp);
     m_upnpResolved = true;
 }
 
@@ -134,7 +140,7 @@ void DeviceWidget::readCommonKeys(const PropertyBag& bag)
 {
     // Read as stored: a project may hold an address the setter would refuse;
     // it is kept, and sendFrame never dials it.
-    m_serverIp = bag.read(m_serverIpKey, GatewayAddress::defaultHost());
+    assignServerIp(bag.read(m_serverIpKey, GatewayAddress::defaultHost()));
     m_pwdOpen = bag.read(QStringLiteral("PwdOpen"));
     m_addressMode = bag.readInt(QStringLiteral("AddressMode"), 0);
     m_systemAddress = bag.readInt(QStringLiteral("SystemAddress"), 1);
@@ -203,11 +209,21 @@ void DeviceWidget::onOnline(bool Status)
     m_online = Status;
 }
 
-void DeviceWidget::receiveText(const QString& Tipo, const QString& RemoteHost, const QString&,
-                               const QString&, const QString& BufferIN, const QString& TAG)
+void DeviceWidget::assignServerIp(const QString& host)
 {
-    // Every widget sees every text of every gateway: the host comparison
-    // comes first so that a foreign text costs one string comparison.
+    if (host == m_serverIp)
+        return;
+    if (m_receivesTexts && m_link) {
+        m_link->removeHostReceiver(m_serverIp, this);
+        m_link->addHostReceiver(host, this, this);
+    }
+    m_serverIp = host;
+}
+
+void DeviceWidget::receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString&,
+                                   const QString&, const QString& BufferIN, const QString& TAG)
+{
+    // A widget that changed its gateway while a text was on its way.
     if (RemoteHost != m_serverIp)
         return;
     const QVector<BusFrame> frames = BusFrames::split(BufferIN);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buslink/ClassZBL.h"
 #include "platform/PropertyBag.h"
 #include "skin/SkinCallback.h"
 #include "widgets/common/BusFrame.h"
@@ -26,7 +27,7 @@ class Connector;
 // (so that the project files, the property window, the clipboard and the
 // skin reach them by name, letter case ignored), and implements the three
 // store operations and the bus-link handlers it needs.
-class DeviceWidget : public QWidget, public ISkinTarget
+class DeviceWidget : public QWidget, public ISkinTarget, private HostTextReceiver
 {
     Q_OBJECT
     Q_PROPERTY(QString ServerIp READ ServerIp WRITE setServerIp)
@@ -196,12 +197,18 @@ protected:
 
 private:
     void connectBusLink(BusEvents events);
-    void receiveText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                     const QString& PwdOpen, const QString& BufferIN, const QString& TAG);
+    // The texts of this widget's gateway; the bus link hands over only
+    // those of its host, registered under m_serverIp.
+    void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
+                         const QString& PwdOpen, const QString& BufferIN, const QString& TAG) override;
+    // Every change of the gateway address passes here, so that the
+    // registration follows it.
+    void assignServerIp(const QString& host);
     void applyStatePictureMask();
 
     std::unique_ptr<Connector> m_connector;
     QPointer<ClassZBL> m_link;
+    bool m_receivesTexts = false;
     const QString m_serverIpKey;
 
     QString m_serverIp;
