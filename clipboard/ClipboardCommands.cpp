@@ -3,15 +3,20 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/frmWait.h"
+#include "clipboard/ElementCopy.h"
+#include "clipboard/frmClip.h"
+#include "page/Grid.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 namespace Clipboard {
@@ -72,7 +77,129 @@ bool deleteListed(SheetControl* c)
     return true;
 }
 
+// Set while a copy or a cut runs.
+bool glClipBusy = false;
+
+bool isCopyable(const SheetControl* current, const QObject* currentObject)
+{
+    return current && !isSheetSurface(currentObject) && current->Index() != 0;
+}
+
+bool sameElement(const SheetControl* a, const SheetControl* b)
+{
+    return a && b && a->Name().toUpper() == b->Name().toUpper() && a->Index() == b->Index();
+}
+
+// The corner of a copy for the group's placement: a line by its nearer ends.
+QPoint cornerOf(const ClipCopy& c)
+{
+    const auto num = [&c](const char* name) { return c.value(QLatin1String(name)).toInt(); };
+    if (c.className().compare(QLatin1String("Line"), Qt::CaseInsensitive) == 0)
+        return {std::min(num("X1"), num("X2")), std::min(num("Y1"), num("Y2"))};
+    return {num("Left"), num("Top")};
+}
+
+// Fills the emptied clipboard with the elements in this order, numbered
+// from 1, and then the current element unless it was among them.
+void copyAll(const QString& Button_Key, const QList<QPointer<SheetControl>>& elements,
+             QPointer<SheetControl> current)
+{
+    glClipBusy = true;
+    gl().glModified = true;
+    Clip().Clear();
+    int i = 0;
+    bool currentDone = false;
+    for (QPointer<SheetControl> e : elements) {
+        if (!e)
+            continue;
+        currentDone = currentDone || sameElement(e, current);
+        CopyControl(Button_Key, e, ++i);
+    }
+    if (!currentDone && current)
+        CopyControl(Button_Key, current, ++i);
+    glClipBusy = false;
+}
+
 } // namespace
+
+bool CopySelection()
+{
+    AppState& st = gl();
+    QPointer<SheetControl> current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
+    if (!isCopyable(current, st.glCurrentCtrl))
+        return false;
+    Progress progress(1364);
+    if (glClipBusy)
+        return false;
+    // The copies follow the registry's order, whatever the order of selection.
+    const frmWork* sheet = current->Parent();
+    QList<QPointer<SheetControl>> ordered;
+    for (int r = 1; r <= sheet->glCTRLS.Count(); ++r) {
+        const Controllo* rec = sheet->glCTRLS.Item(r);
+        for (const QPointer<SheetControl>& e : sheet->glCTRLSelect)
+            if (e && e->Name().toUpper() == rec->Nome.toUpper() && e->Index() == rec->Indice)
+                ordered.append(e);
+    }
+    copyAll(QStringLiteral("copy"), ordered, current);
+    return true;
+}
+
+bool CutSelection()
+{
+    AppState& st = gl();
+    QPointer<SheetControl> current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
+    if (!isCopyable(current, st.glCurrentCtrl) || glClipBusy)
+        return false;
+    frmWork* sheet = current->Parent();
+    // Each cut element leaves the sheet's selection: the walk keeps its own list.
+    const QList<QPointer<SheetControl>> selection = sheet->glCTRLSelect;
+    copyAll(QStringLiteral("cut"), selection, current);
+    st.glCurrentCtrl = nullptr;
+    sheet->glCTRLSelect.clear();
+    return true;
+}
+
+void PasteClipboard()
+{
+    AppState& st = gl();
+    st.glModified = true;
+    frmClip& clip = Clip();
+    frmWork* sheet = pageHost().ActiveForm();
+    if (clip.Count() == 0 || !sheet)
+        return;
+    Progress progress(1365);
+
+    int minX = -1, minY = -1;
+    for (int k = 0; k < clip.Count(); ++k) {
+        const QPoint p = cornerOf(*clip.Control(k));
+        if (minX == -1 || p.x() < minX)
+            minX = p.x();
+        if (minY == -1 || p.y() < minY)
+            minY = p.y();
+    }
+
+    const float savedX = st.glPointerX, savedY = st.glPointerY;
+    IPageHost& host = pageHost();
+    const int times = host.VoltePaste();
+    int ox = st.glPointerX == 0 ? ScrollOriginX(*sheet) : int(st.glPointerX);
+    int oy = st.glPointerY == 0 ? ScrollOriginY(*sheet) : int(st.glPointerY);
+    ox += 2 * Grid::TwipsPerPixelX * st.glGridStep * times;
+    oy += 2 * Grid::TwipsPerPixelY * st.glGridStep * times;
+    host.setVoltePaste(times + 1);
+
+    for (int k = clip.Count() - 1; k >= 0; --k) {
+        const ClipCopy* c = clip.Control(k);
+        if (!c)
+            continue;
+        const QPoint p = cornerOf(*c);
+        st.glPointerX = float(ox + p.x() - minX);
+        st.glPointerY = float(oy + p.y() - minY);
+        if (!PasteControl(c))
+            break;
+    }
+    st.glPointerX = savedX;
+    st.glPointerY = savedY;
+}
 
 int DeleteItemFromComboItem(const SheetControl* C)
 {

@@ -6,6 +6,11 @@
 class ClipboardPart : public ShellClipboard
 {
 public:
+    bool CopySelection() override;
+    bool CutSelection() override;
     bool DeleteSelection() override;
     void UnloadCameraConsole(int& index) override;
+    void PasteClipboard() override;
+    void LoadFrmClip() override;
+    void UnloadFrmClip() override;
 };

@@ -29,6 +29,9 @@ public:
     void cmbItemTextAdd(const QString& text) override { cmbItemText << text; }
     void cmbItemSetItemData(int position, int data) override { itemData[position] = data; }
     int cmbItemFind(const QString& entry) const override { return cmbItem.indexOf(entry); }
+    void cmbItemRemove(int position) override { cmbItem.removeAt(position); }
+    void cmbItemTextRemove(int position) override { cmbItemText.removeAt(position); }
+    void cmbItem_Click() override { ++itemClicks; }
     void cmbItemSetListIndex(int position) override { cmbItemIndex = position; }
     void cmbItemTextSetListIndex(int position) override;
     void SetCmbItemCaption(SheetControl* element) override;
@@ -40,6 +43,7 @@ public:
     int voltePaste = 7;
     int propertyBand = 0;
     int beeps = 0;
+    int itemClicks = 0;
     QStringList cmbItem, cmbItemText;
     QMap<int, int> itemData;
     int cmbItemIndex = -1, cmbItemTextIndex = -1;

@@ -1,0 +1,229 @@
+#include "clipboard/ClassBlocks.h"
+
+#include <algorithm>
+
+namespace Clipboard {
+
+namespace {
+
+// Short forms for the tables below.
+Step P(const char* name, double at) { return {Op::Property, name, at}; }
+Step From(const char* name, double at, const char* source) { return {Op::Property, name, at, source}; }
+Step True(const char* name, double at) { return {Op::SetTrue, name, at}; }
+Step Pic(const char* name, double at) { return {Op::PictureName, name, at}; }
+Step Do(Op op, double at) { return {op, "", at}; }
+
+constexpr double kLast = 1000;
+
+// The drawn elements.
+
+ClassBlock lineBlock()
+{
+    return {"Line",
+            "VB.line",
+            {P("BorderColor", 1), P("BorderWidth", 2), P("Visible", 3), P("X1", 4), P("X2", 5), P("Y1", 6),
+             P("Y2", 7), P("TAG", 8), Do(Op::LineLayer, 9)},
+            {{"LineW",
+              381,
+              {Do(Op::LineLayer, 0), Do(Op::ColourFromTag, 1), P("BorderWidth", 2), Do(Op::LineEnds, 3),
+               P("Visible", 5)}}}};
+}
+
+// Shapes and labels are both label controls; the paste tells them apart by
+// the copy's name. The edge colour and width of a shape travel with its
+// edge style, so that a pasted rectangle looks like its source.
+ClassBlock labelBlock()
+{
+    return {"Label",
+            "VB.Label",
+            {P("Caption", 1),       P("Alignment", 2),       P("AutoSize", 3),        P("BackColor", 4),
+             P("BorderStyle", 5),   P("BorderColor", 5.1),   P("BorderWidth", 5.2),   P("Caption", 6),
+             P("Font", 7),          P("FontBold", 8),        P("FontItalic", 9),      P("FontName", 10),
+             P("FontSize", 12),     P("FontStrikethru", 13), P("FontUnderline", 14),  P("ForeColor", 15),
+             P("Height", 16),       P("Left", 17),           P("BackStyle", 18),      P("ToolTipText", 19),
+             P("WhatsThisHelpID", 20), P("Top", 21),         P("Visible", 22),        P("Width", 23),
+             P("DataFIELD", 24),    P("LinkItem", 25)},
+            {{"ShapeW",
+              382,
+              {P("Caption", 1),       P("Alignment", 2),      P("AutoSize", 3),       P("BackColor", 4),
+               P("BorderStyle", 5),   P("BorderColor", 5.1),  P("BorderWidth", 5.2),  P("Caption", 6),
+               P("Font", 7),          P("FontBold", 8),       P("FontItalic", 9),     P("FontName", 10),
+               P("FontSize", 12),     P("FontStrikethru", 13), P("FontUnderline", 14), P("ForeColor", 15),
+               P("Height", 16),       P("ToolTipText", 17),   P("WhatsThisHelpID", 18), P("Width", 19),
+               P("LinkItem", 20),     Do(Op::Position, 21),   Do(Op::KeepOnSurface, 22), P("Visible", kLast)}},
+             {"LabelW",
+              383,
+              {P("Caption", 1),       P("Alignment", 2),      P("AutoSize", 3),       P("BackColor", 4),
+               P("BorderStyle", 5),   P("BorderColor", 5.1),  P("BorderWidth", 5.2),  P("Caption", 6),
+               P("BackStyle", 7),     P("Font", 8),           P("FontBold", 10),      P("FontItalic", 11),
+               P("FontName", 12),     P("FontSize", 14),      P("FontStrikethru", 15), P("FontUnderline", 16),
+               P("ForeColor", 17),    P("Height", 18),        P("ToolTipText", 19),   P("WhatsThisHelpID", 20),
+               P("Width", 21),        P("DataFIELD", 22),     P("LinkItem", 23),      Do(Op::Position, 24),
+               Do(Op::KeepOnSurface, 25), P("Visible", kLast)}}}};
+}
+
+ClassBlock pictureBlock()
+{
+    return {"Image",
+            "VB.Image",
+            {P("BorderStyle", 1), P("Left", 2), Do(Op::StoredBytes, 4), P("Stretch", 5), P("ToolTipText", 6),
+             P("Top", 7), P("Visible", 8), P("Width", 9), P("Height", 10), P("WhatsThisHelpID", 11),
+             P("DataFIELD", 12), P("DataMember", 13)},
+            {{"imageW",
+              384,
+              {P("BorderStyle", 1), Do(Op::PictureFile, 2), P("Stretch", 6), P("ToolTipText", 7),
+               P("WhatsThisHelpID", 8), P("Width", 9), P("Height", 10), P("DataMember", 11),
+               Do(Op::Position, 12), Do(Op::KeepOnSurface, 13), P("Visible", kLast)}}}};
+}
+
+// The lighting and automation widgets.
+
+ClassBlock actuatorBlock()
+{
+    return {"AttLuciZBL30",
+            "QorvExt.AttLuciZBL30",
+            {P("AttMode", 1),          P("TagString", 2),        P("Configuratore_A", 3),  P("Configuratore_PL", 4),
+             P("Configuratore_M", 5),  P("Configuratore_G1", 6), P("Configuratore_G2", 7), P("Configuratore_G3", 8),
+             P("Gruppi", 9),           P("MaskColor", 10),       P("ServerIp", 11),        P("SystemAddress", 12),
+             P("AddressMode", 13),     P("PortIp", 14),          P("PwdOpen", 15),         P("Visible", 16),
+             P("ToolTipText", 17),     P("WhatsThisHelpID", 18), P("AllarmON", 19),        P("AllarmOFF", 20),
+             P("AllarmGUASTO", 21),    P("Azionabile", 22),      P("MonoDirezionale", 23), P("LivelloZBL", 24),
+             P("AddInterFaceZBL", 25), P("InvisibleRunTime", 26), P("PictureOff", 27),     P("PictureOn", 28),
+             P("PictureGuasto", 29),   P("PictureUnknow", 30),   P("TipoIMM", 31),         P("Top", 32),
+             P("Left", 33),            P("Width", 34),           P("Height", 35)},
+            {{"AttLuciW",
+              386,
+              {P("TagString", 1),        From("ToolTipText", 2, "TagString"), P("SystemAddress", 3),
+               P("AddressMode", 4),      P("WhatsThisHelpID", 5),  P("AttMode", 6),          P("Configuratore_A", 7),
+               P("Configuratore_PL", 8), P("Configuratore_M", 9),  P("Configuratore_G1", 10),
+               P("Configuratore_G2", 11), P("Configuratore_G3", 12), P("Gruppi", 13),        P("MaskColor", 14),
+               P("ServerIp", 15),        P("PortIp", 16),          P("PwdOpen", 17),         P("AllarmON", 18),
+               P("AllarmOFF", 19),       P("AllarmGUASTO", 20),    P("Azionabile", 21),      P("MonoDirezionale", 22),
+               P("LivelloZBL", 23),      P("AddInterFaceZBL", 24), P("InvisibleRunTime", 25), Pic("PictureOff", 26),
+               Pic("PictureOn", 27),     Pic("PictureGuasto", 28), Pic("PictureUnknow", 29), Do(Op::Position, 29.5),
+               // The size class lays the widget out again; the size written after it stays.
+               P("TipoIMM", 30),         P("Width", 31),           P("Height", 32),          Do(Op::KeepOnSurface, 32.5),
+               True("Visible", kLast)}}}};
+}
+
+ClassBlock commandBlock()
+{
+    return {"ComandoZBL30",
+            "QorvExt.ComandoZBL30",
+            {True("Visible", 0),        P("Appearance", 1),       P("MaskColor", 2),        P("BackColorDown", 3),
+             P("BackColorUp", 4),       P("CaptionDown", 5),      P("CaptionUp", 6),        P("TagString", 7),
+             P("Configuratore_A", 8),   P("Configuratore_AUX", 9), P("Configuratore_M", 10), P("Configuratore_PL", 11),
+             P("Configuratore_SPE", 12), P("InvisibleRunTime", 13), P("PortIp", 14),        P("ToolTipText", 15),
+             P("PwdOpen", 16),          P("ServerIp", 17),        P("SystemAddress", 18),   P("AddressMode", 19),
+             P("Top", 20),              P("Left", 21),            P("Width", 22),           P("SeguiDimmer", 23),
+             P("VediSlider", 24),       P("Height", 25),          P("WhatsThisHelpID", 26), P("LivelloZBL", 27),
+             P("AddInterFaceZBL", 28),  P("SliderHeight", 29),    P("PercSliderHeight", 30), P("NumPulsante", 31),
+             P("Backover", 32),         P("UseMaskColor", 33),    P("CaptionEffect", 34),   P("ForeColor", 35),
+             P("PicturePosition", 36),  P("CaptionAlign", 37),    P("Font", 38),            P("FontBold", 39),
+             P("FontItalic", 40),       P("FontName", 42),        P("FontSize", 43),        P("FontStrikethru", 44),
+             P("FontUnderline", 45),    P("PictureDown", 46),     P("PictureUp", 47)},
+            {{"ComandoW",
+              385,
+              {P("Appearance", 1),       P("MaskColor", 2),        P("BackColorDown", 3),    P("TagString", 4),
+               P("BackColorUp", 5),      P("CaptionDown", 6),      P("CaptionUp", 7),        P("Configuratore_A", 8),
+               P("Configuratore_AUX", 9), P("Configuratore_M", 10), P("Configuratore_PL", 11),
+               P("Configuratore_SPE", 12),
+               // The tooltips of all three parts come from the copy's TagString.
+               From("ToolTipText", 13, "TagString"), From("ToolTipTextDown", 14, "TagString"),
+               From("ToolTipTextUp", 15, "TagString"),
+               P("WhatsThisHelpID", 16), P("SliderHeight", 17),   P("PercSliderHeight", 18), P("InvisibleRunTime", 19),
+               P("SystemAddress", 20),   P("AddressMode", 21),    P("PortIp", 22),          P("PwdOpen", 23),
+               P("ServerIp", 24),        P("Width", 25),          P("SeguiDimmer", 26),     P("VediSlider", 27),
+               P("Height", 28),          P("NumPulsante", 29),    P("LivelloZBL", 30),      P("AddInterFaceZBL", 31),
+               P("Backover", 32),        P("UseMaskColor", 33),   P("CaptionEffect", 34),   P("ForeColor", 35),
+               P("PicturePosition", 36), P("CaptionAlign", 37),   P("Font", 38),            P("FontBold", 39),
+               P("FontItalic", 40),      P("FontName", 41),       P("FontSize", 43),        P("FontStrikethru", 44),
+               P("FontUnderline", 45),   Pic("PictureUp", 46),    Pic("PictureDown", 47),   Do(Op::Position, 48),
+               Do(Op::KeepOnSurface, 49), True("Visible", kLast)}}}};
+}
+
+ClassBlock moverBlock()
+{
+    return {"MovimentatoreZBL30",
+            "QorvExt.MovimentatoreZBL30",
+            {P("TagString", 1),        P("Configuratore_A", 2),  P("Configuratore_PL", 3), P("Configuratore_M", 4),
+             P("Configuratore_G1", 5), P("Configuratore_G2", 6), P("Configuratore_G3", 7), P("Gruppi", 8),
+             P("MaskColor", 9),        P("ServerIp", 10),        P("PortIp", 11),          P("SystemAddress", 12),
+             P("AddressMode", 13),     P("ToolTipText", 14),     P("WhatsThisHelpID", 15), P("AllarmSU", 16),
+             P("AllarmGIU", 17),       P("AllarmSTOP", 18),      P("AllarmGUASTO", 19),    P("PwdOpen", 20),
+             P("Visible", 21),         P("Azionabile", 22),      P("MonoDirezionale", 23), P("LivelloZBL", 24),
+             P("AddInterFaceZBL", 25), P("InvisibleRunTime", 26), P("PictureSu", 27),      P("PictureGiu", 28),
+             P("PictureGuasto", 29),   P("PictureStop", 30),     P("PictureUnknow", 31),   P("PictureACTStop", 32),
+             P("TipoIMM", 33),         P("Top", 34),             P("Left", 35),            P("Width", 36),
+             P("Height", 37)},
+            {{"MovimentaW",
+              387,
+              {P("TagString", 1),         P("ToolTipText", 2),      From("StopTooltip", 3, "TagString"),
+               P("WhatsThisHelpID", 4),   P("SystemAddress", 5),    P("AddressMode", 6),      P("Configuratore_A", 7),
+               P("Configuratore_PL", 8),  P("Configuratore_M", 9),  P("Configuratore_G1", 10),
+               P("Configuratore_G2", 11), P("Configuratore_G3", 12), P("Gruppi", 13),         P("AllarmSU", 14),
+               P("AllarmGIU", 15),        P("AllarmSTOP", 16),      P("AllarmGUASTO", 17),    P("MaskColor", 18),
+               P("ServerIp", 19),         P("PortIp", 20),          P("PwdOpen", 21),         P("Azionabile", 22),
+               P("LivelloZBL", 23),       P("AddInterFaceZBL", 24), P("MonoDirezionale", 25), P("InvisibleRunTime", 26),
+               Pic("PictureGiu", 27),     Pic("PictureSu", 28),     Pic("PictureGuasto", 29), Pic("PictureStop", 30),
+               Pic("PictureUnknow", 31),  Pic("PictureACTStop", 32), Do(Op::Position, 32.5),  P("TipoIMM", 33),
+               P("Width", 34),            P("Height", 35),          Do(Op::KeepOnSurface, 35.5), True("Visible", kLast)}}}};
+}
+
+std::vector<ClassBlock> makeBlocks()
+{
+    std::vector<ClassBlock> blocks;
+    blocks.push_back(lineBlock());
+    blocks.push_back(labelBlock());
+    blocks.push_back(pictureBlock());
+    blocks.push_back(actuatorBlock());
+    blocks.push_back(commandBlock());
+    blocks.push_back(moverBlock());
+    // The other device widgets (camera, gateway panel, burglar-alarm unit,
+    // controlled load, frame button, zone probe, thermoregulation unit,
+    // sound source, amplifier, clock, light sensor, contact interface) join
+    // here with one block each, in that order, when their kinds exist.
+    return blocks;
+}
+
+} // namespace
+
+const std::vector<ClassBlock>& classBlocks()
+{
+    static const std::vector<ClassBlock> blocks = makeBlocks();
+    return blocks;
+}
+
+const ClassBlock* blockForArray(const QString& array)
+{
+    for (const ClassBlock& b : classBlocks())
+        for (const PasteTarget& t : b.targets)
+            if (array.compare(QLatin1String(t.array), Qt::CaseInsensitive) == 0)
+                return &b;
+    return nullptr;
+}
+
+const ClassBlock* blockForClass(const QString& className)
+{
+    for (const ClassBlock& b : classBlocks())
+        if (className.compare(QLatin1String(b.className), Qt::CaseInsensitive) == 0)
+            return &b;
+    return nullptr;
+}
+
+const PasteTarget* targetFor(const ClassBlock& block, const QString& copyName)
+{
+    for (const PasteTarget& t : block.targets)
+        if (copyName.contains(QLatin1String(t.array), Qt::CaseInsensitive))
+            return &t;
+    return nullptr;
+}
+
+std::vector<Step> ordered(const std::vector<Step>& steps)
+{
+    std::vector<Step> out = steps;
+    std::stable_sort(out.begin(), out.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+    return out;
+}
+
+} // namespace Clipboard

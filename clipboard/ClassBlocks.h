@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// How each class of sheet element travels through the clipboard: one class
+// block per class, with the properties its copy reads from the element and
+// its paste writes to the new element, each at its position in the copy and
+// in the paste sequence. A widget kind joins the clipboard by adding its
+// block to the table in ClassBlocks.cpp.
+namespace Clipboard {
+
+enum class Op
+{
+    Property,     // the property by name, unchanged (paste: from `from` when given)
+    SetTrue,      // the property set True
+    PictureName,  // paste: a fresh temporary copy of the named picture file
+    ColourFromTag,// paste: the line's colour from the copy's saved TAG, else BorderColor
+    LineEnds,     // paste: the line's end points at the insertion point, on the surface
+    LineLayer,    // the line's layer, through the layer collections
+    StoredBytes,  // copy: a picture element's stored bytes into a file of its copy
+    PictureFile,  // paste: a picture element's picture from a fresh copy of its file
+    Position,     // paste: Top and Left at the insertion point
+    KeepOnSurface // paste: moved back onto the work area with its size at that moment
+};
+
+struct Step
+{
+    Op op;
+    const char* name; // the property (empty for operations without one)
+    double at;        // position in its sequence
+    const char* from = nullptr;
+};
+
+// Where one kind of clipboard copy is pasted: the sheet array, the text id
+// of the object text list's kind word, and the paste sequence.
+struct PasteTarget
+{
+    const char* array;
+    int listTextId;
+    std::vector<Step> paste;
+};
+
+struct ClassBlock
+{
+    const char* className; // the class of the elements and of their copies
+    const char* classId;   // the class identifier of its copies
+    std::vector<Step> copy;
+    // One target per sheet array of the class; a copy goes to the first whose
+    // array name its own name contains (letter case ignored).
+    std::vector<PasteTarget> targets;
+};
+
+// The blocks, in the order the copy dispatch tries them.
+const std::vector<ClassBlock>& classBlocks();
+// The block of the elements of a sheet array; nullptr when none.
+const ClassBlock* blockForArray(const QString& array);
+// The block of a clipboard copy's class; nullptr when none.
+const ClassBlock* blockForClass(const QString& className);
+// The target of a copy by its name; nullptr when none fits.
+const PasteTarget* targetFor(const ClassBlock& block, const QString& copyName);
+// A sequence in the order of its positions (stable for equal positions).
+std::vector<Step> ordered(const std::vector<Step>& steps);
+
+} // namespace Clipboard
