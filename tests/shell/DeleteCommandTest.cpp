@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "clipboard/ClipboardCommands.h"
+#include "clipboard/frmClip.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -168,4 +169,27 @@ TEST_F(DeleteCommandTest, ACameraConsoleEntryClosesThatConsoleAndDeletesNoElemen
     // An index outside the arrays is passed over.
     int outside = 9;
     Clipboard::UnloadCameraConsole(outside);
+}
+
+TEST_F(DeleteCommandTest, CopyPasteAndCutRunFromTheMainWindowsTools)
+{
+    labels[1]->setTag("ALIGN");
+    sheet->glCTRLSelect = {labels[1]};
+    gl().glCurrentCtrl = labels[2];
+    main->runTool("BandPrj", "btCopia");
+    EXPECT_TRUE(sheet->glCTRLSelect.isEmpty()); // the selection is cleared after a copy
+    EXPECT_EQ(labels[1]->Tag(), QString());
+
+    main->runTool("BandPrj", "btPaste");
+    EXPECT_NE(sheet->Item("LabelW", 3), nullptr);
+    EXPECT_NE(sheet->Item("LabelW", 4), nullptr);
+    EXPECT_TRUE(entries().contains("Etichetta (4)"));
+
+    gl().glCurrentCtrl = labels[1];
+    main->runTool("BandPrj", "btTaglia");
+    EXPECT_TRUE(labels[1].isNull());
+    EXPECT_FALSE(entries().contains("Etichetta (1)"));
+    main->runTool("BandPrj", "btPaste");
+    EXPECT_NE(sheet->Item("LabelW", 1), nullptr);
+    Clipboard::UnloadFrmClip();
 }
