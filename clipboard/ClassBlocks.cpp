@@ -20,7 +20,6 @@ constexpr double kLast = 1000;
 ClassBlock lineBlock()
 {
     return {"Line",
-            "VB.line",
             {P("BorderColor", 1), P("BorderWidth", 2), P("Visible", 3), P("X1", 4), P("X2", 5), P("Y1", 6),
              P("Y2", 7), P("TAG", 8), Do(Op::LineLayer, 9)},
             {{"LineW",
@@ -35,7 +34,6 @@ ClassBlock lineBlock()
 ClassBlock labelBlock()
 {
     return {"Label",
-            "VB.Label",
             {P("Caption", 1),       P("Alignment", 2),       P("AutoSize", 3),        P("BackColor", 4),
              P("BorderStyle", 5),   P("BorderColor", 5.1),   P("BorderWidth", 5.2),   P("Caption", 6),
              P("Font", 7),          P("FontBold", 8),        P("FontItalic", 9),      P("FontName", 10),
@@ -65,7 +63,6 @@ ClassBlock labelBlock()
 ClassBlock pictureBlock()
 {
     return {"Image",
-            "VB.Image",
             {P("BorderStyle", 1), P("Left", 2), Do(Op::StoredBytes, 4), P("Stretch", 5), P("ToolTipText", 6),
              P("Top", 7), P("Visible", 8), P("Width", 9), P("Height", 10), P("WhatsThisHelpID", 11),
              P("DataFIELD", 12), P("DataMember", 13)},
@@ -81,7 +78,6 @@ ClassBlock pictureBlock()
 ClassBlock actuatorBlock()
 {
     return {"AttLuciZBL30",
-            "QorvExt.AttLuciZBL30",
             {P("AttMode", 1),          P("TagString", 2),        P("Configuratore_A", 3),  P("Configuratore_PL", 4),
              P("Configuratore_M", 5),  P("Configuratore_G1", 6), P("Configuratore_G2", 7), P("Configuratore_G3", 8),
              P("Gruppi", 9),           P("MaskColor", 10),       P("ServerIp", 11),        P("SystemAddress", 12),
@@ -109,7 +105,6 @@ ClassBlock actuatorBlock()
 ClassBlock commandBlock()
 {
     return {"ComandoZBL30",
-            "QorvExt.ComandoZBL30",
             {True("Visible", 0),        P("Appearance", 1),       P("MaskColor", 2),        P("BackColorDown", 3),
              P("BackColorUp", 4),       P("CaptionDown", 5),      P("CaptionUp", 6),        P("TagString", 7),
              P("Configuratore_A", 8),   P("Configuratore_AUX", 9), P("Configuratore_M", 10), P("Configuratore_PL", 11),
@@ -145,7 +140,6 @@ ClassBlock commandBlock()
 ClassBlock moverBlock()
 {
     return {"MovimentatoreZBL30",
-            "QorvExt.MovimentatoreZBL30",
             {P("TagString", 1),        P("Configuratore_A", 2),  P("Configuratore_PL", 3), P("Configuratore_M", 4),
              P("Configuratore_G1", 5), P("Configuratore_G2", 6), P("Configuratore_G3", 7), P("Gruppi", 8),
              P("MaskColor", 9),        P("ServerIp", 10),        P("PortIp", 11),          P("SystemAddress", 12),

@@ -44,7 +44,6 @@ struct PasteTarget
 struct ClassBlock
 {
     const char* className; // the class of the elements and of their copies
-    const char* classId;   // the class identifier of its copies
     std::vector<Step> copy;
     // One target per sheet array of the class; a copy goes to the first whose
     // array name its own name contains (letter case ignored).

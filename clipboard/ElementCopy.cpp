@@ -14,6 +14,7 @@
 #include "project/PictureStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -191,7 +192,8 @@ void pastePictureFile(PasteContext& c)
     const QPixmap picture = s.isEmpty() ? QPixmap() : QPixmap(s);
     c.element.setMember(QStringLiteral("Picture"), picture);
     c.element.setMember(QStringLiteral("DataFIELD"), s);
-    if (picture.isNull() || c.copy.storedPictureFile.isEmpty())
+    // A failed export left no bytes: the record then keeps none either.
+    if (picture.isNull() || QFileInfo(c.copy.storedPictureFile).size() <= 0)
         return;
     if (Controllo* rec = c.sheet.glCTRLS.Item(Controlli::keyOf(c.element.Name(), c.element.Index())))
         PictureStore::ImportBinData(c.copy.storedPictureFile, c.sheet.glDummyFile, *rec, c.sheet.glCTRLS);
