@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 TEST_F(NavigatorTest, ANodeClickShowsItsSheetAloneAndListsItsElements)
@@ -174,4 +175,16 @@ TEST_F(NavigatorTest, LinksFindTheirSheetThroughTheTree)
     EXPECT_FALSE(sheetTree().nodeTag(1).isValid());
     w.reset();
     EXPECT_EQ(sheetTree().nodeKey(1), "root"); // the stand-in again
+}
+
+TEST_F(NavigatorTest, ClicksOnTheTreeReachTheSheetAndTheMenu)
+{
+    makeProject({"A", "B", "C"});
+    QTest::mouseClick(w->TWPrj->viewport(), Qt::LeftButton, {}, at(3));
+    EXPECT_EQ(gl().glCurrentSheet, 2);
+    EXPECT_EQ(w->selectedNode(), 3);
+    QTest::mouseClick(w->TWPrj->viewport(), Qt::RightButton, {}, at(4));
+    EXPECT_EQ(popups.size(), 1);
+    EXPECT_EQ(w->selectedNode(), 4);
+    EXPECT_EQ(gl().glCurrentSheet, 2);
 }
