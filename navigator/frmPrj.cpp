@@ -4,7 +4,6 @@
 #include "app/Localize.h"
 #include "app/Texts.h"
 #include "navigator/ObjectLists.h"
-#include "page/Grid.h"
 #include "page/SelectionMarks.h"
 #include "page/Selection.h"
 #include "page/WorkArea.h"
@@ -102,6 +101,7 @@ frmPrj::frmPrj(QWidget* parent) : QWidget(parent)
     TWPrj->setHeaderHidden(true);
     TWPrj->setRootIsDecorated(true);
     TWPrj->setSortingEnabled(false);
+    TWPrj->setMouseTracking(true); // a hidden pointer comes back over the tree
     TWPrj->setEditTriggers(QAbstractItemView::NoEditTriggers); // the rename command starts edits
     TWPrj->setDragDropMode(QAbstractItemView::NoDragDrop);
     TWPrj->setAcceptDrops(true);
