@@ -33,6 +33,7 @@
 #include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
 #include "shell/ShellRunSheets.h"
+#include "shell/NavigatorPart.h"
 #include "shell/StandIns.h"
 #include "shell/ClipboardPart.h"
 #include "skin/ApplySkin.h"
@@ -78,7 +79,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
     m_project = std::make_unique<StandInProjectFiles>(*this);
     m_clipboard = std::make_unique<ClipboardPart>();
-    m_navigator = std::make_unique<StandInNavigator>();
+    m_navigator = std::make_unique<NavigatorPart>(*this);
     m_properties = std::make_unique<StandInPropertyWindow>();
     m_validation = std::make_unique<ShellValidation>();
     m_consoles = std::make_unique<ShellConsoles>();

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "page/ProjectSheets.h"
+#include "page/SheetLinks.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "project/ProjectFiles.h"
@@ -95,9 +96,12 @@ void ProjectFilesPart::closeSheetWindow(QWidget* sheet)
     delete sheet;
 }
 
-void ProjectFilesPart::rebuildSheetTree(const QString&, const QVector<QPair<int, QString>>& sheets,
+void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
+                                        const QVector<QPair<int, QString>>& sheets,
                                         const QString& homeKey)
 {
+    if (m_main.navigator().rebuildSheetTree(rootText, sheets, homeKey))
+        return;
     m_main.navigator().refresh();
     if (m_main.navigator().showHomeSheet(homeKey))
         return;
@@ -112,6 +116,16 @@ void ProjectFilesPart::rebuildSheetTree(const QString&, const QVector<QPair<int,
         sub->showMaximized();
         m_main.mdiArea()->setActiveSubWindow(sub);
     }
+}
+
+QVector<int> ProjectFilesPart::sheetTreeOrder() const
+{
+    const ISheetTree& tree = sheetTree();
+    QVector<int> order;
+    for (int node = 2; node <= tree.nodeCount(); ++node)
+        if (const int slot = LinkedSlot(tree.nodeTag(node).toString()))
+            order << slot;
+    return order;
 }
 
 void ProjectFilesPart::setDesignLock(bool on)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class QWidget;
 
@@ -61,6 +63,15 @@ public:
     virtual void showPlantComposition(QWidget* /*owner*/) {}
     // The sheets of the project changed (a project made, opened or closed).
     virtual void refresh() {}
+    // The tree of a new or opened project: the root's text and one node per
+    // sheet (slot and name) in order, then the home sheet (else the first)
+    // shown. False when the navigator has no tree of its own.
+    virtual bool rebuildSheetTree(const QString& /*rootText*/,
+                                  const QVector<QPair<int, QString>>& /*sheets*/,
+                                  const QString& /*homeKey*/)
+    {
+        return false;
+    }
 };
 
 class ShellPropertyWindow
