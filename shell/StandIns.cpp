@@ -39,44 +39,6 @@ void StandInProjectFiles::NewProject()
     m_main.navigator().refresh();
 }
 
-// ---------------------------------------------------------------- navigator
-
-QWidget* StandInNavigator::frmPrj()
-{
-    if (m_window)
-        return m_window;
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("frmPrj"));
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_tree = new QTreeWidget(w);
-    m_tree->setObjectName(QStringLiteral("TWPrj"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setRootIsDecorated(true);
-    layout->addWidget(m_tree);
-    w->setMinimumWidth(200);
-    m_window = w;
-    return w;
-}
-
-void StandInNavigator::refresh()
-{
-    frmPrj();
-    m_tree->clear();
-    const AppState& st = gl();
-    auto* root = new QTreeWidgetItem(m_tree);
-    root->setText(0, st.glProjectName.isEmpty() ? GetResString(1589) : st.glProjectName);
-    root->setIcon(0, QIcon(QStringLiteral(":/custovar/shell/icons/navigator.png")));
-    for (int slot = 1; slot <= st.glMaxSheets; ++slot)
-        if (frmWork* sheet = SheetAt(slot)) {
-            auto* node = new QTreeWidgetItem(root);
-            node->setText(0, sheet->Caption());
-            node->setData(0, Qt::UserRole, sheet->Caption()); // the node's key
-            node->setIcon(0, QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
-        }
-    root->setExpanded(true);
-}
-
 // ---------------------------------------------------------------- property window
 
 QWidget* StandInPropertyWindow::frmProp()

@@ -21,21 +21,6 @@ private:
     MDIForm1& m_main;
 };
 
-// The sheet tree pane until the project navigator plugs in: the tree TWPrj
-// with the project and its sheets.
-class StandInNavigator : public ShellNavigator
-{
-public:
-    ~StandInNavigator() override { delete m_window; }
-    QWidget* frmPrj() override;
-    void refresh() override;
-    QTreeWidget* TWPrj() const { return m_tree; }
-
-private:
-    QPointer<QWidget> m_window;
-    QTreeWidget* m_tree = nullptr;
-};
-
 // The property pane until the property window plugs in: the two object
 // lists of the active sheet and an empty property grid.
 class StandInPropertyWindow : public ShellPropertyWindow
