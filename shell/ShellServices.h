@@ -10,8 +10,8 @@ class QWidget;
 // project files, clipboard, navigator, property window, validation, the
 // run-time consoles and the option windows. Each part implements its
 // interface and installs it on the main window; until then the stand-ins
-// below do nothing (the navigator and property stand-ins only show an
-// empty pane).
+// below do nothing (the property stand-in only shows its object lists and
+// an empty grid).
 
 class ShellProjectFiles
 {
