@@ -188,7 +188,9 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     EXPECT_TRUE(panel->Attivo);
     insertAt(s, 40, 0, 0);
     EXPECT_EQ(widget(insertAt(s, 40, 0, 0))->Etichetta, "Control unit 2-2");
-    EXPECT_EQ(widget(insertAt(s, 41, 0, 0))->Etichetta, "Load");
+    QVariant loadLabel;
+    ASSERT_TRUE(insertAt(s, 41, 0, 0)->getMember("Etichetta", loadLabel));
+    EXPECT_EQ(loadLabel.toString(), "Load");
     EXPECT_EQ(widget(insertAt(s, 45, 0, 0))->Etichetta, "Temp. control unit ");
     EXPECT_EQ(widget(insertAt(s, 49, 0, 0, 52))->Etichetta, "LUX");
 
