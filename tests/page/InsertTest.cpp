@@ -183,9 +183,11 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     auto widget = [](SheetControl* c) { return qobject_cast<TestWidget*>(c->widget()); };
 
     EXPECT_EQ(widget(insertAt(s, 38, 0, 0))->Etichetta, "Camera 2-1");
-    TestWidget* panel = widget(insertAt(s, 39, 0, 0));
-    EXPECT_EQ(panel->Etichetta, "Web Server 2-1");
-    EXPECT_TRUE(panel->Attivo);
+    SheetControl* panel = insertAt(s, 39, 0, 0);
+    QVariant panelLabel, active;
+    ASSERT_TRUE(panel->getMember("Etichetta", panelLabel) && panel->getMember("Attivo", active));
+    EXPECT_EQ(panelLabel.toString(), "Web Server 2-1");
+    EXPECT_TRUE(active.toBool());
     insertAt(s, 40, 0, 0);
     EXPECT_EQ(widget(insertAt(s, 40, 0, 0))->Etichetta, "Control unit 2-2");
     QVariant loadLabel;
