@@ -76,7 +76,7 @@ TEST(LoadFrames, StateOnlyFromFrameOfItsOwnLoad)
     };
     for (const Case& c : cases) {
         LoadFrames::LoadState s;
-        EXPECT_EQ(LoadFrames::stateOf(frameOf(c.text), c.number, s), c.taken) << c.text;
+        EXPECT_EQ(LoadFrames::stateOf(frameOf(c.text), LoadFrames::whereOf(c.number), s), c.taken) << c.text;
         if (c.taken) {
             EXPECT_EQ(s.lcStatus, c.lcStatus) << c.text;
             EXPECT_EQ(s.Status, c.status) << c.text;
