@@ -77,6 +77,16 @@ void WSData::setClock(Clock c)
 
 // --- properties ------------------------------------------------------------------
 
+QVariant WSData::lastRunMember() const
+{
+    return LastRun.isNull() ? QVariant(0) : QVariant(LastRun);
+}
+
+void WSData::setLastRunMember(const QVariant& v)
+{
+    LastRun = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime() : QDateTime();
+}
+
 void WSData::setTimeRefresh(int v)
 {
     m_timeRefresh = v;

@@ -6,6 +6,7 @@
 #include "tests/widgets/lighting/LightingTestSupport.h"
 #include "widgets/devices/ElettroDLNK.h"
 #include "widgets/devices/LoadFrames.h"
+#include "widgets/devices/WSData.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -270,4 +271,21 @@ TEST_F(ElettroTest, StoreKeepsItsKeysAndTheLoadNumberIsOneToEight)
     ElettroDLNK fresh;
     EXPECT_EQ(fresh.Etichetta(), "Carico");
     EXPECT_EQ(fresh.ADDCarico(), 1);
+}
+
+TEST(DeviceEvents, ThePageFindsTheEventsItFollows)
+{
+    struct Case
+    {
+        const QMetaObject* meta;
+        const char* signature;
+    } cases[] = {
+        {&ElettroDLNK::staticMetaObject, "ChangeStato(int)"},
+        {&ElettroDLNK::staticMetaObject,
+         "RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)"},
+        {&WSData::staticMetaObject,
+         "RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_GE(c.meta->indexOfSignal(c.signature), 0) << c.signature;
 }
