@@ -21,6 +21,7 @@ ElettroDLNK::ElettroDLNK(QWidget* parent)
     : DeviceFrame(kKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent),
       m_where(LoadFrames::whereOf(m_addCarico))
 {
+    Layout();
 }
 
 void ElettroDLNK::setADDCarico(int v)

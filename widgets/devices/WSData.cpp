@@ -66,6 +66,7 @@ WSData::WSData(QWidget* parent)
     m_lblTime->setFont(f);
     setForeColor(m_foreColor);
     setLines(GatewayReplies::unreadLines());
+    Layout();
 }
 
 WSData::~WSData() = default;

@@ -269,6 +269,7 @@ TEST_F(ElettroTest, StoreKeepsItsKeysAndTheLoadNumberIsOneToEight)
     EXPECT_EQ(changed.size(), 1);
 
     ElettroDLNK fresh;
+    EXPECT_EQ(fresh.size(), QSize(40, 40));
     EXPECT_EQ(fresh.Etichetta(), "Carico");
     EXPECT_EQ(fresh.ADDCarico(), 1);
 }
