@@ -2,6 +2,8 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/devices/ElettroDLNK.h"
+#include "widgets/devices/WSData.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
@@ -38,6 +40,8 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
     table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+    table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
+    table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);
