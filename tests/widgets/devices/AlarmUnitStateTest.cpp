@@ -1,4 +1,5 @@
 #include "widgets/devices/AlarmUnitState.h"
+#include "widgets/devices/AlarmIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -233,4 +234,21 @@ TEST(AlarmUnitState, EventCodeTable)
         EXPECT_EQ(eventTextId(c.code), c.textId) << c.code;
         EXPECT_EQ(eventAction(c.code), c.action) << c.code;
     }
+}
+
+TEST(AlarmUnitState, AlarmIconLayoutCentresTheIcon)
+{
+    struct Case
+    {
+        QSizeF widget;
+        int left, top, width, height;
+        QRectF icon;
+    } cases[] = {
+        {{600, 600}, 50, 50, 100, 100, {0, 0, 600, 600}},
+        {{600, 900}, 75, 25, 20, 10, {390, 180, 120, 90}},
+        {{600, 600}, 0, 0, 0, 0, {0, 0, 0, 0}}, // no skin values: nothing to see
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(alarmIconRect(c.widget, c.left, c.top, c.width, c.height), c.icon)
+            << c.left << "," << c.top;
 }
