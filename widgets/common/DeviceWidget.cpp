@@ -220,15 +220,22 @@ void DeviceWidget::assignServerIp(const QString& host)
     m_serverIp = host;
 }
 
-void DeviceWidget::receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString&,
-                                   const QString&, const QString& BufferIN, const QString& TAG)
+void DeviceWidget::receiveHostText(const QString& Tipo, const QString& RemoteHost,
+                                   const QString& RemotePort, const QString& PwdOpen,
+                                   const QString& BufferIN, const QString& TAG)
 {
     // A widget that changed its gateway while a text was on its way.
     if (RemoteHost != m_serverIp)
         return;
     const QVector<BusFrame> frames = BusFrames::split(BufferIN);
     if (!frames.isEmpty())
-        onReceived(Tipo, frames, TAG);
+        onReceivedFrom(Tipo, RemotePort, PwdOpen, frames, TAG);
+}
+
+void DeviceWidget::onReceivedFrom(const QString& Tipo, const QString&, const QString&,
+                                  const QVector<BusFrame>& frames, const QString& TAG)
+{
+    onReceived(Tipo, frames, TAG);
 }
 
 void DeviceWidget::onReceived(const QString&, const QVector<BusFrame>&, const QString&) {}

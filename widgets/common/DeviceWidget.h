@@ -147,7 +147,9 @@ protected:
     void writeCommonKeys(PropertyBag& bag) const;
     const QString& serverIpKey() const { return m_serverIpKey; }
     // Fields without setter, for the store reader and new widgets.
-    void storeServerIp(const QString& v) { m_serverIp = v; }
+    // Unchecked and not notified; the bus link hands the texts of the new
+    // host from then on.
+    void storeServerIp(const QString& v) { assignServerIp(v); }
     void storeGateway(const QString& pwd, int addressMode, int systemAddress);
     void storeDisplay(bool invisibleRunTime, const QString& tagString);
 
@@ -167,6 +169,11 @@ protected:
     // already split into its frames.
     virtual void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                             const QString& TAG);
+    // The same with the port and password the text came with, for the kinds
+    // that read them; by default onReceived.
+    virtual void onReceivedFrom(const QString& Tipo, const QString& RemotePort,
+                                const QString& PwdOpen, const QVector<BusFrame>& frames,
+                                const QString& TAG);
     virtual void onGatewayState(int SystemAddress, const QString& RemoteHost,
                                 const QString& PwdOpen, int StatusOnLine);
 
