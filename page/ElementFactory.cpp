@@ -2,6 +2,9 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/devices/CameraLNK.h"
+#include "widgets/devices/CentraleAILNK.h"
+#include "widgets/devices/PPTSTAT.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
@@ -38,6 +41,9 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
     table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+    table.insert(QStringLiteral("pctcameraw"), createDevice<CameraLNK>);
+    table.insert(QStringLiteral("centraleailnk"), createDevice<CentraleAILNK>);
+    table.insert(QStringLiteral("pptstatw"), createDevice<PPTSTAT>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

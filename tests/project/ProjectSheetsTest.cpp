@@ -294,6 +294,10 @@ TEST_F(ProjectSheetsTest, EveryMemberTheProjectKeepsExistsOnTheWidgets)
         for (const QString& m : k.members) {
             QVariant v;
             EXPECT_TRUE(c->getMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
+            // The contact's alarm flag is set by its frames only; the
+            // reader's write of it is refused and skipped.
+            if (k.kind == QLatin1String("PPTSTAT") && m == QLatin1String("IsAllarmed"))
+                continue;
             EXPECT_TRUE(c->setMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
         }
         delete f;
@@ -580,9 +584,11 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
                 continue;
             QVariant host, port;
             c->getMember("ServerIp", host);
-            c->getMember("PortIp", port);
             EXPECT_EQ(host.toString(), "127.0.0.1");
-            EXPECT_EQ(port.toString(), "20000");
+            // Some kinds always send to the gateway's default port and have no member.
+            if (c->getMember("PortIp", port)) {
+                EXPECT_EQ(port.toString(), "20000");
+            }
         }
     // A kind the program can make belongs in the demo (tools/projectdemo).
     for (const ElementKind& k : elementKinds())

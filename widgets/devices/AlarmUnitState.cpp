@@ -1,6 +1,7 @@
 #include "widgets/devices/AlarmUnitState.h"
 
 #include "platform/TextNumber.h"
+#include "skin/Twips.h"
 
 #include <QStringList>
 #include <cmath>
@@ -32,9 +33,7 @@ int tableIndex(double n, int low, int high)
 // The marker of a numbered event: the rounded number, held within 32 bits.
 int markerOf(double n)
 {
-    if (!(n > -2147483648.0 && n < 2147483647.0))
-        return n > 0 ? 2147483647 : -2147483647 - 1;
-    return int(std::nearbyint(n));
+    return Twips::roundHalfEven(n);
 }
 
 bool isWhole(double n, int low, int high)
