@@ -31,6 +31,7 @@ CentraleAILNK::CentraleAILNK(QWidget* parent)
       m_icon(new AlarmIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("Shape1"));
+    m_icon->setGeometry(0, 0, 0, 0); // no size until the skin gives one
     storeStatus(AlarmUnitState::NotEngaged);
 }
 
