@@ -4,7 +4,9 @@
 #include "platform/MemberTable.h"
 #include "widgets/devices/CameraLNK.h"
 #include "widgets/devices/CentraleAILNK.h"
+#include "widgets/devices/ElettroDLNK.h"
 #include "widgets/devices/PPTSTAT.h"
+#include "widgets/devices/WSData.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
@@ -44,6 +46,8 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("pctcameraw"), createDevice<CameraLNK>);
     table.insert(QStringLiteral("centraleailnk"), createDevice<CentraleAILNK>);
     table.insert(QStringLiteral("pptstatw"), createDevice<PPTSTAT>);
+    table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
+    table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

@@ -81,11 +81,7 @@ void SelectionHandle::setShown(bool v)
 void SelectionHandle::setMousePointer(int v)
 {
     m_pointer = v;
-    QCursor c;
-    if (MouseCodes::cursorFor(v, QPixmap(), c))
-        setCursor(c);
-    else
-        unsetCursor();
+    MouseCodes::applyPointer(this, v);
 }
 
 void SelectionHandle::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QWidget>
 #include <Qt>
 #include <iterator>
 
@@ -58,6 +59,16 @@ inline bool cursorFor(int pointer, const QPixmap& icon, QCursor& out)
         return false;
     out = QCursor(shapes[pointer]);
     return true;
+}
+
+// Gives the control the cursor of a pointer code, or its default cursor.
+inline void applyPointer(QWidget* control, int pointer, const QPixmap& icon = {})
+{
+    QCursor c;
+    if (cursorFor(pointer, icon, c))
+        control->setCursor(c);
+    else
+        control->unsetCursor();
 }
 
 } // namespace MouseCodes

@@ -186,12 +186,16 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     auto widget = [](SheetControl* c) { return qobject_cast<TestWidget*>(c->widget()); };
 
     EXPECT_EQ(widget(insertAt(s, 38, 0, 0))->Etichetta, "Camera 2-1");
-    TestWidget* panel = widget(insertAt(s, 39, 0, 0));
-    EXPECT_EQ(panel->Etichetta, "Web Server 2-1");
-    EXPECT_TRUE(panel->Attivo);
+    SheetControl* panel = insertAt(s, 39, 0, 0);
+    QVariant panelLabel, active;
+    ASSERT_TRUE(panel->getMember("Etichetta", panelLabel) && panel->getMember("Attivo", active));
+    EXPECT_EQ(panelLabel.toString(), "Web Server 2-1");
+    EXPECT_TRUE(active.toBool());
     insertAt(s, 40, 0, 0);
     EXPECT_EQ(widget(insertAt(s, 40, 0, 0))->Etichetta, "Control unit 2-2");
-    EXPECT_EQ(widget(insertAt(s, 41, 0, 0))->Etichetta, "Load");
+    QVariant loadLabel;
+    ASSERT_TRUE(insertAt(s, 41, 0, 0)->getMember("Etichetta", loadLabel));
+    EXPECT_EQ(loadLabel.toString(), "Load");
     EXPECT_EQ(widget(insertAt(s, 45, 0, 0))->Etichetta, "Temp. control unit ");
     EXPECT_EQ(widget(insertAt(s, 49, 0, 0, 52))->Etichetta, "LUX");
 

@@ -182,6 +182,14 @@ int main(int argc, char** argv)
     b.add(ground, "ComandoW", 2, 1200, 7500,
           {{"Configuratore_M", 9}, {"Configuratore_A", 1}, {"Configuratore_PL", 2},
            {"CaptionUp", QStringLiteral("Living off")}, {"CaptionDown", QStringLiteral("Living on")}});
+    // The washing machine's load.
+    if (elementCreator(QStringLiteral("ElettroDLNK")))
+        b.add(ground, "ElettroDLNK", 1, 10800, 1500,
+              {{"ADDCarico", 1}, {"Etichetta", QStringLiteral("Washing machine")}});
+    // The gateway's panel, polling it.
+    if (elementCreator(QStringLiteral("pctWsW")))
+        b.add(ground, "pctWsW", 1, 12000, 1500,
+              {{"Attivo", true}, {"Etichetta", QStringLiteral("Gateway")}});
     // First floor: drawn walls and the bedroom light and shutter.
     const int walls[][4] = {{450, 450, 13050, 450}, {13050, 450, 13050, 8550},
                             {13050, 8550, 450, 8550}, {450, 8550, 450, 450},

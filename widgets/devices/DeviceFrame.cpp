@@ -1,5 +1,8 @@
 #include "widgets/devices/DeviceFrame.h"
 
+#include "app/AppState.h"
+#include "buslink/ClassZBL.h"
+#include "buslink/WebServer.h"
 #include "platform/OleColor.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
@@ -19,6 +22,13 @@ DeviceFrame::DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* paren
       m_etichetta(QString::fromLatin1(kind.defaultLabel)),
       m_backColour(kind.silverWhenCreated ? Silver : OleColor::ButtonFace)
 {
+}
+
+WebServers* DeviceFrame::gatewayRegistry() const
+{
+    if (gl().glWebServers)
+        return gl().glWebServers.get();
+    return ZBLConnection() ? ZBLConnection()->webServers().get() : nullptr;
 }
 
 // --- properties --------------------------------------------------------------

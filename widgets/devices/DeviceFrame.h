@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+class WebServers;
+
 // What the gateway panel, the controlled load, the camera, the burglar-alarm
 // unit and the contact interface share on top of every device widget: their
 // label, the state code and the state picture (the user's file of the state,
@@ -98,6 +100,8 @@ protected:
     DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* parent);
 
     const FrameKind& frameKind() const { return m_kind; }
+    // The program's gateway registry (the bus link's); null before there is one.
+    WebServers* gatewayRegistry() const;
     QString skinPath() const override { return QString::fromLatin1(m_kind.skinPath); }
 
     // The state code, without painting.

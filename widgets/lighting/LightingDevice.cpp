@@ -122,11 +122,7 @@ void LightingDevice::setID_EVENTO(const QString& v)
 void LightingDevice::setMousePointer(int v)
 {
     m_mousePointer = v;
-    QCursor c;
-    if (MouseCodes::cursorFor(v, QPixmap(), c))
-        setCursor(c);
-    else
-        unsetCursor();
+    MouseCodes::applyPointer(this, v);
     notifyChanged(QStringLiteral("MousePointer"));
 }
 

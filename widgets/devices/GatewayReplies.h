@@ -1,0 +1,63 @@
+#pragma once
+
+#include "widgets/common/BusFrame.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+// The gateway-management requests of the gateway panel and the decoding of
+// their replies (family 13).
+namespace GatewayReplies {
+
+constexpr int RequestQueue = 3;
+
+// The polling period of a TimeRefresh index in seconds; 0 (never) for 0 and
+// for an index outside the table.
+int pollPeriodSeconds(int TimeRefresh);
+
+// The one-off requests (model, the addresses that are shown, id code,
+// firmware, article) and the requests of every poll (time, date, uptime).
+QStringList staticRequests(bool VediIP, bool VediMAC, bool VediMASK);
+QStringList pollRequests();
+
+// The model name of a model code; empty for a code without a name.
+QString modelName(int code);
+
+// The texts the panel's own clock hands to its decoder: a date reply (day
+// of week always 06) or a time reply, each followed by an acknowledgement.
+QString clockDateText(const QDate& d);
+QString clockTimeText(const QTime& t);
+
+// The panel's value lines, as the gateway console lists them.
+struct ValueLines
+{
+    QString IPmeas, MASKmeas, MACmeas, IDCODEmeas, TIPOmeas, VERFRWmeas, UPTIMEmeas;
+    bool operator==(const ValueLines&) const = default;
+};
+
+// The lines of a panel whose values are not known yet ("IP: n.d." ...).
+ValueLines unreadLines();
+// The lines of a panel whose gateway does not answer (language texts).
+ValueLines offlineLines();
+
+// What one reply says.
+struct Reply
+{
+    int dimension = -1; // -1: not a reply the panel reads
+    bool hasDate = false;
+    QDate date;
+    bool hasTime = false;
+    QTime time;
+    // dimension 16: the firmware version for the gateway registry (empty
+    // when the reply has too few fields).
+    QString firmware;
+};
+
+// Decodes the first frame of a received text into the value lines (the
+// lines it does not speak of keep their text). A field needed for a value
+// that is missing or not a number leaves that value as it was.
+Reply decode(const BusFrame& frame, ValueLines& lines);
+
+} // namespace GatewayReplies
