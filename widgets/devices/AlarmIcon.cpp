@@ -1,5 +1,7 @@
 #include "widgets/devices/AlarmIcon.h"
 
+#include <QBitmap>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 
@@ -60,6 +62,23 @@ void AlarmIcon::setFillColor(const QColor& v)
 void AlarmIcon::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintShape(p);
+}
+
+QRegion AlarmIcon::paintedRegion() const
+{
+    if (size().isEmpty())
+        return {};
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintShape(p);
+    p.end();
+    return QRegion(QBitmap::fromImage(image.createAlphaMask())).translated(pos());
+}
+
+void AlarmIcon::paintShape(QPainter& p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     const int pen = m_borderStyle != 0 ? m_borderWidth : 0;
     QRectF r = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QWidget>
 
 // The alarm icon of the burglar-alarm unit: a plain drawn shape inside the
@@ -44,10 +45,16 @@ public:
     QColor FillColor() const { return m_fillColor; }
     void setFillColor(const QColor& v);
 
+    // What the shape covers, in the parent's coordinates: the parent keeps
+    // it shown when its own shape would cut the icon off.
+    QRegion paintedRegion() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintShape(QPainter& p) const;
+
     int m_shape = 3;
     QColor m_borderColor = Qt::black;
     int m_borderWidth = 1;

@@ -86,7 +86,21 @@ void CentraleAILNK::GetAux(QVariant& DataOut) const
 
 void CentraleAILNK::Flash(bool Action)
 {
+    if (m_icon->isHidden() != Action)
+        return;
     m_icon->setVisible(Action);
+    iconChanged();
+}
+
+QRegion CentraleAILNK::shownBesidePicture() const
+{
+    return m_icon->isHidden() ? QRegion() : m_icon->paintedRegion();
+}
+
+void CentraleAILNK::iconChanged()
+{
+    // The widget's see-through shape is made again with the icon in it.
+    setStatePictureMask(statePictureMask());
 }
 
 // --- store ---------------------------------------------------------------------
@@ -218,6 +232,8 @@ void CentraleAILNK::setSkinExtra(const SkinProp& p)
         return;
     }
     SetPropByType(m_icon, p.NamePrp, p.ValuePrp, p.TypePrp, gl().glSkinFolder);
+    if (!m_icon->isHidden())
+        iconChanged();
 }
 
 void CentraleAILNK::layoutExtras()
@@ -229,5 +245,10 @@ void CentraleAILNK::layoutIcon()
 {
     const QRectF r = alarmIconRect(QSizeF(size()), m_iconLeft, m_iconTop, m_iconWidth,
                                    m_iconHeight);
-    m_icon->setGeometry(r.toRect());
+    const QRect g = r.toRect();
+    if (g == m_icon->geometry())
+        return;
+    m_icon->setGeometry(g);
+    if (!m_icon->isHidden())
+        iconChanged();
 }

@@ -116,6 +116,8 @@ protected:
                         int StatusOnLine) override;
     void layoutExtras() override;
     void setSkinExtra(const SkinProp& prop) override;
+    // The alarm icon stays whole while shown, also beyond the picture.
+    QRegion shownBesidePicture() const override;
 
 private:
     // Every text of the unit's gateway, frames or not: a text without a
@@ -126,6 +128,7 @@ private:
     void AddEvent(const AlarmUnitState::Event& event);
     void linkLost(bool busLinkDown);
     void layoutIcon();
+    void iconChanged();
 
     AlarmUnitState::Unit m_unit;
     int m_address = 0;

@@ -211,6 +211,13 @@ TEST_F(AlarmUnit, SkinPlacesAndDressesTheAlarmIcon)
     EXPECT_EQ(w.alarmIcon()->BackStyle(), 0);
     w.setTipoIMM(3);
     EXPECT_EQ(w.alarmIcon()->geometry(), QRect(0, 0, 80, 80));
+    // While it blinks, the ring stays whole where the picture is see-through.
+    w.Flash(true);
+    const QRegion ring = w.alarmIcon()->paintedRegion();
+    EXPECT_FALSE(ring.isEmpty());
+    EXPECT_TRUE((ring - w.mask()).isEmpty());
+    w.Flash(false);
+    EXPECT_FALSE((ring - w.mask()).isEmpty());
 
     // Percentages of another type are ignored; the icon centre follows LEFT/TOP.
     w.SetProp(skinProp("width", 4, "10", "alarm_icon"));
