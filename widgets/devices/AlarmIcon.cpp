@@ -117,6 +117,6 @@ QRectF alarmIconRect(const QSizeF& size, int leftPct, int topPct, int widthPct, 
 {
     const qreal h = size.height() * heightPct / 100.0;
     const qreal w = size.width() * widthPct / 100.0;
-    return QRectF(size.width() * leftPct / 100.0 - w / 2, size.height() * topPct / 100.0 - h / 2,
-                  w, h);
+    return QRectF(size.width() * leftPct / 100.0 - w / 2, size.height() * topPct / 100.0 - h / 2, w,
+                  h);
 }

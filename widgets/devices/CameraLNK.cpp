@@ -2,8 +2,9 @@
 
 namespace {
 
-const DeviceFrame::FrameKind kCamera{"ServerIP", "//synoptic/camera", "CAMERA", "Telecamera",
-                                     CameraLNK::GatewayOffline, true, true, false};
+const DeviceFrame::FrameKind kCamera{
+    "ServerIP", "//synoptic/camera", "CAMERA", "Telecamera", CameraLNK::GatewayOffline, true, true,
+    false};
 
 } // namespace
 
@@ -44,8 +45,8 @@ void CameraLNK::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyEtichetta);
     m_address = bag.readInt(QStringLiteral("ADDTelecamera"), 0);
     m_level = bag.readInt(QStringLiteral("LevelTelecamera"), 3);
-    for (FrameKey k : {KeyTipoIMM, KeyTagString, KeyMaskColor, KeyInvisibleRunTime,
-                       KeyAddressMode, KeySystemAddress})
+    for (FrameKey k : {KeyTipoIMM, KeyTagString, KeyMaskColor, KeyInvisibleRunTime, KeyAddressMode,
+                       KeySystemAddress})
         readFrameKey(bag, k);
     LoadSkin();
 }
@@ -57,8 +58,8 @@ void CameraLNK::WriteProperties(PropertyBag& bag) const
     writeFrameKey(bag, KeyEtichetta);
     bag.writeInt(QStringLiteral("ADDTelecamera"), m_address, 0);
     bag.writeInt(QStringLiteral("LevelTelecamera"), m_level, 3);
-    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime,
-                       KeyAddressMode, KeySystemAddress})
+    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime, KeyAddressMode,
+                       KeySystemAddress})
         writeFrameKey(bag, k);
 }
 
@@ -79,8 +80,8 @@ void CameraLNK::onOnline(bool Status)
         enter(NoNotice, Silver);
 }
 
-void CameraLNK::onGatewayState(int SystemAddress, const QString& RemoteHost,
-                               const QString& PwdOpen, int StatusOnLine)
+void CameraLNK::onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
+                               int StatusOnLine)
 {
     if (!isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;

@@ -4,15 +4,20 @@
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
 #include "platform/TextNumber.h"
-#include "skin/Twips.h"
 #include "skin/SkinSetters.h"
+#include "skin/Twips.h"
 #include "widgets/devices/AlarmIcon.h"
 
 namespace {
 
-const DeviceFrame::FrameKind kUnit{"ServerIP", "//synoptic/antitheft_main_unit",
-                                   "ANTITHEFT_MAIN_UNIT", "Centrale",
-                                   AlarmUnitState::GatewayOffline, false, false, true};
+const DeviceFrame::FrameKind kUnit{"ServerIP",
+                                   "//synoptic/antitheft_main_unit",
+                                   "ANTITHEFT_MAIN_UNIT",
+                                   "Centrale",
+                                   AlarmUnitState::GatewayOffline,
+                                   false,
+                                   false,
+                                   true};
 
 constexpr int kLocalNetwork = 2;
 
@@ -118,8 +123,8 @@ void CentraleAILNK::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyPwdOpen);
     readFrameKey(bag, KeyEtichetta);
     m_address = bag.readInt(QStringLiteral("ADDTelecamera"), 0);
-    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime,
-                       KeyAddressMode, KeySystemAddress})
+    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime, KeyAddressMode,
+                       KeySystemAddress})
         readFrameKey(bag, k);
     LoadSkin();
 }
@@ -130,8 +135,8 @@ void CentraleAILNK::WriteProperties(PropertyBag& bag) const
     writeFrameKey(bag, KeyPwdOpen);
     writeFrameKey(bag, KeyEtichetta);
     bag.writeInt(QStringLiteral("ADDTelecamera"), m_address, 0);
-    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime,
-                       KeyAddressMode, KeySystemAddress})
+    for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime, KeyAddressMode,
+                       KeySystemAddress})
         writeFrameKey(bag, k);
 }
 
@@ -142,8 +147,8 @@ void CentraleAILNK::AddEvent(const AlarmUnitState::Event& e)
     if (Disabled || IsMasterAllarm != -1)
         return;
     const int textId = AlarmUnitState::eventTextId(e.code);
-    const QVariant param =
-        e.paramTextId ? QVariant(GetResString(e.paramTextId)) : AlarmUnitState::raisedParam(e.code, e.param);
+    const QVariant param = e.paramTextId ? QVariant(GetResString(e.paramTextId))
+                                         : AlarmUnitState::raisedParam(e.code, e.param);
     emit RaiseAllarm(QDateTime::currentDateTime(), ServerIp(), PwdOpen(),
                      AlarmUnitState::eventAction(e.code), e.code, param,
                      textId ? GetResString(textId) : QString(), e.marker);
@@ -243,8 +248,8 @@ void CentraleAILNK::layoutExtras()
 
 void CentraleAILNK::layoutIcon()
 {
-    const QRectF r = alarmIconRect(QSizeF(size()), m_iconLeft, m_iconTop, m_iconWidth,
-                                   m_iconHeight);
+    const QRectF r =
+        alarmIconRect(QSizeF(size()), m_iconLeft, m_iconTop, m_iconWidth, m_iconHeight);
     const QRect g = r.toRect();
     if (g == m_icon->geometry())
         return;

@@ -9,8 +9,8 @@
 
 namespace {
 
-const DeviceFrame::FrameKind kContact{"ServerIP", "//synoptic/contact", "", "PPTSTAT",
-                                      PPTSTAT::Unknown, true, true, false};
+const DeviceFrame::FrameKind kContact{
+    "ServerIP", "//synoptic/contact", "", "PPTSTAT", PPTSTAT::Unknown, true, true, false};
 
 constexpr int kTextOn = 876;
 constexpr int kTextOff = 877;
@@ -158,8 +158,8 @@ void PPTSTAT::onReceivedFrom(const QString&, const QString&, const QString& PwdO
 void PPTSTAT::alarmStep(bool on, const QString& PwdOpen)
 {
     // The contact's alarms follow those of a light switched on and off.
-    const AlarmStep s = actuatorAlarmStep(on ? 1 : 2, m_allarmOn, m_allarmOff, false,
-                                          ALLARM_IN_ACTION);
+    const AlarmStep s =
+        actuatorAlarmStep(on ? 1 : 2, m_allarmOn, m_allarmOff, false, ALLARM_IN_ACTION);
     const int textId = on ? kTextOn : kTextOff;
     if (s.closeCode != 0) {
         raise(0, s.closeCode, textId, PwdOpen);
@@ -195,8 +195,8 @@ void PPTSTAT::onOnline(bool Status)
     m_isAllarmed = false;
 }
 
-void PPTSTAT::onGatewayState(int SystemAddress, const QString& RemoteHost,
-                             const QString& PwdOpen, int StatusOnLine)
+void PPTSTAT::onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
+                             int StatusOnLine)
 {
     if (StatusOnLine != 0 || !isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;

@@ -35,7 +35,8 @@ TEST_F(Camera, GatewayNoticesSwitchItsStateAndTheLinkEndsIt)
         {0, 0, "10.0.0.9", "pw", 0, CameraLNK::GatewayOffline},
         {0, 0, "10.0.0.8", "pw", 1, CameraLNK::GatewayOffline}, // another gateway
         {0, 0, "10.0.0.9", "PW", 1, CameraLNK::GatewayOffline}, // letter case counts
-        {0, 4, "10.0.0.9", "pw", 1, CameraLNK::GatewayOffline}, // by system address: not in that mode
+        {0, 4, "10.0.0.9", "pw", 1,
+         CameraLNK::GatewayOffline}, // by system address: not in that mode
         {1, 4, "", "pw", 1, CameraLNK::GatewayOnline},
         {1, 5, "", "pw", 0, CameraLNK::GatewayOnline},
         {1, -1, "10.0.0.9", "pw", 0, CameraLNK::GatewayOffline}, // by host whatever the mode

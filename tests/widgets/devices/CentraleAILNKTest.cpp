@@ -61,9 +61,9 @@ TEST_F(AlarmUnit, FramesRaiseTheirEventsWithTextsAndTheStatePicture)
     auto w = unit();
     QSignalSpy raised(w.get(), &CentraleAILNK::RaiseAllarm);
     receiveMonitor(kHost, "*5*1##*5*12*#3##*5*15*#9##*5*11*#2##", "pw");
-    EXPECT_EQ(events(raised), QStringList({"69@12 0 [] [Activation]", "23@3 -1 [3] [ON Auxiliary]",
-                                           "5@9 -1 [Auxiliary] [Intrusion]",
-                                           "66@12 0 [PIPPPPPP] [Division]"}));
+    EXPECT_EQ(events(raised),
+              QStringList({"69@12 0 [] [Activation]", "23@3 -1 [3] [ON Auxiliary]",
+                           "5@9 -1 [Auxiliary] [Intrusion]", "66@12 0 [PIPPPPPP] [Division]"}));
     ASSERT_FALSE(raised.isEmpty());
     EXPECT_EQ(raised[0][1].toString(), kHost);
     EXPECT_EQ(raised[0][2].toString(), "pw");
@@ -119,7 +119,9 @@ TEST_F(AlarmUnit, TheIconBlinksWhileAnAlarmLastsAndTheLinkResetsTheUnit)
     w->show();
     receiveMonitor(kHost, "*5*4##", "pw");
     ASSERT_TRUE(w->IsAllarmed());
-    w->Flash(true);
+    // By name, as the main window's alarm timer calls it.
+    bool shownPhase = true;
+    ASSERT_TRUE(RunMember::call(w.get(), "Flash", {shownPhase}));
     EXPECT_TRUE(w->alarmIcon()->isVisible());
     // A text without a frame leaves the icon while the alarm lasts ...
     receiveMonitor(kHost, "noise", "pw");
@@ -174,7 +176,9 @@ TEST_F(AlarmUnit, StateRequestTagsByTheStepCounter)
         const char* tag; // nullptr: nothing sent
         int stepAfter;
     } cases[] = {
-        {2, true, 5, "AI,6", 6}, {2, true, -1, "", -1}, {1, true, 0, nullptr, 0},
+        {2, true, 5, "AI,6", 6},
+        {2, true, -1, "", -1},
+        {1, true, 0, nullptr, 0},
         {2, false, 0, nullptr, 0},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,8 @@ TEST_F(DevicesBScreenshot, StatesOfTheCameraTheContactAndTheAlarmUnit)
     const char* contactFrames[] = {"*25*32*30##", "*25*31*30##", nullptr};
     for (int col = 0; col < 3; ++col) {
         const QString host = QStringLiteral("10.0.2.%1").arg(col + 1);
-        auto* contact = add<PPTSTAT>(&window, 1, col, host, col == 2 ? "offline" : contactFrames[col]);
+        auto* contact =
+            add<PPTSTAT>(&window, 1, col, host, col == 2 ? "offline" : contactFrames[col]);
         if (contactFrames[col])
             receiveMonitor(host, contactFrames[col]);
         else
@@ -66,7 +67,9 @@ TEST_F(DevicesBScreenshot, StatesOfTheCameraTheContactAndTheAlarmUnit)
     for (int col = 0; col < 3; ++col) {
         const QString host = QStringLiteral("10.0.3.%1").arg(col + 1);
         auto* unit = add<CentraleAILNK>(&window, 2, col, host,
-                                        col == 0 ? "not engaged" : col == 1 ? "engaged, alarm" : "offline");
+                                        col == 0   ? "not engaged"
+                                        : col == 1 ? "engaged, alarm"
+                                                   : "offline");
         if (unitFrames[col])
             receiveMonitor(host, unitFrames[col]);
         else
