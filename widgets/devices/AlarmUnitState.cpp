@@ -192,7 +192,9 @@ void applyFrame(Unit& u, const QString& what, const QString& where, QVector<Even
             u.aux[i] = 0;
         if (isWhole(n, 1, 9))
             add(events, 30 + int(n), int(n), int(n));
-        if (u.lcAllInt == 0 && u.lcAll24h == 0 && u.lcAntipanico == 0 && u.lcBattKO == 0)
+        // A channel still on keeps the alarm (and its icon) as battery OK does.
+        if (!anyAux(u) && u.lcAllInt == 0 && u.lcAll24h == 0 && u.lcAntipanico == 0 &&
+            u.lcBattKO == 0)
             u.IsAllarmed = false;
         break;
     }

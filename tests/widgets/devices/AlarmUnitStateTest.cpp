@@ -167,13 +167,16 @@ TEST(AlarmUnitState, AuxiliaryChannels)
     EXPECT_EQ(codes(d.events), "21@1 22@2");
     EXPECT_EQ(d.events[0].param, QVariant(QStringLiteral("1")));
     EXPECT_FALSE(d.hideIcon);
-    // Channel 1 off while channel 2 is still on and nothing else is set:
-    // the alarm ends, so the icon stops blinking.
+    // Channel 1 off while channel 2 is still on: the alarm lasts; the last
+    // channel off ends it, so the icon stops blinking.
     d = decode(u, "*5*13*#1##");
     EXPECT_EQ(codes(d.events), "31@1");
+    EXPECT_TRUE(u.IsAllarmed);
+    EXPECT_FALSE(d.hideIcon);
+    EXPECT_EQ(auxList(u), QVector<int>({0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    d = decode(u, "*5*13*#2##");
     EXPECT_FALSE(u.IsAllarmed);
     EXPECT_TRUE(d.hideIcon);
-    EXPECT_EQ(auxList(u), QVector<int>({0, 1, 0, 0, 0, 0, 0, 0, 0}));
 
     // A channel outside 1 to 9 writes nothing and raises nothing, but still
     // sets the alarm.
