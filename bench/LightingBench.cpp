@@ -1,7 +1,10 @@
-// Received texts reaching the light actuators and shutter movers: every
-// widget of a gateway looks at every text of that gateway, so the matching
-// of frames to addresses runs once per widget per text.
+// Received texts reaching the light actuators and shutter movers, and the
+// controlled loads: every widget of a gateway looks at every text of that
+// gateway, so the matching of frames to addresses runs once per widget per
+// text.
 #include "buslink/ClassZBL.h"
+#include "widgets/devices/ElettroDLNK.h"
+#include "widgets/devices/LoadFrames.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/FrameMatch.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
@@ -27,6 +30,15 @@ void BM_MatchFrames(benchmark::State& state)
 }
 BENCHMARK(BM_MatchFrames);
 
+// The text received from 10.0.0.1 at every iteration, by n widgets.
+void dispatch(benchmark::State& state, ClassZBL* link, const QString& text, int n)
+{
+    for (auto _ : state)
+        emit link->RXOpenCmd(QStringLiteral("MON"), QStringLiteral("10.0.0.1"),
+                             QStringLiteral("20000"), QString(), text, QString());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 // One monitor text handed to N actuators and N movers of its gateway.
 void BM_DispatchToWidgets(benchmark::State& state)
 {
@@ -43,13 +55,37 @@ void BM_DispatchToWidgets(benchmark::State& state)
         w->setConfiguratore_PL(1 + i / 9 % 15);
         widgets.push_back(std::move(w));
     }
-    ClassZBL* link = widgets.front()->ZBLConnection();
-    for (auto _ : state)
-        emit link->RXOpenCmd(QStringLiteral("MON"), QStringLiteral("10.0.0.1"),
-                             QStringLiteral("20000"), QString(), kText, QString());
-    state.SetItemsProcessed(state.iterations() * n);
+    dispatch(state, widgets.front()->ZBLConnection(), kText, n);
 }
 BENCHMARK(BM_DispatchToWidgets)->Arg(100)->Arg(1000);
+
+const QString kLoadText = QStringLiteral("*3*1*#2##*1*0*0213##*3*0*#7##*#1*47*1*150##*3*2*#4##");
+
+void BM_LoadStateOfFrames(benchmark::State& state)
+{
+    const QVector<BusFrame> frames = BusFrames::split(kLoadText);
+    const QString where = LoadFrames::whereOf(4);
+    for (auto _ : state)
+        for (const BusFrame& f : frames) {
+            LoadFrames::LoadState s;
+            benchmark::DoNotOptimize(LoadFrames::stateOf(f, where, s));
+        }
+}
+BENCHMARK(BM_LoadStateOfFrames);
+
+// One monitor text handed to N loads of its gateway.
+void BM_DispatchToLoads(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<std::unique_ptr<ElettroDLNK>> loads;
+    for (int i = 0; i < n; ++i) {
+        loads.push_back(std::make_unique<ElettroDLNK>());
+        loads.back()->setServerIp(QStringLiteral("10.0.0.1"));
+        loads.back()->setADDCarico(1 + i % 8);
+    }
+    dispatch(state, loads.front()->ZBLConnection(), kLoadText, n);
+}
+BENCHMARK(BM_DispatchToLoads)->Arg(100)->Arg(1000);
 
 } // namespace
 

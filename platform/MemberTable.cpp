@@ -111,6 +111,9 @@ bool MemberTable::convertFor(QMetaType type, const QVariant& in, QVariant& out)
     case QMetaType::QString:
         out = in.toString();
         return true;
+    case QMetaType::QVariant: // a member that takes any value
+        out = in;
+        return true;
     default: {
         QVariant v = in;
         if (!v.convert(type))

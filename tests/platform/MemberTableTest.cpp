@@ -12,6 +12,7 @@ class Sample : public QObject
     Q_PROPERTY(bool VediSlider MEMBER m_slider)
     Q_PROPERTY(quint32 MaskColor MEMBER m_mask)
     Q_PROPERTY(QString Version READ version)
+    Q_PROPERTY(QVariant Data MEMBER m_data)
 
 public:
     QString version() const { return "1.0.0"; }
@@ -19,6 +20,7 @@ public:
     int m_level = 3;
     bool m_slider = true;
     quint32 m_mask = 0;
+    QVariant m_data;
 };
 } // namespace
 
@@ -49,6 +51,9 @@ TEST(MemberTable, TextConvertsToTheMemberType)
     EXPECT_EQ(s.m_level, 4);
     EXPECT_FALSE(s.m_slider);
     EXPECT_EQ(s.m_mask, 0x8000000Fu);
+    // A member of any type takes the value as it is.
+    EXPECT_TRUE(MemberTable::setMember(&s, "data", 0));
+    EXPECT_EQ(s.m_data, QVariant(0));
 }
 
 #include "MemberTableTest.moc"

@@ -18,8 +18,10 @@ bool onLan(const ClassZBL* link)
 } // namespace
 
 ElettroDLNK::ElettroDLNK(QWidget* parent)
-    : DeviceFrame(kKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent)
+    : DeviceFrame(kKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent),
+      m_where(LoadFrames::whereOf(m_addCarico))
 {
+    Layout();
 }
 
 void ElettroDLNK::setADDCarico(int v)
@@ -27,6 +29,7 @@ void ElettroDLNK::setADDCarico(int v)
     if (v < 1 || v > 8)
         return;
     m_addCarico = v;
+    m_where = LoadFrames::whereOf(v);
     notifyChanged(QStringLiteral("ADDCarico"));
 }
 
@@ -36,6 +39,7 @@ void ElettroDLNK::InitProperties()
 {
     resetFrameFields();
     m_addCarico = 1;
+    m_where = LoadFrames::whereOf(1);
     Layout();
 }
 
@@ -46,6 +50,7 @@ void ElettroDLNK::ReadProperties(const PropertyBag& bag)
         readFrameKey(bag, k);
     // As stored: a project's number is kept even outside 1 to 8.
     m_addCarico = bag.readInt(QStringLiteral("ADDCarico"), 1);
+    m_where = LoadFrames::whereOf(m_addCarico);
     for (FrameKey k : {KeyTagString, KeyTipoIMM, KeyMaskColor, KeyInvisibleRunTime,
                        KeyAddressMode, KeySystemAddress})
         readFrameKey(bag, k);
@@ -105,7 +110,7 @@ void ElettroDLNK::onReceived(const QString&, const QVector<BusFrame>& frames, co
         return;
     for (const BusFrame& f : frames) {
         LoadFrames::LoadState s;
-        if (!LoadFrames::stateOf(f, m_addCarico, s))
+        if (!LoadFrames::stateOf(f, m_where, s))
             continue;
         m_lcStatus = s.lcStatus;
         if (Status() != s.Status) {

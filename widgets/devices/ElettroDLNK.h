@@ -67,5 +67,6 @@ protected:
 private:
     void showUnknown();
     int m_addCarico = 1;
+    QString m_where; // of m_addCarico, for the frames of every text
     int m_lcStatus = 0;
 };

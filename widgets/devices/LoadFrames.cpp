@@ -17,13 +17,18 @@ QString stateRequestTag(int CounterStep)
     return QStringLiteral("LOAD,%1").arg(CounterStep);
 }
 
-bool stateOf(const BusFrame& frame, int ADDCarico, LoadState& out)
+QString whereOf(int ADDCarico)
 {
-    if (frame.fields.size() < 4 || frame.who() != QLatin1String("3") ||
-        frame.where() != QStringLiteral("#%1").arg(ADDCarico))
+    return QStringLiteral("#%1").arg(ADDCarico);
+}
+
+bool stateOf(const BusFrame& frame, const QString& where, LoadState& out)
+{
+    if (frame.fields.size() < 4 || frame.fields.at(1) != QLatin1String("3") ||
+        frame.fields.at(3) != where)
         return false;
     static const LoadState byWhat[] = {{0, 1}, {1, 2}, {1, 4}, {1, 5}};
-    const QString what = frame.what();
+    const QString& what = frame.fields.at(2);
     if (what.size() != 1 || what[0] < QLatin1Char('0') || what[0] > QLatin1Char('3'))
         return false;
     out = byWhat[what[0].unicode() - '0'];

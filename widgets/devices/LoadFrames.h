@@ -26,9 +26,12 @@ struct LoadState
     int Status = 0;
 };
 
-// The state a frame gives the load numbered ADDCarico: taken only from a
-// frame of family 3 whose WHERE is "#" and that number exactly (no
-// extension) and whose WHAT is 0 to 3. False for any other frame.
-bool stateOf(const BusFrame& frame, int ADDCarico, LoadState& out);
+// The WHERE of load n: "#n".
+QString whereOf(int ADDCarico);
+
+// The state a frame gives the load at that WHERE: taken only from a frame
+// of family 3 whose WHERE is exactly it (no extension) and whose WHAT is
+// 0 to 3. False for any other frame.
+bool stateOf(const BusFrame& frame, const QString& where, LoadState& out);
 
 } // namespace LoadFrames

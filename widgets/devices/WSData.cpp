@@ -66,6 +66,7 @@ WSData::WSData(QWidget* parent)
     m_lblTime->setFont(f);
     setForeColor(m_foreColor);
     setLines(GatewayReplies::unreadLines());
+    Layout();
 }
 
 WSData::~WSData() = default;
@@ -76,6 +77,16 @@ void WSData::setClock(Clock c)
 }
 
 // --- properties ------------------------------------------------------------------
+
+QVariant WSData::lastRunMember() const
+{
+    return LastRun.isNull() ? QVariant(0) : QVariant(LastRun);
+}
+
+void WSData::setLastRunMember(const QVariant& v)
+{
+    LastRun = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime() : QDateTime();
+}
 
 void WSData::setTimeRefresh(int v)
 {

@@ -43,7 +43,7 @@ class WSData : public DeviceFrame
     Q_PROPERTY(QVariant Data READ Data WRITE setData)
     Q_PROPERTY(QString Ora READ Ora WRITE setOra)
     Q_PROPERTY(QString Version READ Version)
-    Q_PROPERTY(QDateTime LastRun MEMBER LastRun)
+    Q_PROPERTY(QVariant LastRun READ lastRunMember WRITE setLastRunMember)
     Q_PROPERTY(QString IPmeas MEMBER IPmeas)
     Q_PROPERTY(QString MASKmeas MEMBER MASKmeas)
     Q_PROPERTY(QString MACmeas MEMBER MACmeas)
@@ -60,6 +60,10 @@ public:
     // The moment of the last poll; null makes the next due tick poll
     // everything (the gateway console clears it to force a poll).
     QDateTime LastRun;
+    // LastRun by name: 0 for none; writing 0 (or anything but a date-time)
+    // asks for the full poll.
+    QVariant lastRunMember() const;
+    void setLastRunMember(const QVariant& v);
     QString IPmeas, MASKmeas, MACmeas, IDCODEmeas, TIPOmeas, VERFRWmeas, UPTIMEmeas;
     // The open alarm record, kept by the page.
     QString ID_EVENTO;

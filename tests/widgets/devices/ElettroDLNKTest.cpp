@@ -6,6 +6,7 @@
 #include "tests/widgets/lighting/LightingTestSupport.h"
 #include "widgets/devices/ElettroDLNK.h"
 #include "widgets/devices/LoadFrames.h"
+#include "widgets/devices/WSData.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -76,7 +77,7 @@ TEST(LoadFrames, StateOnlyFromFrameOfItsOwnLoad)
     };
     for (const Case& c : cases) {
         LoadFrames::LoadState s;
-        EXPECT_EQ(LoadFrames::stateOf(frameOf(c.text), c.number, s), c.taken) << c.text;
+        EXPECT_EQ(LoadFrames::stateOf(frameOf(c.text), LoadFrames::whereOf(c.number), s), c.taken) << c.text;
         if (c.taken) {
             EXPECT_EQ(s.lcStatus, c.lcStatus) << c.text;
             EXPECT_EQ(s.Status, c.status) << c.text;
@@ -268,6 +269,24 @@ TEST_F(ElettroTest, StoreKeepsItsKeysAndTheLoadNumberIsOneToEight)
     EXPECT_EQ(changed.size(), 1);
 
     ElettroDLNK fresh;
+    EXPECT_EQ(fresh.size(), QSize(40, 40));
     EXPECT_EQ(fresh.Etichetta(), "Carico");
     EXPECT_EQ(fresh.ADDCarico(), 1);
+}
+
+TEST(DeviceEvents, ThePageFindsTheEventsItFollows)
+{
+    struct Case
+    {
+        const QMetaObject* meta;
+        const char* signature;
+    } cases[] = {
+        {&ElettroDLNK::staticMetaObject, "ChangeStato(int)"},
+        {&ElettroDLNK::staticMetaObject,
+         "RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)"},
+        {&WSData::staticMetaObject,
+         "RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_GE(c.meta->indexOfSignal(c.signature), 0) << c.signature;
 }

@@ -143,7 +143,10 @@ TEST_F(PanelTest, PollsOneOffValuesOnceAndTimeDateUptimeAtEachPeriod)
     EXPECT_EQ(tickAfter(1), kPolls);
 
     // The gateway console forces a full poll.
-    panel->LastRun = QDateTime();
+    QVariant polled;
+    ASSERT_TRUE(panel->getMember("LastRun", polled));
+    EXPECT_EQ(polled.toDateTime(), now);
+    ASSERT_TRUE(panel->setMember("LastRun", 0));
     EXPECT_EQ(tickAfter(1), kStatics + kPolls);
 
     // After the gateway did not answer the one-off values are asked again.
