@@ -12,6 +12,7 @@ CameraLNK::CameraLNK(QWidget* parent)
     : DeviceFrame(kCamera, OnlineEvent | GatewayStateEvent, parent)
 {
     storeStatus(NoNotice);
+    Layout();
 }
 
 void CameraLNK::setADDTelecamera(int v)
@@ -35,6 +36,7 @@ void CameraLNK::InitProperties()
     resetFrameFields();
     m_address = 0;
     m_level = 3;
+    Layout();
 }
 
 void CameraLNK::ReadProperties(const PropertyBag& bag)

@@ -38,6 +38,7 @@ CentraleAILNK::CentraleAILNK(QWidget* parent)
     m_icon->setObjectName(QStringLiteral("Shape1"));
     m_icon->setGeometry(0, 0, 0, 0); // no size until the skin gives one
     storeStatus(AlarmUnitState::NotEngaged);
+    Layout();
 }
 
 void CentraleAILNK::setADDTelecamera(int v)
@@ -114,6 +115,7 @@ void CentraleAILNK::InitProperties()
 {
     resetFrameFields();
     m_address = 0;
+    Layout();
 }
 
 void CentraleAILNK::ReadProperties(const PropertyBag& bag)

@@ -30,14 +30,14 @@ bool hasAlarmMark(QString what, const QString& prefixWithHash)
 
 } // namespace
 
-FrameReading read(const BusFrame& frame, int NumContact)
+FrameReading read(const BusFrame& frame, const QString& contactWhere)
 {
     FrameReading r;
     if (frame.who() != QLatin1String("25"))
         return r;
     QString w = frame.where();
     w.remove(QStringLiteral("##"));
-    if (w != where(NumContact))
+    if (w != contactWhere)
         return r;
     const QString what = frame.what();
     if (what.startsWith(QLatin1String("31"))) {

@@ -36,9 +36,10 @@ struct FrameReading
     bool alarmMark = false;
 };
 
-// What one received frame says of contact NumContact. The WHERE is compared
-// as a whole text, so one with a bus level or interface never matches.
-FrameReading read(const BusFrame& frame, int NumContact);
+// What one received frame says of the contact whose WHERE is `where` (see
+// where()). The WHERE is compared as a whole text, so one with a bus level
+// or interface never matches.
+FrameReading read(const BusFrame& frame, const QString& where);
 
 // The ten texts of the activity-log line of a state (1 ON, 0 OFF); none for
 // another state.

@@ -24,6 +24,8 @@ PPTSTAT::PPTSTAT(QWidget* parent)
     // skins' magenta.
     setStatePictureMask(WinColor::Magenta);
     storeStatus(Off);
+    m_where = ContactState::where(m_numContact);
+    Layout();
 }
 
 void PPTSTAT::setNumContact(int v)
@@ -31,6 +33,7 @@ void PPTSTAT::setNumContact(int v)
     if (!ContactState::isContactNumber(v))
         return;
     m_numContact = v;
+    m_where = ContactState::where(v);
     notifyChanged(QStringLiteral("NumContact"));
 }
 
@@ -87,8 +90,10 @@ void PPTSTAT::InitProperties()
     resetFrameFields();
     setStatePictureMask(WinColor::Magenta);
     m_numContact = 0;
+    m_where = ContactState::where(0);
     m_allarmOn = m_allarmOff = m_isAllarmed = false;
     m_idEvento.clear();
+    Layout();
 }
 
 void PPTSTAT::ReadProperties(const PropertyBag& bag)
@@ -99,6 +104,7 @@ void PPTSTAT::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyEtichetta);
     // As stored: a number outside 0 to 255 is kept.
     m_numContact = bag.readInt(QStringLiteral("NumContact"), 0);
+    m_where = ContactState::where(m_numContact);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);
     readFrameKey(bag, KeyInvisibleRunTime);
@@ -145,7 +151,7 @@ void PPTSTAT::onReceivedFrom(const QString&, const QString&, const QString& PwdO
                              const QVector<BusFrame>& frames, const QString&)
 {
     for (const BusFrame& f : frames) {
-        const ContactState::FrameReading r = ContactState::read(f, m_numContact);
+        const ContactState::FrameReading r = ContactState::read(f, m_where);
         if (r.state == ContactState::Reading::None)
             continue;
         const bool on = r.state == ContactState::Reading::On;

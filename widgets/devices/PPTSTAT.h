@@ -86,6 +86,7 @@ private:
     void raise(int Action, int code, int textId, const QString& PwdOpen);
 
     int m_numContact = 0;
+    QString m_where; // of m_numContact, compared with every frame
     bool m_allarmOn = false, m_allarmOff = false;
     bool m_isAllarmed = false;
     QString m_idEvento;

@@ -3,6 +3,8 @@
 #include "tests/skin/SkinDemo.h"
 #include "tests/widgets/lighting/LightingTestSupport.h"
 #include "widgets/devices/CameraLNK.h"
+#include "widgets/devices/CentraleAILNK.h"
+#include "widgets/devices/PPTSTAT.h"
 
 #include <QSignalSpy>
 
@@ -101,4 +103,14 @@ TEST_F(Camera, SkinPicturesAfterReading)
     EXPECT_EQ(w.MaskColor(), 16711935u);
     EXPECT_EQ(w.size(), QSize(60, 60));
     EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinUnknown), "camera_unknown");
+}
+
+TEST_F(Camera, ANewWidgetOfEachKindStartsAtTheSmallSquare)
+{
+    CameraLNK camera;
+    CentraleAILNK unit;
+    PPTSTAT contact;
+    for (QWidget* w : {static_cast<QWidget*>(&camera), static_cast<QWidget*>(&unit),
+                       static_cast<QWidget*>(&contact)})
+        EXPECT_EQ(w->size(), QSize(40, 40)) << w->metaObject()->className();
 }

@@ -9,7 +9,7 @@ namespace {
 FrameReading readText(const char* text, int NumContact)
 {
     const QVector<BusFrame> frames = BusFrames::split(QString::fromLatin1(text));
-    return frames.isEmpty() ? FrameReading{} : read(frames.first(), NumContact);
+    return frames.isEmpty() ? FrameReading{} : read(frames.first(), where(NumContact));
 }
 
 } // namespace
