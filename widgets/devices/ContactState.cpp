@@ -33,13 +33,12 @@ bool hasAlarmMark(QString what, const QString& prefixWithHash)
 FrameReading read(const BusFrame& frame, const QString& contactWhere)
 {
     FrameReading r;
-    if (frame.who() != QLatin1String("25"))
+    // Every contact of a gateway reads every frame of it: no copies here. The
+    // splitter cuts the frames at "##", so a WHERE never holds one.
+    const QStringList& f = frame.fields;
+    if (f.size() < 4 || f.at(1) != QLatin1String("25") || f.at(3) != contactWhere)
         return r;
-    QString w = frame.where();
-    w.remove(QStringLiteral("##"));
-    if (w != contactWhere)
-        return r;
-    const QString what = frame.what();
+    const QString& what = f.at(2);
     if (what.startsWith(QLatin1String("31"))) {
         r.state = Reading::On;
         r.alarmMark = hasAlarmMark(what, QStringLiteral("31#"));
