@@ -96,6 +96,9 @@ public:
     void LoadSkin() override;
     bool SetProp(const SkinProp& prop) override;
 
+    // The widget sizes itself (its layout); a container asks for that size.
+    QSize sizeHint() const override { return size(); }
+
 protected:
     DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* parent);
 
