@@ -2,7 +2,10 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/devices/CameraLNK.h"
+#include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
+#include "widgets/devices/PPTSTAT.h"
 #include "widgets/devices/WSData.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
@@ -40,6 +43,9 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
     table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
     table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
+    table.insert(QStringLiteral("pctcameraw"), createDevice<CameraLNK>);
+    table.insert(QStringLiteral("centraleailnk"), createDevice<CentraleAILNK>);
+    table.insert(QStringLiteral("pptstatw"), createDevice<PPTSTAT>);
     table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
     table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);

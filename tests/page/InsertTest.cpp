@@ -179,6 +179,9 @@ TEST_F(PageTest, DrawingToolsReserveTheFirstFreeIndex)
 
 TEST_F(PageTest, EachKindGetsItsInsertionSettings)
 {
+    // The settings are looked at on plain widgets that keep every member.
+    useTestWidgetFor("pctCameraW");
+    useTestWidgetFor("CentraleAILNK");
     frmWork* s = newSheet(2, "Sheet2");
     auto widget = [](SheetControl* c) { return qobject_cast<TestWidget*>(c->widget()); };
 

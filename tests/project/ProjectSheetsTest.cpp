@@ -294,6 +294,10 @@ TEST_F(ProjectSheetsTest, EveryMemberTheProjectKeepsExistsOnTheWidgets)
         for (const QString& m : k.members) {
             QVariant v;
             EXPECT_TRUE(c->getMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
+            // The contact's alarm flag is set by its frames only; the
+            // reader's write of it is refused and skipped.
+            if (k.kind == QLatin1String("PPTSTAT") && m == QLatin1String("IsAllarmed"))
+                continue;
             EXPECT_TRUE(c->setMember(m, v)) << k.kind.toStdString() << "." << m.toStdString();
         }
         delete f;
@@ -581,9 +585,10 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
             QVariant host, port;
             c->getMember("ServerIp", host);
             EXPECT_EQ(host.toString(), "127.0.0.1");
-            // Kinds without a port of their own send to 20000.
-            if (c->getMember("PortIp", port))
+            // Some kinds always send to the gateway's default port and have no member.
+            if (c->getMember("PortIp", port)) {
                 EXPECT_EQ(port.toString(), "20000");
+            }
         }
     // A kind the program can make belongs in the demo (tools/projectdemo).
     for (const ElementKind& k : elementKinds())

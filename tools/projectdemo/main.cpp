@@ -220,6 +220,14 @@ int main(int argc, char** argv)
               {{"Left", 9600}, {"Top", 6000}, {"Width", 900}, {"Height", 900},
                {"Stretch", true}, {"DataFIELD", drawPicture(work.path())}});
 
+    // The camera at the door, the burglar-alarm unit and a window contact.
+    if (elementCreator(QStringLiteral("pctCameraW")))
+        b.add(ground, "pctCameraW", 1, 1200, 3600, {{"ADDTelecamera", 1}});
+    if (elementCreator(QStringLiteral("CentraleAILNK")))
+        b.add(first, "CentraleAILNK", 1, 11400, 6000, {});
+    if (elementCreator(QStringLiteral("PPTSTATW")))
+        b.add(ground, "PPTSTATW", 1, 11400, 4200, {{"NumContact", 1}, {"AllarmON", true}});
+
     QStringList unreadable;
     const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
     QDir().mkpath(QFileInfo(o.output).absolutePath());
