@@ -131,6 +131,12 @@ void PropertyItem::setShown(bool v)
     changed();
 }
 
+void PropertyItem::setMasked(bool v)
+{
+    m_masked = v;
+    changed();
+}
+
 bool PropertyItem::Selected() const { return m_list->SelectedItem() == this; }
 
 void PropertyItem::setSelected(bool v)
@@ -162,6 +168,8 @@ QString PropertyItem::displayText() const
 {
     if (m_isCategory)
         return {};
+    if (m_masked)
+        return m_value.toString().isEmpty() ? QString() : QStringLiteral("********");
     switch (m_kind) {
     case ItemKindColour:
         return m_value.isValid() ? colourText(m_value.toUInt()) : QString();
@@ -226,6 +234,8 @@ public:
             auto* edit = new QLineEdit(parent);
             if (row->Maximum() > 0)
                 edit->setMaxLength(row->Maximum());
+            if (row->Masked())
+                edit->setEchoMode(QLineEdit::Password);
             if (!row->AllowedChars().isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(
                     QRegularExpression(QStringLiteral("[") + QRegularExpression::escape(row->AllowedChars()) +

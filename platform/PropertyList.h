@@ -88,6 +88,9 @@ public:
     void setListFlag(bool v) { m_listFlag = v; }
     int FontFlag() const { return m_fontFlag; }
     void setFontFlag(int v) { m_fontFlag = v; }
+    // A secret: the row shows a fixed mask and its editor hides what is typed.
+    bool Masked() const { return m_masked; }
+    void setMasked(bool v);
 
     // Shows the row under the category row with that row number (0: none).
     void PlaceInCategory(const QString& lead, int categoryRow);
@@ -109,7 +112,7 @@ private:
     QVariant m_value;
     int m_isCategory = 0;
     int m_minimum = 0, m_maximum = 0, m_increment = 0;
-    bool m_readOnly = false, m_shown = true, m_listFlag = true;
+    bool m_readOnly = false, m_shown = true, m_listFlag = true, m_masked = false;
     int m_fontFlag = 1;
     int m_category = 0;
     PropertyValueList m_values;

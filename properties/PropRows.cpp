@@ -82,6 +82,9 @@ PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QStri
     row->setKey(key.toUpper());
     row->setValue(value);
     row->setKind(kind);
+    // The gateway's password is never shown in the clear.
+    if (row->Key() == QLatin1String("PWDOPEN"))
+        row->setMasked(true);
     if (category)
         row->PlaceInCategory(QString(), category->RowNumber());
     return row;

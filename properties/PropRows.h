@@ -51,7 +51,8 @@ bool IsCameraManager(const QObject* element);
 // Makes a row: with findFirst the row with that key is taken when the grid
 // has one, otherwise (and always without findFirst) a row is added with the
 // caption, kind and value. Then the key (upper case), the value and the kind
-// are set and the row is placed under category. Returns the row.
+// are set and the row is placed under category; a password row (PWDOPEN)
+// is masked. Returns the row.
 PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind, const QVariant& value,
                       PropertyItem* category, bool findFirst = false);
 // The same with a caption given as text (captions with a suffix).

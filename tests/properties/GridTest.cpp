@@ -208,3 +208,19 @@ TEST_F(PropTest, TheWindowPutsItsListsAtTheTopAndTheGridBelowThem)
     EXPECT_EQ(window->LwProp->geometry(), QRect(0, window->cmbItem->height() + 2, 300,
                                                 400 - window->cmbItem->height() - 2));
 }
+
+TEST_F(GridTest, AGatewayPasswordRowNeverShowsThePassword)
+{
+    PropertyItem* pwd = MakeRow(grid, QStringLiteral("PwdOpen"), 524, ItemKindText, "12345", nullptr);
+    PropertyItem* ip = MakeRow(grid, QStringLiteral("ServerIp"), 524, ItemKindText, "10.0.0.1", nullptr);
+    grid.show();
+    EXPECT_TRUE(pwd->Masked());
+    EXPECT_FALSE(ip->Masked());
+    EXPECT_EQ(grid.viewItem(pwd)->text(1), QStringLiteral("********"));
+    EXPECT_EQ(grid.viewItem(ip)->text(1), QStringLiteral("10.0.0.1"));
+    grid.view()->editItem(grid.viewItem(pwd), 1);
+    auto* editor = grid.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pwd->Value().toString(), QStringLiteral("12345")); // the value itself is kept
+}
