@@ -254,3 +254,45 @@ TEST_F(ApplyEditTest, PanelsOfTheSameGatewayTakeTheNewRefreshTime)
     EXPECT_EQ(device(p3)->TimeRefresh, 0);
     EXPECT_EQ(device(p4)->TimeRefresh, 0);
 }
+
+TEST_F(ApplyEditTest, AStyleOrPictureSizeRefreshesTheRowsThatFollowIt)
+{
+    SheetControl* button = place(sheet, "ComandoW", 1);
+    show(button);
+    PropertyItem* style = row("APPEARANCE", ItemKindChoice, 0);
+    const char* followers[] = {"BACKCOLORUP", "BACKCOLORDOWN", "BACKOVER", "BACKCOLOR", "CAPTIONEFFECT"};
+    for (const char* k : followers)
+        row(k, ItemKindColour, -1);
+    grid().commitValue(style, 5);
+    int expected[] = {6, 7, 8, 9, 1};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(grid().FindItem(QLatin1String(followers[i]))->Value().toInt(), expected[i]) << followers[i];
+
+    PropertyItem* size = row("TIPOIMM", ItemKindChoice, 1);
+    PropertyItem* width = row("WIDTH", ItemKindNumber, 0);
+    PropertyItem* height = row("HEIGHT", ItemKindNumber, 0);
+    grid().commitValue(size, 3);
+    EXPECT_DOUBLE_EQ(width->Value().toDouble(), 60);
+    EXPECT_DOUBLE_EQ(height->Value().toDouble(), 30);
+}
+
+TEST_F(ApplyEditTest, ALabelsTextAndOrientationAreRenderedAgainOnEverySelectedLabel)
+{
+    SheetControl* label = place(sheet, "LabelW", 1);
+    SheetControl* other = place(sheet, "LabelW", 2);
+    SheetControl* picture = place(sheet, "imageW", 1);
+    show(label, {label, other, picture});
+    grid().commitValue(row("DATAFIELD", ItemKindChoice, "0"), QStringLiteral("1"));
+    grid().commitValue(row("CAPTION", ItemKindText, ""), QStringLiteral("ab"));
+    for (SheetControl* l : {label, other}) {
+        EXPECT_EQ(ReadPropOr(l, QStringLiteral("DataFIELD")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(ReadPropOr(l, QStringLiteral("Caption")).toString(), QStringLiteral("a\r\nb"));
+    }
+    // Links: a label's sheet link reaches labels only, a picture's pictures only.
+    grid().commitValue(row("LINKITEM", ItemKindChoice, "0"), QStringLiteral("2"));
+    EXPECT_EQ(ReadPropOr(other, QStringLiteral("LinkItem")).toString(), QStringLiteral("2"));
+    EXPECT_NE(ReadPropOr(picture, QStringLiteral("DataMember")).toString(), QStringLiteral("2"));
+    show(label, {label, picture});
+    grid().commitValue(row("DATAMEMBER", ItemKindChoice, "0"), QStringLiteral("3"));
+    EXPECT_NE(ReadPropOr(picture, QStringLiteral("DataMember")).toString(), QStringLiteral("3"));
+}

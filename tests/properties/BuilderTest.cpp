@@ -141,4 +141,58 @@ TEST_F(BuilderTest, KindSheetsAndOwnSheetsPlugInByClassAndName)
     EXPECT_EQ(replaceOwnSheet("LABELW", oldLabel), labelSheet);
 }
 
+namespace {
+
+void genericRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindNumber, 1, cats.Posizione, true);
+}
+
+void lineRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("X1"), 531, ItemKindNumber, 1, cats.Posizione);
+}
+
+void probeRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("TAGSTRING"), 524, ItemKindText, "", cats.Configurazione);
+}
+
+} // namespace
+
+TEST_F(BuilderTest, TheKindDecidesBetweenItsBuilderTheGenericRowsAndTheLineRows)
+{
+    PropSheetBuilder oldGeneric = replaceGenericSheet(genericRows);
+    PropSheetBuilder oldLine = replaceLineSheet(lineRows);
+    PropSheetBuilder oldProbe = replaceKindSheet("Sonda", probeRows);
+    PropSheetBuilder oldLabel = replaceOwnSheet("LABELW", labelSheet);
+    const struct
+    {
+        const char* array;
+        QStringList rows; // after the categories
+    } cases[] = {
+        {"LineW", {"INDEX", "X1"}},
+        {"LabelW", {"INDEX", "LEFT", "CAPTION"}},
+        {"ShapeW", {"INDEX", "LEFT"}},
+        {"AttLuciW", {"INDEX", "LEFT"}},
+        {"SondaW", {"INDEX", "TAGSTRING"}},
+        {"AmpliW", {"INDEX"}}, // a kind whose sheet is not there yet gets no generic rows
+    };
+    for (const auto& c : cases) {
+        SheetControl* e = place(sheet, c.array, 1);
+        ASSERT_TRUE(e) << c.array;
+        BuildPropList(e, grid(), true, false);
+        EXPECT_EQ(keysOf(grid()), kCategories + c.rows) << c.array;
+    }
+    // The sheet surface goes to the generic builder too (the real one adds
+    // nothing for it); it never gets the index row.
+    BuildPropList(sheet->pctWork, grid(), true, false);
+    EXPECT_EQ(keysOf(grid()), (kCategories + QStringList{"LEFT", "BACKCOLOR", "PICTURE"}));
+
+    replaceGenericSheet(oldGeneric);
+    replaceLineSheet(oldLine);
+    replaceKindSheet("Sonda", oldProbe);
+    replaceOwnSheet("LABELW", oldLabel);
+}
+
 #include "BuilderTest.moc"
