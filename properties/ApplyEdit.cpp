@@ -332,5 +332,7 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
                 edit.secondPass(e);
     }
     edit.finalSteps(*LwProp);
+    // An edited project asks to be saved before it is closed.
+    gl().glModified = true;
     m_busy = false;
 }

@@ -206,10 +206,12 @@ TEST_F(ApplyEditTest, AValueCommittedWhileASheetIsFilledOrAnEditRunsChangesNothi
     show(a);
     PropertyItem* tag = row("TAGSTRING", ItemKindText, "");
     PropertyItem* ip = row("SERVERIP", ItemKindText, "");
+    gl().glModified = false;
     gl().glPropFilling = true;
     grid().commitValue(tag, QStringLiteral("during fill"));
     gl().glPropFilling = false;
     EXPECT_TRUE(device(a)->TagString.isEmpty());
+    EXPECT_FALSE(gl().glModified);
 
     // A value committed while an edit is being applied (here by the
     // element's own write) is turned away.
@@ -220,6 +222,8 @@ TEST_F(ApplyEditTest, AValueCommittedWhileASheetIsFilledOrAnEditRunsChangesNothi
     EXPECT_TRUE(device(a)->TagString.isEmpty());
     EXPECT_EQ(device(a)->ServerIp, QStringLiteral("1.2.3.4"));
     EXPECT_FALSE(window->applying());
+    // An applied edit leaves the project to be saved.
+    EXPECT_TRUE(gl().glModified);
 }
 
 TEST_F(ApplyEditTest, ALayerOfALineGoesToTheSheetsLineLayers)
