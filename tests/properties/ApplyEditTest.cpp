@@ -4,6 +4,9 @@
 #include "properties/PropRows.h"
 #include "tests/properties/PropTestEnv.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,4 +302,32 @@ TEST_F(ApplyEditTest, ALabelsTextAndOrientationAreRenderedAgainOnEverySelectedLa
     show(label, {label, picture});
     grid().commitValue(row("DATAMEMBER", ItemKindChoice, "0"), QStringLiteral("3"));
     EXPECT_NE(ReadPropOr(picture, QStringLiteral("DataMember")).toString(), QStringLiteral("3"));
+}
+
+TEST_F(ApplyEditTest, AChoiceMadeInTheGridsEditorIsAppliedAndTheGridRedrawnSafely)
+{
+    SheetControl* a = place(sheet, "AttLuciW", 1);
+    show(a);
+    grid().BeginListUpdate();
+    PropertyItem* mode = row("ADDRESSMODE", ItemKindChoice, 0);
+    AddAddressModeChoices(mode);
+    PropertyItem* ip = row("SERVERIP", ItemKindText, "");
+    PropertyItem* system = row("SYSTEMADDRESS", ItemKindNumber, 0);
+    grid().EndListUpdate();
+    window->show();
+    QTreeWidget* view = grid().view();
+    view->setCurrentItem(grid().viewItem(mode));
+    view->editItem(grid().viewItem(mode), 1);
+    auto* combo = view->viewport()->findChild<QComboBox*>();
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(1);
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, combo));
+    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, combo),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device(a)->AddressMode, 1);
+    EXPECT_FALSE(ip->Shown());
+    EXPECT_TRUE(system->Shown());
+    EXPECT_TRUE(grid().viewItem(ip)->isHidden());
+    EXPECT_FALSE(grid().viewItem(system)->isHidden());
 }
