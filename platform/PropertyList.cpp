@@ -71,7 +71,8 @@ QString colourText(quint32 c)
 
 // -- value list ---------------------------------------------------------------
 
-const PropertyValueList::Entry& PropertyValueList::AddEntry(const QString& text, const QVariant& value)
+const PropertyValueList::Entry& PropertyValueList::AddEntry(const QString& text,
+                                                            const QVariant& value)
 {
     m_entries.append({text, value});
     return m_entries.back();
@@ -89,11 +90,20 @@ const PropertyValueList::Entry* PropertyValueList::MatchingEntry(const QVariant&
 
 // -- row ----------------------------------------------------------------------
 
-PropertyItem::PropertyItem(PropertyList* list, int rowNumber) : QObject(list), m_list(list), m_rowNumber(rowNumber) {}
+PropertyItem::PropertyItem(PropertyList* list, int rowNumber)
+    : QObject(list), m_list(list), m_rowNumber(rowNumber)
+{
+}
 
-void PropertyItem::changed(bool structure) { m_list->rowChanged(this, structure); }
+void PropertyItem::changed(bool structure)
+{
+    m_list->rowChanged(this, structure);
+}
 
-void PropertyItem::setKey(const QString& v) { m_key = v; }
+void PropertyItem::setKey(const QString& v)
+{
+    m_key = v;
+}
 
 void PropertyItem::setCaption(const QString& v)
 {
@@ -137,7 +147,10 @@ void PropertyItem::setMasked(bool v)
     changed();
 }
 
-bool PropertyItem::Selected() const { return m_list->SelectedItem() == this; }
+bool PropertyItem::Selected() const
+{
+    return m_list->SelectedItem() == this;
+}
 
 void PropertyItem::setSelected(bool v)
 {
@@ -181,7 +194,8 @@ QString PropertyItem::displayText() const
         return m_value.toString();
     case ItemKindChoice:
     case ItemKindPicture:
-        if (const PropertyValueList::Entry* e = m_values.MatchingEntry(m_value); e && m_kind == ItemKindChoice)
+        if (const PropertyValueList::Entry* e = m_values.MatchingEntry(m_value);
+            e && m_kind == ItemKindChoice)
             return e->text;
         return numberText(m_value);
     default:
@@ -215,7 +229,8 @@ class PropertyDelegate : public QStyledItemDelegate
 public:
     PropertyDelegate(PropertyList* list) : QStyledItemDelegate(list), m_list(list) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         PropertyItem* row = rowAt(index);
         if (!row || index.column() != 1 || row->IsCategory() || row->ReadOnly() || !row->Shown())
@@ -238,7 +253,8 @@ public:
                 edit->setEchoMode(QLineEdit::Password);
             if (!row->AllowedChars().isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[") + QRegularExpression::escape(row->AllowedChars()) +
+                    QRegularExpression(QStringLiteral("[") +
+                                       QRegularExpression::escape(row->AllowedChars()) +
                                        QStringLiteral("]*")),
                     edit));
             return edit;
@@ -379,7 +395,10 @@ PropertyList::~PropertyList()
     qDeleteAll(m_rows);
 }
 
-QList<PropertyItem*> PropertyList::ItemList() const { return QList<PropertyItem*>(m_rows.begin(), m_rows.end()); }
+QList<PropertyItem*> PropertyList::ItemList() const
+{
+    return QList<PropertyItem*>(m_rows.begin(), m_rows.end());
+}
 
 PropertyItem* PropertyList::FindItem(const QString& key) const
 {
@@ -394,7 +413,8 @@ PropertyItem* PropertyList::FindItem(int position) const
     return position >= 1 && position <= m_rows.size() ? m_rows.at(position - 1) : nullptr;
 }
 
-PropertyItem* PropertyList::AddItem(const QString&, const QString& caption, int kind, const QVariant& value)
+PropertyItem* PropertyList::AddItem(const QString&, const QString& caption, int kind,
+                                    const QVariant& value)
 {
     auto* row = new PropertyItem(this, m_nextRow++);
     row->m_caption = caption;
@@ -430,7 +450,10 @@ void PropertyList::ClearItems()
     m_viewDirty = false;
 }
 
-void PropertyList::BeginListUpdate() { ++m_updateDepth; }
+void PropertyList::BeginListUpdate()
+{
+    ++m_updateDepth;
+}
 
 void PropertyList::EndListUpdate()
 {
@@ -446,7 +469,10 @@ void PropertyList::Relayout(bool)
         rebuildView();
 }
 
-PropertyItem* PropertyList::SelectedItem() const { return m_current; }
+PropertyItem* PropertyList::SelectedItem() const
+{
+    return m_current;
+}
 
 void PropertyList::EditSelectedItem()
 {
@@ -560,7 +586,8 @@ void PropertyList::chooseColour(PropertyItem* row)
 {
     QPointer<PropertyItem> guard(row);
     const QColor start = OleColor::toQColor(row->Value().toUInt());
-    const QColor chosen = QColorDialog::getColor(start, this, m_textTable.text(39, QStringLiteral("Colour")));
+    const QColor chosen =
+        QColorDialog::getColor(start, this, m_textTable.text(39, QStringLiteral("Colour")));
     if (!guard || !chosen.isValid())
         return;
     const QVariant value = OleColor::fromQColor(chosen);

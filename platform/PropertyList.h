@@ -15,7 +15,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The editor kinds of a property row.
-enum PropertyItemKind : int {
+enum PropertyItemKind : int
+{
     ItemKindPicture = 0, // a choice plus a "..." button
     ItemKindNumber = 5,
     ItemKindText = 8,
@@ -126,7 +127,10 @@ public:
     // stay as they are).
     bool LoadTextFile(const QString& path);
     void SetText(int number, const QString& text) { m_texts[number] = text; }
-    QString text(int number, const QString& fallback = {}) const { return m_texts.value(number, fallback); }
+    QString text(int number, const QString& fallback = {}) const
+    {
+        return m_texts.value(number, fallback);
+    }
 
 private:
     QMap<int, QString> m_texts;
@@ -151,7 +155,8 @@ public:
     PropertyItem* FindItem(const QString& key) const;
     // The row at a position, 1 being the first; nullptr outside.
     PropertyItem* FindItem(int position) const;
-    PropertyItem* AddItem(const QString& lead, const QString& caption, int kind, const QVariant& value);
+    PropertyItem* AddItem(const QString& lead, const QString& caption, int kind,
+                          const QVariant& value);
     PropertyItem* AddBlankItem() { return AddItem({}, {}, ItemKindText, {}); }
     void RemoveItem(const QString& key);
     void ClearItems();

@@ -65,16 +65,19 @@ bool IsImageControl(const QObject* element)
 
 bool IsSheetSurface(const QObject* element)
 {
-    return element && ElementName(element).compare(QLatin1String("PCTWORK"), Qt::CaseInsensitive) == 0;
+    return element &&
+           ElementName(element).compare(QLatin1String("PCTWORK"), Qt::CaseInsensitive) == 0;
 }
 
 bool IsCameraManager(const QObject* element)
 {
-    return element && ElementName(element).compare(QLatin1String("Camera1"), Qt::CaseInsensitive) == 0;
+    return element &&
+           ElementName(element).compare(QLatin1String("Camera1"), Qt::CaseInsensitive) == 0;
 }
 
-PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption, int kind,
-                             const QVariant& value, PropertyItem* category, bool findFirst)
+PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption,
+                             int kind, const QVariant& value, PropertyItem* category,
+                             bool findFirst)
 {
     PropertyItem* row = findFirst ? grid.FindItem(key) : nullptr;
     if (!row)
@@ -90,8 +93,8 @@ PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QStri
     return row;
 }
 
-PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind, const QVariant& value,
-                      PropertyItem* category, bool findFirst)
+PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind,
+                      const QVariant& value, PropertyItem* category, bool findFirst)
 {
     return MakeRowCaption(grid, key, GetResString(captionId), kind, value, category, findFirst);
 }
@@ -167,8 +170,14 @@ QVariant BoolAbs(const QVariant& v)
     return ok ? QVariant(n < 0 ? -n : n) : v;
 }
 
-double TwipsPerPixelX() { return Twips::PerPixel; }
-double TwipsPerPixelY() { return Twips::PerPixel; }
+double TwipsPerPixelX()
+{
+    return Twips::PerPixel;
+}
+double TwipsPerPixelY()
+{
+    return Twips::PerPixel;
+}
 
 QString GruppiToText(const QString& stored)
 {

@@ -15,7 +15,8 @@ class ApplyEditTest : public PropTest
 {
 protected:
     PropertyList& grid() { return *window->LwProp; }
-    PropertyItem* row(const char* key, int kind, const QVariant& value, int minimum = 0, int maximum = 0)
+    PropertyItem* row(const char* key, int kind, const QVariant& value, int minimum = 0,
+                      int maximum = 0)
     {
         PropertyItem* r = MakeRow(grid(), QLatin1String(key), 524, kind, value, nullptr);
         SetBounds(r, minimum, maximum, 5);
@@ -37,7 +38,10 @@ protected:
             s->SelectCtrlMulti(c, true);
         }
     }
-    int member(SheetControl* e, const char* name) { return ReadPropOr(e, QLatin1String(name)).toInt(); }
+    int member(SheetControl* e, const char* name)
+    {
+        return ReadPropOr(e, QLatin1String(name)).toInt();
+    }
 };
 
 } // namespace
@@ -56,7 +60,10 @@ TEST_F(ApplyEditTest, ALineEndIsWrittenOnlyWithinItsLimitsAndOnTheGrid)
         int committed;
         int twips, otherTwips; // of the line shown and of the other selected line
         double shown;
-    } cases[] = {{12, 150, 300, 10}, {15, 225, 225, 15}, {105, 225, 225, 15}, {-5, 225, 225, 15},
+    } cases[] = {{12, 150, 300, 10},
+                 {15, 225, 225, 15},
+                 {105, 225, 225, 15},
+                 {-5, 225, 225, 15},
                  {20, 300, 300, 20}};
     for (const auto& c : cases) {
         grid().commitValue(x2, c.committed);
@@ -156,8 +163,11 @@ TEST_F(ApplyEditTest, BusLevelAndAddressModeOfferAndWithdrawTheirDependentRows)
         PropertyItem* changed;
         int value;
         bool iface, ip, system;
-    } cases[] = {{level, 3, false, true, true}, {level, 4, true, true, true},  {mode, 0, true, true, false},
-                 {mode, 1, true, false, true},  {level, 3, false, false, true}};
+    } cases[] = {{level, 3, false, true, true},
+                 {level, 4, true, true, true},
+                 {mode, 0, true, true, false},
+                 {mode, 1, true, false, true},
+                 {level, 3, false, false, true}};
     for (const auto& c : cases) {
         grid().commitValue(c.changed, c.value);
         EXPECT_EQ(iface->Shown(), c.iface) << c.changed->Key().toStdString() << c.value;
@@ -267,13 +277,15 @@ TEST_F(ApplyEditTest, AStyleOrPictureSizeRefreshesTheRowsThatFollowIt)
     SheetControl* button = place(sheet, "ComandoW", 1);
     show(button);
     PropertyItem* style = row("APPEARANCE", ItemKindChoice, 0);
-    const char* followers[] = {"BACKCOLORUP", "BACKCOLORDOWN", "BACKOVER", "BACKCOLOR", "CAPTIONEFFECT"};
+    const char* followers[] = {"BACKCOLORUP", "BACKCOLORDOWN", "BACKOVER", "BACKCOLOR",
+                               "CAPTIONEFFECT"};
     for (const char* k : followers)
         row(k, ItemKindColour, -1);
     grid().commitValue(style, 5);
     int expected[] = {6, 7, 8, 9, 1};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(grid().FindItem(QLatin1String(followers[i]))->Value().toInt(), expected[i]) << followers[i];
+        EXPECT_EQ(grid().FindItem(QLatin1String(followers[i]))->Value().toInt(), expected[i])
+            << followers[i];
 
     PropertyItem* size = row("TIPOIMM", ItemKindChoice, 1);
     PropertyItem* width = row("WIDTH", ItemKindNumber, 0);
@@ -322,8 +334,9 @@ TEST_F(ApplyEditTest, AChoiceMadeInTheGridsEditorIsAppliedAndTheGridRedrawnSafel
     ASSERT_TRUE(combo);
     combo->setCurrentIndex(1);
     QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, combo));
-    QMetaObject::invokeMethod(view, "closeEditor", Q_ARG(QWidget*, combo),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    QMetaObject::invokeMethod(
+        view, "closeEditor", Q_ARG(QWidget*, combo),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     QCoreApplication::processEvents();
     EXPECT_EQ(device(a)->AddressMode, 1);
     EXPECT_FALSE(ip->Shown());

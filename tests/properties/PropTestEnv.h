@@ -41,7 +41,8 @@ public:
     void setAppearance(int v)
     {
         m_appearance = v;
-        BackColorUp = v + 1, BackColorDown = v + 2, Backover = v + 3, BackColor = v + 4, CaptionEffect = v % 4;
+        BackColorUp = v + 1, BackColorDown = v + 2, Backover = v + 3, BackColor = v + 4,
+        CaptionEffect = v % 4;
     }
     // A picture size resizes the widget: 20 pixels a step.
     int TipoIMM() const { return m_tipo; }
