@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -361,8 +362,11 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
     m_view = new QTreeWidget(this);
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
-    m_view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The values take what the names leave (no sideways scrolling); the
+    // user may move the border.
+    m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_view->header()->setStretchLastSection(true);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setRootIsDecorated(true);
     m_view->setAlternatingRowColors(true);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -542,6 +546,16 @@ void PropertyList::rebuildView()
         showRow(r);
     }
     m_view->expandAll();
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        if (it.key()->IsCategory())
+            it.value()->setFirstColumnSpanned(true);
+    // The names as wide as the longest, at most three fifths of the grid.
+    int names = 0;
+    for (const PropertyItem* r : m_rows)
+        if (!r->IsCategory())
+            names = std::max(names, m_view->fontMetrics().horizontalAdvance(r->Caption()));
+    m_view->setColumnWidth(
+        0, std::min(names + m_view->indentation() * 2 + 12, m_view->viewport()->width() * 3 / 5));
     if (m_current)
         m_view->setCurrentItem(m_items.value(m_current));
     m_rebuilding = false;
