@@ -1,7 +1,9 @@
 #include "shell/ShellPageHost.h"
 
+#include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "properties/frmProp.h"
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
@@ -49,6 +51,9 @@ void ShellPageHost::ShowPropertyBand()
     if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
         b->setVisible(true);
     m_main.ab->RecalcLayout();
+    if (auto* w = qobject_cast<frmProp*>(m_main.propertyWindow().frmProp()))
+        if (PropertyItem* first = w->LwProp->FindItem(1))
+            first->BringIntoView();
 }
 
 namespace {
@@ -138,4 +143,19 @@ void ShellPageHost::cmbItemTextSetListIndex(int position)
 {
     if (QComboBox* c = list(m_main, "cmbItemText"))
         c->setCurrentIndex(position < c->count() ? position : -1);
+}
+
+void ShellPageHost::ShowPropSelection(SheetControl* element)
+{
+    m_main.propertyWindow().ShowPropSelection(element);
+}
+
+void ShellPageHost::SetPropItemValue(const QString& key, const QVariant& value)
+{
+    m_main.propertyWindow().SetPropItemValue(key, value);
+}
+
+void ShellPageHost::SetSelectedPropValue(const QVariant& value)
+{
+    m_main.propertyWindow().SetSelectedPropValue(value);
 }
