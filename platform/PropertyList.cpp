@@ -1,0 +1,575 @@
+#include "platform/PropertyList.h"
+
+#include "platform/OleColor.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFont>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTextStream>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace {
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Values of a row compare as numbers when both read as numbers, else as text.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    bool okA = false, okB = false;
+    const double da = isNumber(a) ? a.toDouble(&okA) : a.toString().toDouble(&okA);
+    const double db = isNumber(b) ? b.toDouble(&okB) : b.toString().toDouble(&okB);
+    if (okA && okB)
+        return da == db;
+    return a.toString() == b.toString();
+}
+
+QString numberText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Bool)
+        return QString::number(v.toBool() ? 1 : 0);
+    if (isNumber(v))
+        return QString::number(v.toDouble(), 'g', 12);
+    return v.toString();
+}
+
+QString colourText(quint32 c)
+{
+    return QStringLiteral("&H%1&").arg(c, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+// -- value list ---------------------------------------------------------------
+
+const PropertyValueList::Entry& PropertyValueList::AddEntry(const QString& text, const QVariant& value)
+{
+    m_entries.append({text, value});
+    return m_entries.back();
+}
+
+const PropertyValueList::Entry* PropertyValueList::MatchingEntry(const QVariant& value) const
+{
+    if (!value.isValid())
+        return nullptr;
+    for (const Entry& e : m_entries)
+        if (sameValue(e.value, value))
+            return &e;
+    return nullptr;
+}
+
+// -- row ----------------------------------------------------------------------
+
+PropertyItem::PropertyItem(PropertyList* list, int rowNumber) : QObject(list), m_list(list), m_rowNumber(rowNumber) {}
+
+void PropertyItem::changed(bool structure) { m_list->rowChanged(this, structure); }
+
+void PropertyItem::setKey(const QString& v) { m_key = v; }
+
+void PropertyItem::setCaption(const QString& v)
+{
+    m_caption = v;
+    changed();
+}
+
+void PropertyItem::setKind(int v)
+{
+    m_kind = v;
+    changed();
+}
+
+void PropertyItem::setValue(const QVariant& v)
+{
+    m_value = v;
+    changed();
+}
+
+void PropertyItem::setIsCategory(int v)
+{
+    m_isCategory = v;
+    changed(true);
+}
+
+void PropertyItem::setReadOnly(bool v)
+{
+    m_readOnly = v;
+    changed();
+}
+
+void PropertyItem::setShown(bool v)
+{
+    m_shown = v;
+    changed();
+}
+
+bool PropertyItem::Selected() const { return m_list->SelectedItem() == this; }
+
+void PropertyItem::setSelected(bool v)
+{
+    if (v) {
+        m_list->m_current = this;
+        if (!m_list->inListUpdate())
+            m_list->rebuildView();
+    } else if (Selected()) {
+        m_list->m_current = nullptr;
+        if (!m_list->inListUpdate())
+            m_list->rebuildView();
+    }
+}
+
+void PropertyItem::PlaceInCategory(const QString&, int categoryRow)
+{
+    m_category = categoryRow;
+    changed(true);
+}
+
+void PropertyItem::BringIntoView()
+{
+    if (QTreeWidgetItem* item = m_list->viewItem(this))
+        m_list->view()->scrollToItem(item);
+}
+
+QString PropertyItem::displayText() const
+{
+    if (m_isCategory)
+        return {};
+    switch (m_kind) {
+    case ItemKindColour:
+        return m_value.isValid() ? colourText(m_value.toUInt()) : QString();
+    case ItemKindFont:
+        if (m_value.canConvert<QFont>()) {
+            const QFont f = m_value.value<QFont>();
+            return f.family() + QStringLiteral(", ") + QString::number(f.pointSizeF());
+        }
+        return m_value.toString();
+    case ItemKindChoice:
+    case ItemKindPicture:
+        if (const PropertyValueList::Entry* e = m_values.MatchingEntry(m_value); e && m_kind == ItemKindChoice)
+            return e->text;
+        return numberText(m_value);
+    default:
+        return numberText(m_value);
+    }
+}
+
+// -- texts --------------------------------------------------------------------
+
+bool PropertyTextTable::LoadTextFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const int number = tab > 0 ? line.left(tab).trimmed().toInt(&ok) : 0;
+        if (ok)
+            m_texts[number] = line.mid(tab + 1);
+    }
+    return true;
+}
+
+// -- editors ------------------------------------------------------------------
+
+class PropertyDelegate : public QStyledItemDelegate
+{
+public:
+    PropertyDelegate(PropertyList* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        PropertyItem* row = rowAt(index);
+        if (!row || index.column() != 1 || row->IsCategory() || row->ReadOnly() || !row->Shown())
+            return nullptr;
+        switch (row->Kind()) {
+        case ItemKindNumber: {
+            auto* spin = new QSpinBox(parent);
+            if (row->Minimum() == 0 && row->Maximum() == 0)
+                spin->setRange(INT_MIN, INT_MAX);
+            else
+                spin->setRange(row->Minimum(), std::max(row->Minimum(), row->Maximum()));
+            spin->setSingleStep(row->Increment() > 0 ? row->Increment() : 1);
+            return spin;
+        }
+        case ItemKindText: {
+            auto* edit = new QLineEdit(parent);
+            if (row->Maximum() > 0)
+                edit->setMaxLength(row->Maximum());
+            if (!row->AllowedChars().isEmpty())
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[") + QRegularExpression::escape(row->AllowedChars()) +
+                                       QStringLiteral("]*")),
+                    edit));
+            return edit;
+        }
+        case ItemKindChoice:
+            return choiceBox(parent, row);
+        case ItemKindPicture: {
+            auto* box = new QWidget(parent);
+            box->setAutoFillBackground(true);
+            auto* layout = new QHBoxLayout(box);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            QComboBox* combo = choiceBox(box, row);
+            auto* dots = new QToolButton(box);
+            dots->setObjectName(QStringLiteral("button"));
+            dots->setText(QStringLiteral("..."));
+            layout->addWidget(combo, 1);
+            layout->addWidget(dots);
+            QPointer<PropertyItem> guard(row);
+            QObject::connect(dots, &QToolButton::clicked, m_list, [this, guard] {
+                if (guard)
+                    m_list->pressButton(guard);
+            });
+            return box;
+        }
+        default: // font and colour: chosen in their dialogs
+            return nullptr;
+        }
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        PropertyItem* row = rowAt(index);
+        if (!row)
+            return;
+        if (auto* spin = qobject_cast<QSpinBox*>(editor))
+            spin->setValue(int(row->Value().toDouble()));
+        else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->setText(row->Value().toString());
+        else if (auto* combo = editorCombo(editor)) {
+            const PropertyValueList::Entry* e = row->ValueList().MatchingEntry(row->Value());
+            combo->setCurrentIndex(e ? int(e - row->ValueList().entries().data()) : -1);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        PropertyItem* row = rowAt(index);
+        if (!row)
+            return;
+        QVariant value;
+        QString text;
+        if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+            value = spin->value();
+            text = spin->text();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            value = edit->text();
+            text = edit->text();
+        } else if (auto* combo = editorCombo(editor)) {
+            const int k = combo->currentIndex();
+            if (k < 0 || k >= row->ValueList().count())
+                return;
+            value = row->ValueList().entries().at(k).value;
+            text = combo->currentText();
+        } else {
+            return;
+        }
+        if (sameValue(value, row->Value()) && value.typeId() == row->Value().typeId())
+            return;
+        bool accept = true;
+        emit m_list->ItemValidate(row, text, value, &accept);
+        if (accept)
+            m_list->commitValue(row, value);
+    }
+
+private:
+    PropertyItem* rowAt(const QModelIndex& index) const
+    {
+        return m_list->rowOf(m_list->view()->itemFromIndex(index));
+    }
+    static QComboBox* choiceBox(QWidget* parent, PropertyItem* row)
+    {
+        auto* combo = new QComboBox(parent);
+        for (const PropertyValueList::Entry& e : row->ValueList().entries())
+            combo->addItem(e.text);
+        return combo;
+    }
+    static QComboBox* editorCombo(QWidget* editor)
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor))
+            return c;
+        return editor->findChild<QComboBox*>();
+    }
+
+    PropertyList* m_list;
+};
+
+// -- grid ---------------------------------------------------------------------
+
+PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new QTreeWidget(this);
+    m_view->setColumnCount(2);
+    m_view->setHeaderHidden(true);
+    m_view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_view->header()->setStretchLastSection(true);
+    m_view->setRootIsDecorated(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed);
+    m_view->setItemDelegate(new PropertyDelegate(this));
+    layout->addWidget(m_view);
+
+    connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (m_rebuilding)
+            return;
+        m_current = rowOf(item);
+        if (m_current)
+            emit ItemSelected(m_current);
+    });
+    connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
+        PropertyItem* row = rowOf(item);
+        if (!row)
+            return;
+        emit ItemClick(row);
+        if (column == 1)
+            m_view->editItem(item, 1);
+    });
+    connect(m_view, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item, int) { activateRow(rowOf(item)); });
+}
+
+PropertyList::~PropertyList()
+{
+    m_items.clear();
+    qDeleteAll(m_rows);
+}
+
+QList<PropertyItem*> PropertyList::ItemList() const { return QList<PropertyItem*>(m_rows.begin(), m_rows.end()); }
+
+PropertyItem* PropertyList::FindItem(const QString& key) const
+{
+    for (PropertyItem* r : m_rows)
+        if (r->Key().compare(key, Qt::CaseInsensitive) == 0)
+            return r;
+    return nullptr;
+}
+
+PropertyItem* PropertyList::FindItem(int position) const
+{
+    return position >= 1 && position <= m_rows.size() ? m_rows.at(position - 1) : nullptr;
+}
+
+PropertyItem* PropertyList::AddItem(const QString&, const QString& caption, int kind, const QVariant& value)
+{
+    auto* row = new PropertyItem(this, m_nextRow++);
+    row->m_caption = caption;
+    row->m_kind = kind;
+    row->m_value = value;
+    m_rows.append(row);
+    rowChanged(row, true);
+    return row;
+}
+
+void PropertyList::RemoveItem(const QString& key)
+{
+    PropertyItem* row = FindItem(key);
+    if (!row)
+        return;
+    m_rows.removeOne(row);
+    delete m_items.take(row);
+    if (m_current == row)
+        m_current = nullptr;
+    delete row;
+    rowChanged(nullptr, true);
+}
+
+void PropertyList::ClearItems()
+{
+    m_current = nullptr;
+    m_rebuilding = true;
+    m_view->clear();
+    m_rebuilding = false;
+    m_items.clear();
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_viewDirty = false;
+}
+
+void PropertyList::BeginListUpdate() { ++m_updateDepth; }
+
+void PropertyList::EndListUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    if (--m_updateDepth == 0 && m_viewDirty)
+        rebuildView();
+}
+
+void PropertyList::Relayout(bool)
+{
+    if (!inListUpdate())
+        rebuildView();
+}
+
+PropertyItem* PropertyList::SelectedItem() const { return m_current; }
+
+void PropertyList::EditSelectedItem()
+{
+    if (!m_current)
+        return;
+    if (m_current->Kind() == ItemKindColour || m_current->Kind() == ItemKindFont)
+        activateRow(m_current);
+    else if (QTreeWidgetItem* item = viewItem(m_current))
+        m_view->editItem(item, 1);
+}
+
+bool PropertyList::isEditing() const
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && f != m_view->viewport() && m_view->viewport()->isAncestorOf(f);
+}
+
+bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)
+{
+    if (!row || row->IsCategory() || row->ReadOnly() || !row->Shown() || !m_rows.contains(row))
+        return false;
+    row->setValue(value);
+    emit ItemValueChanged(row);
+    return true;
+}
+
+void PropertyList::pressButton(PropertyItem* row)
+{
+    if (row && m_rows.contains(row) && !row->ReadOnly() && row->Shown())
+        emit ItemButtonClick(row);
+}
+
+PropertyItem* PropertyList::rowOf(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return nullptr;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        if (it.value() == item)
+            return const_cast<PropertyItem*>(it.key());
+    return nullptr;
+}
+
+void PropertyList::rowChanged(PropertyItem* row, bool structure)
+{
+    if (inListUpdate()) {
+        m_viewDirty = true;
+        return;
+    }
+    if (structure || !row || !m_items.contains(row))
+        rebuildView();
+    else
+        showRow(row);
+}
+
+void PropertyList::rebuildView()
+{
+    m_rebuilding = true;
+    m_view->clear();
+    m_items.clear();
+    QHash<int, QTreeWidgetItem*> categories;
+    for (PropertyItem* r : m_rows) {
+        QTreeWidgetItem* parent = r->IsCategory() ? nullptr : categories.value(r->categoryRow());
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_view);
+        m_items.insert(r, item);
+        if (r->IsCategory())
+            categories.insert(r->RowNumber(), item);
+        showRow(r);
+    }
+    m_view->expandAll();
+    if (m_current)
+        m_view->setCurrentItem(m_items.value(m_current));
+    m_rebuilding = false;
+    m_viewDirty = false;
+}
+
+void PropertyList::showRow(PropertyItem* r)
+{
+    QTreeWidgetItem* item = m_items.value(r);
+    if (!item)
+        return;
+    item->setText(0, r->Caption());
+    item->setText(1, r->displayText());
+    QFont f = m_view->font();
+    f.setBold(r->IsCategory() != 0);
+    item->setFont(0, f);
+    if (r->Kind() == ItemKindColour && !r->IsCategory() && r->Value().isValid()) {
+        QPixmap swatch(12, 12);
+        swatch.fill(OleColor::toQColor(r->Value().toUInt()));
+        item->setIcon(1, QIcon(swatch));
+    } else {
+        item->setIcon(1, QIcon());
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!r->IsCategory() && !r->ReadOnly())
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    item->setHidden(!r->Shown());
+}
+
+void PropertyList::activateRow(PropertyItem* row)
+{
+    if (!row || row->IsCategory() || row->ReadOnly() || !row->Shown())
+        return;
+    if (row->Kind() == ItemKindColour)
+        chooseColour(row);
+    else if (row->Kind() == ItemKindFont)
+        chooseFont(row);
+}
+
+void PropertyList::chooseColour(PropertyItem* row)
+{
+    QPointer<PropertyItem> guard(row);
+    const QColor start = OleColor::toQColor(row->Value().toUInt());
+    const QColor chosen = QColorDialog::getColor(start, this, m_textTable.text(39, QStringLiteral("Colour")));
+    if (!guard || !chosen.isValid())
+        return;
+    const QVariant value = OleColor::fromQColor(chosen);
+    bool accept = true;
+    emit ItemValidate(guard, chosen.name(), value, &accept);
+    if (accept && guard)
+        commitValue(guard, value);
+}
+
+void PropertyList::chooseFont(PropertyItem* row)
+{
+    QPointer<PropertyItem> guard(row);
+    bool ok = false;
+    const QFont start = row->Value().canConvert<QFont>() ? row->Value().value<QFont>() : font();
+    const QFont chosen = QFontDialog::getFont(&ok, start, this);
+    if (!guard || !ok)
+        return;
+    bool accept = true;
+    emit ItemValidate(guard, chosen.family(), QVariant::fromValue(chosen), &accept);
+    if (accept && guard)
+        commitValue(guard, QVariant::fromValue(chosen));
+}

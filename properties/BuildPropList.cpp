@@ -1,0 +1,113 @@
+#include "properties/BuildPropList.h"
+
+#include "app/Texts.h"
+#include "app/ValueLists.h"
+#include "app/AppState.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "properties/PropertySheets.h"
+
+const KindSheetEntry* KindSheetEntryFor(const QObject* element)
+{
+    if (!element)
+        return nullptr;
+    const QString cls = ElementClass(element);
+    const bool camera = IsCameraManager(element);
+    int n = 0;
+    const KindSheetEntry* t = kindSheets(n);
+    for (int i = 0; i < n; ++i) {
+        const QLatin1String name(t[i].className);
+        if (name == QLatin1String("Camera1") ? camera : cls == name)
+            return &t[i];
+    }
+    return nullptr;
+}
+
+const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
+{
+    if (!element)
+        return nullptr;
+    const QString name = ElementName(element).toUpper();
+    const QString cls = ElementClass(element);
+    int n = 0;
+    const OwnSheetEntry* t = ownSheets(n);
+    for (int i = 0; i < n; ++i)
+        if ((t[i].name && name == QLatin1String(t[i].name)) ||
+            (t[i].className && cls == QLatin1String(t[i].className)))
+            return &t[i];
+    return nullptr;
+}
+
+void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("BACKCOLOR"), 553, ItemKindColour, ReadPropOr(element, QStringLiteral("BACKCOLOR")),
+            cats.Aspetto);
+    // The picture row tells whether the sheet has a background picture.
+    bool hasPicture = false;
+    if (auto* area = qobject_cast<WorkArea*>(element))
+        if (auto* sheet = qobject_cast<frmWork*>(area->parent()); sheet && sheet->imgBack)
+            hasPicture = !sheet->imgBack->Picture().isNull();
+    PropertyItem* picture = MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture,
+                                    GetResString(hasPicture ? 555 : 556), cats.Aspetto);
+    AddChoices(picture, gl().valueLists.glPictureChoiceList, true);
+}
+
+namespace {
+
+PropertyItem* categoryRow(PropertyList& grid, const char* key, int captionId)
+{
+    const QString k = QString::fromLatin1(key);
+    PropertyItem* row = grid.FindItem(k);
+    if (!row)
+        row = grid.AddBlankItem();
+    row->setIsCategory(1);
+    row->setKey(k);
+    row->setCaption(GetResString(captionId));
+    row->setShown(true);
+    return row;
+}
+
+} // namespace
+
+void BuildPropList(QObject* element, PropertyList& grid, bool finish, bool keep)
+{
+    grid.BeginListUpdate();
+    if (!keep)
+        grid.ClearList();
+    PropCategories cats;
+    cats.Identificazione = categoryRow(grid, "Identificazione", 520);
+    cats.Posizione = categoryRow(grid, "Posizione", 521);
+    cats.Aspetto = categoryRow(grid, "Aspetto", 522);
+    cats.Configurazione = categoryRow(grid, "Configurazione", 523);
+
+    if (element && !IsSheetSurface(element) && !IsCameraManager(element)) {
+        const QVariant index = ReadPropOr(element, QStringLiteral("Index"));
+        PropertyItem* row = grid.FindItem(QStringLiteral("INDEX"));
+        if (!row)
+            row = grid.AddItem(QString(), GetResString(524), ItemKindNumber, index);
+        row->setKey(QStringLiteral("INDEX"));
+        row->setValue(index);
+        row->PlaceInCategory(QString(), cats.Identificazione->RowNumber());
+        row->setReadOnly(true);
+    }
+
+    if (element) {
+        const bool line = IsLineControl(element);
+        if (const KindSheetEntry* kind = KindSheetEntryFor(element)) {
+            if (kind->build)
+                kind->build(element, grid, cats);
+        } else if (!line) {
+            if (PropSheetBuilder generic = GenericSheet())
+                generic(element, grid, cats);
+        }
+        if (line)
+            if (PropSheetBuilder lines = LineSheet())
+                lines(element, grid, cats);
+        if (!keep)
+            if (const OwnSheetEntry* own = OwnSheetEntryFor(element); own && own->build)
+                own->build(element, grid, cats);
+    }
+
+    if (finish)
+        grid.EndListUpdate();
+}

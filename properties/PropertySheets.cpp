@@ -1,0 +1,69 @@
+#include "properties/PropertySheets.h"
+
+#include <cstring>
+#include <utility>
+#include <iterator>
+
+// The builders of the kinds join these tables as they are built.
+
+namespace {
+
+KindSheetEntry kKindSheets[] = {
+    {"Sonda", nullptr},         // LoadPropSonda
+    {"CentraleT", nullptr},     // LoadPropCentraleT
+    {"Sorgente", nullptr},      // LoadPropSorgente
+    {"Ampli", nullptr},         // LoadPropAmpli
+    {"SendOpen", nullptr},      // LoadPropSendOpen
+    {"PPTSTAT", nullptr},       // LoadPropPPTSTAT
+    {"WSData", nullptr},        // LoadPropWSData
+    {"ElettroDLNK", nullptr},   // LoadPropElettroDLNK
+    {"CentraleAILNK", nullptr}, // LoadPropCentraleAILNK
+    {"CameraLNK", nullptr},     // LoadPropCameraLNK
+    {"Camera1", nullptr},       // LoadPropCameraManager (by name)
+    {"OpenClock", nullptr},     // LoadPropOpenClock
+    {"Luxmetro", nullptr},      // LoadPropLuxmetro
+};
+
+OwnSheetEntry kOwnSheets[] = {
+    {"PCTWORK", nullptr, LoadPropBackground},
+    {"LABELW", nullptr, nullptr},            // label sheet
+    {"SHAPEW", nullptr, nullptr},            // rectangle sheet
+    {"IMAGEW", nullptr, nullptr},            // picture sheet
+    {nullptr, "ComandoZBL30", nullptr},      // command-button sheet
+    {nullptr, "AttLuciZBL30", nullptr},      // light-actuator sheet
+    {nullptr, "MovimentatoreZBL30", nullptr}, // shutter-mover sheet
+};
+
+} // namespace
+
+const KindSheetEntry* kindSheets(int& count)
+{
+    count = int(std::size(kKindSheets));
+    return kKindSheets;
+}
+
+const OwnSheetEntry* ownSheets(int& count)
+{
+    count = int(std::size(kOwnSheets));
+    return kOwnSheets;
+}
+
+PropSheetBuilder GenericSheet() { return nullptr; } // LoadPropGeneric
+PropSheetBuilder LineSheet() { return nullptr; }    // LoadPropLine
+
+PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build)
+{
+    for (KindSheetEntry& e : kKindSheets)
+        if (std::strcmp(e.className, className) == 0)
+            return std::exchange(e.build, build);
+    return nullptr;
+}
+
+PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build)
+{
+    for (OwnSheetEntry& e : kOwnSheets)
+        if ((e.name && std::strcmp(e.name, nameOrClass) == 0) ||
+            (e.className && std::strcmp(e.className, nameOrClass) == 0))
+            return std::exchange(e.build, build);
+    return nullptr;
+}
