@@ -3,26 +3,24 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
-#include "page/SheetControl.h"
 #include "page/SheetLinks.h"
-#include "properties/NamedAccess.h"
+#include "properties/PropertySheets.h"
 
 #include <QPixmap>
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kKindPicture = 0;
-constexpr int kKindNumber = 5;
-constexpr int kKindText = 8;
-constexpr int kKindFont = 102;
-constexpr int kKindColour = 104;
-constexpr int kKindChoice = 105;
+constexpr int kKindPicture = ItemKindPicture;
+constexpr int kKindNumber = ItemKindNumber;
+constexpr int kKindText = ItemKindText;
+constexpr int kKindFont = ItemKindFont;
+constexpr int kKindColour = ItemKindColour;
+constexpr int kKindChoice = ItemKindChoice;
 
-using Cat = SheetCategory;
-using Choices = QList<SheetChoice> (*)();
+enum class Cat { Aspetto, Configurazione };
+using Choices = void (*)(PropertyItem*);
 
 // How a row's value comes from the element.
 enum class Val {
@@ -58,62 +56,52 @@ struct RowSpec
 
 // -- choices ------------------------------------------------------------------
 
-QList<SheetChoice> texts(std::initializer_list<std::pair<int, int>> idValue)
-{
-    QList<SheetChoice> out;
-    for (const auto& [id, value] : idValue)
-        out.append({GetResString(id), value});
-    return out;
-}
-
-// Every position of a shared list, or only those that hold a text.
-QList<SheetChoice> fromList(const ValueList& list, bool filledOnly, int from = INT_MIN)
-{
-    QList<SheetChoice> out;
-    for (int p = std::max(list.first(), from); p <= list.last(); ++p)
-        if (!filledOnly || !list.at(p).isEmpty())
-            out.append({list.at(p), p});
-    return out;
-}
-
 const ValueLists& lists()
 {
     return gl().valueLists;
 }
 
-QList<SheetChoice> yesNo() { return texts({{537, 0}, {538, -1}}); }
-QList<SheetChoice> yesNoAbs() { return texts({{537, 0}, {538, 1}}); }
-QList<SheetChoice> busLevels() { return texts({{1243, 3}, {1244, 4}}); }
-QList<SheetChoice> addressModes() { return texts({{1932, 0}, {1933, 1}}); }
-QList<SheetChoice> actuatorWires() { return texts({{615, 0}, {616, 1}}); }
-QList<SheetChoice> moverWires() { return texts({{638, 0}, {639, 1}}); }
-QList<SheetChoice> orientations() { return texts({{559, 0}, {560, 1}}); }
-QList<SheetChoice> backStyles() { return texts({{562, 0}, {563, 1}}); }
-QList<SheetChoice> labelEdges() { return texts({{569, 0}, {570, 1}}); }
-QList<SheetChoice> shapeEdges() { return texts({{576, 0}, {577, 1}}); }
-QList<SheetChoice> pictureEdges() { return texts({{580, 0}, {581, 1}}); }
-QList<SheetChoice> pictureChoices() { return fromList(lists().glPictureChoiceList, false); }
-QList<SheetChoice> pictureSizes() { return fromList(lists().glPictureSizeList, false); }
-QList<SheetChoice> actModes() { return fromList(lists().glActModeList, true); }
-QList<SheetChoice> points15() { return fromList(lists().glPointList15, false); }
-QList<SheetChoice> areas10() { return fromList(lists().glAreaList10, false); }
-QList<SheetChoice> attModes() { return fromList(lists().glAttModeList, false); }
-QList<SheetChoice> cmdAux() { return fromList(lists().glCmdAuxList, false); }
-QList<SheetChoice> cmdSpe() { return fromList(lists().glCmdSpeList, false); }
-QList<SheetChoice> cmdModes() { return fromList(lists().glCmdModeList, false); }
-QList<SheetChoice> cmdAreas() { return fromList(lists().glCmdAreaList, true); }
-QList<SheetChoice> captionAligns() { return fromList(lists().glCaptionAlignList, true); }
-QList<SheetChoice> captionEffects() { return fromList(lists().glCaptionEffectList, true); }
-QList<SheetChoice> alignments() { return fromList(lists().glAlignList, false); }
-// The stored button styles from 0: the texture style is not offered.
-QList<SheetChoice> appearances() { return fromList(lists().glAppearanceList, true, 0); }
-
-QList<SheetChoice> pushButtons()
+void wireRadio(PropertyItem* row, int wire, int radio)
 {
-    QList<SheetChoice> out;
+    AddChoice(row, wire, 0);
+    AddChoice(row, radio, 1);
+}
+
+void actuatorWires(PropertyItem* r) { wireRadio(r, 615, 616); }
+void moverWires(PropertyItem* r) { wireRadio(r, 638, 639); }
+void orientations(PropertyItem* r) { wireRadio(r, 559, 560); }
+void backStyles(PropertyItem* r) { wireRadio(r, 562, 563); }
+void labelEdges(PropertyItem* r) { wireRadio(r, 569, 570); }
+void shapeEdges(PropertyItem* r) { wireRadio(r, 576, 577); }
+void pictureEdges(PropertyItem* r) { wireRadio(r, 580, 581); }
+// Lists offered whole, and lists of which only the positions with a text are.
+void pictureChoices(PropertyItem* r) { AddChoices(r, lists().glPictureChoiceList, true); }
+void pictureSizes(PropertyItem* r) { AddChoices(r, lists().glPictureSizeList, true); }
+void points15(PropertyItem* r) { AddChoices(r, lists().glPointList15, true); }
+void areas10(PropertyItem* r) { AddChoices(r, lists().glAreaList10, true); }
+void attModes(PropertyItem* r) { AddChoices(r, lists().glAttModeList, true); }
+void cmdAux(PropertyItem* r) { AddChoices(r, lists().glCmdAuxList, true); }
+void cmdSpe(PropertyItem* r) { AddChoices(r, lists().glCmdSpeList, true); }
+void cmdModes(PropertyItem* r) { AddChoices(r, lists().glCmdModeList, true); }
+void alignments(PropertyItem* r) { AddChoices(r, lists().glAlignList, true); }
+void actModes(PropertyItem* r) { AddChoices(r, lists().glActModeList); }
+void cmdAreas(PropertyItem* r) { AddChoices(r, lists().glCmdAreaList); }
+void captionAligns(PropertyItem* r) { AddChoices(r, lists().glCaptionAlignList); }
+void captionEffects(PropertyItem* r) { AddChoices(r, lists().glCaptionEffectList); }
+
+// The stored button styles from 0: the texture style is not offered.
+void appearances(PropertyItem* row)
+{
+    const ValueList& list = lists().glAppearanceList;
+    for (int p = std::max(0, list.first()); p <= list.last(); ++p)
+        if (!list.at(p).isEmpty())
+            row->ValueList().AddEntry(list.at(p), p);
+}
+
+void pushButtons(PropertyItem* row)
+{
     for (int n = 1; n <= 6; ++n)
-        out.append({QString::number(n), n});
-    return out;
+        row->ValueList().AddEntry(QString::number(n), n);
 }
 
 // -- row tables -----------------------------------------------------------------
@@ -121,7 +109,7 @@ QList<SheetChoice> pushButtons()
 RowSpec invisibleRow()
 {
     return {.key = "INVISIBLERUNTIME", .caption = 1645, .category = Cat::Aspetto,
-            .addKind = kKindNumber, .kind = kKindChoice, .val = Val::Signed, .choices = yesNo,
+            .addKind = kKindNumber, .kind = kKindChoice, .val = Val::Signed, .choices = AddYesNoChoices,
             .listFlagOff = true, .findFirst = true};
 }
 
@@ -168,7 +156,7 @@ RowSpec linkRow(const char* key, int caption)
 {
     return {.key = key, .caption = caption, .category = Cat::Configurazione,
             .addKind = kKindChoice, .kind = kKindChoice, .val = Val::Link,
-            .choices = SheetLinkChoices, .listFlagOff = true};
+            .choices = AddSheetLinkChoices, .listFlagOff = true};
 }
 
 RowSpec fontRow(int caption)
@@ -184,7 +172,7 @@ QList<RowSpec> addressRows()
         {.key = "ADDINTERFACEZBL", .caption = 1245, .category = Cat::Configurazione,
          .addKind = kKindText, .kind = kKindNumber, .minimum = 0, .maximum = 15, .increment = 1},
         {.key = "LIVELLOZBL", .caption = 1242, .category = Cat::Configurazione,
-         .addKind = kKindText, .kind = kKindChoice, .choices = busLevels, .listFlagOff = true},
+         .addKind = kKindText, .kind = kKindChoice, .choices = AddBusLevelChoices, .listFlagOff = true},
         {.key = "PWDOPEN", .caption = 525, .category = Cat::Configurazione, .addKind = kKindText,
          .kind = kKindText, .allowedChars = "0123456789", .maximum = 9},
         {.key = "SERVERIP", .caption = 526, .category = Cat::Configurazione, .addKind = kKindText,
@@ -192,7 +180,7 @@ QList<RowSpec> addressRows()
         {.key = "SYSTEMADDRESS", .caption = 1934, .category = Cat::Configurazione,
          .addKind = kKindText, .kind = kKindNumber, .minimum = 1, .maximum = 100000},
         {.key = "ADDRESSMODE", .caption = 1931, .category = Cat::Configurazione,
-         .addKind = kKindChoice, .kind = kKindChoice, .choices = addressModes, .listFlagOff = true},
+         .addKind = kKindChoice, .kind = kKindChoice, .choices = AddAddressModeChoices, .listFlagOff = true},
     };
 }
 
@@ -219,10 +207,10 @@ const QList<RowSpec>& actuatorSpecs()
         pictureRow("PICTUREUNKNOW", 1230, 603, 604),
         choiceRow("TIPOIMM", 607, Cat::Aspetto, pictureSizes),
         maskRow(608),
-        choiceRow("ALLARMGUASTO", 609, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("ALLARMOFF", 610, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("ALLARMON", 611, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("AZIONABILE", 612, Cat::Configurazione, yesNoAbs, Val::Abs),
+        choiceRow("ALLARMGUASTO", 609, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("ALLARMOFF", 610, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("ALLARMON", 611, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("AZIONABILE", 612, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
         choiceRow("ATTMODE", 613, Cat::Configurazione, attModes),
         choiceRow("MONODIREZIONALE", 614, Cat::Configurazione, actuatorWires, Val::Abs),
     } + pointAddressRows();
@@ -242,11 +230,11 @@ const QList<RowSpec>& moverSpecs()
         pictureRow("PICTUREACTSTOP", 1272, 625, 626),
         choiceRow("TIPOIMM", 630, Cat::Aspetto, pictureSizes),
         maskRow(631),
-        choiceRow("ALLARMGUASTO", 632, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("ALLARMSTOP", 633, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("ALLARMSU", 634, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("ALLARMGIU", 635, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("AZIONABILE", 636, Cat::Configurazione, yesNoAbs, Val::Abs),
+        choiceRow("ALLARMGUASTO", 632, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("ALLARMSTOP", 633, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("ALLARMSU", 634, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("ALLARMGIU", 635, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("AZIONABILE", 636, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
         choiceRow("MONODIREZIONALE", 637, Cat::Configurazione, moverWires, Val::Abs),
     } + pointAddressRows();
     return specs;
@@ -256,8 +244,8 @@ const QList<RowSpec>& commandSpecs()
 {
     static const QList<RowSpec> specs = QList<RowSpec>{
         invisibleRow(),
-        choiceRow("SEGUIDIMMER", 584, Cat::Configurazione, yesNoAbs, Val::Abs),
-        choiceRow("VEDISLIDER", 585, Cat::Aspetto, yesNoAbs, Val::Abs),
+        choiceRow("SEGUIDIMMER", 584, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
+        choiceRow("VEDISLIDER", 585, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
     } + addressRows() + QList<RowSpec>{
         choiceRow("NUMPULSANTE", 1246, Cat::Configurazione, pushButtons),
         choiceRow("CONFIGURATORE_AUX", 586, Cat::Configurazione, cmdAux),
@@ -296,9 +284,9 @@ const QList<RowSpec>& labelSpecs()
         plainRow("FORECOLOR", 566, kKindColour),
         fontRow(567),
         choiceRow("BORDERSTYLE", 568, Cat::Aspetto, labelEdges),
-        choiceRow("AUTOSIZE", 571, Cat::Aspetto, yesNoAbs, Val::Abs),
+        choiceRow("AUTOSIZE", 571, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
         choiceRow("ALIGNMENT", 572, Cat::Aspetto, alignments),
-        choiceRow("WORDWRAP", 573, Cat::Aspetto, yesNoAbs, Val::Abs),
+        choiceRow("WORDWRAP", 573, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
     };
     return specs;
 }
@@ -320,7 +308,7 @@ const QList<RowSpec>& pictureSpecs()
          .kind = kKindPicture, .val = Val::HasImage, .choices = pictureChoices, .onText = 555,
          .offText = 556},
         choiceRow("BORDERSTYLE", 579, Cat::Aspetto, pictureEdges),
-        choiceRow("STRETCH", 582, Cat::Aspetto, yesNoAbs, Val::Abs),
+        choiceRow("STRETCH", 582, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
         linkRow("DATAMEMBER", 583),
     };
     return specs;
@@ -328,125 +316,95 @@ const QList<RowSpec>& pictureSpecs()
 
 // -- building -------------------------------------------------------------------
 
-QString groupsText(const QString& stored)
-{
-    QStringList pieces;
-    for (const QString& p : stored.split(QLatin1Char('|')))
-        if (!p.isEmpty())
-            pieces << p;
-    return pieces.join(QLatin1Char(','));
-}
-
-QVariant valueOf(const RowSpec& spec, const QObject* element, const QList<SheetChoice>& choices)
+QVariant valueOf(const RowSpec& spec, const QObject* element)
 {
     QVariant v;
-    const bool read = readNamed(element, QLatin1String(spec.key), v);
+    const bool read = ReadProp(element, QLatin1String(spec.key), v);
     switch (spec.val) {
     case Val::Read:
+    case Val::Link:
         return v;
     case Val::Signed:
-        return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? -1 : 0) : v;
+        return BoolAsRead(v);
     case Val::Abs:
-        return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0)
-                                             : QVariant(std::abs(v.toInt()));
+        return BoolAbs(v);
     case Val::Picture:
         return GetResString(read && !v.toString().isEmpty() ? spec.onText : spec.offText);
     case Val::HasImage:
         return GetResString(read && !v.value<QPixmap>().isNull() ? spec.onText : spec.offText);
     case Val::Groups:
-        return groupsText(v.toString());
-    case Val::Caption: {
-        QVariant orientation;
-        QString caption = v.toString();
-        if (readNamed(element, QStringLiteral("DATAFIELD"), orientation) &&
-            orientation.toString() == QLatin1String("1"))
-            caption.remove(QStringLiteral("\r\n"));
-        return caption;
-    }
-    case Val::Link: {
-        bool isNumber = false;
-        const int slot = v.toString().trimmed().toInt(&isNumber);
-        for (const SheetChoice& c : choices)
-            if (isNumber && c.value.toInt() == slot)
-                return v;
-        return 0;
-    }
+        return GruppiToText(v.toString());
+    case Val::Caption:
+        // A vertical label holds a line break after every character.
+        if (ReadPropOr(element, QStringLiteral("DATAFIELD")).toString() == QLatin1String("1"))
+            return v.toString().remove(QStringLiteral("\r\n"));
+        return v;
     }
     return v;
 }
 
-QList<SheetRow> build(const QList<RowSpec>& specs, const QObject* element)
+PropertyItem* categoryOf(const RowSpec& spec, const PropCategories& cats)
 {
-    QList<SheetRow> rows;
+    return spec.category == Cat::Aspetto ? cats.Aspetto : cats.Configurazione;
+}
+
+void build(const QList<RowSpec>& specs, QObject* element, PropertyList& grid, const PropCategories& cats)
+{
     for (const RowSpec& spec : specs) {
         if (spec.notOnOldHost && gl().glNT4Host)
             continue;
-        SheetRow row;
-        row.key = QString::fromLatin1(spec.key);
-        row.caption = GetResString(spec.caption);
-        row.addKind = spec.addKind;
-        row.kind = spec.kind;
-        row.category = spec.category;
-        if (spec.choices)
-            row.choices = spec.choices();
-        row.value = valueOf(spec, element, row.choices);
+        PropertyItem* row = MakeRow(grid, QString::fromLatin1(spec.key), spec.caption, spec.addKind,
+                                    valueOf(spec, element), categoryOf(spec, cats), spec.findFirst);
+        if (!row)
+            continue;
+        row->setKind(spec.kind);
         if (spec.allowedChars)
-            row.allowedChars = QString::fromLatin1(spec.allowedChars);
-        if (spec.minimum != kNone)
-            row.minimum = spec.minimum;
-        if (spec.maximum != kNone)
-            row.maximum = spec.maximum;
+            row->setAllowedChars(QString::fromLatin1(spec.allowedChars));
         if (spec.increment != kNone)
-            row.increment = spec.increment;
-        row.listFlagOff = spec.listFlagOff;
-        row.fontFlagOff = spec.fontFlagOff;
-        row.findFirst = spec.findFirst;
-        rows.append(row);
+            row->setIncrement(spec.increment);
+        if (spec.minimum != kNone)
+            row->setMinimum(spec.minimum);
+        if (spec.maximum != kNone)
+            row->setMaximum(spec.maximum);
+        if (spec.listFlagOff)
+            row->setListFlag(false);
+        if (spec.fontFlagOff)
+            row->setFontFlag(0);
+        if (spec.choices)
+            spec.choices(row);
+        // A link to a slot that no sheet holds shows "none".
+        if (spec.val == Val::Link && !row->ValueList().MatchingEntry(row->Value()))
+            row->setValue(0);
     }
-    return rows;
-}
-
-SheetRow* rowOf(QList<SheetRow>& rows, const char* key)
-{
-    for (SheetRow& r : rows)
-        if (r.key == QLatin1String(key))
-            return &r;
-    return nullptr;
 }
 
 // The interface applies only on the local bus; the gateway is reached by its
 // IP address (mode 0) or by its system address.
-void applyAddressRules(QList<SheetRow>& rows, const QObject* element)
+void applyAddressRules(const QObject* element, PropertyList& grid)
 {
     QVariant level, mode;
-    if (readNamed(element, QStringLiteral("LivelloZBL"), level) && level.toInt() == 3)
-        if (SheetRow* r = rowOf(rows, "ADDINTERFACEZBL"))
-            r->shown = false;
-    if (readNamed(element, QStringLiteral("AddressMode"), mode)) {
+    if (ReadProp(element, QStringLiteral("LivelloZBL"), level) && level.toInt() == 3)
+        if (PropertyItem* r = grid.FindItem(QStringLiteral("ADDINTERFACEZBL")))
+            r->setShown(false);
+    if (ReadProp(element, QStringLiteral("AddressMode"), mode)) {
         const bool fixedIp = mode.toInt() == 0;
-        if (SheetRow* r = rowOf(rows, "SYSTEMADDRESS"))
-            r->shown = !fixedIp;
-        if (SheetRow* r = rowOf(rows, "SERVERIP"))
-            r->shown = fixedIp;
+        if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
+            r->setShown(!fixedIp);
+        if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
+            r->setShown(fixedIp);
     }
 }
 
-QList<SheetRow> widgetRows(const QList<RowSpec>& specs, const QObject* element)
+void buildWidget(const QList<RowSpec>& specs, QObject* element, PropertyList& grid,
+                 const PropCategories& cats)
 {
-    QList<SheetRow> rows = build(specs, element);
-    applyAddressRules(rows, element);
-    return rows;
-}
-
-QString classOf(const QObject* element)
-{
-    const auto* c = qobject_cast<const SheetControl*>(element);
-    return c ? QString::fromLatin1(c->kind().className) : QString();
+    build(specs, element, grid, cats);
+    applyAddressRules(element, grid);
 }
 
 } // namespace
 
-QList<SheetChoice> SheetLinkChoices()
+void AddSheetLinkChoices(PropertyItem* row)
 {
     ISheetTree& tree = sheetTree();
     QList<QPair<QString, QString>> nodes;
@@ -455,40 +413,48 @@ QList<SheetChoice> SheetLinkChoices()
     LoadPageNames(nodes);
 
     const QStringList& names = gl().valueLists.glPageNames;
-    QList<SheetChoice> out{{names.value(0), 0}};
+    row->ValueList().AddEntry(names.value(0), 0);
     for (const auto& [key, tag] : nodes) {
         if (key.toUpper() == QLatin1String("ROOT"))
             continue;
         bool isNumber = false;
         const int slot = tag.toInt(&isNumber);
         if (isNumber)
-            out.append({names.value(slot), slot});
+            row->ValueList().AddEntry(names.value(slot), slot);
     }
-    return out;
 }
 
-QList<SheetRow> LightActuatorRows(const QObject* element) { return widgetRows(actuatorSpecs(), element); }
-QList<SheetRow> ShutterMoverRows(const QObject* element) { return widgetRows(moverSpecs(), element); }
-QList<SheetRow> CommandButtonRows(const QObject* element) { return widgetRows(commandSpecs(), element); }
-QList<SheetRow> LabelRows(const QObject* element) { return build(labelSpecs(), element); }
-QList<SheetRow> ShapeRows(const QObject* element) { return build(shapeSpecs(), element); }
-QList<SheetRow> PictureRows(const QObject* element) { return build(pictureSpecs(), element); }
-
-QList<SheetRow> OwnSheetRows(const QObject* element)
+void LoadPropAttLuci(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    const QString name = upperNameOf(element);
-    if (name == QLatin1String("LABELW"))
-        return LabelRows(element);
-    if (name == QLatin1String("SHAPEW"))
-        return ShapeRows(element);
-    if (name == QLatin1String("IMAGEW"))
-        return PictureRows(element);
-    const QString cls = classOf(element);
-    if (cls == QLatin1String("ComandoZBL30"))
-        return CommandButtonRows(element);
-    if (cls == QLatin1String("AttLuciZBL30"))
-        return LightActuatorRows(element);
-    if (cls == QLatin1String("MovimentatoreZBL30"))
-        return ShutterMoverRows(element);
-    return {};
+    buildWidget(actuatorSpecs(), e, grid, cats);
+}
+void LoadPropMovimentatore(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    buildWidget(moverSpecs(), e, grid, cats);
+}
+void LoadPropComando(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    buildWidget(commandSpecs(), e, grid, cats);
+}
+void LoadPropLabel(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    build(labelSpecs(), e, grid, cats);
+}
+void LoadPropShape(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    build(shapeSpecs(), e, grid, cats);
+}
+void LoadPropImage(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    build(pictureSpecs(), e, grid, cats);
+}
+
+void InstallOwnSheets()
+{
+    replaceOwnSheet("LABELW", LoadPropLabel);
+    replaceOwnSheet("SHAPEW", LoadPropShape);
+    replaceOwnSheet("IMAGEW", LoadPropImage);
+    replaceOwnSheet("ComandoZBL30", LoadPropComando);
+    replaceOwnSheet("AttLuciZBL30", LoadPropAttLuci);
+    replaceOwnSheet("MovimentatoreZBL30", LoadPropMovimentatore);
 }

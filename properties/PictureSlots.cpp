@@ -6,7 +6,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
-#include "properties/NamedAccess.h"
+#include "properties/PropRows.h"
 #include "platform/Twips.h"
 
 #include <QDir>
@@ -112,20 +112,20 @@ QString pathBehind(const QObject* element, const QString& name, const QString& k
     if (name == QLatin1String("COMANDOW")) {
         if (key != QLatin1String("PICTUREUP") && key != QLatin1String("PICTUREDOWN"))
             return {};
-        return readNamed(element, key, v) ? v.toString() : QString();
+        return ReadProp(element, key, v) ? v.toString() : QString();
     }
     if (name == QLatin1String("ATTLUCIW") || name == QLatin1String("MOVIMENTAW")) {
         for (const SkinDefault& d : kSkinDefaults) {
             if (name != QLatin1String(d.name) || key != QLatin1String(d.key))
                 continue;
-            const QString own = readNamed(element, QLatin1String(d.member), v) ? v.toString() : QString();
+            const QString own = ReadProp(element, QLatin1String(d.member), v) ? v.toString() : QString();
             if (!own.isEmpty())
                 return own;
             return gl().glSkinFolder + QLatin1Char('/') + QLatin1String(d.file);
         }
         return {};
     }
-    return readNamed(element, QStringLiteral("DataFIELD"), v) ? v.toString() : QString();
+    return ReadProp(element, QStringLiteral("DataFIELD"), v) ? v.toString() : QString();
 }
 
 // Sets a picture and its file on the background or a drawn picture. A file
@@ -165,7 +165,7 @@ QString GetPictureFile(const QObject* element, const QString& key)
 {
     if (!element)
         return {};
-    const QString path = pathBehind(element, upperNameOf(element), key.toUpper());
+    const QString path = pathBehind(element, ElementName(element).toUpper(), key.toUpper());
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -173,7 +173,7 @@ bool SetPropBitmap(QObject* Cin, const QString& FileName, const QString& key)
 {
     if (!Cin)
         return false;
-    const QString name = upperNameOf(Cin);
+    const QString name = ElementName(Cin).toUpper();
     if (name == QLatin1String("PCTWORK")) {
         BackgroundPicture* back = backgroundOf(Cin);
         return back && setOwnPicture(FileName, [back](const QPixmap& p, const QString& file) {
@@ -191,11 +191,11 @@ bool SetPropBitmap(QObject* Cin, const QString& FileName, const QString& key)
             if (copy.isEmpty())
                 return false; // the element keeps the picture it had
         }
-        return writeNamed(Cin, member, copy);
+        return WriteProp(Cin, member, copy);
     }
     return setOwnPicture(FileName, [Cin](const QPixmap& p, const QString& file) {
-        writeNamed(Cin, QStringLiteral("Picture"), p);
-        writeNamed(Cin, QStringLiteral("DataFIELD"), file);
+        WriteProp(Cin, QStringLiteral("Picture"), p);
+        WriteProp(Cin, QStringLiteral("DataFIELD"), file);
     });
 }
 
@@ -204,11 +204,11 @@ void ClampToWorkArea(QObject* element)
     const AppState& st = gl();
     QVariant v;
     const int maxW = Twips::fromPixels(st.glWorkAreaW);
-    if (readNamed(element, QStringLiteral("Width"), v) && v.toInt() > maxW)
-        writeNamed(element, QStringLiteral("Width"), maxW);
+    if (ReadProp(element, QStringLiteral("Width"), v) && v.toInt() > maxW)
+        WriteProp(element, QStringLiteral("Width"), maxW);
     const int maxH = Twips::fromPixels(st.glWorkAreaH);
-    if (readNamed(element, QStringLiteral("Height"), v) && v.toInt() > maxH)
-        writeNamed(element, QStringLiteral("Height"), maxH);
+    if (ReadProp(element, QStringLiteral("Height"), v) && v.toInt() > maxH)
+        WriteProp(element, QStringLiteral("Height"), maxH);
 }
 
 bool PictureButtonClick(QObject* shown, const QString& key,

@@ -3,40 +3,78 @@
 #include "tests/properties/SheetsFixture.h"
 
 #include "page/SheetLinks.h"
+#include "properties/BuildPropList.h"
 #include "properties/KindSheets.h"
 
 #include <QFont>
 #include <QPixmap>
+#include <memory>
 
 namespace {
 
-QStringList keysOf(const QList<SheetRow>& rows)
+using Choices = QList<QPair<QString, int>>;
+
+// A sheet built alone into a grid of its own, under the four categories.
+struct Built
 {
-    QStringList out;
-    for (const SheetRow& r : rows)
-        out << r.key;
+    std::unique_ptr<PropertyList> grid = std::make_unique<PropertyList>();
+    PropCategories cats;
+
+    QList<PropertyItem*> rows() const
+    {
+        QList<PropertyItem*> out;
+        for (PropertyItem* r : grid->ItemList())
+            if (!r->IsCategory())
+                out << r;
+        return out;
+    }
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const PropertyItem* r : rows())
+            out << r->Key();
+        return out;
+    }
+    int size() const { return int(rows().size()); }
+    PropertyItem* operator[](const char* key) const { return grid->FindItem(QString::fromLatin1(key)); }
+    int countIn(const PropertyItem* category) const
+    {
+        const QList<PropertyItem*> all = rows();
+        return int(std::count_if(all.begin(), all.end(), [category](const PropertyItem* r) {
+            return r->categoryRow() == category->RowNumber();
+        }));
+    }
+};
+
+Built build(PropSheetBuilder builder, QObject* element)
+{
+    Built b;
+    PropertyItem** cats[] = {&b.cats.Identificazione, &b.cats.Posizione, &b.cats.Aspetto,
+                             &b.cats.Configurazione};
+    for (PropertyItem** c : cats) {
+        *c = b.grid->AddBlankItem();
+        (*c)->setIsCategory(1);
+    }
+    b.grid->BeginListUpdate();
+    builder(element, *b.grid, b.cats);
+    b.grid->EndListUpdate();
+    return b;
+}
+
+Choices choicesOf(const PropertyItem* row)
+{
+    Choices out;
+    for (const PropertyValueList::Entry& e : row->ValueList().entries())
+        out << qMakePair(e.text, e.value.toInt());
     return out;
 }
 
-const SheetRow* find(const QList<SheetRow>& rows, const char* key)
-{
-    for (const SheetRow& r : rows)
-        if (r.key == QLatin1String(key))
-            return &r;
-    return nullptr;
-}
-
-QList<int> valuesOf(const QList<SheetChoice>& choices)
+QList<int> valuesOf(const PropertyItem* row)
 {
     QList<int> out;
-    for (const SheetChoice& c : choices)
-        out << c.value.toInt();
+    for (const auto& c : choicesOf(row))
+        out << c.second;
     return out;
-}
-
-int countIn(const QList<SheetRow>& rows, SheetCategory c)
-{
-    return int(std::count_if(rows.begin(), rows.end(), [c](const SheetRow& r) { return r.category == c; }));
 }
 
 // A sheet tree in a given order.
@@ -73,15 +111,15 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
     for (const auto& [name, value] : set)
         ASSERT_TRUE(a->setMember(QString::fromLatin1(name), value)) << name;
 
-    const QList<SheetRow> rows = OwnSheetRows(a);
-    EXPECT_EQ(keysOf(rows),
+    const Built rows = build(LoadPropAttLuci, a);
+    EXPECT_EQ(rows.keys(),
               QStringList({"INVISIBLERUNTIME", "TAGSTRING", "PICTUREGUASTO", "PICTUREON", "PICTUREOFF",
                            "PICTUREUNKNOW", "TIPOIMM", "MASKCOLOR", "ALLARMGUASTO", "ALLARMOFF", "ALLARMON",
                            "AZIONABILE", "ATTMODE", "MONODIREZIONALE", "ADDINTERFACEZBL", "LIVELLOZBL",
                            "PWDOPEN", "SERVERIP", "SYSTEMADDRESS", "ADDRESSMODE", "GRUPPI",
                            "CONFIGURATORE_M", "CONFIGURATORE_PL", "CONFIGURATORE_A"}));
-    EXPECT_EQ(countIn(rows, SheetCategory::Aspetto), 8);
-    EXPECT_EQ(countIn(rows, SheetCategory::Configurazione), 16);
+    EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 8);
+    EXPECT_EQ(rows.countIn(rows.cats.Configurazione), 16);
 
     struct Expect
     {
@@ -95,39 +133,38 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
         {"TAGSTRING", "Hall"},
     };
     for (const Expect& e : values)
-        EXPECT_EQ(find(rows, e.key)->value.toString(), e.value.toString()) << e.key;
+        EXPECT_EQ(rows[e.key]->Value().toString(), e.value.toString()) << e.key;
 
-    const SheetRow* invisible = find(rows, "INVISIBLERUNTIME");
-    EXPECT_TRUE(invisible->findFirst);
-    EXPECT_EQ(invisible->addKind, 5);
-    EXPECT_EQ(invisible->kind, 105);
-    EXPECT_EQ(invisible->choices, (QList<SheetChoice>{{"No", 0}, {"Yes", -1}}));
-    EXPECT_EQ(find(rows, "ALLARMON")->choices, (QList<SheetChoice>{{"No", 0}, {"Yes", 1}}));
-    EXPECT_EQ(find(rows, "MONODIREZIONALE")->choices, (QList<SheetChoice>{{"Wire", 0}, {"Radio", 1}}));
-    EXPECT_EQ(find(rows, "PICTUREON")->choices, (QList<SheetChoice>{{"(None)", 0}, {"(bitmap)", 1}}));
-    EXPECT_EQ(valuesOf(find(rows, "TIPOIMM")->choices), (QList<int>{1, 2, 3, 4}));
-    EXPECT_EQ(find(rows, "TIPOIMM")->choices.last().text, QStringLiteral("Customized"));
-    EXPECT_EQ(find(rows, "CONFIGURATORE_M")->choices, (QList<SheetChoice>{{"None", 0}, {"PUL", 15}}))
+    EXPECT_EQ(rows["INVISIBLERUNTIME"]->Kind(), ItemKindChoice);
+    EXPECT_EQ(choicesOf(rows["INVISIBLERUNTIME"]), (Choices{{"No", 0}, {"Yes", -1}}));
+    EXPECT_EQ(choicesOf(rows["ALLARMON"]), (Choices{{"No", 0}, {"Yes", 1}}));
+    EXPECT_EQ(choicesOf(rows["MONODIREZIONALE"]), (Choices{{"Wire", 0}, {"Radio", 1}}));
+    EXPECT_EQ(choicesOf(rows["PICTUREON"]), (Choices{{"(None)", 0}, {"(bitmap)", 1}}));
+    EXPECT_EQ(valuesOf(rows["TIPOIMM"]), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(choicesOf(rows["TIPOIMM"]).last().first, QStringLiteral("Customized"));
+    EXPECT_EQ(choicesOf(rows["CONFIGURATORE_M"]), (Choices{{"None", 0}, {"PUL", 15}}))
         << "position 7 is kept as value without a choice";
-    EXPECT_EQ(valuesOf(find(rows, "CONFIGURATORE_PL")->choices).size(), 16);
-    EXPECT_EQ(valuesOf(find(rows, "CONFIGURATORE_A")->choices).last(), 10);
-    EXPECT_EQ(valuesOf(find(rows, "ATTMODE")->choices), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(valuesOf(rows["CONFIGURATORE_PL"]).size(), 16);
+    EXPECT_EQ(valuesOf(rows["CONFIGURATORE_A"]).last(), 10);
+    EXPECT_EQ(valuesOf(rows["ATTMODE"]), (QList<int>{0, 1, 2}));
 
-    const SheetRow* groups = find(rows, "GRUPPI");
-    EXPECT_EQ(groups->kind, 0) << "the group row offers the \"...\" button";
-    EXPECT_TRUE(groups->choices.isEmpty());
-    const SheetRow* pwd = find(rows, "PWDOPEN");
-    EXPECT_EQ(pwd->allowedChars, QStringLiteral("0123456789"));
-    EXPECT_EQ(pwd->maximum, 9);
-    EXPECT_EQ(find(rows, "TAGSTRING")->maximum, 30);
-    const SheetRow* iface = find(rows, "ADDINTERFACEZBL");
-    EXPECT_EQ(iface->kind, 5);
-    EXPECT_EQ(iface->minimum, 0);
-    EXPECT_EQ(iface->maximum, 15);
-    EXPECT_EQ(iface->increment, 1);
-    EXPECT_EQ(find(rows, "SYSTEMADDRESS")->minimum, 1);
-    EXPECT_EQ(find(rows, "SYSTEMADDRESS")->maximum, 100000);
-    EXPECT_EQ(find(rows, "PWDOPEN")->caption, QStringLiteral("OPEN password "));
+    const PropertyItem* groups = rows["GRUPPI"];
+    EXPECT_EQ(groups->Kind(), ItemKindPicture) << "the group row offers the \"...\" button";
+    EXPECT_EQ(groups->ValueList().count(), 0);
+    const PropertyItem* pwd = rows["PWDOPEN"];
+    EXPECT_EQ(pwd->AllowedChars(), QStringLiteral("0123456789"));
+    EXPECT_EQ(pwd->Maximum(), 9);
+    EXPECT_EQ(pwd->Caption(), QStringLiteral("OPEN password "));
+    EXPECT_EQ(rows["TAGSTRING"]->Maximum(), 30);
+    const PropertyItem* iface = rows["ADDINTERFACEZBL"];
+    EXPECT_EQ(iface->Kind(), ItemKindNumber);
+    EXPECT_EQ(iface->Minimum(), 0);
+    EXPECT_EQ(iface->Maximum(), 15);
+    EXPECT_EQ(iface->Increment(), 1);
+    EXPECT_EQ(rows["SYSTEMADDRESS"]->Minimum(), 1);
+    EXPECT_EQ(rows["SYSTEMADDRESS"]->Maximum(), 100000);
+    EXPECT_EQ(rows["TIPOIMM"]->Kind(), ItemKindChoice);
+    EXPECT_EQ(rows["MASKCOLOR"]->Kind(), ItemKindColour);
 }
 
 TEST_F(KindSheetsTest, TheShutterMoverSheetHasItsStatePicturesAndAlarms)
@@ -136,20 +173,20 @@ TEST_F(KindSheetsTest, TheShutterMoverSheetHasItsStatePicturesAndAlarms)
     m->setMember(QStringLiteral("AllarmSU"), true);
     m->setMember(QStringLiteral("PictureACTStop"), QStringLiteral("x.gif"));
     m->setMember(QStringLiteral("Gruppi"), QString());
-    const QList<SheetRow> rows = OwnSheetRows(m);
-    EXPECT_EQ(keysOf(rows),
+    const Built rows = build(LoadPropMovimentatore, m);
+    EXPECT_EQ(rows.keys(),
               QStringList({"INVISIBLERUNTIME", "TAGSTRING", "PICTUREGUASTO", "PICTURESTOP", "PICTURESU",
                            "PICTUREGIU", "PICTUREUNKNOW", "PICTUREACTSTOP", "TIPOIMM", "MASKCOLOR",
                            "ALLARMGUASTO", "ALLARMSTOP", "ALLARMSU", "ALLARMGIU", "AZIONABILE",
                            "MONODIREZIONALE", "ADDINTERFACEZBL", "LIVELLOZBL", "PWDOPEN", "SERVERIP",
                            "SYSTEMADDRESS", "ADDRESSMODE", "GRUPPI", "CONFIGURATORE_M",
                            "CONFIGURATORE_PL", "CONFIGURATORE_A"}));
-    EXPECT_EQ(countIn(rows, SheetCategory::Aspetto), 10);
-    EXPECT_EQ(find(rows, "ALLARMSU")->value.toInt(), 1);
-    EXPECT_EQ(find(rows, "PICTUREACTSTOP")->value.toString(), QStringLiteral("Customized"));
-    EXPECT_EQ(find(rows, "PICTURESTOP")->value.toString(), QStringLiteral("(default)"));
-    EXPECT_EQ(find(rows, "PICTURESU")->caption, QStringLiteral("Picture UP "));
-    EXPECT_TRUE(find(rows, "GRUPPI")->value.toString().isEmpty());
+    EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 10);
+    EXPECT_EQ(rows["ALLARMSU"]->Value().toInt(), 1);
+    EXPECT_EQ(rows["PICTUREACTSTOP"]->Value().toString(), QStringLiteral("Customized"));
+    EXPECT_EQ(rows["PICTURESTOP"]->Value().toString(), QStringLiteral("(default)"));
+    EXPECT_EQ(rows["PICTURESU"]->Caption(), QStringLiteral("Picture UP "));
+    EXPECT_TRUE(rows["GRUPPI"]->Value().toString().isEmpty());
 }
 
 TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
@@ -160,8 +197,8 @@ TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
     b->setMember(QStringLiteral("PictureUp"), QStringLiteral("up.gif"));
     QFont font(QStringLiteral("Serif"), 13);
     b->setMember(QStringLiteral("Font"), font);
-    const QList<SheetRow> rows = OwnSheetRows(b);
-    EXPECT_EQ(keysOf(rows),
+    const Built rows = build(LoadPropComando, b);
+    EXPECT_EQ(rows.keys(),
               QStringList({"INVISIBLERUNTIME", "SEGUIDIMMER", "VEDISLIDER", "ADDINTERFACEZBL",
                            "LIVELLOZBL", "PWDOPEN", "SERVERIP", "SYSTEMADDRESS", "ADDRESSMODE",
                            "NUMPULSANTE", "CONFIGURATORE_AUX", "CONFIGURATORE_SPE", "CONFIGURATORE_M",
@@ -169,15 +206,16 @@ TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
                            "PICTUREPOSITION", "PICTUREDOWN", "PICTUREUP", "FONT", "FORECOLOR",
                            "CAPTIONEFFECT", "CAPTIONDOWN", "CAPTIONUP", "MASKCOLOR", "BACKOVER",
                            "BACKCOLORDOWN", "BACKCOLORUP", "APPEARANCE"}));
-    EXPECT_EQ(countIn(rows, SheetCategory::Aspetto), 17);
-    EXPECT_EQ(countIn(rows, SheetCategory::Configurazione), 13);
-    EXPECT_EQ(find(rows, "SEGUIDIMMER")->value.toInt(), 1);
-    EXPECT_EQ(find(rows, "VEDISLIDER")->value.toInt(), 0);
-    EXPECT_EQ(find(rows, "PICTUREUP")->value.toString(), QStringLiteral("Customized"));
-    EXPECT_EQ(find(rows, "PICTUREDOWN")->value.toString(), QStringLiteral("(None)"));
-    EXPECT_EQ(find(rows, "FONT")->value.value<QFont>().family(), font.family());
-    EXPECT_TRUE(find(rows, "FONT")->fontFlagOff);
-    EXPECT_EQ(find(rows, "CAPTIONUP")->maximum, 200);
+    EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 17);
+    EXPECT_EQ(rows.countIn(rows.cats.Configurazione), 13);
+    EXPECT_EQ(rows["SEGUIDIMMER"]->Value().toInt(), 1);
+    EXPECT_EQ(rows["VEDISLIDER"]->Value().toInt(), 0);
+    EXPECT_EQ(rows["PICTUREUP"]->Value().toString(), QStringLiteral("Customized"));
+    EXPECT_EQ(rows["PICTUREDOWN"]->Value().toString(), QStringLiteral("(None)"));
+    EXPECT_EQ(rows["FONT"]->Value().value<QFont>().family(), font.family());
+    EXPECT_EQ(rows["FONT"]->FontFlag(), 0);
+    EXPECT_EQ(rows["FONT"]->Kind(), ItemKindFont);
+    EXPECT_EQ(rows["CAPTIONUP"]->Maximum(), 200);
 
     struct Lists
     {
@@ -195,11 +233,11 @@ TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
         {"PICTUREPOSITION", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Lists& l : lists)
-        EXPECT_EQ(valuesOf(find(rows, l.key)->choices), l.values) << l.key;
-    EXPECT_EQ(valuesOf(find(rows, "CONFIGURATORE_M")->choices).size(), 16);
-    EXPECT_EQ(find(rows, "APPEARANCE")->choices.first().text, QStringLiteral("3D"));
-    EXPECT_EQ(find(rows, "APPEARANCE")->choices.last().text, QStringLiteral("Office 2003 (blurred)"));
-    EXPECT_EQ(find(rows, "CONFIGURATORE_A")->choices.at(10).text, QStringLiteral("GEN"));
+        EXPECT_EQ(valuesOf(rows[l.key]), l.values) << l.key;
+    EXPECT_EQ(valuesOf(rows["CONFIGURATORE_M"]).size(), 16);
+    EXPECT_EQ(choicesOf(rows["APPEARANCE"]).first().first, QStringLiteral("3D"));
+    EXPECT_EQ(choicesOf(rows["APPEARANCE"]).last().first, QStringLiteral("Office 2003 (blurred)"));
+    EXPECT_EQ(choicesOf(rows["CONFIGURATORE_A"]).at(10).first, QStringLiteral("GEN"));
 }
 
 TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
@@ -215,17 +253,19 @@ TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
         {4, 1, true, false, true},
         {3, 2, false, false, true},
     };
+    const QList<QPair<const char*, PropSheetBuilder>> kinds = {
+        {"AttLuciW", LoadPropAttLuci}, {"MovimentaW", LoadPropMovimentatore}, {"ComandoW", LoadPropComando}};
     int index = 1;
-    for (const char* array : {"AttLuciW", "MovimentaW", "ComandoW"}) {
+    for (const auto& [array, builder] : kinds) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << array << " level " << c.level << " mode " << c.mode);
             SheetControl* w = add(QString::fromLatin1(array), index++);
             ASSERT_TRUE(w->setMember(QStringLiteral("LivelloZBL"), c.level));
             ASSERT_TRUE(w->setMember(QStringLiteral("AddressMode"), c.mode));
-            const QList<SheetRow> rows = OwnSheetRows(w);
-            EXPECT_EQ(find(rows, "ADDINTERFACEZBL")->shown.value_or(true), c.interfaceShown);
-            EXPECT_EQ(find(rows, "SERVERIP")->shown, c.ipShown);
-            EXPECT_EQ(find(rows, "SYSTEMADDRESS")->shown, c.systemShown);
+            const Built rows = build(builder, w);
+            EXPECT_EQ(rows["ADDINTERFACEZBL"]->Shown(), c.interfaceShown);
+            EXPECT_EQ(rows["SERVERIP"]->Shown(), c.ipShown);
+            EXPECT_EQ(rows["SYSTEMADDRESS"]->Shown(), c.systemShown);
         }
     }
 }
@@ -233,15 +273,15 @@ TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
 TEST_F(KindSheetsTest, TheOldPlatformLeavesOutTheActuatorAndMoverMaskRowsOnly)
 {
     gl().glNT4Host = true;
-    const QList<SheetRow> actuator = OwnSheetRows(add(QStringLiteral("AttLuciW")));
-    const QList<SheetRow> mover = OwnSheetRows(add(QStringLiteral("MovimentaW")));
-    const QList<SheetRow> button = OwnSheetRows(add(QStringLiteral("ComandoW")));
+    const Built actuator = build(LoadPropAttLuci, add(QStringLiteral("AttLuciW")));
+    const Built mover = build(LoadPropMovimentatore, add(QStringLiteral("MovimentaW")));
+    const Built button = build(LoadPropComando, add(QStringLiteral("ComandoW")));
     EXPECT_EQ(actuator.size(), 23);
     EXPECT_EQ(mover.size(), 25);
     EXPECT_EQ(button.size(), 30);
-    EXPECT_FALSE(find(actuator, "MASKCOLOR"));
-    EXPECT_FALSE(find(mover, "MASKCOLOR"));
-    EXPECT_TRUE(find(button, "MASKCOLOR"));
+    EXPECT_FALSE(actuator["MASKCOLOR"]);
+    EXPECT_FALSE(mover["MASKCOLOR"]);
+    EXPECT_TRUE(button["MASKCOLOR"]);
 }
 
 TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
@@ -249,36 +289,34 @@ TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
     SheetControl* label = add(QStringLiteral("LabelW"));
     SheetControl* shape = add(QStringLiteral("ShapeW"));
     SheetControl* image = add(QStringLiteral("imageW"));
-    EXPECT_EQ(keysOf(OwnSheetRows(label)),
+    EXPECT_EQ(build(LoadPropLabel, label).keys(),
               QStringList({"LINKITEM", "DATAFIELD", "BACKSTYLE", "CAPTION", "BACKCOLOR", "FORECOLOR",
                            "FONT", "BORDERSTYLE", "AUTOSIZE", "ALIGNMENT", "WORDWRAP"}));
-    EXPECT_EQ(keysOf(OwnSheetRows(shape)), QStringList({"BACKCOLOR", "BORDERSTYLE", "LINKITEM"}));
-    EXPECT_EQ(keysOf(OwnSheetRows(image)), QStringList({"PICTURE", "BORDERSTYLE", "STRETCH", "DATAMEMBER"}));
-    EXPECT_EQ(find(OwnSheetRows(shape), "LINKITEM")->category, SheetCategory::Configurazione);
+    const Built shapeRows = build(LoadPropShape, shape);
+    EXPECT_EQ(shapeRows.keys(), QStringList({"BACKCOLOR", "BORDERSTYLE", "LINKITEM"}));
+    EXPECT_EQ(shapeRows["LINKITEM"]->categoryRow(), shapeRows.cats.Configurazione->RowNumber());
+    EXPECT_EQ(build(LoadPropImage, image).keys(),
+              QStringList({"PICTURE", "BORDERSTYLE", "STRETCH", "DATAMEMBER"}));
 
     // Vertical captions show without their line breaks; Booleans as 1.
     label->setMember(QStringLiteral("Caption"), QStringLiteral("A\r\nB\r\nC"));
     label->setMember(QStringLiteral("AutoSize"), true);
     label->setMember(QStringLiteral("DataFIELD"), QStringLiteral("1"));
-    QList<SheetRow> rows = OwnSheetRows(label);
-    EXPECT_EQ(find(rows, "CAPTION")->value.toString(), QStringLiteral("ABC"));
-    EXPECT_EQ(find(rows, "CAPTION")->maximum, 1024);
-    EXPECT_EQ(find(rows, "AUTOSIZE")->value.toInt(), 1);
-    EXPECT_EQ(valuesOf(find(rows, "ALIGNMENT")->choices), (QList<int>{0, 1, 2}));
+    const Built rows = build(LoadPropLabel, label);
+    EXPECT_EQ(rows["CAPTION"]->Value().toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(rows["CAPTION"]->Maximum(), 1024);
+    EXPECT_EQ(rows["AUTOSIZE"]->Value().toInt(), 1);
+    EXPECT_EQ(valuesOf(rows["ALIGNMENT"]), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(choicesOf(rows["DATAFIELD"]), (Choices{{"Horizontal", 0}, {"Vertical", 1}}));
     label->setMember(QStringLiteral("DataFIELD"), QStringLiteral("0"));
     label->setMember(QStringLiteral("Caption"), QStringLiteral("A\r\nB"));
-    EXPECT_EQ(find(OwnSheetRows(label), "CAPTION")->value.toString(), QStringLiteral("A\r\nB"));
+    EXPECT_EQ(build(LoadPropLabel, label)["CAPTION"]->Value().toString(), QStringLiteral("A\r\nB"));
 
-    EXPECT_EQ(find(OwnSheetRows(image), "PICTURE")->value.toString(), QStringLiteral("(None)"));
+    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(), QStringLiteral("(None)"));
     QPixmap picture(4, 4);
     picture.fill(Qt::blue);
     image->setMember(QStringLiteral("Picture"), picture);
-    EXPECT_EQ(find(OwnSheetRows(image), "PICTURE")->value.toString(), QStringLiteral("Customized"));
-
-    // Widgets of other kinds, lines and the sheet surface get none of these rows.
-    EXPECT_TRUE(OwnSheetRows(add(QStringLiteral("LineW"))).isEmpty());
-    EXPECT_TRUE(OwnSheetRows(add(QStringLiteral("SondaW"))).isEmpty());
-    EXPECT_TRUE(OwnSheetRows(sheet->pctWork).isEmpty());
+    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(), QStringLiteral("Customized"));
 }
 
 TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone)
@@ -292,19 +330,52 @@ TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone
     struct Case
     {
         const char* link;
-        QVariant shown;
+        const char* shown;
     };
-    const Case cases[] = {{"3", "3"}, {"0", "0"}, {"7", 0}, {"", 0}};
+    const Case cases[] = {{"3", "3"}, {"0", "0"}, {"7", "0"}, {"", "0"}};
     for (const Case& c : cases) {
         label->setMember(QStringLiteral("LinkItem"), QString::fromLatin1(c.link));
         image->setMember(QStringLiteral("DataMember"), QString::fromLatin1(c.link));
-        for (const SheetRow* row : {find(OwnSheetRows(label), "LINKITEM"), find(OwnSheetRows(image), "DATAMEMBER")}) {
-            EXPECT_EQ(row->value.toString(), c.shown.toString()) << c.link;
-            EXPECT_EQ(row->choices,
-                      (QList<SheetChoice>{{"none", 0}, {"Hall", 1}, {"Garden", 3}, {"Attic", 2}}));
+        const Built labelRows = build(LoadPropLabel, label);
+        const Built imageRows = build(LoadPropImage, image);
+        for (const PropertyItem* row : {labelRows["LINKITEM"], imageRows["DATAMEMBER"]}) {
+            EXPECT_EQ(row->Value().toString(), QString::fromLatin1(c.shown)) << c.link;
+            EXPECT_EQ(choicesOf(row), (Choices{{"none", 0}, {"Hall", 1}, {"Garden", 3}, {"Attic", 2}}));
         }
     }
 
     tree.nodes = {{"root", {}}};
-    EXPECT_EQ(SheetLinkChoices(), (QList<SheetChoice>{{"none", 0}}));
+    EXPECT_EQ(choicesOf(build(LoadPropShape, add(QStringLiteral("ShapeW")))["LINKITEM"]),
+              (Choices{{"none", 0}}));
+}
+
+TEST_F(KindSheetsTest, TheBuilderEndsWithTheSheetOfTheElementsKind)
+{
+    InstallOwnSheets();
+    struct Case
+    {
+        const char* array;
+        const char* ownKey; // a key of the kind's own sheet; nullptr: none
+    };
+    const Case cases[] = {
+        {"AttLuciW", "ATTMODE"},   {"MovimentaW", "PICTUREACTSTOP"}, {"ComandoW", "NUMPULSANTE"},
+        {"LabelW", "WORDWRAP"},    {"ShapeW", "LINKITEM"},           {"imageW", "DATAMEMBER"},
+        {"LineW", nullptr},        {"SondaW", nullptr},
+    };
+    const QStringList ownKeys = {"ATTMODE", "PICTUREACTSTOP", "NUMPULSANTE", "WORDWRAP", "LINKITEM", "DATAMEMBER"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.array);
+        PropertyList grid;
+        BuildPropList(add(QString::fromLatin1(c.array)), grid, true, false);
+        if (c.ownKey) {
+            EXPECT_TRUE(grid.FindItem(QString::fromLatin1(c.ownKey)));
+        } else {
+            for (const QString& key : ownKeys)
+                EXPECT_FALSE(grid.FindItem(key)) << key.toStdString();
+        }
+        // Showing the same element again gives each row once.
+        const int rows = grid.count();
+        BuildPropList(add(QString::fromLatin1(c.array), 2), grid, true, false);
+        EXPECT_EQ(grid.count(), rows);
+    }
 }
