@@ -27,6 +27,15 @@ protected:
             c->setVisible(true);
         return c;
     }
+    // Selects elements in this order, marked as the sheet marks them.
+    void select(std::initializer_list<SheetControl*> elements)
+    {
+        sheet->glCTRLSelect.clear();
+        for (SheetControl* e : elements) {
+            e->setTag(QStringLiteral("ALIGN"));
+            sheet->glCTRLSelect.append(e);
+        }
+    }
     QVariant get(const QObject* o, const char* name) const
     {
         QVariant v;
