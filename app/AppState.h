@@ -163,6 +163,9 @@ struct AppState
     // index, its snapshot window; an empty slot holds nothing.
     QVector<QPointer<QWidget>> glCameraConsoles;
     QVector<QPointer<QWidget>> glCameraSnapshots;
+
+    // Property window: true while a property grid is being filled.
+    bool glPropFilling = false;
 };
 
 inline AppState& gl() { return AppState::instance(); }

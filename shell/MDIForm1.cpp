@@ -34,6 +34,7 @@
 #include "shell/ShellRunHost.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/NavigatorPart.h"
+#include "shell/PropertyPart.h"
 #include "shell/StandIns.h"
 #include "shell/ClipboardPart.h"
 #include "skin/ApplySkin.h"
@@ -80,7 +81,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_project = std::make_unique<StandInProjectFiles>(*this);
     m_clipboard = std::make_unique<ClipboardPart>();
     m_navigator = std::make_unique<NavigatorPart>(*this);
-    m_properties = std::make_unique<StandInPropertyWindow>();
+    m_properties = std::make_unique<PropertyPart>();
     m_validation = std::make_unique<ShellValidation>();
     m_consoles = std::make_unique<ShellConsoles>();
     m_import = std::make_unique<ShellPlantImport>();

@@ -1,5 +1,6 @@
 #include "shell/ShellPageHost.h"
 
+#include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/MDIForm1.h"
@@ -138,4 +139,19 @@ void ShellPageHost::cmbItemTextSetListIndex(int position)
 {
     if (QComboBox* c = list(m_main, "cmbItemText"))
         c->setCurrentIndex(position < c->count() ? position : -1);
+}
+
+void ShellPageHost::ShowPropSelection(SheetControl* element)
+{
+    m_main.propertyWindow().ShowPropSelection(element);
+}
+
+void ShellPageHost::SetPropItemValue(const QString& key, const QVariant& value)
+{
+    m_main.propertyWindow().SetPropItemValue(key, value);
+}
+
+void ShellPageHost::SetSelectedPropValue(const QVariant& value)
+{
+    m_main.propertyWindow().SetSelectedPropValue(value);
 }

@@ -33,6 +33,9 @@ public:
     void cmbItem_Click() override;
     void cmbItemSetListIndex(int position) override;
     void cmbItemTextSetListIndex(int position) override;
+    void ShowPropSelection(SheetControl* element) override;
+    void SetPropItemValue(const QString& key, const QVariant& value) override;
+    void SetSelectedPropValue(const QVariant& value) override;
 
     // The X/Y readout and the other captions the sheets write on band tools.
     void setToolCaption(const QString& band, const QString& tool, const QString& caption) override;

@@ -2,16 +2,17 @@
 
 #include <QPair>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
+class QObject;
 class QWidget;
 
 // What the main window asks of the parts of the program that plug into it:
 // project files, clipboard, navigator, property window, validation, the
 // run-time consoles and the option windows. Each part implements its
 // interface and installs it on the main window; until then the stand-ins
-// below do nothing (the property stand-in only shows its object lists and
-// an empty grid).
+// below do nothing.
 
 class ShellProjectFiles
 {
@@ -89,6 +90,13 @@ public:
     // Non-zero while the property grid is in the middle of an edit: the
     // delete key then belongs to the grid, not to the sheet.
     virtual int LwPropState() const { return 0; }
+    // Shows the element's properties, or those common to the active
+    // sheet's multi-selection.
+    virtual void ShowPropSelection(QObject* /*element*/) {}
+    // The value of the grid's row with this key, shown only.
+    virtual void SetPropItemValue(const QString& /*key*/, const QVariant& /*value*/) {}
+    // A value for the current row, applied as the user's own choice.
+    virtual void SetSelectedPropValue(const QVariant& /*value*/) {}
 };
 
 class ShellValidation

@@ -1,0 +1,336 @@
+// Applying a value committed in the property grid: to the element shown,
+// then to every element of the active sheet's selection, by the row's key.
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "page/DrawnElements.h"
+#include "page/PageHost.h"
+#include "page/frmWork.h"
+#include "properties/PropRows.h"
+#include "properties/frmProp.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("CameraLNK"),
+                                 QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK")};
+
+// The tooltip members that follow the tag text of a kind.
+QStringList tooltipsOf(const QString& cls)
+{
+    if (cls == QLatin1String("MovimentatoreZBL30"))
+        return {QStringLiteral("ToolTipText"), QStringLiteral("StopTooltip")};
+    if (cls == QLatin1String("ComandoZBL30"))
+        return {QStringLiteral("ToolTipTextUp"), QStringLiteral("ToolTipTextDown")};
+    static const QStringList plain{QStringLiteral("AttLuciZBL30"), QStringLiteral("CameraLNK"),
+                                   QStringLiteral("WSData"),       QStringLiteral("CentraleAILNK"),
+                                   QStringLiteral("ElettroDLNK"),  QStringLiteral("Sonda"),
+                                   QStringLiteral("CentraleT"),    QStringLiteral("Sorgente"),
+                                   QStringLiteral("Ampli"),        QStringLiteral("OpenClock"),
+                                   QStringLiteral("Luxmetro"),     QStringLiteral("SendOpen")};
+    if (plain.contains(cls))
+        return {QStringLiteral("ToolTipText")};
+    return {};
+}
+
+bool horizontal(const QString& key)
+{
+    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") || key == QLatin1String("X1") ||
+           key == QLatin1String("X2");
+}
+
+bool isLineEnd(const QString& key)
+{
+    return key == QLatin1String("X1") || key == QLatin1String("X2") || key == QLatin1String("Y1") ||
+           key == QLatin1String("Y2");
+}
+
+bool isPlacement(const QString& key)
+{
+    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") || key == QLatin1String("TOP") ||
+           key == QLatin1String("HEIGHT");
+}
+
+// One edit: the row, its key and the element shown.
+class Edit
+{
+public:
+    Edit(PropertyItem* row, QObject* shown)
+        : m_row(row), m_key(row->Key().toUpper()), m_shown(shown), m_committed(row->Value())
+    {
+    }
+
+    void firstPass();
+    void secondPass(QObject* e);
+    void finalSteps(PropertyList& grid);
+
+private:
+    QVariant v() const { return m_row ? m_row->Value() : QVariant(); }
+    double factor() const { return horizontal(m_key) ? TwipsPerPixelX() : TwipsPerPixelY(); }
+    bool write(QObject* e, const QString& name) const { return WriteProp(e, name, v()); }
+    void readBack(QObject* e, const QString& name) const
+    {
+        QVariant r;
+        if (m_row && ReadProp(e, name, r))
+            m_row->setValue(r.typeId() == QMetaType::Bool ? QVariant(r.toBool() ? 1 : 0) : r);
+    }
+    void writeRead(QObject* e, const QString& name) const
+    {
+        write(e, name);
+        readBack(e, name);
+    }
+    // Within the row's limits and, for a line end, on the grid.
+    bool acceptable(const QVariant& value) const;
+    void writeTwips(QObject* e, const QVariant& value) const
+    {
+        WriteProp(e, m_key, int(std::lround(value.toDouble() * factor())));
+    }
+    void readPixels(QObject* e) const
+    {
+        QVariant r;
+        if (m_row && ReadProp(e, m_key, r))
+            m_row->setValue(r.toDouble() / factor());
+    }
+    void setRow(const char* key, const QVariant& value) const
+    {
+        if (PropertyItem* r = m_grid ? m_grid->FindItem(QLatin1String(key)) : nullptr)
+            r->setValue(value);
+    }
+    void setLayer(QObject* e) const;
+    void keepWithinSheet(QObject* e) const;
+    void writeTooltips(QObject* e, const QString& cls) const
+    {
+        for (const QString& name : tooltipsOf(cls))
+            write(e, name);
+    }
+    QString defaultLabel() const;
+
+public:
+    PropertyList* m_grid = nullptr;
+
+private:
+    QPointer<PropertyItem> m_row;
+    QString m_key;
+    QObject* m_shown;
+    // The value as the user committed it, before any read-back.
+    QVariant m_committed;
+};
+
+bool Edit::acceptable(const QVariant& value) const
+{
+    const double x = value.toDouble();
+    if (x < m_row->Minimum() || x > m_row->Maximum())
+        return false;
+    if (isLineEnd(m_key)) {
+        const int step = gl().glGridStep;
+        return step > 0 && std::fmod(x, double(step)) == 0;
+    }
+    return true;
+}
+
+void Edit::setLayer(QObject* e) const
+{
+    if (auto* line = qobject_cast<LineControl*>(e)) {
+        if (frmWork* sheet = line->Parent())
+            if (LayerLine* entry = sheet->lcLayerLines.Item(QString::number(line->Index())))
+                entry->LayerNumber = v().toInt();
+        return;
+    }
+    WriteProp(e, QStringLiteral("WhatsThisHelpID"), v());
+    readBack(e, QStringLiteral("WhatsThisHelpID"));
+}
+
+void Edit::keepWithinSheet(QObject* e) const
+{
+    const AppState& st = gl();
+    const double w = st.glWorkAreaW * TwipsPerPixelX();
+    const double h = st.glWorkAreaH * TwipsPerPixelY();
+    if (ReadPropOr(e, QStringLiteral("Width"), 0).toDouble() > w)
+        WriteProp(e, QStringLiteral("Width"), int(w));
+    if (ReadPropOr(e, QStringLiteral("Height"), 0).toDouble() > h)
+        WriteProp(e, QStringLiteral("Height"), int(h));
+}
+
+QString Edit::defaultLabel() const
+{
+    const QString cls = ElementClass(m_shown);
+    if (cls == QLatin1String("ElettroDLNK"))
+        return GetResString(219);
+    const int id = cls == QLatin1String("WSData") ? 216 : cls == QLatin1String("CameraLNK") ? 217 : 218;
+    QString sheetTag;
+    if (auto* c = qobject_cast<SheetControl*>(m_shown); c && c->Parent())
+        sheetTag = c->Parent()->Tag();
+    return GetResString(id) + QLatin1Char(' ') + sheetTag + QLatin1Char('-') +
+           ReadPropOr(m_shown, QStringLiteral("Index")).toString();
+}
+
+void Edit::firstPass()
+{
+    QObject* e = m_shown;
+    if (!e)
+        return;
+    const QString cls = ElementClass(e);
+    const QString& k = m_key;
+    if (isLineEnd(k) || isPlacement(k)) {
+        if (acceptable(v()))
+            writeTwips(e, v());
+        readPixels(e);
+    } else if (k == QLatin1String("FONT")) {
+        writeRead(e, QStringLiteral("Font"));
+    } else if (k == QLatin1String("LAYER")) {
+        setLayer(e);
+    } else if (k == QLatin1String("BACKCOLOR")) {
+        writeRead(e, k);
+        if (IsSheetSurface(e))
+            if (frmWork* sheet = pageHost().ActiveForm())
+                sheet->MakeGrid(true);
+    } else if (k == QLatin1String("ETICHETTA")) {
+        if (kLabelledKinds.contains(cls)) {
+            if (v().toString().isEmpty())
+                m_row->setValue(defaultLabel());
+            writeRead(e, QStringLiteral("Etichetta"));
+            write(e, QStringLiteral("ToolTipText"));
+        } else {
+            writeRead(e, k);
+        }
+    } else if (k == QLatin1String("TIMEREFRESH")) {
+        if (cls == QLatin1String("WSData")) {
+            writeRead(e, QStringLiteral("TimeRefresh"));
+            if (frmProp* w = frmProp::existing())
+                w->UpdateWSTimerRefresh(ReadPropOr(e, QStringLiteral("ServerIp")).toString(),
+                                        ReadPropOr(e, QStringLiteral("PwdOpen")).toString(), v().toInt());
+        }
+    } else if (k == QLatin1String("DATAFIELD")) {
+        if (IsLabelControl(e)) {
+            writeRead(e, QStringLiteral("DataFIELD"));
+            SetLabelOrientation(qobject_cast<SheetControl*>(e));
+        }
+    } else if (k == QLatin1String("CAPTION")) {
+        if (IsLabelControl(e) || cls == QLatin1String("SendOpen")) {
+            writeRead(e, QStringLiteral("Caption"));
+            if (IsLabelControl(e))
+                SetLabelOrientation(qobject_cast<SheetControl*>(e));
+        }
+    } else if (k == QLatin1String("LINKITEM")) {
+        if (IsLabelControl(e))
+            writeRead(e, QStringLiteral("LinkItem"));
+    } else if (k == QLatin1String("DATAMEMBER")) {
+        if (IsImageControl(e))
+            writeRead(e, QStringLiteral("DataMember"));
+    } else if (k == QLatin1String("TAGSTRING")) {
+        writeTooltips(e, cls);
+        writeRead(e, QStringLiteral("TagString"));
+    } else if (k == QLatin1String("APPEARANCE")) {
+        writeRead(e, QStringLiteral("Appearance"));
+        setRow("BACKCOLORUP", ReadPropOr(e, QStringLiteral("BackColorUp")));
+        setRow("BACKCOLORDOWN", ReadPropOr(e, QStringLiteral("BackColorDown")));
+        setRow("BACKOVER", ReadPropOr(e, QStringLiteral("Backover")));
+        setRow("BACKCOLOR", ReadPropOr(e, QStringLiteral("BackColor")));
+        setRow("CAPTIONEFFECT", ReadPropOr(e, QStringLiteral("CaptionEffect")));
+    } else if (k == QLatin1String("TIPOIMM")) {
+        writeRead(e, QStringLiteral("TipoIMM"));
+        setRow("WIDTH", ReadPropOr(e, QStringLiteral("Width"), 0).toDouble() / TwipsPerPixelX());
+        setRow("HEIGHT", ReadPropOr(e, QStringLiteral("Height"), 0).toDouble() / TwipsPerPixelY());
+    } else if (k == QLatin1String("STRETCH")) {
+        writeRead(e, QStringLiteral("Stretch"));
+        keepWithinSheet(e);
+    } else if (k == QLatin1String("LIVELLOZBL")) {
+        writeRead(e, QStringLiteral("LivelloZBL"));
+        if (PropertyItem* r = m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr)
+            r->setShown(v().toInt() != 3);
+    } else {
+        writeRead(e, k);
+    }
+}
+
+void Edit::secondPass(QObject* e)
+{
+    if (!e || !m_row)
+        return;
+    const QString shownCls = ElementClass(m_shown);
+    const QString& k = m_key;
+    if (isLineEnd(k) || isPlacement(k)) {
+        // Only a committed value that passed the test reaches the selection
+        // (the row may hold the shown element's value read back by now), and
+        // the row keeps showing the element shown.
+        if (acceptable(m_committed))
+            writeTwips(e, m_committed);
+    } else if (k == QLatin1String("FONT")) {
+        write(e, QStringLiteral("Font"));
+    } else if (k == QLatin1String("LAYER")) {
+        setLayer(e);
+    } else if (k == QLatin1String("BACKCOLOR")) {
+        writeRead(e, k);
+        if (IsSheetSurface(m_shown))
+            if (frmWork* sheet = pageHost().ActiveForm())
+                sheet->MakeGrid(true);
+    } else if (k == QLatin1String("ETICHETTA")) {
+        writeRead(e, QStringLiteral("Etichetta"));
+        if (kLabelledKinds.contains(shownCls))
+            write(e, QStringLiteral("ToolTipText"));
+    } else if (k == QLatin1String("DATAFIELD") || k == QLatin1String("CAPTION")) {
+        if (IsLabelControl(m_shown)) {
+            writeRead(e, k == QLatin1String("CAPTION") ? QStringLiteral("Caption") : QStringLiteral("DataFIELD"));
+            SetLabelOrientation(qobject_cast<SheetControl*>(e));
+        } else if (k == QLatin1String("CAPTION") && shownCls == QLatin1String("SendOpen") &&
+                   ElementClass(e) == shownCls) {
+            writeRead(e, QStringLiteral("Caption"));
+        }
+    } else if (k == QLatin1String("LINKITEM")) {
+        if (IsLabelControl(m_shown))
+            writeRead(e, QStringLiteral("LinkItem"));
+    } else if (k == QLatin1String("DATAMEMBER")) {
+        if (IsImageControl(m_shown))
+            writeRead(e, QStringLiteral("DataMember"));
+    } else if (k == QLatin1String("TAGSTRING")) {
+        // Each selected element's tooltips follow the tag by its own kind.
+        writeTooltips(e, ElementClass(e));
+        writeRead(e, QStringLiteral("TagString"));
+    } else if (k == QLatin1String("STRETCH")) {
+        writeRead(e, QStringLiteral("Stretch"));
+        keepWithinSheet(e);
+    } else {
+        writeRead(e, k);
+    }
+}
+
+void Edit::finalSteps(PropertyList& grid)
+{
+    if (m_key == QLatin1String("LAYER")) {
+        RefreshLayers();
+    } else if (m_key == QLatin1String("ADDRESSMODE")) {
+        grid.BeginListUpdate();
+        const bool fixedIp = m_row && m_row->Value().toInt() == 0;
+        if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
+            r->setShown(!fixedIp);
+        if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
+            r->setShown(fixedIp);
+        grid.EndListUpdate();
+    }
+    RefreshSelection();
+    gl().glColourCapture = false;
+    pageHost().SetDefaultMousePointer();
+}
+
+} // namespace
+
+void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
+{
+    if (m_busy || gl().glPropFilling || !row)
+        return;
+    m_busy = true;
+    Edit edit(row, MyObj);
+    edit.m_grid = LwProp;
+    edit.firstPass();
+    if (frmWork* sheet = pageHost().ActiveForm()) {
+        // A copy: an element unloaded by a write leaves the walk safely.
+        const QList<QPointer<SheetControl>> selection = sheet->glCTRLSelect;
+        for (const QPointer<SheetControl>& e : selection)
+            if (e)
+                edit.secondPass(e);
+    }
+    edit.finalSteps(*LwProp);
+    m_busy = false;
+}

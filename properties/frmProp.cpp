@@ -1,0 +1,125 @@
+#include "properties/frmProp.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "page/frmWork.h"
+#include "platform/PathUtil.h"
+#include "properties/PropRows.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+
+namespace {
+
+QPointer<frmProp>& theWindow()
+{
+    static QPointer<frmProp> w;
+    return w;
+}
+
+} // namespace
+
+PropGridHost* GridHostOf(const PropertyList& grid)
+{
+    for (QWidget* w = grid.parentWidget(); w; w = w->parentWidget())
+        if (auto* host = dynamic_cast<PropGridHost*>(w))
+            return host;
+    return nullptr;
+}
+
+frmProp::frmProp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmProp"));
+    if (!theWindow())
+        theWindow() = this;
+    cmbItem = new QComboBox(this);
+    cmbItem->setObjectName(QStringLiteral("cmbItem"));
+    cmbItem->hide(); // the fixed words behind the localised list
+    cmbItemText = new QComboBox(this);
+    cmbItemText->setObjectName(QStringLiteral("cmbItemText"));
+    LwProp = new PropertyList(this);
+    LwProp->setObjectName(QStringLiteral("LwProp"));
+    setMinimumWidth(220);
+
+    // The grid's own texts: its file, then the captions of its colour chooser.
+    PropertyTextTable& texts = LwProp->TextTable();
+    texts.LoadTextFile(PathUtil::join(gl().glDataFolder, QStringLiteral("system/Qorv.lgd")));
+    texts.SetText(35, GetResString(1199));
+    texts.SetText(37, GetResString(1200));
+    texts.SetText(39, GetResString(1201));
+    texts.SetText(40, GetResString(1202));
+    texts.SetText(41, GetResString(1203));
+
+    connect(LwProp, &PropertyList::ItemValueChanged, this, &frmProp::LwProp_ItemValueChanged);
+    // Every value the grid submits is accepted.
+    connect(LwProp, &PropertyList::ItemValidate, this,
+            [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
+                if (accept)
+                    *accept = true;
+            });
+    layoutControls();
+}
+
+frmProp::~frmProp() = default;
+
+frmProp& frmProp::instance()
+{
+    if (!theWindow())
+        new frmProp;
+    return *theWindow();
+}
+
+frmProp* frmProp::existing() { return theWindow(); }
+
+PropertyList* frmProp::LwPropIMG()
+{
+    if (!m_hidden) {
+        m_hidden = new PropertyList(this);
+        m_hidden->setObjectName(QStringLiteral("LwPropIMG"));
+        m_hidden->hide();
+    }
+    return m_hidden;
+}
+
+void frmProp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void frmProp::layoutControls()
+{
+    // The two object lists at the top over the whole width, the grid below
+    // them two pixels apart down to the bottom.
+    const int w = width();
+    const int h = cmbItem->sizeHint().height();
+    cmbItem->setGeometry(0, 0, w, h);
+    cmbItemText->setGeometry(0, 0, w, h);
+    const int top = cmbItem->y() + h + 2;
+    LwProp->setGeometry(0, top, w, std::max(0, height() - top));
+}
+
+void frmProp::closeEvent(QCloseEvent* event)
+{
+    if (gl().glExiting)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmProp::UpdateWSTimerRefresh(const QString& ServerIp, const QString& PwdOpen, int TimeIn)
+{
+    const AppState& st = gl();
+    for (int slot = 1; slot <= st.glMaxSheets; ++slot) {
+        frmWork* sheet = SheetAt(slot);
+        if (!sheet)
+            continue;
+        for (SheetControl* c : sheet->Controls()) {
+            if (c->Index() <= 0 || ElementClass(c) != QLatin1String("WSData"))
+                continue;
+            if (ReadPropOr(c, QStringLiteral("ServerIp")).toString() == ServerIp &&
+                ReadPropOr(c, QStringLiteral("PwdOpen")).toString() == PwdOpen)
+                WriteProp(c, QStringLiteral("TimeRefresh"), TimeIn);
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/PropertyList.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+
+// A window that holds a property grid: the element whose values its grid
+// shows. The fills set it through the grid's parent window.
+class PropGridHost
+{
+public:
+    virtual ~PropGridHost() = default;
+    QPointer<QObject> MyObj;
+};
+
+// The grid host of a grid: its nearest parent window that is one.
+PropGridHost* GridHostOf(const PropertyList& grid);
+
+// The property window: the object list cmbItem (fixed words, hidden), its
+// localised twin cmbItemText over it, and the grid LwProp below. It stays
+// loaded until the program closes.
+class frmProp : public QWidget, public PropGridHost
+{
+    Q_OBJECT
+
+public:
+    explicit frmProp(QWidget* parent = nullptr);
+    ~frmProp() override;
+
+    // The property window, made on first use.
+    static frmProp& instance();
+    // The window when one exists.
+    static frmProp* existing();
+
+    QComboBox* cmbItem = nullptr;
+    QComboBox* cmbItemText = nullptr;
+    PropertyList* LwProp = nullptr;
+    // The hidden grid that compares the sheets of a multi-selection, made
+    // on the first one.
+    PropertyList* LwPropIMG();
+    bool hasLwPropIMG() const { return m_hidden != nullptr; }
+
+    // The object-list choice (built with the object list).
+    void cmbItem_Click() {}
+    // Every gateway status panel of every sheet whose gateway is ServerIp
+    // with PwdOpen takes the refresh time TimeIn.
+    void UpdateWSTimerRefresh(const QString& ServerIp, const QString& PwdOpen, int TimeIn);
+    // A value the user committed in LwProp: written to the element shown
+    // and to every selected element, read back, dependent rows updated.
+    void LwProp_ItemValueChanged(PropertyItem* row);
+    // True while an edit is being applied.
+    bool applying() const { return m_busy; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layoutControls();
+
+    QPointer<PropertyList> m_hidden;
+    bool m_busy = false;
+};

@@ -1,0 +1,210 @@
+#include "platform/PropertyList.h"
+#include "properties/PropRows.h"
+#include "tests/properties/PropTestEnv.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class GridTest : public PropTest
+{
+protected:
+    PropertyItem* category(const char* key)
+    {
+        PropertyItem* c = grid.AddBlankItem();
+        c->setIsCategory(1);
+        c->setKey(QLatin1String(key));
+        c->setCaption(QLatin1String(key));
+        return c;
+    }
+    PropertyList grid;
+};
+
+} // namespace
+
+TEST_F(GridTest, RowsAreFoundByKeyOrPositionAndShowUnderTheirCategory)
+{
+    grid.BeginListUpdate();
+    PropertyItem* ident = category("Identificazione");
+    PropertyItem* index = MakeRow(grid, QStringLiteral("Index"), 524, ItemKindNumber, 3, ident);
+    PropertyItem* hidden = MakeRow(grid, QStringLiteral("serverip"), 524, ItemKindText, "1.2.3.4", ident);
+    hidden->setShown(false);
+    // Inside the bracket nothing shows yet.
+    EXPECT_EQ(grid.view()->topLevelItemCount(), 0);
+    grid.EndListUpdate();
+
+    EXPECT_EQ(grid.FindItem(QStringLiteral("INDEX")), index);
+    EXPECT_EQ(grid.FindItem(QStringLiteral("index")), index);
+    EXPECT_EQ(grid.FindItem(QStringLiteral("SERVERIP")), hidden);
+    EXPECT_EQ(grid.FindItem(1), ident);
+    EXPECT_EQ(grid.FindItem(4), nullptr);
+    EXPECT_EQ(grid.FindItem(QStringLiteral("NONE")), nullptr);
+    EXPECT_EQ(index->Key(), QStringLiteral("INDEX"));
+
+    ASSERT_EQ(grid.view()->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = grid.view()->topLevelItem(0);
+    ASSERT_EQ(top->childCount(), 2);
+    EXPECT_EQ(top->child(0)->text(0), QStringLiteral("Index"));
+    EXPECT_EQ(top->child(0)->text(1), QStringLiteral("3"));
+    EXPECT_TRUE(top->child(1)->isHidden());
+    hidden->setShown(true);
+    EXPECT_FALSE(grid.viewItem(hidden)->isHidden());
+
+    grid.RemoveItem(QStringLiteral("INDEX"));
+    EXPECT_EQ(grid.count(), 2);
+    EXPECT_EQ(grid.view()->topLevelItem(0)->childCount(), 1);
+    grid.ClearList();
+    EXPECT_EQ(grid.count(), 0);
+    EXPECT_EQ(grid.view()->topLevelItemCount(), 0);
+}
+
+TEST_F(GridTest, OnlyAUsersEditOfAnEditableRowRaisesValueChanged)
+{
+    PropertyItem* cat = category("Aspetto");
+    PropertyItem* text = MakeRow(grid, QStringLiteral("CAPTION"), 524, ItemKindText, "a", cat);
+    PropertyItem* fixed = MakeRow(grid, QStringLiteral("INDEX"), 524, ItemKindNumber, 1, cat);
+    fixed->setReadOnly(true);
+    PropertyItem* withdrawn = MakeRow(grid, QStringLiteral("SERVERIP"), 524, ItemKindText, "", cat);
+    withdrawn->setShown(false);
+    QSignalSpy changed(&grid, &PropertyList::ItemValueChanged);
+
+    text->setValue("by program");
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(grid.commitValue(text, "by user"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<PropertyItem*>(), text);
+    EXPECT_EQ(text->Value().toString(), QStringLiteral("by user"));
+
+    EXPECT_FALSE(grid.commitValue(fixed, 2));
+    EXPECT_FALSE(grid.commitValue(withdrawn, "x"));
+    EXPECT_FALSE(grid.commitValue(cat, "x"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(fixed->Value().toInt(), 1);
+}
+
+TEST_F(GridTest, EditorsGiveTheChoicesValueAndKeepNumbersAndTextsInBounds)
+{
+    PropertyItem* cat = category("Configurazione");
+    PropertyItem* choice = MakeRow(grid, QStringLiteral("LIVELLOZBL"), 524, ItemKindChoice, 4, cat);
+    AddBusLevelChoices(choice);
+    PropertyItem* number = MakeRow(grid, QStringLiteral("ADDINTERFACEZBL"), 524, ItemKindNumber, 2, cat);
+    SetBounds(number, 0, 15, 1);
+    PropertyItem* text = MakeRow(grid, QStringLiteral("SYSTEMADDRESS"), 524, ItemKindText, "12", cat);
+    text->setAllowedChars(QStringLiteral("0123456789"));
+    text->setMaximum(3);
+    grid.show();
+    EXPECT_EQ(grid.viewItem(choice)->text(1), QStringLiteral("Local bus"));
+
+    QSignalSpy changed(&grid, &PropertyList::ItemValueChanged);
+    auto edit = [&](PropertyItem* row, const std::function<void(QWidget*)>& act) {
+        grid.view()->setCurrentItem(grid.viewItem(row));
+        grid.view()->editItem(grid.viewItem(row), 1);
+        QWidget* editor = grid.view()->indexWidget(grid.view()->currentIndex().siblingAtColumn(1));
+        if (!editor)
+            editor = grid.view()->viewport()->findChild<QWidget*>();
+        ASSERT_TRUE(editor);
+        act(editor);
+        QMetaObject::invokeMethod(grid.view(), "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(grid.view(), "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    };
+    edit(choice, [](QWidget* e) { qobject_cast<QComboBox*>(e)->setCurrentIndex(0); });
+    EXPECT_EQ(choice->Value().toInt(), 3);
+    edit(number, [](QWidget* e) { qobject_cast<QSpinBox*>(e)->setValue(40); });
+    EXPECT_EQ(number->Value().toInt(), 15);
+    edit(text, [](QWidget* e) {
+        auto* line = qobject_cast<QLineEdit*>(e);
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("4a56789"));
+    });
+    EXPECT_EQ(text->Value().toString(), QStringLiteral("456"));
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(GridTest, TheDotsButtonOfAPictureRowRaisesButtonClick)
+{
+    PropertyItem* row = MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture, "(None)", nullptr);
+    QSignalSpy pressed(&grid, &PropertyList::ItemButtonClick);
+    grid.pressButton(row);
+    ASSERT_EQ(pressed.count(), 1);
+    row->setReadOnly(true);
+    grid.pressButton(row);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST_F(GridTest, ChoicesMatchTheirValueAsNumbers)
+{
+    PropertyItem* row = MakeRow(grid, QStringLiteral("INVISIBLERUNTIME"), 524, ItemKindChoice, -1, nullptr);
+    AddYesNoChoices(row);
+    const PropertyValueList& list = row->ValueList();
+    ASSERT_TRUE(list.MatchingEntry(-1));
+    EXPECT_EQ(list.MatchingEntry(-1)->text, QStringLiteral("Yes"));
+    EXPECT_EQ(list.MatchingEntry(QStringLiteral("0"))->text, QStringLiteral("No"));
+    EXPECT_EQ(list.MatchingEntry(1), nullptr); // a Boolean read back as 1 matches none here
+    EXPECT_EQ(list.MatchingEntry(QVariant()), nullptr);
+}
+
+TEST_F(GridTest, TheGridTakesItsOwnTextsFromItsFile)
+{
+    const QString path = writeFile(QStringLiteral("texts.lgd"), "35\tFrom file\nnot a line\n36\tOther\n");
+    PropertyTextTable t;
+    EXPECT_FALSE(t.LoadTextFile(this->path(QStringLiteral("missing.lgd"))));
+    EXPECT_TRUE(t.LoadTextFile(path));
+    EXPECT_EQ(t.text(35), QStringLiteral("From file"));
+    EXPECT_EQ(t.text(36), QStringLiteral("Other"));
+    t.SetText(35, QStringLiteral("Palette"));
+    EXPECT_EQ(t.text(35), QStringLiteral("Palette"));
+}
+
+TEST_F(GridTest, AKeyMadeTwiceByMakersThatFindFirstIsOneRow)
+{
+    PropertyItem* cat = category("Posizione");
+    PropertyItem* first = MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindNumber, 10, cat, true);
+    AddChoice(first, 537, 0);
+    PropertyItem* second = MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindChoice, 20, cat, true);
+    AddChoice(second, 538, 1);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(grid.count(), 2);
+    EXPECT_EQ(second->Kind(), int(ItemKindChoice));
+    EXPECT_EQ(second->Value().toInt(), 20);
+    EXPECT_EQ(second->ValueList().count(), 2);
+    // Without finding first a second row appears.
+    MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindNumber, 30, cat);
+    EXPECT_EQ(grid.count(), 3);
+}
+
+TEST(GroupLists, ConvertBetweenStoredAndShownForm)
+{
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+    } toText[] = {{"", ""}, {"|", ""}, {"|3|12|", "3,12"}, {"|a|", "a"}, {"||7||", "7"}};
+    for (const auto& c : toText)
+        EXPECT_EQ(GruppiToText(QLatin1String(c.stored)), QLatin1String(c.shown)) << c.stored;
+    const struct
+    {
+        const char* shown;
+        const char* stored;
+    } toStored[] = {{"", ""}, {"3,12", "|3|12|"}, {"3, 12", "|3| 12|"}, {"5", "|5|"}};
+    for (const auto& c : toStored)
+        EXPECT_EQ(TextToGruppi(QLatin1String(c.shown)), QLatin1String(c.stored)) << c.shown;
+}
+
+TEST_F(PropTest, TheWindowPutsItsListsAtTheTopAndTheGridBelowThem)
+{
+    window->show();
+    window->resize(300, 400);
+    EXPECT_EQ(window->cmbItemText->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window->cmbItem->geometry(), window->cmbItemText->geometry());
+    EXPECT_EQ(window->cmbItemText->width(), 300);
+    EXPECT_EQ(window->LwProp->geometry(), QRect(0, window->cmbItem->height() + 2, 300,
+                                                400 - window->cmbItem->height() - 2));
+}
