@@ -4,9 +4,12 @@
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
+#include "properties/ShowSelection.h"
 #include "properties/frmGruppi.h"
+#include "properties/frmProp.h"
 
 #include <QCoreApplication>
 
@@ -84,4 +87,14 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
         if (frameCommandButton())
             frameCommandButton()(shown);
     }
+}
+
+void ConnectSheetEditors(frmProp& window)
+{
+    InstallOwnSheets();
+    QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window, [&window](PropertyItem* row) {
+        PropertyList& grid = *window.LwProp;
+        PropItemButtonClick(row, window.MyObj.data(), grid,
+                            [&grid] { ShowPropSelection(gl().glCurrentCtrl.data(), grid, nullptr); });
+    });
 }

@@ -8,6 +8,7 @@
 
 class QObject;
 class SheetControl;
+class frmProp;
 
 // The "..." button of a row of the property grid, by the row's key: the
 // group dialog for "GRUPPI", the picture chooser for the picture rows, the
@@ -27,3 +28,8 @@ void setFrameCommandButton(FrameCommandButton branch);
 // it. True when the user confirmed.
 bool GroupButtonClick(const QString& rowValue, QObject* shown,
                       const QList<QPointer<SheetControl>>& selection);
+
+// Puts the sheets of the lighting widgets and drawn elements into the
+// builder and answers the "..." button of the window's grid; called once
+// when the property window is made.
+void ConnectSheetEditors(frmProp& window);

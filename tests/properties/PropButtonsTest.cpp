@@ -4,6 +4,8 @@
 
 #include "app/frmSelIMG.h"
 #include "properties/PropButtons.h"
+#include "properties/ShowSelection.h"
+#include "properties/frmProp.h"
 #include "properties/frmGruppi.h"
 
 #include <QApplication>
@@ -110,4 +112,32 @@ TEST_F(PropButtonsTest, PictureKeysOpenTheChooserAndOtherKeysNothing)
     press<frmSelIMG>("COMANDOOPEN", 0, a, {});
     setFrameCommandButton({});
     EXPECT_EQ(frameShown, a);
+}
+
+TEST_F(PropButtonsTest, ThePropertyWindowShowsTheSheetsAndItsGroupButtonEditsTheSelection)
+{
+    frmProp window;
+    ConnectSheetEditors(window);
+    SheetControl* a = add(QStringLiteral("AttLuciW"), 1);
+    a->setMember(QStringLiteral("Gruppi"), QStringLiteral("|4|"));
+    select({a});
+    gl().glCurrentCtrl = a;
+    ShowPropSelection(a, *window.LwProp, nullptr);
+    PropertyItem* groups = window.LwProp->FindItem(QStringLiteral("GRUPPI"));
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->Value().toString(), QStringLiteral("4"));
+    ASSERT_TRUE(window.LwProp->FindItem(QStringLiteral("ATTMODE")));
+
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmGruppi*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->txtGruppo[1]->setText(QStringLiteral("8"));
+        d->cmdOK->click();
+    });
+    window.LwProp->pressButton(groups);
+    EXPECT_EQ(get(a, "Gruppi").toString(), QStringLiteral("|4|8|"));
+    PropertyItem* shownAgain = window.LwProp->FindItem(QStringLiteral("GRUPPI"));
+    ASSERT_TRUE(shownAgain);
+    EXPECT_EQ(shownAgain->Value().toString(), QStringLiteral("4,8"));
+    EXPECT_FALSE(window.LwProp->inListUpdate());
 }
