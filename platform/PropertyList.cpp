@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -71,7 +72,8 @@ QString colourText(quint32 c)
 
 // -- value list ---------------------------------------------------------------
 
-const PropertyValueList::Entry& PropertyValueList::AddEntry(const QString& text, const QVariant& value)
+const PropertyValueList::Entry& PropertyValueList::AddEntry(const QString& text,
+                                                            const QVariant& value)
 {
     m_entries.append({text, value});
     return m_entries.back();
@@ -89,11 +91,20 @@ const PropertyValueList::Entry* PropertyValueList::MatchingEntry(const QVariant&
 
 // -- row ----------------------------------------------------------------------
 
-PropertyItem::PropertyItem(PropertyList* list, int rowNumber) : QObject(list), m_list(list), m_rowNumber(rowNumber) {}
+PropertyItem::PropertyItem(PropertyList* list, int rowNumber)
+    : QObject(list), m_list(list), m_rowNumber(rowNumber)
+{
+}
 
-void PropertyItem::changed(bool structure) { m_list->rowChanged(this, structure); }
+void PropertyItem::changed(bool structure)
+{
+    m_list->rowChanged(this, structure);
+}
 
-void PropertyItem::setKey(const QString& v) { m_key = v; }
+void PropertyItem::setKey(const QString& v)
+{
+    m_key = v;
+}
 
 void PropertyItem::setCaption(const QString& v)
 {
@@ -131,7 +142,16 @@ void PropertyItem::setShown(bool v)
     changed();
 }
 
-bool PropertyItem::Selected() const { return m_list->SelectedItem() == this; }
+void PropertyItem::setMasked(bool v)
+{
+    m_masked = v;
+    changed();
+}
+
+bool PropertyItem::Selected() const
+{
+    return m_list->SelectedItem() == this;
+}
 
 void PropertyItem::setSelected(bool v)
 {
@@ -162,6 +182,8 @@ QString PropertyItem::displayText() const
 {
     if (m_isCategory)
         return {};
+    if (m_masked)
+        return m_value.toString().isEmpty() ? QString() : QStringLiteral("********");
     switch (m_kind) {
     case ItemKindColour:
         return m_value.isValid() ? colourText(m_value.toUInt()) : QString();
@@ -173,7 +195,8 @@ QString PropertyItem::displayText() const
         return m_value.toString();
     case ItemKindChoice:
     case ItemKindPicture:
-        if (const PropertyValueList::Entry* e = m_values.MatchingEntry(m_value); e && m_kind == ItemKindChoice)
+        if (const PropertyValueList::Entry* e = m_values.MatchingEntry(m_value);
+            e && m_kind == ItemKindChoice)
             return e->text;
         return numberText(m_value);
     default:
@@ -207,7 +230,8 @@ class PropertyDelegate : public QStyledItemDelegate
 public:
     PropertyDelegate(PropertyList* list) : QStyledItemDelegate(list), m_list(list) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         PropertyItem* row = rowAt(index);
         if (!row || index.column() != 1 || row->IsCategory() || row->ReadOnly() || !row->Shown())
@@ -226,9 +250,12 @@ public:
             auto* edit = new QLineEdit(parent);
             if (row->Maximum() > 0)
                 edit->setMaxLength(row->Maximum());
+            if (row->Masked())
+                edit->setEchoMode(QLineEdit::Password);
             if (!row->AllowedChars().isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[") + QRegularExpression::escape(row->AllowedChars()) +
+                    QRegularExpression(QStringLiteral("[") +
+                                       QRegularExpression::escape(row->AllowedChars()) +
                                        QStringLiteral("]*")),
                     edit));
             return edit;
@@ -335,8 +362,11 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
     m_view = new QTreeWidget(this);
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
-    m_view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The values take what the names leave (no sideways scrolling); the
+    // user may move the border.
+    m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_view->header()->setStretchLastSection(true);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setRootIsDecorated(true);
     m_view->setAlternatingRowColors(true);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -369,7 +399,10 @@ PropertyList::~PropertyList()
     qDeleteAll(m_rows);
 }
 
-QList<PropertyItem*> PropertyList::ItemList() const { return QList<PropertyItem*>(m_rows.begin(), m_rows.end()); }
+QList<PropertyItem*> PropertyList::ItemList() const
+{
+    return QList<PropertyItem*>(m_rows.begin(), m_rows.end());
+}
 
 PropertyItem* PropertyList::FindItem(const QString& key) const
 {
@@ -384,7 +417,8 @@ PropertyItem* PropertyList::FindItem(int position) const
     return position >= 1 && position <= m_rows.size() ? m_rows.at(position - 1) : nullptr;
 }
 
-PropertyItem* PropertyList::AddItem(const QString&, const QString& caption, int kind, const QVariant& value)
+PropertyItem* PropertyList::AddItem(const QString&, const QString& caption, int kind,
+                                    const QVariant& value)
 {
     auto* row = new PropertyItem(this, m_nextRow++);
     row->m_caption = caption;
@@ -420,7 +454,10 @@ void PropertyList::ClearItems()
     m_viewDirty = false;
 }
 
-void PropertyList::BeginListUpdate() { ++m_updateDepth; }
+void PropertyList::BeginListUpdate()
+{
+    ++m_updateDepth;
+}
 
 void PropertyList::EndListUpdate()
 {
@@ -436,7 +473,10 @@ void PropertyList::Relayout(bool)
         rebuildView();
 }
 
-PropertyItem* PropertyList::SelectedItem() const { return m_current; }
+PropertyItem* PropertyList::SelectedItem() const
+{
+    return m_current;
+}
 
 void PropertyList::EditSelectedItem()
 {
@@ -506,6 +546,16 @@ void PropertyList::rebuildView()
         showRow(r);
     }
     m_view->expandAll();
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        if (it.key()->IsCategory())
+            it.value()->setFirstColumnSpanned(true);
+    // The names as wide as the longest, at most three fifths of the grid.
+    int names = 0;
+    for (const PropertyItem* r : m_rows)
+        if (!r->IsCategory())
+            names = std::max(names, m_view->fontMetrics().horizontalAdvance(r->Caption()));
+    m_view->setColumnWidth(
+        0, std::min(names + m_view->indentation() * 2 + 12, m_view->viewport()->width() * 3 / 5));
     if (m_current)
         m_view->setCurrentItem(m_items.value(m_current));
     m_rebuilding = false;
@@ -550,7 +600,8 @@ void PropertyList::chooseColour(PropertyItem* row)
 {
     QPointer<PropertyItem> guard(row);
     const QColor start = OleColor::toQColor(row->Value().toUInt());
-    const QColor chosen = QColorDialog::getColor(start, this, m_textTable.text(39, QStringLiteral("Colour")));
+    const QColor chosen =
+        QColorDialog::getColor(start, this, m_textTable.text(39, QStringLiteral("Colour")));
     if (!guard || !chosen.isValid())
         return;
     const QVariant value = OleColor::fromQColor(chosen);

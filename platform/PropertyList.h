@@ -15,7 +15,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The editor kinds of a property row.
-enum PropertyItemKind : int {
+enum PropertyItemKind : int
+{
     ItemKindPicture = 0, // a choice plus a "..." button
     ItemKindNumber = 5,
     ItemKindText = 8,
@@ -88,6 +89,9 @@ public:
     void setListFlag(bool v) { m_listFlag = v; }
     int FontFlag() const { return m_fontFlag; }
     void setFontFlag(int v) { m_fontFlag = v; }
+    // A secret: the row shows a fixed mask and its editor hides what is typed.
+    bool Masked() const { return m_masked; }
+    void setMasked(bool v);
 
     // Shows the row under the category row with that row number (0: none).
     void PlaceInCategory(const QString& lead, int categoryRow);
@@ -109,7 +113,7 @@ private:
     QVariant m_value;
     int m_isCategory = 0;
     int m_minimum = 0, m_maximum = 0, m_increment = 0;
-    bool m_readOnly = false, m_shown = true, m_listFlag = true;
+    bool m_readOnly = false, m_shown = true, m_listFlag = true, m_masked = false;
     int m_fontFlag = 1;
     int m_category = 0;
     PropertyValueList m_values;
@@ -123,7 +127,10 @@ public:
     // stay as they are).
     bool LoadTextFile(const QString& path);
     void SetText(int number, const QString& text) { m_texts[number] = text; }
-    QString text(int number, const QString& fallback = {}) const { return m_texts.value(number, fallback); }
+    QString text(int number, const QString& fallback = {}) const
+    {
+        return m_texts.value(number, fallback);
+    }
 
 private:
     QMap<int, QString> m_texts;
@@ -148,7 +155,8 @@ public:
     PropertyItem* FindItem(const QString& key) const;
     // The row at a position, 1 being the first; nullptr outside.
     PropertyItem* FindItem(int position) const;
-    PropertyItem* AddItem(const QString& lead, const QString& caption, int kind, const QVariant& value);
+    PropertyItem* AddItem(const QString& lead, const QString& caption, int kind,
+                          const QVariant& value);
     PropertyItem* AddBlankItem() { return AddItem({}, {}, ItemKindText, {}); }
     void RemoveItem(const QString& key);
     void ClearItems();

@@ -24,12 +24,11 @@ QStringList tooltipsOf(const QString& cls)
         return {QStringLiteral("ToolTipText"), QStringLiteral("StopTooltip")};
     if (cls == QLatin1String("ComandoZBL30"))
         return {QStringLiteral("ToolTipTextUp"), QStringLiteral("ToolTipTextDown")};
-    static const QStringList plain{QStringLiteral("AttLuciZBL30"), QStringLiteral("CameraLNK"),
-                                   QStringLiteral("WSData"),       QStringLiteral("CentraleAILNK"),
-                                   QStringLiteral("ElettroDLNK"),  QStringLiteral("Sonda"),
-                                   QStringLiteral("CentraleT"),    QStringLiteral("Sorgente"),
-                                   QStringLiteral("Ampli"),        QStringLiteral("OpenClock"),
-                                   QStringLiteral("Luxmetro"),     QStringLiteral("SendOpen")};
+    static const QStringList plain{
+        QStringLiteral("AttLuciZBL30"),  QStringLiteral("CameraLNK"),   QStringLiteral("WSData"),
+        QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK"), QStringLiteral("Sonda"),
+        QStringLiteral("CentraleT"),     QStringLiteral("Sorgente"),    QStringLiteral("Ampli"),
+        QStringLiteral("OpenClock"),     QStringLiteral("Luxmetro"),    QStringLiteral("SendOpen")};
     if (plain.contains(cls))
         return {QStringLiteral("ToolTipText")};
     return {};
@@ -37,8 +36,8 @@ QStringList tooltipsOf(const QString& cls)
 
 bool horizontal(const QString& key)
 {
-    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") || key == QLatin1String("X1") ||
-           key == QLatin1String("X2");
+    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
+           key == QLatin1String("X1") || key == QLatin1String("X2");
 }
 
 bool isLineEnd(const QString& key)
@@ -49,8 +48,8 @@ bool isLineEnd(const QString& key)
 
 bool isPlacement(const QString& key)
 {
-    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") || key == QLatin1String("TOP") ||
-           key == QLatin1String("HEIGHT");
+    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
+           key == QLatin1String("TOP") || key == QLatin1String("HEIGHT");
 }
 
 // One edit: the row, its key and the element shown.
@@ -158,7 +157,9 @@ QString Edit::defaultLabel() const
     const QString cls = ElementClass(m_shown);
     if (cls == QLatin1String("ElettroDLNK"))
         return GetResString(219);
-    const int id = cls == QLatin1String("WSData") ? 216 : cls == QLatin1String("CameraLNK") ? 217 : 218;
+    const int id = cls == QLatin1String("WSData")      ? 216
+                   : cls == QLatin1String("CameraLNK") ? 217
+                                                       : 218;
     QString sheetTag;
     if (auto* c = qobject_cast<SheetControl*>(m_shown); c && c->Parent())
         sheetTag = c->Parent()->Tag();
@@ -200,7 +201,8 @@ void Edit::firstPass()
             writeRead(e, QStringLiteral("TimeRefresh"));
             if (frmProp* w = frmProp::existing())
                 w->UpdateWSTimerRefresh(ReadPropOr(e, QStringLiteral("ServerIp")).toString(),
-                                        ReadPropOr(e, QStringLiteral("PwdOpen")).toString(), v().toInt());
+                                        ReadPropOr(e, QStringLiteral("PwdOpen")).toString(),
+                                        v().toInt());
         }
     } else if (k == QLatin1String("DATAFIELD")) {
         if (IsLabelControl(e)) {
@@ -238,7 +240,8 @@ void Edit::firstPass()
         keepWithinSheet(e);
     } else if (k == QLatin1String("LIVELLOZBL")) {
         writeRead(e, QStringLiteral("LivelloZBL"));
-        if (PropertyItem* r = m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr)
+        if (PropertyItem* r =
+                m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr)
             r->setShown(v().toInt() != 3);
     } else {
         writeRead(e, k);
@@ -272,7 +275,8 @@ void Edit::secondPass(QObject* e)
             write(e, QStringLiteral("ToolTipText"));
     } else if (k == QLatin1String("DATAFIELD") || k == QLatin1String("CAPTION")) {
         if (IsLabelControl(m_shown)) {
-            writeRead(e, k == QLatin1String("CAPTION") ? QStringLiteral("Caption") : QStringLiteral("DataFIELD"));
+            writeRead(e, k == QLatin1String("CAPTION") ? QStringLiteral("Caption")
+                                                       : QStringLiteral("DataFIELD"));
             SetLabelOrientation(qobject_cast<SheetControl*>(e));
         } else if (k == QLatin1String("CAPTION") && shownCls == QLatin1String("SendOpen") &&
                    ElementClass(e) == shownCls) {
@@ -332,5 +336,7 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
                 edit.secondPass(e);
     }
     edit.finalSteps(*LwProp);
+    // An edited project asks to be saved before it is closed.
+    gl().glModified = true;
     m_busy = false;
 }

@@ -1,8 +1,8 @@
 #include "properties/BuildPropList.h"
 
+#include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
-#include "app/AppState.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "properties/PropertySheets.h"
@@ -40,8 +40,8 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
 
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    MakeRow(grid, QStringLiteral("BACKCOLOR"), 553, ItemKindColour, ReadPropOr(element, QStringLiteral("BACKCOLOR")),
-            cats.Aspetto);
+    MakeRow(grid, QStringLiteral("BACKCOLOR"), 553, ItemKindColour,
+            ReadPropOr(element, QStringLiteral("BACKCOLOR")), cats.Aspetto);
     // The picture row tells whether the sheet has a background picture.
     bool hasPicture = false;
     if (auto* area = qobject_cast<WorkArea*>(element))

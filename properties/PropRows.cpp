@@ -65,16 +65,19 @@ bool IsImageControl(const QObject* element)
 
 bool IsSheetSurface(const QObject* element)
 {
-    return element && ElementName(element).compare(QLatin1String("PCTWORK"), Qt::CaseInsensitive) == 0;
+    return element &&
+           ElementName(element).compare(QLatin1String("PCTWORK"), Qt::CaseInsensitive) == 0;
 }
 
 bool IsCameraManager(const QObject* element)
 {
-    return element && ElementName(element).compare(QLatin1String("Camera1"), Qt::CaseInsensitive) == 0;
+    return element &&
+           ElementName(element).compare(QLatin1String("Camera1"), Qt::CaseInsensitive) == 0;
 }
 
-PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption, int kind,
-                             const QVariant& value, PropertyItem* category, bool findFirst)
+PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption,
+                             int kind, const QVariant& value, PropertyItem* category,
+                             bool findFirst)
 {
     PropertyItem* row = findFirst ? grid.FindItem(key) : nullptr;
     if (!row)
@@ -82,13 +85,16 @@ PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QStri
     row->setKey(key.toUpper());
     row->setValue(value);
     row->setKind(kind);
+    // The gateway's password is never shown in the clear.
+    if (row->Key() == QLatin1String("PWDOPEN"))
+        row->setMasked(true);
     if (category)
         row->PlaceInCategory(QString(), category->RowNumber());
     return row;
 }
 
-PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind, const QVariant& value,
-                      PropertyItem* category, bool findFirst)
+PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind,
+                      const QVariant& value, PropertyItem* category, bool findFirst)
 {
     return MakeRowCaption(grid, key, GetResString(captionId), kind, value, category, findFirst);
 }
@@ -164,8 +170,14 @@ QVariant BoolAbs(const QVariant& v)
     return ok ? QVariant(n < 0 ? -n : n) : v;
 }
 
-double TwipsPerPixelX() { return Twips::PerPixel; }
-double TwipsPerPixelY() { return Twips::PerPixel; }
+double TwipsPerPixelX()
+{
+    return Twips::PerPixel;
+}
+double TwipsPerPixelY()
+{
+    return Twips::PerPixel;
+}
 
 QString GruppiToText(const QString& stored)
 {

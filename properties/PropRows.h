@@ -51,12 +51,14 @@ bool IsCameraManager(const QObject* element);
 // Makes a row: with findFirst the row with that key is taken when the grid
 // has one, otherwise (and always without findFirst) a row is added with the
 // caption, kind and value. Then the key (upper case), the value and the kind
-// are set and the row is placed under category. Returns the row.
-PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind, const QVariant& value,
-                      PropertyItem* category, bool findFirst = false);
+// are set and the row is placed under category; a password row (PWDOPEN)
+// is masked. Returns the row.
+PropertyItem* MakeRow(PropertyList& grid, const QString& key, int captionId, int kind,
+                      const QVariant& value, PropertyItem* category, bool findFirst = false);
 // The same with a caption given as text (captions with a suffix).
-PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption, int kind,
-                             const QVariant& value, PropertyItem* category, bool findFirst = false);
+PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption,
+                             int kind, const QVariant& value, PropertyItem* category,
+                             bool findFirst = false);
 // Sets Minimum, Maximum and Increment of a number row.
 void SetBounds(PropertyItem* row, int minimum, int maximum, int increment);
 

@@ -48,8 +48,18 @@ const OwnSheetEntry* ownSheets(int& count)
     return kOwnSheets;
 }
 
-PropSheetBuilder GenericSheet() { return nullptr; } // LoadPropGeneric
-PropSheetBuilder LineSheet() { return nullptr; }    // LoadPropLine
+namespace {
+
+PropSheetBuilder gGenericSheet = nullptr; // LoadPropGeneric
+PropSheetBuilder gLineSheet = nullptr;    // LoadPropLine
+
+} // namespace
+
+PropSheetBuilder GenericSheet() { return gGenericSheet; }
+PropSheetBuilder LineSheet() { return gLineSheet; }
+
+PropSheetBuilder replaceGenericSheet(PropSheetBuilder build) { return std::exchange(gGenericSheet, build); }
+PropSheetBuilder replaceLineSheet(PropSheetBuilder build) { return std::exchange(gLineSheet, build); }
 
 PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build)
 {

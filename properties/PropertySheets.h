@@ -38,6 +38,8 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element);
 // one it replaced. For tests and for sheets installed at run time.
 PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build);
 PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build);
+PropSheetBuilder replaceGenericSheet(PropSheetBuilder build);
+PropSheetBuilder replaceLineSheet(PropSheetBuilder build);
 
 // The sheet of the sheet background: its colour and its picture.
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats);

@@ -63,7 +63,8 @@ void ShowPropSelection(QObject* element, PropertyList& grid, QWidget* window)
     const QString rememberedKey = before ? before->Key() : QString();
 
     auto* propWindow = qobject_cast<frmProp*>(window);
-    const bool isPropWindow = window->objectName().toUpper() == QLatin1String("FRMPROP") && propWindow;
+    const bool isPropWindow =
+        window->objectName().toUpper() == QLatin1String("FRMPROP") && propWindow;
     if (selectedCount(sheet) <= 1 || !isPropWindow) {
         ShowPropObj(element, grid, window, true);
     } else {

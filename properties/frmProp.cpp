@@ -69,7 +69,10 @@ frmProp& frmProp::instance()
     return *theWindow();
 }
 
-frmProp* frmProp::existing() { return theWindow(); }
+frmProp* frmProp::existing()
+{
+    return theWindow();
+}
 
 PropertyList* frmProp::LwPropIMG()
 {

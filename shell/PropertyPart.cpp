@@ -5,7 +5,10 @@
 
 #include <QComboBox>
 
-PropertyPart::~PropertyPart() { delete m_window.data(); }
+PropertyPart::~PropertyPart()
+{
+    delete m_window.data();
+}
 
 ::frmProp& PropertyPart::window()
 {
@@ -14,7 +17,10 @@ PropertyPart::~PropertyPart() { delete m_window.data(); }
     return *m_window;
 }
 
-QWidget* PropertyPart::frmProp() { return &window(); }
+QWidget* PropertyPart::frmProp()
+{
+    return &window();
+}
 
 void PropertyPart::setEditing(bool on)
 {
@@ -24,9 +30,15 @@ void PropertyPart::setEditing(bool on)
     w.cmbItemText->setEnabled(on);
 }
 
-void PropertyPart::cmbItem_Click() { window().cmbItem_Click(); }
+void PropertyPart::cmbItem_Click()
+{
+    window().cmbItem_Click();
+}
 
-int PropertyPart::LwPropState() const { return m_window && m_window->LwProp->isEditing() ? 1 : 0; }
+int PropertyPart::LwPropState() const
+{
+    return m_window && m_window->LwProp->isEditing() ? 1 : 0;
+}
 
 void PropertyPart::ShowPropSelection(QObject* element)
 {

@@ -3,6 +3,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "properties/frmProp.h"
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ void ShellPageHost::ShowPropertyBand()
     if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
         b->setVisible(true);
     m_main.ab->RecalcLayout();
+    if (auto* w = qobject_cast<frmProp*>(m_main.propertyWindow().frmProp()))
+        if (PropertyItem* first = w->LwProp->FindItem(1))
+            first->BringIntoView();
 }
 
 namespace {

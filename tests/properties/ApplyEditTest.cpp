@@ -4,6 +4,9 @@
 #include "properties/PropRows.h"
 #include "tests/properties/PropTestEnv.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +15,8 @@ class ApplyEditTest : public PropTest
 {
 protected:
     PropertyList& grid() { return *window->LwProp; }
-    PropertyItem* row(const char* key, int kind, const QVariant& value, int minimum = 0, int maximum = 0)
+    PropertyItem* row(const char* key, int kind, const QVariant& value, int minimum = 0,
+                      int maximum = 0)
     {
         PropertyItem* r = MakeRow(grid(), QLatin1String(key), 524, kind, value, nullptr);
         SetBounds(r, minimum, maximum, 5);
@@ -34,7 +38,10 @@ protected:
             s->SelectCtrlMulti(c, true);
         }
     }
-    int member(SheetControl* e, const char* name) { return ReadPropOr(e, QLatin1String(name)).toInt(); }
+    int member(SheetControl* e, const char* name)
+    {
+        return ReadPropOr(e, QLatin1String(name)).toInt();
+    }
 };
 
 } // namespace
@@ -53,7 +60,10 @@ TEST_F(ApplyEditTest, ALineEndIsWrittenOnlyWithinItsLimitsAndOnTheGrid)
         int committed;
         int twips, otherTwips; // of the line shown and of the other selected line
         double shown;
-    } cases[] = {{12, 150, 300, 10}, {15, 225, 225, 15}, {105, 225, 225, 15}, {-5, 225, 225, 15},
+    } cases[] = {{12, 150, 300, 10},
+                 {15, 225, 225, 15},
+                 {105, 225, 225, 15},
+                 {-5, 225, 225, 15},
                  {20, 300, 300, 20}};
     for (const auto& c : cases) {
         grid().commitValue(x2, c.committed);
@@ -153,8 +163,11 @@ TEST_F(ApplyEditTest, BusLevelAndAddressModeOfferAndWithdrawTheirDependentRows)
         PropertyItem* changed;
         int value;
         bool iface, ip, system;
-    } cases[] = {{level, 3, false, true, true}, {level, 4, true, true, true},  {mode, 0, true, true, false},
-                 {mode, 1, true, false, true},  {level, 3, false, false, true}};
+    } cases[] = {{level, 3, false, true, true},
+                 {level, 4, true, true, true},
+                 {mode, 0, true, true, false},
+                 {mode, 1, true, false, true},
+                 {level, 3, false, false, true}};
     for (const auto& c : cases) {
         grid().commitValue(c.changed, c.value);
         EXPECT_EQ(iface->Shown(), c.iface) << c.changed->Key().toStdString() << c.value;
@@ -206,10 +219,12 @@ TEST_F(ApplyEditTest, AValueCommittedWhileASheetIsFilledOrAnEditRunsChangesNothi
     show(a);
     PropertyItem* tag = row("TAGSTRING", ItemKindText, "");
     PropertyItem* ip = row("SERVERIP", ItemKindText, "");
+    gl().glModified = false;
     gl().glPropFilling = true;
     grid().commitValue(tag, QStringLiteral("during fill"));
     gl().glPropFilling = false;
     EXPECT_TRUE(device(a)->TagString.isEmpty());
+    EXPECT_FALSE(gl().glModified);
 
     // A value committed while an edit is being applied (here by the
     // element's own write) is turned away.
@@ -220,6 +235,8 @@ TEST_F(ApplyEditTest, AValueCommittedWhileASheetIsFilledOrAnEditRunsChangesNothi
     EXPECT_TRUE(device(a)->TagString.isEmpty());
     EXPECT_EQ(device(a)->ServerIp, QStringLiteral("1.2.3.4"));
     EXPECT_FALSE(window->applying());
+    // An applied edit leaves the project to be saved.
+    EXPECT_TRUE(gl().glModified);
 }
 
 TEST_F(ApplyEditTest, ALayerOfALineGoesToTheSheetsLineLayers)
@@ -253,4 +270,77 @@ TEST_F(ApplyEditTest, PanelsOfTheSameGatewayTakeTheNewRefreshTime)
     EXPECT_EQ(device(p2)->TimeRefresh, 4);
     EXPECT_EQ(device(p3)->TimeRefresh, 0);
     EXPECT_EQ(device(p4)->TimeRefresh, 0);
+}
+
+TEST_F(ApplyEditTest, AStyleOrPictureSizeRefreshesTheRowsThatFollowIt)
+{
+    SheetControl* button = place(sheet, "ComandoW", 1);
+    show(button);
+    PropertyItem* style = row("APPEARANCE", ItemKindChoice, 0);
+    const char* followers[] = {"BACKCOLORUP", "BACKCOLORDOWN", "BACKOVER", "BACKCOLOR",
+                               "CAPTIONEFFECT"};
+    for (const char* k : followers)
+        row(k, ItemKindColour, -1);
+    grid().commitValue(style, 5);
+    int expected[] = {6, 7, 8, 9, 1};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(grid().FindItem(QLatin1String(followers[i]))->Value().toInt(), expected[i])
+            << followers[i];
+
+    PropertyItem* size = row("TIPOIMM", ItemKindChoice, 1);
+    PropertyItem* width = row("WIDTH", ItemKindNumber, 0);
+    PropertyItem* height = row("HEIGHT", ItemKindNumber, 0);
+    grid().commitValue(size, 3);
+    EXPECT_DOUBLE_EQ(width->Value().toDouble(), 60);
+    EXPECT_DOUBLE_EQ(height->Value().toDouble(), 30);
+}
+
+TEST_F(ApplyEditTest, ALabelsTextAndOrientationAreRenderedAgainOnEverySelectedLabel)
+{
+    SheetControl* label = place(sheet, "LabelW", 1);
+    SheetControl* other = place(sheet, "LabelW", 2);
+    SheetControl* picture = place(sheet, "imageW", 1);
+    show(label, {label, other, picture});
+    grid().commitValue(row("DATAFIELD", ItemKindChoice, "0"), QStringLiteral("1"));
+    grid().commitValue(row("CAPTION", ItemKindText, ""), QStringLiteral("ab"));
+    for (SheetControl* l : {label, other}) {
+        EXPECT_EQ(ReadPropOr(l, QStringLiteral("DataFIELD")).toString(), QStringLiteral("1"));
+        EXPECT_EQ(ReadPropOr(l, QStringLiteral("Caption")).toString(), QStringLiteral("a\r\nb"));
+    }
+    // Links: a label's sheet link reaches labels only, a picture's pictures only.
+    grid().commitValue(row("LINKITEM", ItemKindChoice, "0"), QStringLiteral("2"));
+    EXPECT_EQ(ReadPropOr(other, QStringLiteral("LinkItem")).toString(), QStringLiteral("2"));
+    EXPECT_NE(ReadPropOr(picture, QStringLiteral("DataMember")).toString(), QStringLiteral("2"));
+    show(label, {label, picture});
+    grid().commitValue(row("DATAMEMBER", ItemKindChoice, "0"), QStringLiteral("3"));
+    EXPECT_NE(ReadPropOr(picture, QStringLiteral("DataMember")).toString(), QStringLiteral("3"));
+}
+
+TEST_F(ApplyEditTest, AChoiceMadeInTheGridsEditorIsAppliedAndTheGridRedrawnSafely)
+{
+    SheetControl* a = place(sheet, "AttLuciW", 1);
+    show(a);
+    grid().BeginListUpdate();
+    PropertyItem* mode = row("ADDRESSMODE", ItemKindChoice, 0);
+    AddAddressModeChoices(mode);
+    PropertyItem* ip = row("SERVERIP", ItemKindText, "");
+    PropertyItem* system = row("SYSTEMADDRESS", ItemKindNumber, 0);
+    grid().EndListUpdate();
+    window->show();
+    QTreeWidget* view = grid().view();
+    view->setCurrentItem(grid().viewItem(mode));
+    view->editItem(grid().viewItem(mode), 1);
+    auto* combo = view->viewport()->findChild<QComboBox*>();
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(1);
+    QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, combo));
+    QMetaObject::invokeMethod(
+        view, "closeEditor", Q_ARG(QWidget*, combo),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device(a)->AddressMode, 1);
+    EXPECT_FALSE(ip->Shown());
+    EXPECT_TRUE(system->Shown());
+    EXPECT_TRUE(grid().viewItem(ip)->isHidden());
+    EXPECT_FALSE(grid().viewItem(system)->isHidden());
 }

@@ -28,14 +28,14 @@ public:
 
 void panelSheet(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    MakeRow(grid, QStringLiteral("ETICHETTA"), 524, ItemKindText, ReadPropOr(e, QStringLiteral("Etichetta")),
-            cats.Aspetto, true);
+    MakeRow(grid, QStringLiteral("ETICHETTA"), 524, ItemKindText,
+            ReadPropOr(e, QStringLiteral("Etichetta")), cats.Aspetto, true);
 }
 
 void labelSheet(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    MakeRow(grid, QStringLiteral("CAPTION"), 524, ItemKindText, ReadPropOr(e, QStringLiteral("Caption")),
-            cats.Aspetto);
+    MakeRow(grid, QStringLiteral("CAPTION"), 524, ItemKindText,
+            ReadPropOr(e, QStringLiteral("Caption")), cats.Aspetto);
     // A key the kind's rows made already is found, not made again.
     MakeRow(grid, QStringLiteral("INDEX"), 524, ItemKindNumber, 99, cats.Identificazione, true);
 }
@@ -52,7 +52,8 @@ TEST_F(BuilderTest, TheSheetBackgroundShowsItsColourAndPictureOnly)
 {
     sheet->pctWork->setBackColor(0x123456);
     BuildPropList(sheet->pctWork, grid(), true, false);
-    EXPECT_EQ(keysOf(grid()), (kCategories + QStringList{QStringLiteral("BACKCOLOR"), QStringLiteral("PICTURE")}));
+    EXPECT_EQ(keysOf(grid()),
+              (kCategories + QStringList{QStringLiteral("BACKCOLOR"), QStringLiteral("PICTURE")}));
     QStringList captions;
     for (PropertyItem* r : grid().ItemList())
         captions << r->Caption();
@@ -72,7 +73,8 @@ TEST_F(BuilderTest, TheSheetBackgroundShowsItsColourAndPictureOnly)
     p.fill(Qt::red);
     sheet->imgBack->setPicture(p);
     BuildPropList(sheet->pctWork, grid(), true, false);
-    EXPECT_EQ(grid().FindItem(QStringLiteral("PICTURE"))->Value().toString(), QStringLiteral("Customized"));
+    EXPECT_EQ(grid().FindItem(QStringLiteral("PICTURE"))->Value().toString(),
+              QStringLiteral("Customized"));
 }
 
 TEST_F(BuilderTest, EveryPlacedElementHasAReadOnlyIndexFirstUnderIdentification)
@@ -92,7 +94,8 @@ TEST_F(BuilderTest, EveryPlacedElementHasAReadOnlyIndexFirstUnderIdentification)
         EXPECT_EQ(index->Caption(), QStringLiteral("Index"));
         EXPECT_EQ(index->Value().toInt(), c.index) << c.array;
         EXPECT_TRUE(index->ReadOnly());
-        EXPECT_EQ(index->categoryRow(), grid().FindItem(QStringLiteral("Identificazione"))->RowNumber());
+        EXPECT_EQ(index->categoryRow(),
+                  grid().FindItem(QStringLiteral("Identificazione"))->RowNumber());
     }
     CameraManager camera;
     BuildPropList(&camera, grid(), true, false);
@@ -126,12 +129,15 @@ TEST_F(BuilderTest, KindSheetsAndOwnSheetsPlugInByClassAndName)
     SheetControl* panel = place(sheet, "pctWsW", 2);
     device(panel)->Etichetta = QStringLiteral("Gate");
     BuildPropList(panel, grid(), true, false);
-    EXPECT_EQ(keysOf(grid()), (kCategories + QStringList{QStringLiteral("INDEX"), QStringLiteral("ETICHETTA")}));
-    EXPECT_EQ(grid().FindItem(QStringLiteral("ETICHETTA"))->Value().toString(), QStringLiteral("Gate"));
+    EXPECT_EQ(keysOf(grid()),
+              (kCategories + QStringList{QStringLiteral("INDEX"), QStringLiteral("ETICHETTA")}));
+    EXPECT_EQ(grid().FindItem(QStringLiteral("ETICHETTA"))->Value().toString(),
+              QStringLiteral("Gate"));
 
     SheetControl* label = place(sheet, "LabelW", 1);
     BuildPropList(label, grid(), true, false);
-    EXPECT_EQ(keysOf(grid()), (kCategories + QStringList{QStringLiteral("INDEX"), QStringLiteral("CAPTION")}));
+    EXPECT_EQ(keysOf(grid()),
+              (kCategories + QStringList{QStringLiteral("INDEX"), QStringLiteral("CAPTION")}));
     EXPECT_EQ(grid().FindItem(QStringLiteral("INDEX"))->Value().toInt(), 99);
     // Keep mode: the own sheets are left out, found rows take their values again.
     BuildPropList(label, grid(), true, true);
@@ -139,6 +145,60 @@ TEST_F(BuilderTest, KindSheetsAndOwnSheetsPlugInByClassAndName)
 
     EXPECT_EQ(replaceKindSheet("WSData", oldPanel), panelSheet);
     EXPECT_EQ(replaceOwnSheet("LABELW", oldLabel), labelSheet);
+}
+
+namespace {
+
+void genericRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindNumber, 1, cats.Posizione, true);
+}
+
+void lineRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("X1"), 531, ItemKindNumber, 1, cats.Posizione);
+}
+
+void probeRows(QObject*, PropertyList& grid, const PropCategories& cats)
+{
+    MakeRow(grid, QStringLiteral("TAGSTRING"), 524, ItemKindText, "", cats.Configurazione);
+}
+
+} // namespace
+
+TEST_F(BuilderTest, TheKindDecidesBetweenItsBuilderTheGenericRowsAndTheLineRows)
+{
+    PropSheetBuilder oldGeneric = replaceGenericSheet(genericRows);
+    PropSheetBuilder oldLine = replaceLineSheet(lineRows);
+    PropSheetBuilder oldProbe = replaceKindSheet("Sonda", probeRows);
+    PropSheetBuilder oldLabel = replaceOwnSheet("LABELW", labelSheet);
+    const struct
+    {
+        const char* array;
+        QStringList rows; // after the categories
+    } cases[] = {
+        {"LineW", {"INDEX", "X1"}},
+        {"LabelW", {"INDEX", "LEFT", "CAPTION"}},
+        {"ShapeW", {"INDEX", "LEFT"}},
+        {"AttLuciW", {"INDEX", "LEFT"}},
+        {"SondaW", {"INDEX", "TAGSTRING"}},
+        {"AmpliW", {"INDEX"}}, // a kind whose sheet is not there yet gets no generic rows
+    };
+    for (const auto& c : cases) {
+        SheetControl* e = place(sheet, c.array, 1);
+        ASSERT_TRUE(e) << c.array;
+        BuildPropList(e, grid(), true, false);
+        EXPECT_EQ(keysOf(grid()), kCategories + c.rows) << c.array;
+    }
+    // The sheet surface goes to the generic builder too (the real one adds
+    // nothing for it); it never gets the index row.
+    BuildPropList(sheet->pctWork, grid(), true, false);
+    EXPECT_EQ(keysOf(grid()), (kCategories + QStringList{"LEFT", "BACKCOLOR", "PICTURE"}));
+
+    replaceGenericSheet(oldGeneric);
+    replaceLineSheet(oldLine);
+    replaceKindSheet("Sonda", oldProbe);
+    replaceOwnSheet("LABELW", oldLabel);
 }
 
 #include "BuilderTest.moc"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTreeWidget>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTreeWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_F(GridTest, RowsAreFoundByKeyOrPositionAndShowUnderTheirCategory)
     grid.BeginListUpdate();
     PropertyItem* ident = category("Identificazione");
     PropertyItem* index = MakeRow(grid, QStringLiteral("Index"), 524, ItemKindNumber, 3, ident);
-    PropertyItem* hidden = MakeRow(grid, QStringLiteral("serverip"), 524, ItemKindText, "1.2.3.4", ident);
+    PropertyItem* hidden =
+        MakeRow(grid, QStringLiteral("serverip"), 524, ItemKindText, "1.2.3.4", ident);
     hidden->setShown(false);
     // Inside the bracket nothing shows yet.
     EXPECT_EQ(grid.view()->topLevelItemCount(), 0);
@@ -94,9 +95,11 @@ TEST_F(GridTest, EditorsGiveTheChoicesValueAndKeepNumbersAndTextsInBounds)
     PropertyItem* cat = category("Configurazione");
     PropertyItem* choice = MakeRow(grid, QStringLiteral("LIVELLOZBL"), 524, ItemKindChoice, 4, cat);
     AddBusLevelChoices(choice);
-    PropertyItem* number = MakeRow(grid, QStringLiteral("ADDINTERFACEZBL"), 524, ItemKindNumber, 2, cat);
+    PropertyItem* number =
+        MakeRow(grid, QStringLiteral("ADDINTERFACEZBL"), 524, ItemKindNumber, 2, cat);
     SetBounds(number, 0, 15, 1);
-    PropertyItem* text = MakeRow(grid, QStringLiteral("SYSTEMADDRESS"), 524, ItemKindText, "12", cat);
+    PropertyItem* text =
+        MakeRow(grid, QStringLiteral("SYSTEMADDRESS"), 524, ItemKindText, "12", cat);
     text->setAllowedChars(QStringLiteral("0123456789"));
     text->setMaximum(3);
     grid.show();
@@ -112,8 +115,9 @@ TEST_F(GridTest, EditorsGiveTheChoicesValueAndKeepNumbersAndTextsInBounds)
         ASSERT_TRUE(editor);
         act(editor);
         QMetaObject::invokeMethod(grid.view(), "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(grid.view(), "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        QMetaObject::invokeMethod(
+            grid.view(), "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     };
     edit(choice, [](QWidget* e) { qobject_cast<QComboBox*>(e)->setCurrentIndex(0); });
     EXPECT_EQ(choice->Value().toInt(), 3);
@@ -130,7 +134,8 @@ TEST_F(GridTest, EditorsGiveTheChoicesValueAndKeepNumbersAndTextsInBounds)
 
 TEST_F(GridTest, TheDotsButtonOfAPictureRowRaisesButtonClick)
 {
-    PropertyItem* row = MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture, "(None)", nullptr);
+    PropertyItem* row =
+        MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture, "(None)", nullptr);
     QSignalSpy pressed(&grid, &PropertyList::ItemButtonClick);
     grid.pressButton(row);
     ASSERT_EQ(pressed.count(), 1);
@@ -141,7 +146,8 @@ TEST_F(GridTest, TheDotsButtonOfAPictureRowRaisesButtonClick)
 
 TEST_F(GridTest, ChoicesMatchTheirValueAsNumbers)
 {
-    PropertyItem* row = MakeRow(grid, QStringLiteral("INVISIBLERUNTIME"), 524, ItemKindChoice, -1, nullptr);
+    PropertyItem* row =
+        MakeRow(grid, QStringLiteral("INVISIBLERUNTIME"), 524, ItemKindChoice, -1, nullptr);
     AddYesNoChoices(row);
     const PropertyValueList& list = row->ValueList();
     ASSERT_TRUE(list.MatchingEntry(-1));
@@ -153,7 +159,8 @@ TEST_F(GridTest, ChoicesMatchTheirValueAsNumbers)
 
 TEST_F(GridTest, TheGridTakesItsOwnTextsFromItsFile)
 {
-    const QString path = writeFile(QStringLiteral("texts.lgd"), "35\tFrom file\nnot a line\n36\tOther\n");
+    const QString path =
+        writeFile(QStringLiteral("texts.lgd"), "35\tFrom file\nnot a line\n36\tOther\n");
     PropertyTextTable t;
     EXPECT_FALSE(t.LoadTextFile(this->path(QStringLiteral("missing.lgd"))));
     EXPECT_TRUE(t.LoadTextFile(path));
@@ -168,7 +175,8 @@ TEST_F(GridTest, AKeyMadeTwiceByMakersThatFindFirstIsOneRow)
     PropertyItem* cat = category("Posizione");
     PropertyItem* first = MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindNumber, 10, cat, true);
     AddChoice(first, 537, 0);
-    PropertyItem* second = MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindChoice, 20, cat, true);
+    PropertyItem* second =
+        MakeRow(grid, QStringLiteral("LEFT"), 531, ItemKindChoice, 20, cat, true);
     AddChoice(second, 538, 1);
     EXPECT_EQ(first, second);
     EXPECT_EQ(grid.count(), 2);
@@ -205,6 +213,24 @@ TEST_F(PropTest, TheWindowPutsItsListsAtTheTopAndTheGridBelowThem)
     EXPECT_EQ(window->cmbItemText->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(window->cmbItem->geometry(), window->cmbItemText->geometry());
     EXPECT_EQ(window->cmbItemText->width(), 300);
-    EXPECT_EQ(window->LwProp->geometry(), QRect(0, window->cmbItem->height() + 2, 300,
-                                                400 - window->cmbItem->height() - 2));
+    EXPECT_EQ(window->LwProp->geometry(),
+              QRect(0, window->cmbItem->height() + 2, 300, 400 - window->cmbItem->height() - 2));
+}
+
+TEST_F(GridTest, AGatewayPasswordRowNeverShowsThePassword)
+{
+    PropertyItem* pwd =
+        MakeRow(grid, QStringLiteral("PwdOpen"), 524, ItemKindText, "12345", nullptr);
+    PropertyItem* ip =
+        MakeRow(grid, QStringLiteral("ServerIp"), 524, ItemKindText, "10.0.0.1", nullptr);
+    grid.show();
+    EXPECT_TRUE(pwd->Masked());
+    EXPECT_FALSE(ip->Masked());
+    EXPECT_EQ(grid.viewItem(pwd)->text(1), QStringLiteral("********"));
+    EXPECT_EQ(grid.viewItem(ip)->text(1), QStringLiteral("10.0.0.1"));
+    grid.view()->editItem(grid.viewItem(pwd), 1);
+    auto* editor = grid.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pwd->Value().toString(), QStringLiteral("12345")); // the value itself is kept
 }

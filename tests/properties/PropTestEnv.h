@@ -23,12 +23,36 @@ class FakeDevice : public QWidget
     Q_PROPERTY(int LivelloZBL MEMBER LivelloZBL)
     Q_PROPERTY(int AddressMode MEMBER AddressMode)
     Q_PROPERTY(QString Echo READ echo WRITE setEcho)
+    Q_PROPERTY(int Appearance READ Appearance WRITE setAppearance)
+    Q_PROPERTY(int BackColorUp MEMBER BackColorUp)
+    Q_PROPERTY(int BackColorDown MEMBER BackColorDown)
+    Q_PROPERTY(int Backover MEMBER Backover)
+    Q_PROPERTY(int BackColor MEMBER BackColor)
+    Q_PROPERTY(int CaptionEffect MEMBER CaptionEffect)
+    Q_PROPERTY(int TipoIMM READ TipoIMM WRITE setTipoIMM)
 
 public:
     using QWidget::QWidget;
     QString Etichetta, ServerIp, PwdOpen, TagString, StopTooltip;
     int TimeRefresh = 0, LivelloZBL = 4, AddressMode = 0;
     bool InvisibleRunTime = false;
+    // A style sets the colours and the caption effect that go with it.
+    int Appearance() const { return m_appearance; }
+    void setAppearance(int v)
+    {
+        m_appearance = v;
+        BackColorUp = v + 1, BackColorDown = v + 2, Backover = v + 3, BackColor = v + 4,
+        CaptionEffect = v % 4;
+    }
+    // A picture size resizes the widget: 20 pixels a step.
+    int TipoIMM() const { return m_tipo; }
+    void setTipoIMM(int v)
+    {
+        m_tipo = v;
+        resize(20 * v, 10 * v);
+    }
+    int BackColorUp = 0, BackColorDown = 0, Backover = 0, BackColor = 0, CaptionEffect = 0;
+    int m_appearance = 0, m_tipo = 1;
     // Runs when Echo is written.
     std::function<void()> onEcho;
     QString echo() const { return {}; }

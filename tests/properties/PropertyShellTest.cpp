@@ -1,4 +1,6 @@
 #include "app/AppState.h"
+#include "page/PageHost.h"
+#include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "properties/frmProp.h"
 #include "tests/shell/SheetCommandFixture.h"
@@ -51,4 +53,19 @@ TEST_F(PropertyShellTest, SelectingAnElementOnTheSheetShowsItsSheetAndTheLockDis
     EXPECT_FALSE(w->cmbItemText->isEnabled());
     main->propertyWindow().setEditing(true);
     EXPECT_TRUE(w->cmbItemText->isEnabled());
+}
+
+TEST_F(PropertyShellTest, ACapturedColourGoesIntoTheCurrentRowAndOntoTheSheet)
+{
+    auto* w = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+    main->propertyWindow().ShowPropSelection(sheet->pctWork);
+    EXPECT_EQ(w->MyObj, sheet->pctWork);
+    PropertyItem* colour = w->LwProp->FindItem(QStringLiteral("BACKCOLOR"));
+    ASSERT_TRUE(colour);
+    colour->setSelected(true);
+    gl().glColourCapture = true;
+    pageHost().SetSelectedPropValue(0x00FF00u);
+    EXPECT_EQ(sheet->pctWork->BackColor(), 0x00FF00u);
+    EXPECT_EQ(colour->Value().toUInt(), 0x00FF00u);
+    EXPECT_FALSE(gl().glColourCapture);
 }

@@ -1,7 +1,7 @@
+#include "properties/ShowSelection.h"
 #include "app/AppState.h"
 #include "page/frmWork.h"
 #include "properties/PropertySheets.h"
-#include "properties/ShowSelection.h"
 #include "tests/properties/PropTestEnv.h"
 
 #include <QComboBox>
@@ -64,8 +64,8 @@ TEST_F(ShowSelectionTest, OneElementShowsItsWholeSheetAndLeavesTheListsAlone)
     SheetControl* a = place(sheet, "AttLuciW", 1);
     select({a});
     ShowPropSelection(a, grid());
-    EXPECT_EQ(keysOf(grid()), (QStringList{"Identificazione", "Posizione", "Aspetto", "Configurazione", "INDEX",
-                                           "LAYER", "LEFT", "WIDTH"}));
+    EXPECT_EQ(keysOf(grid()), (QStringList{"Identificazione", "Posizione", "Aspetto",
+                                           "Configurazione", "INDEX", "LAYER", "LEFT", "WIDTH"}));
     EXPECT_EQ(window->MyObj, a);
     EXPECT_EQ(window->cmbItem->currentIndex(), 1);
     EXPECT_EQ(window->cmbItemText->currentIndex(), 1);
@@ -92,8 +92,8 @@ TEST_F(ShowSelectionTest, MixedKindsKeepOnlyTheRowsWhoseCaptionsEverySheetHas)
     SheetControl* l2 = place(sheet, "LabelW", 2);
     select({l, a, l2});
     ShowPropSelection(a, grid());
-    EXPECT_EQ(keysOf(grid()),
-              (QStringList{"Identificazione", "Posizione", "Aspetto", "Configurazione", "LAYER", "LEFT"}));
+    EXPECT_EQ(keysOf(grid()), (QStringList{"Identificazione", "Posizione", "Aspetto",
+                                           "Configurazione", "LAYER", "LEFT"}));
     // The values are the current element's.
     EXPECT_EQ(grid().FindItem(QStringLiteral("LEFT"))->Value().toInt(), 10);
     EXPECT_EQ(window->MyObj, a);
