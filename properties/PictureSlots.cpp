@@ -6,8 +6,8 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
-#include "properties/PropRows.h"
 #include "platform/Twips.h"
+#include "properties/PropRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ struct Slot
 struct SlotRow
 {
     std::array<const char*, 5> names; // element names (upper case); nullptr ends
-    std::array<Slot, 6> members;       // {nullptr, nullptr} ends
+    std::array<Slot, 6> members;      // {nullptr, nullptr} ends
 };
 
 // The picture members of the widget kinds, by element name and row key.
@@ -118,7 +118,8 @@ QString pathBehind(const QObject* element, const QString& name, const QString& k
         for (const SkinDefault& d : kSkinDefaults) {
             if (name != QLatin1String(d.name) || key != QLatin1String(d.key))
                 continue;
-            const QString own = ReadProp(element, QLatin1String(d.member), v) ? v.toString() : QString();
+            const QString own =
+                ReadProp(element, QLatin1String(d.member), v) ? v.toString() : QString();
             if (!own.isEmpty())
                 return own;
             return gl().glSkinFolder + QLatin1Char('/') + QLatin1String(d.file);

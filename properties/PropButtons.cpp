@@ -92,9 +92,11 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
 void ConnectSheetEditors(frmProp& window)
 {
     InstallOwnSheets();
-    QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window, [&window](PropertyItem* row) {
-        PropertyList& grid = *window.LwProp;
-        PropItemButtonClick(row, window.MyObj.data(), grid,
-                            [&grid] { ShowPropSelection(gl().glCurrentCtrl.data(), grid, nullptr); });
-    });
+    QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
+                     [&window](PropertyItem* row) {
+                         PropertyList& grid = *window.LwProp;
+                         PropItemButtonClick(row, window.MyObj.data(), grid, [&grid] {
+                             ShowPropSelection(gl().glCurrentCtrl.data(), grid, nullptr);
+                         });
+                     });
 }

@@ -6,7 +6,6 @@
 #include "platform/TextNumber.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -71,7 +71,8 @@ frmGruppi::frmGruppi(QWidget* owner) : QDialog(owner)
     lblPrompt->setWordWrap(true);
 
     auto* grid = new QGridLayout;
-    const auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    const auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     for (int i = 0; i < FieldCount; ++i) {
         auto* label = new QLabel(this);
         setTag(label, kFirstFieldLabel + i);
@@ -193,7 +194,8 @@ bool frmGruppi::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const int index = int(std::find(txtGruppo.begin(), txtGruppo.end(), watched) - txtGruppo.begin());
+    const int index =
+        int(std::find(txtGruppo.begin(), txtGruppo.end(), watched) - txtGruppo.begin());
     if (index >= FieldCount)
         return QDialog::eventFilter(watched, event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

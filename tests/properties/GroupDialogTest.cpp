@@ -93,7 +93,8 @@ TEST_F(GroupDialogTest, AGroupGivenTwiceIsRefusedAndTheDialogStaysOpen)
     setFields(d, {"5", "0", "05"});
     d.cmdOK->click();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].prompt, QStringLiteral("Cannot select the same group twice for selected object."));
+    EXPECT_EQ(shown[0].prompt,
+              QStringLiteral("Cannot select the same group twice for selected object."));
     EXPECT_EQ(shown[0].title, QStringLiteral("Attention"));
     EXPECT_EQ(shown[0].style, 48);
     EXPECT_FALSE(d.lcOK);

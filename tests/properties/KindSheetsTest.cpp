@@ -36,7 +36,10 @@ struct Built
         return out;
     }
     int size() const { return int(rows().size()); }
-    PropertyItem* operator[](const char* key) const { return grid->FindItem(QString::fromLatin1(key)); }
+    PropertyItem* operator[](const char* key) const
+    {
+        return grid->FindItem(QString::fromLatin1(key));
+    }
     int countIn(const PropertyItem* category) const
     {
         const QList<PropertyItem*> all = rows();
@@ -103,9 +106,15 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
 {
     SheetControl* a = add(QStringLiteral("AttLuciW"));
     const QList<QPair<const char*, QVariant>> set = {
-        {"InvisibleRunTime", true}, {"AllarmON", true},     {"AllarmOFF", false},
-        {"PictureOn", "/no/such/file.gif"}, {"PictureOff", ""}, {"Gruppi", "|3|12|"},
-        {"TipoIMM", 4},             {"Configuratore_M", 7}, {"MonoDirezionale", true},
+        {"InvisibleRunTime", true},
+        {"AllarmON", true},
+        {"AllarmOFF", false},
+        {"PictureOn", "/no/such/file.gif"},
+        {"PictureOff", ""},
+        {"Gruppi", "|3|12|"},
+        {"TipoIMM", 4},
+        {"Configuratore_M", 7},
+        {"MonoDirezionale", true},
         {"TagString", "Hall"},
     };
     for (const auto& [name, value] : set)
@@ -113,11 +122,13 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
 
     const Built rows = build(LoadPropAttLuci, a);
     EXPECT_EQ(rows.keys(),
-              QStringList({"INVISIBLERUNTIME", "TAGSTRING", "PICTUREGUASTO", "PICTUREON", "PICTUREOFF",
-                           "PICTUREUNKNOW", "TIPOIMM", "MASKCOLOR", "ALLARMGUASTO", "ALLARMOFF", "ALLARMON",
-                           "AZIONABILE", "ATTMODE", "MONODIREZIONALE", "ADDINTERFACEZBL", "LIVELLOZBL",
-                           "PWDOPEN", "SERVERIP", "SYSTEMADDRESS", "ADDRESSMODE", "GRUPPI",
-                           "CONFIGURATORE_M", "CONFIGURATORE_PL", "CONFIGURATORE_A"}));
+              QStringList(
+                  {"INVISIBLERUNTIME", "TAGSTRING",       "PICTUREGUASTO",    "PICTUREON",
+                   "PICTUREOFF",       "PICTUREUNKNOW",   "TIPOIMM",          "MASKCOLOR",
+                   "ALLARMGUASTO",     "ALLARMOFF",       "ALLARMON",         "AZIONABILE",
+                   "ATTMODE",          "MONODIREZIONALE", "ADDINTERFACEZBL",  "LIVELLOZBL",
+                   "PWDOPEN",          "SERVERIP",        "SYSTEMADDRESS",    "ADDRESSMODE",
+                   "GRUPPI",           "CONFIGURATORE_M", "CONFIGURATORE_PL", "CONFIGURATORE_A"}));
     EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 8);
     EXPECT_EQ(rows.countIn(rows.cats.Configurazione), 16);
 
@@ -127,9 +138,15 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
         QVariant value;
     };
     const Expect values[] = {
-        {"INVISIBLERUNTIME", -1}, {"ALLARMON", 1},        {"ALLARMOFF", 0},
-        {"PICTUREON", "Customized"}, {"PICTUREOFF", "(default)"}, {"GRUPPI", "3,12"},
-        {"TIPOIMM", 4},           {"CONFIGURATORE_M", 7}, {"MONODIREZIONALE", 1},
+        {"INVISIBLERUNTIME", -1},
+        {"ALLARMON", 1},
+        {"ALLARMOFF", 0},
+        {"PICTUREON", "Customized"},
+        {"PICTUREOFF", "(default)"},
+        {"GRUPPI", "3,12"},
+        {"TIPOIMM", 4},
+        {"CONFIGURATORE_M", 7},
+        {"MONODIREZIONALE", 1},
         {"TAGSTRING", "Hall"},
     };
     for (const Expect& e : values)
@@ -175,11 +192,12 @@ TEST_F(KindSheetsTest, TheShutterMoverSheetHasItsStatePicturesAndAlarms)
     m->setMember(QStringLiteral("Gruppi"), QString());
     const Built rows = build(LoadPropMovimentatore, m);
     EXPECT_EQ(rows.keys(),
-              QStringList({"INVISIBLERUNTIME", "TAGSTRING", "PICTUREGUASTO", "PICTURESTOP", "PICTURESU",
-                           "PICTUREGIU", "PICTUREUNKNOW", "PICTUREACTSTOP", "TIPOIMM", "MASKCOLOR",
-                           "ALLARMGUASTO", "ALLARMSTOP", "ALLARMSU", "ALLARMGIU", "AZIONABILE",
-                           "MONODIREZIONALE", "ADDINTERFACEZBL", "LIVELLOZBL", "PWDOPEN", "SERVERIP",
-                           "SYSTEMADDRESS", "ADDRESSMODE", "GRUPPI", "CONFIGURATORE_M",
+              QStringList({"INVISIBLERUNTIME", "TAGSTRING",      "PICTUREGUASTO", "PICTURESTOP",
+                           "PICTURESU",        "PICTUREGIU",     "PICTUREUNKNOW", "PICTUREACTSTOP",
+                           "TIPOIMM",          "MASKCOLOR",      "ALLARMGUASTO",  "ALLARMSTOP",
+                           "ALLARMSU",         "ALLARMGIU",      "AZIONABILE",    "MONODIREZIONALE",
+                           "ADDINTERFACEZBL",  "LIVELLOZBL",     "PWDOPEN",       "SERVERIP",
+                           "SYSTEMADDRESS",    "ADDRESSMODE",    "GRUPPI",        "CONFIGURATORE_M",
                            "CONFIGURATORE_PL", "CONFIGURATORE_A"}));
     EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 10);
     EXPECT_EQ(rows["ALLARMSU"]->Value().toInt(), 1);
@@ -199,13 +217,16 @@ TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
     b->setMember(QStringLiteral("Font"), font);
     const Built rows = build(LoadPropComando, b);
     EXPECT_EQ(rows.keys(),
-              QStringList({"INVISIBLERUNTIME", "SEGUIDIMMER", "VEDISLIDER", "ADDINTERFACEZBL",
-                           "LIVELLOZBL", "PWDOPEN", "SERVERIP", "SYSTEMADDRESS", "ADDRESSMODE",
-                           "NUMPULSANTE", "CONFIGURATORE_AUX", "CONFIGURATORE_SPE", "CONFIGURATORE_M",
-                           "CONFIGURATORE_PL", "CONFIGURATORE_A", "TAGSTRING", "CAPTIONALIGN",
-                           "PICTUREPOSITION", "PICTUREDOWN", "PICTUREUP", "FONT", "FORECOLOR",
-                           "CAPTIONEFFECT", "CAPTIONDOWN", "CAPTIONUP", "MASKCOLOR", "BACKOVER",
-                           "BACKCOLORDOWN", "BACKCOLORUP", "APPEARANCE"}));
+              QStringList({"INVISIBLERUNTIME", "SEGUIDIMMER",       "VEDISLIDER",
+                           "ADDINTERFACEZBL",  "LIVELLOZBL",        "PWDOPEN",
+                           "SERVERIP",         "SYSTEMADDRESS",     "ADDRESSMODE",
+                           "NUMPULSANTE",      "CONFIGURATORE_AUX", "CONFIGURATORE_SPE",
+                           "CONFIGURATORE_M",  "CONFIGURATORE_PL",  "CONFIGURATORE_A",
+                           "TAGSTRING",        "CAPTIONALIGN",      "PICTUREPOSITION",
+                           "PICTUREDOWN",      "PICTUREUP",         "FONT",
+                           "FORECOLOR",        "CAPTIONEFFECT",     "CAPTIONDOWN",
+                           "CAPTIONUP",        "MASKCOLOR",         "BACKOVER",
+                           "BACKCOLORDOWN",    "BACKCOLORUP",       "APPEARANCE"}));
     EXPECT_EQ(rows.countIn(rows.cats.Aspetto), 17);
     EXPECT_EQ(rows.countIn(rows.cats.Configurazione), 13);
     EXPECT_EQ(rows["SEGUIDIMMER"]->Value().toInt(), 1);
@@ -254,7 +275,9 @@ TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
         {3, 2, false, false, true},
     };
     const QList<QPair<const char*, PropSheetBuilder>> kinds = {
-        {"AttLuciW", LoadPropAttLuci}, {"MovimentaW", LoadPropMovimentatore}, {"ComandoW", LoadPropComando}};
+        {"AttLuciW", LoadPropAttLuci},
+        {"MovimentaW", LoadPropMovimentatore},
+        {"ComandoW", LoadPropComando}};
     int index = 1;
     for (const auto& [array, builder] : kinds) {
         for (const Case& c : cases) {
@@ -289,9 +312,10 @@ TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
     SheetControl* label = add(QStringLiteral("LabelW"));
     SheetControl* shape = add(QStringLiteral("ShapeW"));
     SheetControl* image = add(QStringLiteral("imageW"));
-    EXPECT_EQ(build(LoadPropLabel, label).keys(),
-              QStringList({"LINKITEM", "DATAFIELD", "BACKSTYLE", "CAPTION", "BACKCOLOR", "FORECOLOR",
-                           "FONT", "BORDERSTYLE", "AUTOSIZE", "ALIGNMENT", "WORDWRAP"}));
+    EXPECT_EQ(
+        build(LoadPropLabel, label).keys(),
+        QStringList({"LINKITEM", "DATAFIELD", "BACKSTYLE", "CAPTION", "BACKCOLOR", "FORECOLOR",
+                     "FONT", "BORDERSTYLE", "AUTOSIZE", "ALIGNMENT", "WORDWRAP"}));
     const Built shapeRows = build(LoadPropShape, shape);
     EXPECT_EQ(shapeRows.keys(), QStringList({"BACKCOLOR", "BORDERSTYLE", "LINKITEM"}));
     EXPECT_EQ(shapeRows["LINKITEM"]->categoryRow(), shapeRows.cats.Configurazione->RowNumber());
@@ -316,7 +340,8 @@ TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
     QPixmap picture(4, 4);
     picture.fill(Qt::blue);
     image->setMember(QStringLiteral("Picture"), picture);
-    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(), QStringLiteral("Customized"));
+    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(),
+              QStringLiteral("Customized"));
 }
 
 TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone)
@@ -340,7 +365,8 @@ TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone
         const Built imageRows = build(LoadPropImage, image);
         for (const PropertyItem* row : {labelRows["LINKITEM"], imageRows["DATAMEMBER"]}) {
             EXPECT_EQ(row->Value().toString(), QString::fromLatin1(c.shown)) << c.link;
-            EXPECT_EQ(choicesOf(row), (Choices{{"none", 0}, {"Hall", 1}, {"Garden", 3}, {"Attic", 2}}));
+            EXPECT_EQ(choicesOf(row),
+                      (Choices{{"none", 0}, {"Hall", 1}, {"Garden", 3}, {"Attic", 2}}));
         }
     }
 
@@ -358,11 +384,13 @@ TEST_F(KindSheetsTest, TheBuilderEndsWithTheSheetOfTheElementsKind)
         const char* ownKey; // a key of the kind's own sheet; nullptr: none
     };
     const Case cases[] = {
-        {"AttLuciW", "ATTMODE"},   {"MovimentaW", "PICTUREACTSTOP"}, {"ComandoW", "NUMPULSANTE"},
-        {"LabelW", "WORDWRAP"},    {"ShapeW", "LINKITEM"},           {"imageW", "DATAMEMBER"},
-        {"LineW", nullptr},        {"SondaW", nullptr},
+        {"AttLuciW", "ATTMODE"},     {"MovimentaW", "PICTUREACTSTOP"},
+        {"ComandoW", "NUMPULSANTE"}, {"LabelW", "WORDWRAP"},
+        {"ShapeW", "LINKITEM"},      {"imageW", "DATAMEMBER"},
+        {"LineW", nullptr},          {"SondaW", nullptr},
     };
-    const QStringList ownKeys = {"ATTMODE", "PICTUREACTSTOP", "NUMPULSANTE", "WORDWRAP", "LINKITEM", "DATAMEMBER"};
+    const QStringList ownKeys = {"ATTMODE",  "PICTUREACTSTOP", "NUMPULSANTE",
+                                 "WORDWRAP", "LINKITEM",       "DATAMEMBER"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.array);
         PropertyList grid;

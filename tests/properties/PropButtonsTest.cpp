@@ -5,8 +5,8 @@
 #include "app/frmSelIMG.h"
 #include "properties/PropButtons.h"
 #include "properties/ShowSelection.h"
-#include "properties/frmProp.h"
 #include "properties/frmGruppi.h"
+#include "properties/frmProp.h"
 
 #include <QApplication>
 #include <QLineEdit>
