@@ -216,6 +216,8 @@ bool PictureButtonClick(QObject* shown, const QString& key,
                         const QList<QPointer<SheetControl>>& selection)
 {
     AppState& st = gl();
+    // The element may go while the chooser is open.
+    const QPointer<QObject> guard(shown);
     frmSelIMG chooser(st.glMainWindow);
     chooser.FileSel.clear();
     chooser.Dir1->setPath(st.glLastPictureFolder.isEmpty() ? QDir::currentPath()
@@ -231,7 +233,8 @@ bool PictureButtonClick(QObject* shown, const QString& key,
             SetPropBitmap(element, chooser.FileSel, key);
             ClampToWorkArea(element);
         };
-        store(shown);
+        if (guard)
+            store(guard.data());
         // A copy of the list: storing may make an element leave it.
         const QList<QPointer<SheetControl>> members = selection;
         for (const QPointer<SheetControl>& e : members)

@@ -43,6 +43,7 @@ void setFrameCommandButton(FrameCommandButton branch)
 bool GroupButtonClick(const QString& rowValue, QObject* shown,
                       const QList<QPointer<SheetControl>>& selection)
 {
+    const QPointer<QObject> guard(shown);
     frmGruppi dialog(gl().glMainWindow);
     dialog.lcGRUPPI = TextToGruppi(rowValue);
     dialog.LoadConfig();
@@ -53,13 +54,13 @@ bool GroupButtonClick(const QString& rowValue, QObject* shown,
     for (const QPointer<SheetControl>& e : selection) {
         if (!e)
             continue;
-        shownSelected = shownSelected || e.data() == shown;
+        shownSelected = shownSelected || e.data() == guard.data();
         WriteProp(e.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
     }
     // An element chosen in the object list is shown without being selected:
     // the groups confirmed for it are not lost.
-    if (!shownSelected && shown)
-        WriteProp(shown, QStringLiteral("Gruppi"), dialog.lcGRUPPI);
+    if (!shownSelected && guard)
+        WriteProp(guard.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
     return true;
 }
 
