@@ -141,3 +141,36 @@ TEST_F(PropButtonsTest, ThePropertyWindowShowsTheSheetsAndItsGroupButtonEditsThe
     EXPECT_EQ(shownAgain->Value().toString(), QStringLiteral("4,8"));
     EXPECT_FALSE(window.LwProp->inListUpdate());
 }
+
+TEST_F(PropButtonsTest, EditsInTheActuatorSheetReachTheWidgetAndItsDependentRows)
+{
+    frmProp window;
+    ConnectSheetEditors(window);
+    SheetControl* a = add(QStringLiteral("AttLuciW"), 1);
+    a->setMember(QStringLiteral("LivelloZBL"), 4);
+    a->setMember(QStringLiteral("AddressMode"), 0);
+    select({a});
+    gl().glCurrentCtrl = a;
+    ShowPropSelection(a, *window.LwProp, nullptr);
+    PropertyList& grid = *window.LwProp;
+    auto commit = [&](const char* key, const QVariant& v) {
+        PropertyItem* row = grid.FindItem(QString::fromLatin1(key));
+        ASSERT_TRUE(row) << key;
+        grid.commitValue(row, v);
+    };
+
+    commit("LIVELLOZBL", 3);
+    EXPECT_EQ(get(a, "LivelloZBL").toInt(), 3);
+    EXPECT_FALSE(grid.FindItem(QStringLiteral("ADDINTERFACEZBL"))->Shown());
+    commit("ADDRESSMODE", 1);
+    EXPECT_TRUE(grid.FindItem(QStringLiteral("SYSTEMADDRESS"))->Shown());
+    EXPECT_FALSE(grid.FindItem(QStringLiteral("SERVERIP"))->Shown());
+    commit("ALLARMON", 1);
+    EXPECT_TRUE(get(a, "AllarmON").toBool());
+    EXPECT_EQ(grid.FindItem(QStringLiteral("ALLARMON"))->Value().toInt(), 1);
+    commit("TAGSTRING", "Hall lamp");
+    EXPECT_EQ(get(a, "TagString").toString(), QStringLiteral("Hall lamp"));
+    EXPECT_EQ(get(a, "ToolTipText").toString(), QStringLiteral("Hall lamp"));
+    commit("CONFIGURATORE_A", 10);
+    EXPECT_EQ(get(a, "Configuratore_A").toInt(), 10);
+}
