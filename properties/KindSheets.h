@@ -1,0 +1,23 @@
+#pragma once
+
+#include "properties/PropRows.h"
+
+// The sheets that the property builder holds itself for the light actuator,
+// the shutter mover, the command button, labels, rectangles and pictures:
+// each appends its rows under the categories "Aspetto" and "Configurazione",
+// with the values read from the element by name.
+
+void LoadPropAttLuci(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropMovimentatore(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropComando(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropLabel(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropShape(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropImage(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// The choices of a sheet-link row: "none" (0), then every sheet of the sheet
+// tree in tree order under its name, with its slot as value. Rebuilds the
+// page-name table from the tree first.
+void AddSheetLinkChoices(PropertyItem* row);
+
+// Puts the six sheets into the builder's entries of their kinds.
+void InstallOwnSheets();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QObject;
+class SheetControl;
+
+// The picture rows of the property grid: which member of an element a
+// picture row stands for, which file lies behind it, and the storing of a
+// chosen file. An element keeps a copy of the chosen file in the temporary
+// folder, never the file where the user picked it.
+
+// True for the keys of the rows whose "..." button opens the picture chooser
+// (exact, upper case).
+bool IsPictureRowKey(const QString& key);
+
+// The file behind a picture row: the element's own file, or for a widget
+// state without one the skin's default picture; the empty text when there
+// is none or no file exists at that path.
+QString GetPictureFile(const QObject* element, const QString& key);
+
+// Stores a copy of FileName as the picture the row key names on Cin; the
+// empty FileName removes the element's own picture. A widget whose kind has
+// no such picture row is left as it is, and so is every element when the
+// copy cannot be made or the file holds no picture. False when nothing
+// changed.
+bool SetPropBitmap(QObject* Cin, const QString& FileName, const QString& key);
+
+// Keeps an element within the sheet's work area (glWorkAreaW x glWorkAreaH
+// pixels), each side on its own.
+void ClampToWorkArea(QObject* element);
+
+// The "..." button of a picture row: opens the picture chooser owned by the
+// main window on the shown element's current picture; on Confirm or None
+// stores the choice on the shown element and then on every element of the
+// selection, each clamped to the sheet. The chooser's last folder is kept
+// for the next press. True when the user chose (Confirm or None); the caller
+// then redraws the marks and shows the selection again.
+bool PictureButtonClick(QObject* shown, const QString& key,
+                        const QList<QPointer<SheetControl>>& selection);

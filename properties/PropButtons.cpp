@@ -1,0 +1,103 @@
+#include "properties/PropButtons.h"
+
+#include "app/AppState.h"
+#include "page/PageHost.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
+#include "properties/KindSheets.h"
+#include "properties/PictureSlots.h"
+#include "properties/PropRows.h"
+#include "properties/ShowSelection.h"
+#include "properties/frmGruppi.h"
+#include "properties/frmProp.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+FrameCommandButton& frameCommandButton()
+{
+    static FrameCommandButton branch;
+    return branch;
+}
+
+QList<QPointer<SheetControl>> activeSelection()
+{
+    frmWork* sheet = pageHost().ActiveForm();
+    return sheet ? sheet->glCTRLSelect : QList<QPointer<SheetControl>>();
+}
+
+void redrawMarks()
+{
+    if (frmWork* sheet = pageHost().ActiveForm())
+        sheet->DeselectAll();
+}
+
+} // namespace
+
+void setFrameCommandButton(FrameCommandButton branch)
+{
+    frameCommandButton() = std::move(branch);
+}
+
+bool GroupButtonClick(const QString& rowValue, QObject* shown,
+                      const QList<QPointer<SheetControl>>& selection)
+{
+    const QPointer<QObject> guard(shown);
+    frmGruppi dialog(gl().glMainWindow);
+    dialog.lcGRUPPI = TextToGruppi(rowValue);
+    dialog.LoadConfig();
+    dialog.exec();
+    if (!dialog.lcOK)
+        return false;
+    bool shownSelected = false;
+    for (const QPointer<SheetControl>& e : selection) {
+        if (!e)
+            continue;
+        shownSelected = shownSelected || e.data() == guard.data();
+        WriteProp(e.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
+    }
+    // An element chosen in the object list is shown without being selected:
+    // the groups confirmed for it are not lost.
+    if (!shownSelected && guard)
+        WriteProp(guard.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
+    return true;
+}
+
+void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
+                         const std::function<void()>& refresh)
+{
+    if (!row)
+        return;
+    const QString key = row->Key();
+    if (key == QLatin1String("GRUPPI")) {
+        GroupButtonClick(row->Value().toString(), shown, activeSelection());
+        grid.BeginListUpdate();
+        QCoreApplication::processEvents();
+        redrawMarks();
+        if (refresh)
+            refresh();
+        grid.EndListUpdate();
+    } else if (IsPictureRowKey(key)) {
+        if (PictureButtonClick(shown, key, activeSelection())) {
+            redrawMarks();
+            if (refresh)
+                refresh();
+        }
+    } else if (key == QLatin1String("COMANDOOPEN")) {
+        if (frameCommandButton())
+            frameCommandButton()(shown);
+    }
+}
+
+void ConnectSheetEditors(frmProp& window)
+{
+    InstallOwnSheets();
+    QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
+                     [&window](PropertyItem* row) {
+                         PropertyList& grid = *window.LwProp;
+                         PropItemButtonClick(row, window.MyObj.data(), grid, [&grid] {
+                             ShowPropSelection(gl().glCurrentCtrl.data(), grid, nullptr);
+                         });
+                     });
+}

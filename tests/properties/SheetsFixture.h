@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "tests/page/PageTestEnv.h"
+
+#include <QColor>
+#include <QImage>
+
+// A sheet of the project with the English texts and the shared value lists.
+class SheetsTest : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        LoadresStringsGen();
+        sheet = newSheet(1, QStringLiteral("Sheet1"));
+    }
+
+    SheetControl* add(const QString& array, int index = 1)
+    {
+        SheetControl* c = sheet->Load(array, index);
+        if (c)
+            c->setVisible(true);
+        return c;
+    }
+    // Selects elements in this order, marked as the sheet marks them.
+    void select(std::initializer_list<SheetControl*> elements)
+    {
+        sheet->glCTRLSelect.clear();
+        for (SheetControl* e : elements) {
+            e->setTag(QStringLiteral("ALIGN"));
+            sheet->glCTRLSelect.append(e);
+        }
+    }
+    QVariant get(const QObject* o, const char* name) const
+    {
+        QVariant v;
+        if (const auto* c = qobject_cast<const SheetControl*>(o))
+            c->getMember(QString::fromLatin1(name), v);
+        return v;
+    }
+    // A small picture file in the test's folder.
+    QString pictureFile(const QString& name, int w = 8, int h = 8) const
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QString file = path(name);
+        img.save(file, "PNG");
+        return file;
+    }
+
+    frmWork* sheet = nullptr;
+};
