@@ -21,7 +21,8 @@ enum class Op
     StoredBytes,  // copy: a picture element's stored bytes into a file of its copy
     PictureFile,  // paste: a picture element's picture from a fresh copy of its file
     Position,     // paste: Top and Left at the insertion point
-    KeepOnSurface // paste: moved back onto the work area with its size at that moment
+    KeepOnSurface,// paste: moved back onto the work area with its size at that moment
+    ClearPicFile  // copy: the clipboard's picture-bytes file name emptied
 };
 
 struct Step
@@ -39,6 +40,8 @@ struct PasteTarget
     const char* array;
     int listTextId;
     std::vector<Step> paste;
+    // The kind code of the message at a full sheet; 0 for the kind's tool code.
+    int limitCode = 0;
 };
 
 struct ClassBlock
