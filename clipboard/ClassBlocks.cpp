@@ -164,6 +164,122 @@ ClassBlock moverBlock()
                P("Width", 34),            P("Height", 35),          Do(Op::KeepOnSurface, 35.5), True("Visible", kLast)}}}};
 }
 
+// The gateway panel, controlled load, camera, burglar-alarm unit and contact
+// interface. Each pastes its own TagString as its tooltip, whatever tooltip
+// the source showed. The position comes right after the last picture.
+
+// The end of a paste after its last picture (at): the position, then
+// Visible, Width and Height from the copy, then the page-edge correction
+// with that size; visible at the end.
+std::vector<Step> placedAfter(double at, std::vector<Step> steps)
+{
+    steps.insert(steps.end(), {Do(Op::Position, at + 0.5), P("Visible", at + 1), P("Width", at + 2),
+                               P("Height", at + 3), Do(Op::KeepOnSurface, at + 3.5), True("Visible", kLast)});
+    return steps;
+}
+
+ClassBlock cameraBlock()
+{
+    return {"CameraLNK",
+            {P("TipoIMM", 1),          P("ServerIp", 2),        P("TagString", 3),      P("Etichetta", 4),
+             P("ADDTelecamera", 5),    P("LevelTelecamera", 6), P("WhatsThisHelpID", 7), P("PwdOpen", 8),
+             P("SystemAddress", 9),    P("AddressMode", 10),    P("Visible", 11),       P("Top", 12),
+             P("Left", 13),            P("Width", 14),          P("Height", 15),        P("MaskColor", 16),
+             P("InvisibleRunTime", 17), P("PictureOff", 18),    P("PictureOn", 19),     P("PictureUnknow", 20)},
+            {{"pctCameraW",
+              388,
+              placedAfter(18,
+                          {P("TagString", 1),        P("SystemAddress", 2),   P("AddressMode", 3),
+                           P("WhatsThisHelpID", 4),  P("ADDTelecamera", 5),   P("LevelTelecamera", 6),
+                           P("Etichetta", 7),        From("ToolTipText", 8, "TagString"), P("ServerIp", 9),
+                           P("PwdOpen", 10),         P("Top", 11),            P("Left", 12),
+                           P("TipoIMM", 13),         P("MaskColor", 14),      P("InvisibleRunTime", 15),
+                           Pic("PictureOn", 16),     Pic("PictureOff", 17),   Pic("PictureUnknow", 18)})}}};
+}
+
+ClassBlock gatewayPanelBlock()
+{
+    return {"WSData",
+            {P("TipoIMM", 1),        P("Attivo", 2),          P("TagString", 3),         P("ServerIp", 4),
+             P("Etichetta", 5),      P("WhatsThisHelpID", 6), P("PwdOpen", 7),           P("SystemAddress", 8),
+             P("AddressMode", 9),    P("Visible", 10),        P("Top", 11),              P("Left", 12),
+             P("Width", 13),         P("Height", 14),         P("TimeRefresh", 15),      P("MaskColor", 16),
+             P("InvisibleRunTime", 17), P("PictureOff", 18),  P("PictureOn", 19),        P("PictureUnknow", 20)},
+            {{"pctWsW",
+              391,
+              // The panel's own settings are pasted together, after the label.
+              placedAfter(18,
+                          {P("WhatsThisHelpID", 1),  P("TagString", 2),       P("SystemAddress", 3),
+                           P("AddressMode", 4),      P("Etichetta", 5),       P("TimeRefresh", 6),
+                           P("Attivo", 7),           From("ToolTipText", 8, "TagString"), P("ServerIp", 9),
+                           P("PwdOpen", 10),         P("Top", 11),            P("Left", 12),
+                           P("TipoIMM", 13),         P("MaskColor", 14),      P("InvisibleRunTime", 15),
+                           Pic("PictureOn", 16),     Pic("PictureOff", 17),   Pic("PictureUnknow", 18)})}}};
+}
+
+// A full sheet refuses a pasted alarm unit under code 37 (text 1621), not
+// under the code of its insert tool.
+ClassBlock alarmUnitBlock()
+{
+    return {"CentraleAILNK",
+            {P("TipoIMM", 1),        P("ServerIp", 2),       P("SystemAddress", 3),    P("AddressMode", 4),
+             P("TagString", 5),      P("Etichetta", 6),      P("WhatsThisHelpID", 7),  P("PwdOpen", 8),
+             P("Visible", 9),        P("Top", 10),           P("Left", 11),            P("Width", 12),
+             P("Height", 13),        P("MaskColor", 14),     P("InvisibleRunTime", 15), P("PictureOff", 16),
+             P("PictureOn", 17),     P("PictureUnknow", 18)},
+            {{"CentraleAILNK",
+              389,
+              placedAfter(16,
+                          {P("TagString", 1),        P("WhatsThisHelpID", 2), P("Etichetta", 3),
+                           P("SystemAddress", 4),    P("AddressMode", 5),     From("ToolTipText", 6, "TagString"),
+                           P("ServerIp", 7),         P("PwdOpen", 8),         P("Top", 9),
+                           P("Left", 10),            P("TipoIMM", 11),        P("MaskColor", 12),
+                           P("InvisibleRunTime", 13), Pic("PictureOn", 14),   Pic("PictureOff", 15),
+                           Pic("PictureUnknow", 16)}),
+              37}}};
+}
+
+ClassBlock loadBlock()
+{
+    return {"ElettroDLNK",
+            {P("TipoIMM", 1),        P("ServerIp", 2),       P("SystemAddress", 3),    P("AddressMode", 4),
+             P("TagString", 5),      P("Etichetta", 6),      P("WhatsThisHelpID", 7),  P("ADDCarico", 8),
+             P("PwdOpen", 9),        P("Visible", 10),       P("Top", 11),             P("Left", 12),
+             P("Width", 13),         P("Height", 14),        P("MaskColor", 15),       P("InvisibleRunTime", 16),
+             P("PictureOff", 17),    P("PictureOn", 18),     P("PictureUnknow", 19)},
+            {{"ElettroDLNK",
+              390,
+              placedAfter(17,
+                          {P("TagString", 1),        P("SystemAddress", 2),   P("AddressMode", 3),
+                           P("WhatsThisHelpID", 4),  P("ADDCarico", 5),       P("Etichetta", 6),
+                           From("ToolTipText", 7, "TagString"), P("ServerIp", 8), P("PwdOpen", 9),
+                           P("Top", 10),             P("Left", 11),           P("TipoIMM", 12),
+                           P("MaskColor", 13),       P("InvisibleRunTime", 14), Pic("PictureOn", 15),
+                           Pic("PictureOff", 16),    Pic("PictureUnknow", 17)})}}};
+}
+
+// The contact's copy is made visible first and empties the clipboard's
+// picture-bytes file before its pictures; its size comes before the placement.
+ClassBlock contactBlock()
+{
+    return {"PPTSTAT",
+            {True("Visible", 0),     P("Etichetta", 1),      P("TagString", 2),        P("ToolTipText", 3),
+             P("PwdOpen", 4),        P("ServerIp", 5),       P("SystemAddress", 6),    P("AddressMode", 7),
+             P("NumContact", 8),     P("AllarmON", 9),       P("AllarmOFF", 10),       P("InvisibleRunTime", 11),
+             Do(Op::ClearPicFile, 11.5), P("PictureOff", 12), P("PictureOn", 13),      P("PictureUnknow", 14),
+             P("TipoIMM", 15),       P("Top", 16),           P("Left", 17),            P("Width", 18),
+             P("Height", 19),        P("WhatsThisHelpID", 20)},
+            {{"PPTSTATW",
+              1921,
+              {P("NumContact", 1),     P("AllarmON", 2),        P("AllarmOFF", 3),        P("SystemAddress", 4),
+               P("AddressMode", 5),    P("TagString", 6),       From("ToolTipText", 7, "TagString"),
+               P("Etichetta", 8),      P("WhatsThisHelpID", 9), P("PwdOpen", 10),         P("ServerIp", 11),
+               P("TipoIMM", 12),       P("Top", 13),            P("Left", 14),            P("Width", 15),
+               P("Height", 16),        P("InvisibleRunTime", 17), Pic("PictureOn", 18),   Pic("PictureOff", 19),
+               Pic("PictureUnknow", 20), Do(Op::Position, 20.5), Do(Op::KeepOnSurface, 20.6),
+               True("Visible", kLast)}}}};
+}
+
 std::vector<ClassBlock> makeBlocks()
 {
     std::vector<ClassBlock> blocks;
@@ -173,10 +289,14 @@ std::vector<ClassBlock> makeBlocks()
     blocks.push_back(actuatorBlock());
     blocks.push_back(commandBlock());
     blocks.push_back(moverBlock());
-    // The other device widgets (camera, gateway panel, burglar-alarm unit,
-    // controlled load, frame button, zone probe, thermoregulation unit,
-    // sound source, amplifier, clock, light sensor, contact interface) join
-    // here with one block each, in that order, when their kinds exist.
+    blocks.push_back(cameraBlock());
+    blocks.push_back(gatewayPanelBlock());
+    blocks.push_back(alarmUnitBlock());
+    blocks.push_back(loadBlock());
+    // The other device widgets (frame button, zone probe, thermoregulation
+    // unit, sound source, amplifier, clock, light sensor) join here with one
+    // block each, in that order, when their kinds exist.
+    blocks.push_back(contactBlock());
     return blocks;
 }
 

@@ -12,16 +12,17 @@ namespace Clipboard {
 
 enum class Op
 {
-    Property,     // the property by name, unchanged (paste: from `from` when given)
-    SetTrue,      // the property set True
-    PictureName,  // paste: a fresh temporary copy of the named picture file
-    ColourFromTag,// paste: the line's colour from the copy's saved TAG, else BorderColor
-    LineEnds,     // paste: the line's end points at the insertion point, on the surface
-    LineLayer,    // the line's layer, through the layer collections
-    StoredBytes,  // copy: a picture element's stored bytes into a file of its copy
-    PictureFile,  // paste: a picture element's picture from a fresh copy of its file
-    Position,     // paste: Top and Left at the insertion point
-    KeepOnSurface // paste: moved back onto the work area with its size at that moment
+    Property,      // the property by name, unchanged (paste: from `from` when given)
+    SetTrue,       // the property set True
+    PictureName,   // paste: a fresh temporary copy of the named picture file
+    ColourFromTag, // paste: the line's colour from the copy's saved TAG, else BorderColor
+    LineEnds,      // paste: the line's end points at the insertion point, on the surface
+    LineLayer,     // the line's layer, through the layer collections
+    StoredBytes,   // copy: a picture element's stored bytes into a file of its copy
+    PictureFile,   // paste: a picture element's picture from a fresh copy of its file
+    Position,      // paste: Top and Left at the insertion point
+    KeepOnSurface, // paste: moved back onto the work area with its size at that moment
+    ClearPicFile   // copy: the clipboard's picture-bytes file name emptied
 };
 
 struct Step
@@ -39,6 +40,8 @@ struct PasteTarget
     const char* array;
     int listTextId;
     std::vector<Step> paste;
+    // The kind code of the message at a full sheet; 0 for the kind's tool code.
+    int limitCode = 0;
 };
 
 struct ClassBlock

@@ -77,6 +77,10 @@ void copyStep(const Step& s, const SheetControl& element, ClipCopy& copy)
     case Op::StoredBytes:
         copyStoredBytes(element, copy);
         break;
+    case Op::ClearPicFile:
+        // Only the name goes: the picture copies keep their own bytes.
+        Clip().glClipPicFile.clear();
+        break;
     default:
         break;
     }
@@ -242,6 +246,7 @@ void pasteStep(const Step& s, PasteContext& c)
         keepOnSurface(c);
         break;
     case Op::StoredBytes:
+    case Op::ClearPicFile:
         break;
     }
 }
@@ -292,7 +297,7 @@ bool PasteControl(const ClipCopy* ClipCtrlIn)
     const QString array = kind->name();
     const int i = sheet->FirstFreeIndex(array);
     if (i == 0) {
-        sheet->GestErrorInsert(kind->toolCode);
+        sheet->GestErrorInsert(target->limitCode ? target->limitCode : kind->toolCode);
         return false;
     }
     SheetControl* element = sheet->Load(array, i);

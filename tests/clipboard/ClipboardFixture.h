@@ -8,6 +8,8 @@
 #include "page/frmWork.h"
 #include "tests/page/PageTestEnv.h"
 
+#include <QColor>
+#include <QImage>
 #include <QStringList>
 
 // A sheet of the active project with the recording host, and the clipboard
@@ -100,6 +102,28 @@ protected:
         gl().glToolCode = 0;
         sheet->pctWork_MouseDown(1, 0, x, y);
         sheet->pctWork_MouseUp(1, 0, x, y);
+    }
+
+    // Copies or cuts one element through the command.
+    void copyOrCut(SheetControl* e, bool cut)
+    {
+        setCurrent(e);
+        ASSERT_TRUE(cut ? Clipboard::CutSelection() : Clipboard::CopySelection());
+    }
+    // The element the last paste of one copy made.
+    SheetControl* pasteOne(const QString& array)
+    {
+        const int i = sheet->FirstFreeIndex(array);
+        Clipboard::PasteClipboard();
+        return sheet->Item(array, i);
+    }
+    QString pictureFile(const QString& name, QColor colour)
+    {
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString file = path(name);
+        img.save(file, "PNG");
+        return file;
     }
 
     frmWork* sheet = nullptr;

@@ -170,15 +170,15 @@ TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndLeavesKindsWithoutBlock)
     host.cmbItem.removeAt(entry);
     host.cmbItemText.removeAt(entry);
     const QStringList entriesBefore = host.cmbItem;
-    SheetControl* camera = add("pctCameraW", 1);
-    QPointer<SheetControl> cam = camera;
-    select({labels[1], camera});
+    SheetControl* sensor = add("LuxmetroW", 1);
+    QPointer<SheetControl> kept = sensor;
+    select({labels[1], sensor});
     setCurrent(labels[1]);
     ASSERT_TRUE(Clipboard::CutSelection());
     EXPECT_TRUE(labels[1].isNull());
-    EXPECT_FALSE(cam.isNull());
+    EXPECT_FALSE(kept.isNull());
     EXPECT_EQ(clipNames(), QStringList{"LabelW_1"});
     EXPECT_EQ(sheet->glCTRLS.Item(Controlli::keyOf("LabelW", 1)), nullptr);
-    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"Telecamera (1)"});
+    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"LUX (1)"});
     EXPECT_GE(host.itemClicks, 1);
 }

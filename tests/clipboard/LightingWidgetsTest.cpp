@@ -7,31 +7,9 @@
 
 #include <QFile>
 #include <QFont>
-#include <QImage>
 
 class LightingWidgetsTest : public ClipboardTest
 {
-protected:
-    void copyOrCut(SheetControl* e, bool cut)
-    {
-        setCurrent(e);
-        ASSERT_TRUE(cut ? Clipboard::CutSelection() : Clipboard::CopySelection());
-    }
-    // The element the last paste of one copy made.
-    SheetControl* pasteOne(const QString& array)
-    {
-        const int i = sheet->FirstFreeIndex(array);
-        Clipboard::PasteClipboard();
-        return sheet->Item(array, i);
-    }
-    QString pictureFile(const char* name, QColor colour)
-    {
-        QImage img(8, 8, QImage::Format_RGB32);
-        img.fill(colour);
-        const QString file = path(QString::fromLatin1(name));
-        img.save(file, "PNG");
-        return file;
-    }
 };
 
 TEST_F(LightingWidgetsTest, ThePastedWidgetTalksToTheSameDeviceThroughTheSameGateway)
