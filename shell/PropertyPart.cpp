@@ -1,5 +1,6 @@
 #include "shell/PropertyPart.h"
 
+#include "properties/PropButtons.h"
 #include "properties/ShowSelection.h"
 #include "properties/frmProp.h"
 
@@ -12,8 +13,10 @@ PropertyPart::~PropertyPart()
 
 ::frmProp& PropertyPart::window()
 {
-    if (!m_window)
+    if (!m_window) {
         m_window = &::frmProp::instance();
+        ConnectSheetEditors(*m_window);
+    }
     return *m_window;
 }
 
