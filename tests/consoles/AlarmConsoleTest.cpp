@@ -171,3 +171,22 @@ TEST_F(AlarmConsole, WithoutAMatchingUnitEveryRowIsNotActive)
     ASSERT_TRUE(clickButton(c.get(), 42));
     EXPECT_TRUE(sentFrames().isEmpty());
 }
+
+TEST_F(AlarmConsole, LastAlarmCodedRowBlinksAndWithoutOneRowZeroServes)
+{
+    unit(1, kA);
+    receiveMonitor(kA, "*5*1##*5*4##", "pw"); // battery KO: an alarm
+    auto c = open();
+    FlexGrid* g = grid(*c);
+    g->setRowData(3, 1121);
+    c->tmrRefresh_Timer(); // the blink's second phase: shown
+    EXPECT_EQ(g->TextMatrix(6, 0), "ALARM");
+    EXPECT_FALSE(g->isRowHidden(6));
+    EXPECT_NE(g->TextMatrix(3, 0), "ALARM"); // not the last alarm row: left alone
+
+    for (int r : {3, 6})
+        g->setRowData(r, 0);
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(g->TextMatrix(0, 0), "ALARM");
+    EXPECT_TRUE(g->isRowHidden(0));
+}

@@ -7,7 +7,9 @@
 #include "platform/IniFile.h"
 #include "widgets/devices/ElettroDLNK.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -107,11 +109,24 @@ TEST_F(ConsoleFrame, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     EXPECT_FALSE(list->lcExpand);
     EXPECT_EQ(list->pos(), QPoint(350, 164));
 
+    // Pressing on a label drags as the background does.
+    QWidget* label = FindSkinControl(c.get(), 101, 0);
+    ASSERT_TRUE(label);
+    auto send = [label](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(1, 1), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &e);
+    };
+    send(QEvent::MouseButtonPress, {500, 500}, Qt::LeftButton);
+    send(QEvent::MouseMove, {505, 490}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {505, 490}, Qt::NoButton);
+    EXPECT_EQ(c->pos(), QPoint(235, 130));
+    EXPECT_EQ(list->pos(), QPoint(355, 154));
+
     // Reopening puts a slid-out list back behind the console.
     list->button(23);
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
-    EXPECT_EQ(list->pos(), QPoint(350, 164));
+    EXPECT_EQ(list->pos(), QPoint(355, 154));
 }
 
 TEST_F(ConsoleFrame, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
