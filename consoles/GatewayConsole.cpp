@@ -318,7 +318,8 @@ void GatewayConsole::buildGatewayList()
             bool known = false;
             for (int k = 1; k < m_units.size() && !known; ++k) {
                 const RunElement u = m_units[k].element();
-                known = RunMember::text(u, "ServerIp") == ip && RunMember::text(u, "PwdOpen") == pwd;
+                known =
+                    RunMember::text(u, "ServerIp") == ip && RunMember::text(u, "PwdOpen") == pwd;
             }
             if (known)
                 continue;

@@ -18,15 +18,15 @@ class GatewayConsole;
 // lists and the skin objects and colours that differ.
 struct GatewayConsoleKind
 {
-    const char* windowName;  // "frmCarichi"
-    const char* listName;    // "frmLstCarichi"
-    const char* mainNode;    // "//synoptic/energy_console/main"
-    const char* listNode;    // "//synoptic/energy_console/right_window"
-    const char* arrayName;   // the sheets' control array of the widgets
-    int consoleGridId;       // the grid scrolled by buttons 15 and 16
-    int listGridId;          // the list window's gateway grid
-    bool consoleMagenta;     // the console's region colour is magenta, not the skin's
-    bool listMagenta;        // the same for the list window
+    const char* windowName; // "frmCarichi"
+    const char* listName;   // "frmLstCarichi"
+    const char* mainNode;   // "//synoptic/energy_console/main"
+    const char* listNode;   // "//synoptic/energy_console/right_window"
+    const char* arrayName;  // the sheets' control array of the widgets
+    int consoleGridId;      // the grid scrolled by buttons 15 and 16
+    int listGridId;         // the list window's gateway grid
+    bool consoleMagenta;    // the console's region colour is magenta, not the skin's
+    bool listMagenta;       // the same for the list window
 };
 
 // The list window beside a console: the console's gateways in a grid; it
@@ -75,8 +75,8 @@ public:
     struct Item
     {
         QString text;
-        int tag = 0;      // the index of its representative
-        QString key;      // "ITEM_" and the tag
+        int tag = 0; // the index of its representative
+        QString key; // "ITEM_" and the tag
         bool selected = false;
     };
 

@@ -12,9 +12,15 @@
 namespace {
 
 const GatewayConsoleKind kLoads{
-    "frmCarichi",      "frmLstCarichi", "//synoptic/energy_console/main",
-    "//synoptic/energy_console/right_window", "ElettroDLNK", 405, 406,
-    /*consoleMagenta*/ true, /*listMagenta*/ false,
+    "frmCarichi",
+    "frmLstCarichi",
+    "//synoptic/energy_console/main",
+    "//synoptic/energy_console/right_window",
+    "ElettroDLNK",
+    405,
+    406,
+    /*consoleMagenta*/ true,
+    /*listMagenta*/ false,
 };
 
 enum : int

@@ -10,9 +10,15 @@
 namespace {
 
 const GatewayConsoleKind kAlarms{
-    "frmCentraleAI",  "frmLstAI", "//synoptic/antitheft_console/main",
-    "//synoptic/antitheft_console/right_window", "CentraleAILNK", 404, 403,
-    /*consoleMagenta*/ false, /*listMagenta*/ true,
+    "frmCentraleAI",
+    "frmLstAI",
+    "//synoptic/antitheft_console/main",
+    "//synoptic/antitheft_console/right_window",
+    "CentraleAILNK",
+    404,
+    403,
+    /*consoleMagenta*/ false,
+    /*listMagenta*/ true,
 };
 
 enum : int
@@ -131,7 +137,8 @@ void frmCentraleAI::tmrRefresh_Timer()
     g->setRedraw(false);
 
     QVariant activeValue;
-    const bool known = hasCurrent() && RunMember::get(unit, QStringLiteral("lcImpAttivo"), activeValue);
+    const bool known =
+        hasCurrent() && RunMember::get(unit, QStringLiteral("lcImpAttivo"), activeValue);
     const bool active = known && activeValue.toInt() != 0;
     const QVariantList auxList = aux.toList(), parzList = parz.toList(), zoneList = zones.toList();
     VarStatusStore* store = lcVar_Status();
@@ -194,7 +201,9 @@ void frmCentraleAI::tmrRefresh_Timer()
                 break;
             case OtherZonesRow: {
                 merged = true;
-                const char* flagName = j <= 3 ? "lcZonaIns" : j <= 5 ? "lcAntipanico" : "lcZonaCentrale";
+                const char* flagName = j <= 3   ? "lcZonaIns"
+                                       : j <= 5 ? "lcAntipanico"
+                                                : "lcZonaCentrale";
                 g->setTextMatrix(i, j, GetResString(j <= 3 ? 906 : j <= 5 ? 907 : 908));
                 int state = 3;
                 if (active)

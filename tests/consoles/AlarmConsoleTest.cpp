@@ -59,12 +59,18 @@ TEST_F(AlarmConsole, UnitThatReportedNothingShowsEveryRowNotActive)
         const char* text;
         quint32 colour;
     } cells[] = {
-        {0, 0, "State", 0},           {0, 5, "Not active", kGrey},
-        {1, 0, "Battery", 0},         {1, 3, "Not active", kGrey}, // the state row's text
-        {2, 4, "4", kGrey},           {2, 9, "", 0},               // column 9 never written
-        {3, 2, "On", kGrey},          {3, 5, "Aux", kGrey},
-        {3, 9, "Control unit", kGrey}, {4, 9, "9", kGrey},
-        {5, 0, "System ", 0},         {5, 1, kA, kGrey},
+        {0, 0, "State", 0},
+        {0, 5, "Not active", kGrey},
+        {1, 0, "Battery", 0},
+        {1, 3, "Not active", kGrey}, // the state row's text
+        {2, 4, "4", kGrey},
+        {2, 9, "", 0}, // column 9 never written
+        {3, 2, "On", kGrey},
+        {3, 5, "Aux", kGrey},
+        {3, 9, "Control unit", kGrey},
+        {4, 9, "9", kGrey},
+        {5, 0, "System ", 0},
+        {5, 1, kA, kGrey},
     };
     for (const Cell& k : cells) {
         EXPECT_EQ(g->TextMatrix(k.row, k.col), k.text) << k.row << "," << k.col;
@@ -91,10 +97,10 @@ TEST_F(AlarmConsole, ActiveUnitStatesAndTheirAlarms)
         {"*5*1##*5*9##", 0, 1, "Active Not inserted", kAmber, false},
         {"*5*1##*5*5##", 1, 1, "OK", kGreen, false},
         {"*5*1##*5*4##", 1, 1, "KO", kRed, true},
-        {"*5*1##*5*11*#2##", 2, 2, "2", kGreen, false},  // zone active, no alarm
-        {"*5*1##*5*18*#2##", 2, 2, "2", kPale, false},   // zone not active
-        {"*5*1##*5*15*#4##", 2, 4, "4", kRed, true},     // zone alarm
-        {"*5*1##*5*12*#3##", 4, 3, "3", kRed, true},     // technical alarm
+        {"*5*1##*5*11*#2##", 2, 2, "2", kGreen, false}, // zone active, no alarm
+        {"*5*1##*5*18*#2##", 2, 2, "2", kPale, false},  // zone not active
+        {"*5*1##*5*15*#4##", 2, 4, "4", kRed, true},    // zone alarm
+        {"*5*1##*5*12*#3##", 4, 3, "3", kRed, true},    // technical alarm
         {"*5*1##*5*12*#3##", 4, 2, "2", kPale, true},
         {"*5*1##", 5, 1, kA, kPale, false},
     };

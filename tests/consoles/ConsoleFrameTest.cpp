@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -113,7 +113,8 @@ TEST_F(ConsoleFrame, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     QWidget* label = FindSkinControl(c.get(), 101, 0);
     ASSERT_TRUE(label);
     auto send = [label](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(1, 1), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(1, 1), QPointF(global), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(label, &e);
     };
     send(QEvent::MouseButtonPress, {500, 500}, Qt::LeftButton);
@@ -154,7 +155,8 @@ TEST_F(ConsoleFrame, GatewaysAreListedOnceAndSwitchedByWidgetOrListClick)
     ElettroDLNK* a1 = place<ElettroDLNK>(1, "ElettroDLNK", kA, "pw");
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "pw");
     ElettroDLNK* b = place<ElettroDLNK>(2, "ElettroDLNK", kB, "");
-    ElettroDLNK* a2 = place<ElettroDLNK>(3, "ElettroDLNK", kA, "other"); // another password: another gateway
+    ElettroDLNK* a2 =
+        place<ElettroDLNK>(3, "ElettroDLNK", kA, "other"); // another password: another gateway
     auto c = open();
 
     ASSERT_EQ(c->items().size(), 3);

@@ -55,7 +55,8 @@ protected:
     void TearDown() override;
 
     // A widget of the kind on a sheet; kept until the test ends.
-    template <class W> W* place(int slot, const char* array, const QString& host, const QString& pwd)
+    template <class W>
+    W* place(int slot, const char* array, const QString& host, const QString& pwd)
     {
         auto w = std::make_unique<W>();
         w->setServerIp(host);
