@@ -11,6 +11,7 @@
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
 #include "skin/SkinLabel.h"
+#include "widgets/common/DeviceWidget.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -375,13 +376,23 @@ void GatewayConsole::itemClick(const Item* item)
     m_current = m_units[item->tag];
 }
 
-bool GatewayConsole::ofCurrentGateway(const RunElement& e) const
+GatewayConsole::GatewayMatch GatewayConsole::currentGateway() const
 {
     if (!hasCurrent())
-        return false;
+        return {};
     const RunElement c = current();
-    return RunMember::text(e, "ServerIp") == RunMember::text(c, "ServerIp") &&
-           RunMember::text(e, "PwdOpen") == RunMember::text(c, "PwdOpen");
+    return {true, RunMember::text(c, "ServerIp"), RunMember::text(c, "PwdOpen")};
+}
+
+bool GatewayConsole::GatewayMatch::operator()(const RunElement& e) const
+{
+    if (!valid)
+        return false;
+    // Device widgets are asked directly: a refresh looks at every widget of
+    // every sheet once a second.
+    if (const auto* d = qobject_cast<const DeviceWidget*>(e.object))
+        return d->PwdOpen() == pwd && d->ServerIp() == ip;
+    return RunMember::text(e, "PwdOpen") == pwd && RunMember::text(e, "ServerIp") == ip;
 }
 
 void GatewayConsole::ChageWS(const QString& ServerIp, const QString& PwdOpen)

@@ -127,8 +127,15 @@ public:
     // The position file of the current project; empty without a project file.
     static QString positionFile();
 
-    // Whether a widget belongs to the current gateway (host and password).
-    bool ofCurrentGateway(const RunElement& e) const;
+    // The host and password of the current gateway, read once for a walk
+    // over the sheets; a widget matches when both are equal.
+    struct GatewayMatch
+    {
+        bool valid = false;
+        QString ip, pwd;
+        bool operator()(const RunElement& e) const;
+    };
+    GatewayMatch currentGateway() const;
     // The console's widgets of one sheet in array order, templates left out.
     QVector<RunElement> widgetsOf(int slot) const;
     // The button dispatch by object id.

@@ -81,9 +81,10 @@ std::array<RunElement, 9> frmCarichi::loadSlots() const
     std::array<RunElement, 9> found{};
     if (!hasCurrent())
         return found;
+    const GatewayMatch same = currentGateway();
     for (int slot : host().sheets().loadedSlots())
         for (const RunElement& e : widgetsOf(slot)) {
-            if (!ofCurrentGateway(e))
+            if (!same(e))
                 continue;
             const int n = RunMember::number(e, "ADDCarico");
             if (n >= 1 && n <= 8 && !found[n].object)
@@ -175,9 +176,10 @@ void frmCarichi::ForceLoadByNumber(int n)
 {
     if (!hasCurrent())
         return;
+    const GatewayMatch same = currentGateway();
     for (int slot : host().sheets().loadedSlots())
         for (const RunElement& e : widgetsOf(slot))
-            if (ofCurrentGateway(e) && RunMember::number(e, "ADDCarico") == n) {
+            if (same(e) && RunMember::number(e, "ADDCarico") == n) {
                 RunMember::call(e, "Forza", {});
                 break;
             }
@@ -191,9 +193,10 @@ void frmCarichi::RequestLoadStates()
     int tipoMedia = *medium;
     int counter = -1;
     bool first = true;
+    const GatewayMatch same = currentGateway();
     for (int slot : host().sheets().loadedSlots())
         for (const RunElement& e : widgetsOf(slot)) {
-            if (!ofCurrentGateway(e))
+            if (!same(e))
                 continue;
             bool send = first;
             RunMember::call(e, "VerStato", {tipoMedia, send, counter});

@@ -271,9 +271,10 @@ void frmCentraleAI::SetAILastRun()
     const std::optional<int> medium = host().plantMedium();
     if (!medium || *medium != 2 || !hasCurrent())
         return;
+    const GatewayMatch same = currentGateway();
     for (int slot : host().sheets().loadedSlots())
         for (const RunElement& e : widgetsOf(slot))
-            if (ofCurrentGateway(e)) {
+            if (same(e)) {
                 int tipoMedia = *medium;
                 bool send = true;
                 int counter = -1;
