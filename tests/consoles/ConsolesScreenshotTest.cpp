@@ -55,8 +55,8 @@ TEST_F(ConsoleTest, ConsolesScreenshot)
     FlexGrid* g = qobject_cast<FlexGrid*>(FindSkinControl(&alarms, 404, 0));
     ASSERT_TRUE(g);
     EXPECT_FALSE(g->isRowHidden(6));
-    const QPoint cell =
-        g->mapTo(&alarms, g->visualRect(g->model()->index(0, 3)).center() + g->viewport()->pos());
+    const QPoint cell = g->mapTo(&alarms, g->visualRect(g->model()->index(0, 1)).topLeft() +
+                                              QPoint(3, 3) + g->viewport()->pos());
     EXPECT_EQ(alarms.grab().toImage().pixelColor(cell).rgb() & 0xFFFFFF, 0x2FB56Au);
 
     const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
