@@ -1,0 +1,604 @@
+#include "consoles/GatewayConsole.h"
+
+#include "app/AppState.h"
+#include "consoles/ConsoleHost.h"
+#include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "platform/PathUtil.h"
+#include "platform/SMButton.h"
+#include "platform/TextNumber.h"
+#include "platform/Twips.h"
+#include "skin/ApplySkin.h"
+#include "skin/ShapedWindow.h"
+#include "skin/SkinLabel.h"
+#include "widgets/common/DeviceWidget.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int kMagenta = 0xFF00FF;
+constexpr Qt::WindowFlags kConsoleFlags = Qt::Tool | Qt::FramelessWindowHint;
+
+// Object ids of the frame.
+enum : int
+{
+    CloseButton = 1,
+    ScrollUp = 15,
+    ScrollDown = 16,
+    SlideButton = 23,
+};
+
+void connectButtons(SkinWindow* w, const std::function<void(int)>& dispatch)
+{
+    SkinControlArray* buttons = w->controlArray(QStringLiteral("smbutton"));
+    if (!buttons)
+        return;
+    for (int i : buttons->indexes()) {
+        auto* b = qobject_cast<QAbstractButton*>(buttons->element(i));
+        if (!b || i == 0)
+            continue;
+        QObject::connect(b, &QAbstractButton::clicked, w,
+                         [b, dispatch] { dispatch(skinObjectId(b)); });
+    }
+}
+
+void scrollGrid(FlexGrid* g, int step)
+{
+    if (g)
+        g->setTopRow(g->TopRow() + step);
+}
+
+// The top-left corner of a window in twips.
+QPoint twipsPos(const QWidget* w)
+{
+    return {Twips::fromPixels(w->x()), Twips::fromPixels(w->y())};
+}
+
+void moveToTwips(QWidget* w, double left, double top)
+{
+    w->move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+// A stored coordinate pulled into the screen: below 0 becomes 0, a window
+// that would stick out past the far edge meets it.
+int clampToScreen(int value, int size, int screenSize)
+{
+    if (value < 0)
+        return 0;
+    if (value + size > screenSize)
+        return screenSize - size;
+    return value;
+}
+
+} // namespace
+
+void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
+{
+    bool arrows = false;
+    if (grid && lastRow >= grid->Rows()) {
+        arrows = true; // more entries than the grid has rows
+    } else if (grid && lastRow >= 0) {
+        // Measured on the grid's own height: a window not shown yet has no
+        // laid-out viewport.
+        int room = grid->height() - 2 * grid->frameWidth();
+        if (!grid->horizontalHeader()->isHidden())
+            room -= grid->horizontalHeader()->height();
+        auto visible = [&](int r) {
+            if (grid->isRowHidden(r))
+                return false;
+            const int y = grid->rowViewportPosition(r);
+            return y >= 0 && y + grid->rowHeight(r) <= room;
+        };
+        arrows = !(visible(0) && visible(lastRow));
+    }
+    for (int id : {int(ScrollUp), int(ScrollDown)})
+        if (QWidget* b = FindSkinControl(window, id, 0))
+            b->setVisible(arrows);
+}
+
+RunElement GatewayConsole::Unit::element() const
+{
+    RunElement e;
+    e.container = container.data();
+    e.object = object.data();
+    return e;
+}
+
+// -- the list window ------------------------------------------------------------
+
+ConsoleListWindow::ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind)
+    : SkinWindow(nullptr, kConsoleFlags), m_owner(owner), m_kind(kind)
+{
+    setObjectName(QLatin1String(kind.listName));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinImage(QStringLiteral("imgchecked"));
+    addSkinImage(QStringLiteral("imgunchecked"));
+
+    int colour = 0;
+    ApplySkin(QLatin1String(kind.listNode), this, picSkin(), colour, nullptr);
+    if (kind.listMagenta)
+        colour = kMagenta;
+    SetFormTrasparente(this, colour);
+    connectButtons(this, [this](int id) { button(id); });
+    if (FlexGrid* g = gatewayGrid()) {
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(g, &QTableWidget::cellClicked, this, &ConsoleListWindow::gridClick);
+    }
+}
+
+FlexGrid* ConsoleListWindow::gatewayGrid() const
+{
+    return qobject_cast<FlexGrid*>(
+        FindSkinControl(const_cast<ConsoleListWindow*>(this), m_kind.listGridId, 0));
+}
+
+void ConsoleListWindow::button(int objectId)
+{
+    setEnabled(false);
+    const QPoint console = twipsPos(&m_owner);
+    switch (objectId) {
+    case ScrollUp:
+        scrollGrid(gatewayGrid(), -1);
+        break;
+    case ScrollDown:
+        scrollGrid(gatewayGrid(), 1);
+        break;
+    case SlideButton:
+        if (lcExpand) {
+            m_owner.Show();
+            moveToTwips(this, console.x() + lcLeft_Hidden, console.y() + lcTop_Hidden);
+            lcExpand = false;
+        } else {
+            lcExpand = true;
+            moveToTwips(this, console.x() + lcLeft_Exposed, console.y() + lcTop_Exposed);
+        }
+        break;
+    default:
+        break;
+    }
+    setEnabled(true);
+}
+
+void ConsoleListWindow::gridClick(int row, int col)
+{
+    FlexGrid* g = gatewayGrid();
+    if (!g || col != 0)
+        return;
+    const QString key = g->RowData(row).toString();
+    const GatewayConsole::Item* item = m_owner.itemByKey(key);
+    if (!item)
+        return;
+    m_owner.selectItem(key);
+    m_owner.itemClick(m_owner.itemByKey(key));
+}
+
+bool ConsoleListWindow::event(QEvent* e)
+{
+    // Activating the list window brings its console along.
+    if (e->type() == QEvent::WindowActivate && !m_activating) {
+        m_activating = true;
+        m_owner.Show();
+        m_activating = false;
+    }
+    return SkinWindow::event(e);
+}
+
+// -- the console ------------------------------------------------------------------
+
+GatewayConsole::GatewayConsole(ConsoleHost& host, const GatewayConsoleKind& kind)
+    : SkinWindow(nullptr, kConsoleFlags), m_host(host), m_kind(kind)
+{
+    setObjectName(QLatin1String(kind.windowName));
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    for (const char* n : {"imgchecked", "imgunchecked", "imgForceCUp", "imgForceCDown"})
+        addSkinImage(QLatin1String(n));
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
+}
+
+GatewayConsole::~GatewayConsole()
+{
+    delete m_list.data();
+}
+
+void GatewayConsole::LoadSkin()
+{
+    ApplySkin(QLatin1String(m_kind.mainNode), this, picSkin(), m_transparentColor, nullptr);
+}
+
+void GatewayConsole::Load()
+{
+    lcPositioned = false;
+    LoadSkin();
+    loadSettings();
+    int colour = m_kind.consoleMagenta ? kMagenta : m_transparentColor;
+    SetFormTrasparente(this, colour);
+    readPosition();
+    m_list = new ConsoleListWindow(*this, m_kind);
+    hookControls();
+    buildGatewayList();
+    fillGatewayGrid();
+    m_timer.start();
+}
+
+QString GatewayConsole::positionFile()
+{
+    const QString base = QFileInfo(gl().glProjectFile).completeBaseName();
+    // A project not saved yet has no file of its own.
+    if (base.isEmpty())
+        return {};
+    return PathUtil::join(gl().glCacheFolder, base + QStringLiteral(".ini"));
+}
+
+void GatewayConsole::readPosition()
+{
+    const QString path = positionFile();
+    if (path.isEmpty())
+        return;
+    const IniFile ini(path);
+    const QString section = QLatin1String(m_kind.windowName);
+    const QRect screenPx = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    const QRect screenTw = Twips::fromPixels(screenPx);
+    const QString top = ini.readString(section, QStringLiteral("TOP"), {}, 255);
+    if (!top.isEmpty()) {
+        const int t = clampToScreen(TextNumber::leadingInt(top), Twips::fromPixels(height()),
+                                    screenTw.height());
+        moveToTwips(this, Twips::fromPixels(x()), t);
+    }
+    const QString left = ini.readString(section, QStringLiteral("LEFT"), {}, 255);
+    if (!left.isEmpty()) {
+        const int l = clampToScreen(TextNumber::leadingInt(left), Twips::fromPixels(width()),
+                                    screenTw.width());
+        moveToTwips(this, l, Twips::fromPixels(y()));
+    }
+}
+
+void GatewayConsole::writePosition() const
+{
+    const QString path = positionFile();
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(gl().glCacheFolder);
+    IniFile ini(path);
+    const QString section = QLatin1String(m_kind.windowName);
+    const QPoint p = twipsPos(this);
+    ini.writeString(section, QStringLiteral("TOP"), QString::number(p.y()));
+    ini.writeString(section, QStringLiteral("LEFT"), QString::number(p.x()));
+}
+
+void GatewayConsole::hookControls()
+{
+    connectButtons(this, [this](int id) { button(id); });
+    for (const char* array : {"label", "grid"}) {
+        SkinControlArray* a = controlArray(QLatin1String(array));
+        if (!a)
+            continue;
+        for (int i : a->indexes()) {
+            QWidget* w = a->element(i);
+            if (!w || i == 0)
+                continue;
+            if (auto* g = qobject_cast<FlexGrid*>(w)) {
+                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                g->viewport()->installEventFilter(this);
+            } else {
+                w->installEventFilter(this);
+            }
+        }
+    }
+}
+
+QVector<RunElement> GatewayConsole::widgetsOf(int slot) const
+{
+    QVector<RunElement> out;
+    for (const RunElement& e : m_host.sheets().arrayElements(slot, QLatin1String(m_kind.arrayName)))
+        if (e.index > 0 && e.object)
+            out.append(e);
+    return out;
+}
+
+void GatewayConsole::buildGatewayList()
+{
+    m_units = {Unit{}};
+    m_items.clear();
+    const RunSheets& sheets = m_host.sheets();
+    for (int slot : sheets.loadedSlots()) {
+        for (const RunElement& e : widgetsOf(slot)) {
+            const QString ip = RunMember::text(e, "ServerIp");
+            const QString pwd = RunMember::text(e, "PwdOpen");
+            bool known = false;
+            for (int k = 1; k < m_units.size() && !known; ++k) {
+                const RunElement u = m_units[k].element();
+                known =
+                    RunMember::text(u, "ServerIp") == ip && RunMember::text(u, "PwdOpen") == pwd;
+            }
+            if (known)
+                continue;
+            m_units.append(Unit{e.container, e.object});
+            const int k = int(m_units.size()) - 1;
+            m_items.append(Item{itemText(e), k, QStringLiteral("ITEM_") + QString::number(k)});
+        }
+    }
+}
+
+void GatewayConsole::fillGatewayGrid()
+{
+    FlexGrid* g = m_list ? m_list->gatewayGrid() : nullptr;
+    if (!g)
+        return;
+    // A grid with fewer rows than gateways shows the first ones only.
+    const int n = std::min<int>(int(m_items.size()), g->Rows());
+    for (int i = 0; i < n; ++i) {
+        g->setTextMatrix(i, 0, m_items[i].text);
+        g->setRowData(i, m_items[i].key);
+    }
+    for (int r = n; r < g->Rows(); ++r)
+        g->setRowHidden(r, true);
+    showScrollButtons(m_list, g, int(m_items.size()) - 1);
+}
+
+const GatewayConsole::Item* GatewayConsole::itemByKey(const QString& key) const
+{
+    for (const Item& i : m_items)
+        if (i.key == key)
+            return &i;
+    return nullptr;
+}
+
+void GatewayConsole::selectItem(const QString& key)
+{
+    for (Item& i : m_items)
+        i.selected = i.key == key;
+}
+
+QString GatewayConsole::selectedText() const
+{
+    for (const Item& i : m_items)
+        if (i.selected)
+            return i.text;
+    return {};
+}
+
+void GatewayConsole::itemClick(const Item* item)
+{
+    if (!item || item->tag < 1 || item->tag >= m_units.size())
+        return;
+    m_current = m_units[item->tag];
+}
+
+GatewayConsole::GatewayMatch GatewayConsole::currentGateway() const
+{
+    if (!hasCurrent())
+        return {};
+    const RunElement c = current();
+    return {true, RunMember::text(c, "ServerIp"), RunMember::text(c, "PwdOpen")};
+}
+
+bool GatewayConsole::GatewayMatch::operator()(const RunElement& e) const
+{
+    if (!valid)
+        return false;
+    // Device widgets are asked directly: a refresh looks at every widget of
+    // every sheet once a second.
+    if (const auto* d = qobject_cast<const DeviceWidget*>(e.object))
+        return d->PwdOpen() == pwd && d->ServerIp() == ip;
+    return RunMember::text(e, "PwdOpen") == pwd && RunMember::text(e, "ServerIp") == ip;
+}
+
+void GatewayConsole::ChageWS(const QString& ServerIp, const QString& PwdOpen)
+{
+    for (int k = 1; k < m_units.size(); ++k) {
+        const RunElement u = m_units[k].element();
+        if (!u.object || RunMember::text(u, "ServerIp") != ServerIp ||
+            RunMember::text(u, "PwdOpen") != PwdOpen)
+            continue;
+        m_current = m_units[k];
+        for (Item& i : m_items)
+            i.selected = i.tag == k;
+        const QString key = QStringLiteral("ITEM_") + QString::number(k);
+        if (FlexGrid* g = m_list ? m_list->gatewayGrid() : nullptr)
+            for (int r = 0; r < g->Rows(); ++r)
+                if (g->RowData(r).toString() == key) {
+                    g->setRow(r);
+                    g->setTopRow(r);
+                    break;
+                }
+        return;
+    }
+}
+
+void GatewayConsole::Show()
+{
+    show();
+    raise();
+}
+
+void GatewayConsole::Own()
+{
+    // An owned tool window stays above its owner.
+    QWidget* main = m_host.mainWindow();
+    if (main && parentWidget() != main)
+        setParent(main, windowFlags());
+}
+
+void GatewayConsole::ReposAll()
+{
+    if (m_inRepos)
+        return;
+    m_inRepos = true;
+    if (m_list) {
+        const QPoint p = twipsPos(this);
+        moveToTwips(m_list, m_list->lcLeft_Hidden + p.x(), m_list->lcTop_Hidden + p.y());
+        QWidget* main = m_host.mainWindow();
+        if (main && m_list->parentWidget() != main)
+            m_list->setParent(main, m_list->windowFlags());
+        if (showsList())
+            m_list->show();
+        m_list->lcExpand = false;
+    }
+    Show();
+    lcPositioned = true;
+    m_inRepos = false;
+}
+
+void GatewayConsole::CloseMe()
+{
+    Unload();
+    if (QWidget* main = m_host.mainWindow())
+        main->setFocus();
+}
+
+void GatewayConsole::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_timer.stop();
+    writePosition();
+    if (m_list)
+        m_list->hide();
+    hide();
+    emit unloaded();
+}
+
+void GatewayConsole::rearm()
+{
+    if (!lcStop && !m_unloaded)
+        m_timer.start();
+}
+
+FlexGrid* GatewayConsole::grid(int objectId) const
+{
+    return qobject_cast<FlexGrid*>(control(objectId));
+}
+
+QWidget* GatewayConsole::control(int objectId) const
+{
+    return FindSkinControl(const_cast<GatewayConsole*>(this), objectId, 0);
+}
+
+void GatewayConsole::button(int objectId)
+{
+    setEnabled(false);
+    switch (objectId) {
+    case CloseButton:
+        CloseMe();
+        return;
+    case ScrollUp:
+        scrollGrid(grid(m_kind.consoleGridId), -1);
+        break;
+    case ScrollDown:
+        scrollGrid(grid(m_kind.consoleGridId), 1);
+        break;
+    default:
+        ownButton(objectId);
+        break;
+    }
+    setEnabled(true);
+}
+
+void GatewayConsole::dragPress(int button, QPoint global)
+{
+    m_dragging = button == 1;
+    m_dragLast = global;
+}
+
+void GatewayConsole::dragMove(QPoint global)
+{
+    if (m_moving || !m_dragging)
+        return;
+    m_moving = true;
+    const QPoint delta = global - m_dragLast;
+    m_dragLast = global;
+    move(pos() + delta);
+    // The list window goes along, shown or not.
+    if (m_list)
+        m_list->move(m_list->pos() + delta);
+    m_moving = false;
+}
+
+void GatewayConsole::dragRelease()
+{
+    m_dragging = false;
+}
+
+namespace {
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void GatewayConsole::mousePressEvent(QMouseEvent* e)
+{
+    dragPress(buttonCode(e->button()), e->globalPosition().toPoint());
+}
+
+void GatewayConsole::mouseMoveEvent(QMouseEvent* e)
+{
+    dragMove(e->globalPosition().toPoint());
+}
+
+void GatewayConsole::mouseReleaseEvent(QMouseEvent*)
+{
+    dragRelease();
+}
+
+bool GatewayConsole::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* me = dynamic_cast<QMouseEvent*>(e);
+    if (!me)
+        return SkinWindow::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* g = qobject_cast<FlexGrid*>(watched->parent());
+        if (g && gridPress(g, me))
+            return false;
+        dragPress(buttonCode(me->button()), me->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::MouseMove:
+        dragMove(me->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease:
+        dragRelease();
+        break;
+    default:
+        break;
+    }
+    return SkinWindow::eventFilter(watched, e);
+}
+
+bool GatewayConsole::event(QEvent* e)
+{
+    // Activating the console brings its list window along.
+    if (e->type() == QEvent::WindowActivate && lcPositioned && !m_activating) {
+        m_activating = true;
+        if (m_list && showsList() && !m_list->isVisible())
+            m_list->show();
+        if (m_list && m_list->isVisible())
+            m_list->raise();
+        raise();
+        m_activating = false;
+    }
+    return SkinWindow::event(e);
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "buslink/RunSheets.h"
+#include "page/RunActions.h"
+#include "skin/SkinWindow.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+
+class ConsoleHost;
+class FlexGrid;
+class GatewayConsole;
+
+// What sets one console of gateways apart from the other: its window name
+// (also the section of the position file), its skin nodes, the widgets it
+// lists and the skin objects and colours that differ.
+struct GatewayConsoleKind
+{
+    const char* windowName; // "frmCarichi"
+    const char* listName;   // "frmLstCarichi"
+    const char* mainNode;   // "//synoptic/energy_console/main"
+    const char* listNode;   // "//synoptic/energy_console/right_window"
+    const char* arrayName;  // the sheets' control array of the widgets
+    int consoleGridId;      // the grid scrolled by buttons 15 and 16
+    int listGridId;         // the list window's gateway grid
+    bool consoleMagenta;    // the console's region colour is magenta, not the skin's
+    bool listMagenta;       // the same for the list window
+};
+
+// The list window beside a console: the console's gateways in a grid; it
+// slides out from behind the console and back (button 23), and a click in
+// the gateway column switches the console to that gateway.
+class ConsoleListWindow : public SkinWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
+    Q_PROPERTY(double lcTop_Exposed MEMBER lcTop_Exposed)
+    Q_PROPERTY(double lcLeft_Hidden MEMBER lcLeft_Hidden)
+    Q_PROPERTY(double lcLeft_Exposed MEMBER lcLeft_Exposed)
+public:
+    ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind);
+
+    // Offsets of the top-left corner from the console's, in twips.
+    double lcTop_Hidden = 0, lcTop_Exposed = 0, lcLeft_Hidden = 0, lcLeft_Exposed = 0;
+    bool lcExpand = false;
+
+    FlexGrid* gatewayGrid() const;
+    // The buttons' action by object id (15, 16, 23).
+    void button(int objectId);
+    // A click on a cell of the gateway grid.
+    void gridClick(int row, int col);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    GatewayConsole& m_owner;
+    const GatewayConsoleKind& m_kind;
+    bool m_activating = false;
+};
+
+// The frame of the single consoles switched from gateway to gateway (the
+// loads' and the burglar-alarm unit's): a borderless window taking its
+// picture, shape and controls from the skin, its position kept per project,
+// its list window, dragging, the button dispatch by skin object id, the
+// gateway list and the switch between gateways. Load() must run once after
+// construction.
+class GatewayConsole : public SkinWindow, public IGatewayConsole
+{
+    Q_OBJECT
+public:
+    // One gateway of the hidden gateway list.
+    struct Item
+    {
+        QString text;
+        int tag = 0; // the index of its representative
+        QString key; // "ITEM_" and the tag
+        bool selected = false;
+    };
+
+    GatewayConsole(ConsoleHost& host, const GatewayConsoleKind& kind);
+    ~GatewayConsole() override;
+
+    // The load step: skin, shape, stored position, list window, gateway list.
+    void Load();
+    // Saves the position, closes the list window and the console. Emits
+    // unloaded(); the owner deletes the window.
+    void Unload();
+
+    // IGatewayConsole
+    void ChageWS(const QString& ServerIp, const QString& PwdOpen) override;
+    void setLcStop(bool stop) override { lcStop = stop; }
+    void ReposAll() override;
+    void tmrRefresh_Timer() override = 0;
+    void Show() override;
+    void Own() override;
+
+    void CloseMe();
+    // The item-click member of the hidden list: its representative becomes
+    // the current one (the load console also selects the item).
+    virtual void itemClick(const Item* item);
+
+    bool lcStop = false;
+    bool lcPositioned = false;
+    bool isUnloaded() const { return m_unloaded; }
+
+    const GatewayConsoleKind& kind() const { return m_kind; }
+    ConsoleListWindow* listWindow() const { return m_list; }
+    const QVector<Item>& items() const { return m_items; }
+    const Item* itemByKey(const QString& key) const;
+    void selectItem(const QString& key);
+    // The text of the selected item, empty when none is.
+    QString selectedText() const;
+    // A widget the console keeps; it may go while the console stays.
+    struct Unit
+    {
+        QPointer<QObject> container, object;
+        RunElement element() const;
+    };
+    // The representatives, element 0 unused.
+    const QVector<Unit>& representatives() const { return m_units; }
+    RunElement current() const { return m_current.element(); }
+    bool hasCurrent() const { return !m_current.object.isNull(); }
+    QTimer& refreshTimer() { return m_timer; }
+    // The position file of the current project; empty without a project file.
+    static QString positionFile();
+
+    // The host and password of the current gateway, read once for a walk
+    // over the sheets; a widget matches when both are equal.
+    struct GatewayMatch
+    {
+        bool valid = false;
+        QString ip, pwd;
+        bool operator()(const RunElement& e) const;
+    };
+    GatewayMatch currentGateway() const;
+    // The console's widgets of one sheet in array order, templates left out.
+    QVector<RunElement> widgetsOf(int slot) const;
+    // The button dispatch by object id.
+    void button(int objectId);
+    // The drag steps, with screen positions.
+    void dragPress(int button, QPoint global);
+    void dragMove(QPoint global);
+    void dragRelease();
+
+signals:
+    void unloaded();
+
+protected:
+    // The console's own steps of the load, after the skin and before shaping.
+    virtual void loadSettings() {}
+    // The text of a new gateway's item.
+    virtual QString itemText(const RunElement& representative) const = 0;
+    // Buttons other than 1, 15 and 16.
+    virtual void ownButton(int /*objectId*/) {}
+    // Whether ReposAll and the activation show the list window.
+    virtual bool showsList() const { return true; }
+    // A mouse press on a grid; true when the console handled it itself.
+    virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
+    // Whether the refresh timer is re-armed (lcStop is False).
+    void rearm();
+
+    ConsoleHost& host() const { return m_host; }
+    FlexGrid* grid(int objectId) const;
+    QWidget* control(int objectId) const;
+    void LoadSkin();
+
+    bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildGatewayList();
+    void fillGatewayGrid();
+    void readPosition();
+    void writePosition() const;
+    void hookControls();
+
+    ConsoleHost& m_host;
+    const GatewayConsoleKind& m_kind;
+    QPointer<ConsoleListWindow> m_list;
+    QVector<Unit> m_units;
+    QVector<Item> m_items;
+    Unit m_current;
+    QTimer m_timer;
+    int m_transparentColor = 0;
+    bool m_dragging = false;
+    QPoint m_dragLast;
+    bool m_inRepos = false, m_activating = false, m_moving = false;
+    bool m_unloaded = false;
+};
+
+// Scroll buttons 15 and 16 of a window are shown when not every row from
+// the first to the last is visible; with no rows they are hidden.
+void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow);

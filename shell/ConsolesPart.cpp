@@ -1,0 +1,91 @@
+#include "shell/ConsolesPart.h"
+
+#include "buslink/ImpiantoZBL20.h"
+#include "consoles/frmCarichi.h"
+#include "consoles/frmCentraleAI.h"
+#include "shell/MDIForm1.h"
+
+ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
+{
+    setConsoleRegistry(this);
+}
+
+ConsolesPart::~ConsolesPart()
+{
+    unloadAll();
+    delete m_loads.data();
+    delete m_alarms.data();
+    if (&consoleRegistry() == this)
+        setConsoleRegistry(nullptr);
+}
+
+template <class W> W* ConsolesPart::make(QPointer<W>& slot)
+{
+    if (!slot) {
+        auto* w = new W(*this);
+        slot = w;
+        // An unloaded console is made anew on its next opening.
+        QObject::connect(w, &GatewayConsole::unloaded, w, &QObject::deleteLater);
+        w->Load();
+    }
+    return slot;
+}
+
+IGatewayConsole* ConsolesPart::console(Single which, bool create)
+{
+    auto pick = [create, this](auto& slot) -> IGatewayConsole* {
+        if (slot && slot->isUnloaded())
+            slot.clear();
+        if (!slot && !create)
+            return nullptr;
+        return make(slot);
+    };
+    switch (which) {
+    case Single::Loads:
+        return pick(m_loads);
+    case Single::AlarmUnit:
+        return pick(m_alarms);
+    default:
+        return nullptr;
+    }
+}
+
+int ConsolesPart::TipoMedia() const
+{
+    return plantMedium().value_or(0);
+}
+
+std::optional<int> ConsolesPart::plantMedium() const
+{
+    if (!m_main.ImpiantoZBL201)
+        return std::nullopt;
+    return m_main.ImpiantoZBL201->TipoMedia();
+}
+
+QWidget* ConsolesPart::mainWindow() const
+{
+    return &m_main;
+}
+
+void ConsolesPart::LoadAllarmi()
+{
+    m_main.LoadAllarmi();
+}
+
+void ConsolesPart::unloadAll()
+{
+    if (m_loads)
+        m_loads->Unload();
+    if (m_alarms)
+        m_alarms->Unload();
+}
+
+void ConsolesPart::unloadRunWindows(bool)
+{
+    unloadAll();
+}
+
+void ConsolesPart::unloadAtExit()
+{
+    unloadAll();
+}

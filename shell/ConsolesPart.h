@@ -1,0 +1,49 @@
+#pragma once
+
+#include "consoles/ConsoleHost.h"
+#include "consoles/frmCarichi.h"
+#include "consoles/frmCentraleAI.h"
+#include "page/RunActions.h"
+#include "shell/ShellRunSheets.h"
+#include "shell/ShellServices.h"
+
+#include <QPointer>
+
+class MDIForm1;
+
+// The load and burglar-alarm consoles plugged into the main window: the
+// sheets open them on a click in run mode (as the console registry), the
+// run stop and the exit unload them.
+class ConsolesPart : public ShellConsoles, public IConsoleRegistry, public ConsoleHost
+{
+public:
+    explicit ConsolesPart(MDIForm1& main);
+    ~ConsolesPart() override;
+
+    // ShellConsoles
+    void unloadRunWindows(bool backToDesign) override;
+    void unloadAtExit() override;
+
+    // IConsoleRegistry
+    IGatewayConsole* console(Single which, bool create) override;
+    void DoEvents() override { IConsoleRegistry::DoEvents(); }
+    int TipoMedia() const override;
+
+    // ConsoleHost
+    const RunSheets& sheets() const override { return m_sheets; }
+    std::optional<int> plantMedium() const override;
+    QWidget* mainWindow() const override;
+    void LoadAllarmi() override;
+
+    frmCarichi* loads() const { return m_loads; }
+    frmCentraleAI* alarms() const { return m_alarms; }
+
+private:
+    void unloadAll();
+    template <class W> W* make(QPointer<W>& slot);
+
+    MDIForm1& m_main;
+    ShellRunSheets m_sheets;
+    QPointer<frmCarichi> m_loads;
+    QPointer<frmCentraleAI> m_alarms;
+};

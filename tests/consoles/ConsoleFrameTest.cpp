@@ -1,0 +1,219 @@
+#include "tests/consoles/ConsoleTestEnv.h"
+
+#include "app/AppState.h"
+#include "consoles/frmCarichi.h"
+#include "consoles/frmCentraleAI.h"
+#include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "widgets/devices/ElettroDLNK.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+constexpr const char* kA = "192.168.1.40";
+constexpr const char* kB = "192.168.1.41";
+} // namespace
+
+class ConsoleFrame : public ConsoleTest
+{
+protected:
+    std::unique_ptr<frmCarichi> open()
+    {
+        auto c = std::make_unique<frmCarichi>(host_);
+        c->Load();
+        return c;
+    }
+    QString iniPath() const { return gl().glCacheFolder + "/Villa.ini"; }
+};
+
+TEST_F(ConsoleFrame, PositionIsKeptPerProjectAndPulledIntoTheScreen)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    QPoint created;
+    {
+        auto c = open();
+        created = c->pos();
+        c->move(100, 120);
+        c->CloseMe();
+    }
+    IniFile ini(iniPath());
+    EXPECT_EQ(ini.readString("frmCarichi", "TOP"), "1800");
+    EXPECT_EQ(ini.readString("frmCarichi", "LEFT"), "1500");
+    EXPECT_EQ(open()->pos(), QPoint(100, 120));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case
+    {
+        const char* top;
+        const char* left;
+        int x, y; // -1: where it was created; -2: the far edge of the screen
+    } cases[] = {
+        {"999999", "-45", 0, -2},
+        {"abc", nullptr, -1, 0}, // not a number reads 0; a missing key leaves it
+        {"", "30", 2, -1},       // an empty value leaves it
+    };
+    for (const Case& k : cases) {
+        QFile::remove(iniPath());
+        IniFile w(iniPath());
+        w.writeString("frmCarichi", "TOP", k.top);
+        if (k.left)
+            w.writeString("frmCarichi", "LEFT", k.left);
+        auto c = open();
+        const int x = k.x == -1 ? created.x() : k.x;
+        const int y = k.y == -1 ? created.y() : k.y == -2 ? screen.height() - c->height() : k.y;
+        EXPECT_EQ(c->pos(), QPoint(x, y)) << k.top;
+        c->Unload();
+    }
+
+    // A project without a file keeps no positions.
+    QFile::remove(iniPath());
+    gl().glProjectFile.clear();
+    open()->CloseMe();
+    EXPECT_TRUE(GatewayConsole::positionFile().isEmpty());
+}
+
+TEST_F(ConsoleFrame, ListWindowSlidesOutAndBackAndFollowsTheDrag)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    auto c = open();
+    c->move(200, 100);
+    c->ReposAll();
+    ConsoleListWindow* list = c->listWindow();
+    ASSERT_TRUE(list);
+    // The default skin: hidden 120, 24 and exposed 314, 24 pixels from the console.
+    EXPECT_EQ(list->pos(), QPoint(320, 124));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->lcExpand);
+
+    list->button(23);
+    EXPECT_TRUE(list->lcExpand);
+    EXPECT_EQ(list->pos(), QPoint(514, 124));
+
+    // Left button drags both windows; another button does not.
+    c->dragPress(1, {10, 10});
+    c->dragMove({40, 50});
+    c->dragRelease();
+    c->dragMove({90, 90});
+    EXPECT_EQ(c->pos(), QPoint(230, 140));
+    EXPECT_EQ(list->pos(), QPoint(544, 164));
+    c->dragPress(2, {0, 0});
+    c->dragMove({30, 30});
+    EXPECT_EQ(c->pos(), QPoint(230, 140));
+
+    list->button(23);
+    EXPECT_FALSE(list->lcExpand);
+    EXPECT_EQ(list->pos(), QPoint(350, 164));
+
+    // Pressing on a label drags as the background does.
+    QWidget* label = FindSkinControl(c.get(), 101, 0);
+    ASSERT_TRUE(label);
+    auto send = [label](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(1, 1), QPointF(global), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &e);
+    };
+    send(QEvent::MouseButtonPress, {500, 500}, Qt::LeftButton);
+    send(QEvent::MouseMove, {505, 490}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {505, 490}, Qt::NoButton);
+    EXPECT_EQ(c->pos(), QPoint(235, 130));
+    EXPECT_EQ(list->pos(), QPoint(355, 154));
+
+    // Reopening puts a slid-out list back behind the console.
+    list->button(23);
+    c->ReposAll();
+    EXPECT_FALSE(list->lcExpand);
+    EXPECT_EQ(list->pos(), QPoint(355, 154));
+}
+
+TEST_F(ConsoleFrame, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    const std::optional<int> media[] = {2, std::nullopt, 1};
+    const bool shown[] = {true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        host_.medium = media[i];
+        auto c = open();
+        c->ReposAll();
+        EXPECT_EQ(c->listWindow()->isVisible(), shown[i]) << i;
+    }
+    // The burglar-alarm console always shows it.
+    host_.medium = 1;
+    frmCentraleAI alarms(host_);
+    alarms.Load();
+    alarms.ReposAll();
+    EXPECT_TRUE(alarms.listWindow()->isVisible());
+}
+
+TEST_F(ConsoleFrame, GatewaysAreListedOnceAndSwitchedByWidgetOrListClick)
+{
+    registerGateway(kA, "pw", "Garage");
+    ElettroDLNK* a1 = place<ElettroDLNK>(1, "ElettroDLNK", kA, "pw");
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "pw");
+    ElettroDLNK* b = place<ElettroDLNK>(2, "ElettroDLNK", kB, "");
+    ElettroDLNK* a2 =
+        place<ElettroDLNK>(3, "ElettroDLNK", kA, "other"); // another password: another gateway
+    auto c = open();
+
+    ASSERT_EQ(c->items().size(), 3);
+    EXPECT_EQ(c->items()[0].text, "Garage");
+    EXPECT_EQ(c->items()[1].text, "Load Contr.");
+    EXPECT_EQ(c->items()[2].key, "ITEM_3");
+    EXPECT_EQ(c->representatives()[1].object, a1);
+    EXPECT_EQ(c->representatives()[2].object, b);
+    EXPECT_EQ(c->representatives()[3].object, a2);
+
+    FlexGrid* g = c->listWindow()->gatewayGrid();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->TextMatrix(1, 0), "Load Contr.");
+    EXPECT_EQ(g->RowData(2).toString(), "ITEM_3");
+    EXPECT_FALSE(g->isRowHidden(2));
+    EXPECT_TRUE(g->isRowHidden(3));
+
+    c->ChageWS(kB, "");
+    EXPECT_EQ(c->current().object, b);
+    EXPECT_EQ(c->selectedText(), "Load Contr.");
+    EXPECT_EQ(g->Row(), 1);
+    c->ChageWS(kA, "nobody's");
+    EXPECT_EQ(c->current().object, b);
+
+    c->listWindow()->gridClick(2, 1); // only the gateway column acts
+    EXPECT_EQ(c->current().object, b);
+    c->listWindow()->gridClick(2, 0);
+    EXPECT_EQ(c->current().object, a2);
+    EXPECT_EQ(c->selectedText(), "Load Contr.");
+    c->listWindow()->gridClick(7, 0); // a row without a gateway
+    EXPECT_EQ(c->current().object, a2);
+}
+
+TEST_F(ConsoleFrame, ScrollButtonsOfTheListOnlyWhenGatewaysDoNotFit)
+{
+    for (int n : {1, 14}) {
+        for (int i = 0; i < n; ++i)
+            place<ElettroDLNK>(1, "ElettroDLNK", QString("10.0.%1.%2").arg(n).arg(i), "");
+        auto c = open();
+        c->ReposAll();
+        QWidget* up = FindSkinControl(c->listWindow(), 15, 0);
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->isVisibleTo(c->listWindow()), n == 14) << n;
+        host_.sheetsIn = FakeSheets();
+    }
+}
+
+TEST_F(ConsoleFrame, CloseButtonUnloadsBothWindowsAndSavesThePosition)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    auto c = open();
+    c->ReposAll();
+    QSignalSpy unloaded(c.get(), &GatewayConsole::unloaded);
+    ASSERT_TRUE(clickButton(c.get(), 1));
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(c->listWindow()->isVisible());
+    EXPECT_FALSE(c->refreshTimer().isActive());
+    EXPECT_TRUE(IniFile(iniPath()).hasKey("frmCarichi", "TOP"));
+}

@@ -1,0 +1,46 @@
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "consoles/GatewayConsole.h"
+#include "page/RunActions.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
+
+#include <QCoreApplication>
+
+using ConsolesInShell = ShellTest;
+
+TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopUnloadsIt)
+{
+    main = load();
+    frmWork* s = addSheet(*main);
+    ASSERT_TRUE(s);
+    struct Case
+    {
+        const char* array;
+        IConsoleRegistry::Single which;
+    } cases[] = {{"ElettroDLNK", IConsoleRegistry::Single::Loads},
+                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit}};
+    for (const Case& k : cases) {
+        SheetControl* e = s->Load(k.array, 1);
+        ASSERT_TRUE(e) << k.array;
+        ASSERT_TRUE(e->setMember("ServerIp", "192.168.1.60"));
+        gl().glRunMode = false;
+        RunModeClick(*s, e);
+        EXPECT_EQ(consoleRegistry().console(k.which, false), nullptr) << k.array;
+
+        gl().glRunMode = true;
+        RunModeClick(*s, e);
+        auto* c = dynamic_cast<GatewayConsole*>(consoleRegistry().console(k.which, false));
+        ASSERT_TRUE(c) << k.array;
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->parentWidget(), main.get());
+        EXPECT_EQ(c->current().object, e->widget());
+        EXPECT_EQ(c->items().size(), 1);
+
+        main->consoles().unloadRunWindows(true);
+        EXPECT_EQ(consoleRegistry().console(k.which, false), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gl().glRunMode = false;
+    }
+}
