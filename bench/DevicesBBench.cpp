@@ -50,13 +50,3 @@ void BM_AlarmUnitDecode(benchmark::State& state)
 BENCHMARK(BM_AlarmUnitDecode);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -88,13 +88,3 @@ void BM_DispatchToLoads(benchmark::State& state)
 BENCHMARK(BM_DispatchToLoads)->Arg(100)->Arg(1000);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,13 +1,17 @@
-// The main of a benchmark program whose code needs widgets: an offscreen
-// application around Google Benchmark's run.
+// The main of every benchmark program: an application (offscreen unless a
+// platform is named) around Google Benchmark's run, since the code measured
+// needs Qt's event objects and often widgets.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
