@@ -36,8 +36,13 @@ public:
         return *it;
     }
 
+    // The clone search's groups of one kind, filled by the search itself.
+    using Candidates = QVector<QPair<int, RunElement>>;
+    QHash<QString, Candidates>& cloneGroups(int kind) { return m_groups[kind]; }
+
 private:
     const RunSheets& m_sheets;
+    QHash<int, QHash<QString, Candidates>> m_groups;
     QVector<int> m_slots;
     QHash<int, QString> m_captions;
     QHash<QString, QVector<RunElement>> m_arrays;
@@ -69,12 +74,6 @@ bool isOnWebServer(const GatewayGroup& g, const Gateway& w, bool& passwordOnly)
         return true;
     passwordOnly = true;
     return false;
-}
-
-bool sameWebServer(const Gateway& a, const Gateway& b)
-{
-    return a.ip == b.ip && a.pwd == b.pwd && a.mode == b.mode &&
-           (b.mode == 0 || a.system == b.system);
 }
 
 // The point address of a mover, actuator or light sensor.
@@ -178,12 +177,34 @@ const CloneRow* cloneRow(RunKind kind)
     return nullptr;
 }
 
-// Equal as values; a member that cannot be read counts as different.
-bool sameValue(const RunElement& a, const RunElement& b, const char* name)
+// What the clone search compares, as one text: two widgets of one kind have
+// the same key exactly when each would be taken as the other's clone (the
+// kind's members, the gateway, and the bus level rule). Empty when a member
+// cannot be read: such a widget has no clone.
+QString cloneKey(const CloneRow& row, const RunElement& e)
 {
-    QVariant va, vb;
-    const QString n = QLatin1String(name);
-    return RunMember::get(a, n, va) && RunMember::get(b, n, vb) && va == vb;
+    QString key;
+    const auto part = [&key](const QString& text) {
+        key += QString::number(text.size()) + QLatin1Char(':') + text;
+    };
+    for (const char* p : row.same) {
+        QVariant v;
+        if (!RunMember::get(e, QLatin1String(p), v))
+            return {};
+        part(QString::fromLatin1(v.typeName()));
+        part(v.toString());
+    }
+    const Gateway gw = gatewayOf(e);
+    part(gw.ip);
+    part(gw.pwd);
+    part(QString::number(gw.mode));
+    part(gw.mode != 0 ? QString::number(gw.system) : QString());
+    if (row.busLevel) {
+        const int level = RunMember::number(e, "LivelloZBL", 3);
+        part(QString::number(level));
+        part(level == 4 ? QString::number(RunMember::number(e, "AddInterFaceZBL")) : QString());
+    }
+    return key;
 }
 
 bool findCloneIn(ProjectView& view, int medium, int slot, const RunElement& widget,
@@ -192,29 +213,27 @@ bool findCloneIn(ProjectView& view, int medium, int slot, const RunElement& widg
     const CloneRow* row = cloneRow(runKindOf(widget.name));
     if (!row || (row->localNetworkOnly && medium != kLocalNetwork))
         return false;
-    const Gateway gw = gatewayOf(widget);
-    const int level = RunMember::number(widget, "LivelloZBL", 3);
-    const int iface = RunMember::number(widget, "AddInterFaceZBL");
-    for (int s : view.sheetSlotList()) {
-        for (const RunElement& c : view.array(s, row->array)) {
-            if (c.index <= 0 || RunMember::number(c, kMark, 1) != 0)
-                continue;
-            bool same = true;
-            for (const char* p : row->same)
-                same = same && sameValue(widget, c, p);
-            if (!same || !sameWebServer(gw, gatewayOf(c)))
-                continue;
-            if (row->busLevel) {
-                const int cl = RunMember::number(c, "LivelloZBL", 3);
-                if (cl != level || (cl == 4 && RunMember::number(c, "AddInterFaceZBL") != iface))
-                    continue;
-            }
-            if (s == slot && c.index == widget.index)
-                continue;
-            cloneSlot = s;
-            clone = c;
-            return true;
-        }
+    // The widgets of the kind grouped by key once per run, each group in the
+    // order of the walk (sheet, then index): the search then looks only at
+    // the widgets that can be clones instead of at the whole project.
+    auto& groups = view.cloneGroups(int(row->kind));
+    if (groups.isEmpty()) {
+        groups.insert(QString(), {}); // built, even when the kind has no widget
+        for (int s : view.sheetSlotList())
+            for (const RunElement& c : view.array(s, row->array))
+                if (c.index > 0)
+                    if (const QString key = cloneKey(*row, c); !key.isEmpty())
+                        groups[key].append({s, c});
+    }
+    const QString key = cloneKey(*row, widget);
+    if (key.isEmpty())
+        return false;
+    for (const auto& [s, c] : groups.value(key)) {
+        if (RunMember::number(c, kMark, 1) != 0 || (s == slot && c.index == widget.index))
+            continue;
+        cloneSlot = s;
+        clone = c;
+        return true;
     }
     return false;
 }
