@@ -304,3 +304,32 @@ TEST_F(ProjectCheck, FindCloneSkipsTheWidgetItselfMarkedPartnersAndOtherKinds)
     b->setProperty("IsMasterAllarm", 1);
     EXPECT_FALSE(FindClone(sheets, 2, 1, a, slot, clone));
 }
+
+TEST_F(ProjectCheck, TheWaitWindowStepsThroughTheKindsOfEverySheet)
+{
+    struct Recorder : CheckProgress
+    {
+        QStringList steps;
+        void setText(const QString& text) override { steps << text; }
+        void setValue(int value) override { steps << QString::number(value); }
+    };
+    const auto expected = [](bool network) {
+        QStringList s{GetResString(466), "30", GetResString(482), "60", GetResString(499), "70"};
+        if (network)
+            s << GetResString(506);
+        s << "80";
+        if (network)
+            s << GetResString(510);
+        s << "90" << GetResString(516) << GetResString(1583) << GetResString(1594)
+          << GetResString(1596) << GetResString(1598) << GetResString(1600) << GetResString(1602)
+          << "100" << GetResString(1644) << "100";
+        return s;
+    };
+    for (int m : {1, 2}) {
+        SCOPED_TRACE(m);
+        Recorder r;
+        CheckOutcome o;
+        CheckClones(sheets, [m] { return m; }, &r, o);
+        EXPECT_EQ(r.steps, expected(m == 2) + expected(m == 2)); // two sheets
+    }
+}

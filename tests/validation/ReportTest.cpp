@@ -70,6 +70,7 @@ TEST_F(Report, RowsSortWarningsFirstAndHeaderClicksToggleTheOrder)
     };
     report.ShowValidationDetails(findings);
     QTableWidget* grid = report.flex;
+    EXPECT_EQ(report.windowTitle(), GetResString(933));
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), GetResString(147));
     EXPECT_EQ(column(grid, 0), (QStringList{"  ", "   ", "   "}));
