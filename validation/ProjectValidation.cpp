@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWidget>
 
 namespace {
 
@@ -44,6 +45,9 @@ int ProjectValidation::ValidateClone(bool HideMSGBOX)
         return 0;
     m_running = true;
     CheckOutcome outcome;
+    // The start of monitoring runs the check under its own wait window, which
+    // keeps the main window disabled after this one has gone.
+    const bool mainWasEnabled = !m_main || m_main->isEnabled();
     {
         frmWait wait(m_main);
         wait.Animation1->setVisible(false);
@@ -56,6 +60,8 @@ int ProjectValidation::ValidateClone(bool HideMSGBOX)
         CheckClones(m_sheets(), m_medium, &progress, outcome);
         wait.unload();
     }
+    if (!mainWasEnabled)
+        m_main->setEnabled(false);
     m_running = false;
 
     if (!outcome.error && !outcome.warning)

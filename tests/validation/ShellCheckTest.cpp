@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "app/frmWait.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/ShellRunHost.h"
@@ -68,4 +69,14 @@ TEST_F(ShellCheck, ErrorsAbandonTheStartOfMonitoring)
         << prompts.join(" / ").toStdString();
     EXPECT_FALSE(gl().glRunMode);
     EXPECT_NE(report(), nullptr) << "the report the operator asked for stays open";
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(ShellCheck, UnderAnotherWaitWindowTheMainWindowStaysDisabled)
+{
+    frmWait outer(main.get()); // as the start of monitoring shows it
+    main->validation().ValidateClone(true);
+    EXPECT_FALSE(main->isEnabled());
+    outer.unload();
+    EXPECT_TRUE(main->isEnabled());
 }
