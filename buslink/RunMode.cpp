@@ -154,6 +154,8 @@ void StartRunMode()
     if (ok && !cancelled && st.glCommEnabled && zbl->TipoMedia() == ClassZBL::MediumLan) {
         const int check = h.ValidateClone(false);
         cancelled = check == 0 || (check == 1 && ask(313) != MsgBox::IdYes);
+        if (!cancelled)
+            h.unloadValidationDetails();
     }
     if (ok && !cancelled)
         ok = zbl->StartBusService();

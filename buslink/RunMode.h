@@ -28,6 +28,8 @@ public:
     virtual bool BuildServerZBL() { return true; }
     // Project check: -1 nothing found, 1 warnings only, 0 errors.
     virtual int ValidateClone(bool /*HideMSGBOX*/) { return -1; }
+    // Closes the report of the project check when the start goes on.
+    virtual void unloadValidationDetails() {}
     virtual QString projectId() const { return {}; }
     // Discovery for this run; the default reads the table of the data folder.
     virtual std::shared_ptr<Pelidisc> createPelidisc();

@@ -38,6 +38,7 @@
 #include "shell/StandIns.h"
 #include "shell/ClipboardPart.h"
 #include "shell/ConsolesPart.h"
+#include "shell/ValidationPart.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
@@ -83,7 +84,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_clipboard = std::make_unique<ClipboardPart>();
     m_navigator = std::make_unique<NavigatorPart>(*this);
     m_properties = std::make_unique<PropertyPart>();
-    m_validation = std::make_unique<ShellValidation>();
+    m_validation = std::make_unique<ValidationPart>(*this);
     m_consoles = std::make_unique<ConsolesPart>(*this);
     m_import = std::make_unique<ShellPlantImport>();
     m_dialogs = std::make_unique<ShellOwnDialogs>();

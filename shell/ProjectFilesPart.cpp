@@ -100,6 +100,8 @@ void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
                                         const QVector<QPair<int, QString>>& sheets,
                                         const QString& homeKey)
 {
+    // A new or opened project: the report of an earlier check is stale.
+    m_main.validation().unloadDetails();
     if (m_main.navigator().rebuildSheetTree(rootText, sheets, homeKey))
         return;
     m_main.navigator().refresh();

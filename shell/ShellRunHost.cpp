@@ -62,6 +62,11 @@ int ShellRunHost::ValidateClone(bool HideMSGBOX)
     return m_main.validation().ValidateClone(HideMSGBOX);
 }
 
+void ShellRunHost::unloadValidationDetails()
+{
+    m_main.validation().unloadDetails();
+}
+
 QString ShellRunHost::projectId() const
 {
     return m_main.projectFiles().projectId();

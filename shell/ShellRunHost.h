@@ -24,6 +24,7 @@ public:
     void showWait(const QString& line1, const QString& line2) override;
     void hideWait() override;
     int ValidateClone(bool HideMSGBOX) override;
+    void unloadValidationDetails() override;
     QString projectId() const override;
     void startCompanionMonitoring() override;
     void LoadFrmClip() override;

@@ -37,6 +37,7 @@ struct RecordingHost : RunModeHost
         log << "ValidateClone";
         return cloneCheck;
     }
+    void unloadValidationDetails() override { log << "unloadDetails"; }
     QString projectId() const override { return "{P1}"; }
     void armStateUpdate(int ms) override { log << QStringLiteral("arm %1").arg(ms); }
     void showRunWindows() override { log << "runWindows"; }
@@ -121,7 +122,7 @@ TEST_F(RunMode, StartAnnouncesEveryGatewayOfflineBeforeOnline)
     StartRunMode();
     EXPECT_EQ(steps,
               (QStringList{"ValidatePrjZBL", "lock", "wait", "BuildServerZBL", "ValidateClone",
-                           "Online 0", "UpdWSStato 0 10.0.0.1 0", "UpdWSStato 0 10.0.0.2 0",
+                           "unloadDetails", "Online 0", "UpdWSStato 0 10.0.0.1 0", "UpdWSStato 0 10.0.0.2 0",
                            "Online 1", "arm 50", "runWindows", "unwait", "buttons 1", "btHome"}));
     EXPECT_EQ(texts(), QStringList{GetResString(310)});
     EXPECT_TRUE(gl().glRunMode);
@@ -232,6 +233,7 @@ TEST_F(RunMode, StartAbandonedOrFailed)
     StartRunMode();
     EXPECT_TRUE(gl().glRunMode);
     EXPECT_EQ(texts().last(), GetResString(313));
+    EXPECT_TRUE(steps.contains("unloadDetails")) << "the start goes on: the report closes";
 }
 
 TEST_F(RunMode, StopVariants)

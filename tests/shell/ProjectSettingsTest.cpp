@@ -252,7 +252,8 @@ TEST_F(ShellTest, ValidateShowsACleanResultOnlyFromAnInstalledCheck)
 {
     main = load();
     main->runTool("validate");
-    EXPECT_TRUE(shown.isEmpty()) << "no check installed: nothing shown";
+    ASSERT_EQ(shown.size(), 1) << "the installed check finds nothing in an empty project";
+    EXPECT_EQ(shown[0].prompt, GetResString(396));
 
     for (int result : {-1, 0, 1}) {
         SCOPED_TRACE(result);
