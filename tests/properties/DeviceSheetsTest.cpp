@@ -322,6 +322,7 @@ TEST_F(DeviceSheetsTest, EditsOfTheKindsOwnRowsReachTheWidget)
         {"pctCameraW", "LEVELTELECAMERA", 2, "LevelTelecamera", 2},
         {"pctWsW", "TIMEREFRESH", 4, "TimeRefresh", 4},
         {"CentraleAILNK", "MASKCOLOR", 0x0000FF, "MaskColor", 0x0000FF},
+        {"ElettroDLNK", "INVISIBLERUNTIME", -1, "InvisibleRunTime", true},
     };
     for (const auto& ed : edits) {
         SheetControl* e = placed(ed.array);
@@ -333,6 +334,9 @@ TEST_F(DeviceSheetsTest, EditsOfTheKindsOwnRowsReachTheWidget)
         window.LwProp->commitValue(r, ed.committed);
         EXPECT_EQ(ReadPropOr(e, QLatin1String(ed.member)).toString(), ed.stored.toString())
             << ed.key;
+        if (r->Kind() == ItemKindChoice)
+            EXPECT_TRUE(r->ValueList().MatchingEntry(r->Value()))
+                << ed.key << " shows a choice it offers after the edit, not " << r->Value().toString().toStdString();
     }
 
     auto* line = qobject_cast<LineControl*>(add(QStringLiteral("LineW"), 2));
