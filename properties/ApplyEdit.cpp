@@ -314,11 +314,7 @@ void Edit::finalSteps(PropertyList& grid)
         RefreshLayers();
     } else if (m_key == QLatin1String("ADDRESSMODE")) {
         grid.BeginListUpdate();
-        const bool fixedIp = m_row && m_row->Value().toInt() == 0;
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
-            r->setShown(!fixedIp);
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
-            r->setShown(fixedIp);
+        OfferAddressRows(grid, m_row ? m_row->Value() : QVariant(1));
         grid.EndListUpdate();
     }
     RefreshSelection();

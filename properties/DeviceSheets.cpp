@@ -352,17 +352,6 @@ PropertyItem* categoryOf(Under under, const PropCategories& cats)
     return cats.Configurazione;
 }
 
-// The gateway is reached by its IP address (mode 0) or found by its system
-// address: only the row of the way in use is offered.
-void offerAddressRows(const QVariant& mode, PropertyList& grid)
-{
-    const bool fixedIp = mode.toInt() == 0;
-    if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
-        r->setShown(!fixedIp);
-    if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
-        r->setShown(fixedIp);
-}
-
 void build(const QList<Row>& rows, QObject* element, PropertyList& grid, const PropCategories& cats)
 {
     for (const Row& row : rows) {
@@ -390,7 +379,7 @@ void build(const QList<Row>& rows, QObject* element, PropertyList& grid, const P
             row.choices(item);
         }
         if (row.addressRule)
-            offerAddressRows(value, grid);
+            OfferAddressRows(grid, value);
     }
 }
 
