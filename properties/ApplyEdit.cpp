@@ -73,7 +73,15 @@ private:
     {
         QVariant r;
         if (m_row && ReadProp(e, name, r))
-            m_row->setValue(r.typeId() == QMetaType::Bool ? QVariant(r.toBool() ? 1 : 0) : r);
+            m_row->setValue(r.typeId() == QMetaType::Bool ? shownBool(r.toBool()) : r);
+    }
+    // A Boolean read back in the form the row offers: true as -1 where its
+    // "Yes" is -1, else as 1.
+    QVariant shownBool(bool b) const
+    {
+        if (!b)
+            return 0;
+        return m_row->ValueList().MatchingEntry(-1) ? -1 : 1;
     }
     void writeRead(QObject* e, const QString& name) const
     {
@@ -306,11 +314,7 @@ void Edit::finalSteps(PropertyList& grid)
         RefreshLayers();
     } else if (m_key == QLatin1String("ADDRESSMODE")) {
         grid.BeginListUpdate();
-        const bool fixedIp = m_row && m_row->Value().toInt() == 0;
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
-            r->setShown(!fixedIp);
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
-            r->setShown(fixedIp);
+        OfferAddressRows(grid, m_row ? m_row->Value() : QVariant(1));
         grid.EndListUpdate();
     }
     RefreshSelection();

@@ -535,13 +535,8 @@ void applyAddressRules(const QObject* element, PropertyList& grid)
     if (ReadProp(element, QStringLiteral("LivelloZBL"), level) && level.toInt() == 3)
         if (PropertyItem* r = grid.FindItem(QStringLiteral("ADDINTERFACEZBL")))
             r->setShown(false);
-    if (ReadProp(element, QStringLiteral("AddressMode"), mode)) {
-        const bool fixedIp = mode.toInt() == 0;
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
-            r->setShown(!fixedIp);
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
-            r->setShown(fixedIp);
-    }
+    if (ReadProp(element, QStringLiteral("AddressMode"), mode))
+        OfferAddressRows(grid, mode);
 }
 
 void buildWidget(const QList<RowSpec>& specs, QObject* element, PropertyList& grid,

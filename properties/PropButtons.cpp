@@ -4,6 +4,7 @@
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "properties/DeviceSheets.h"
 #include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
@@ -93,6 +94,7 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
 void ConnectSheetEditors(frmProp& window)
 {
     InstallOwnSheets();
+    InstallDeviceSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {
                          PropertyList& grid = *window.LwProp;

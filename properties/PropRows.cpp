@@ -170,6 +170,15 @@ QVariant BoolAbs(const QVariant& v)
     return ok ? QVariant(n < 0 ? -n : n) : v;
 }
 
+void OfferAddressRows(PropertyList& grid, const QVariant& addressMode)
+{
+    const bool fixedIp = addressMode.toInt() == 0;
+    if (PropertyItem* r = grid.FindItem(QStringLiteral("SYSTEMADDRESS")))
+        r->setShown(!fixedIp);
+    if (PropertyItem* r = grid.FindItem(QStringLiteral("SERVERIP")))
+        r->setShown(fixedIp);
+}
+
 double TwipsPerPixelX()
 {
     return Twips::PerPixel;

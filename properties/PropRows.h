@@ -79,6 +79,10 @@ void AddLayerChoices(PropertyItem* row);
 QVariant BoolAsRead(const QVariant& v);
 QVariant BoolAbs(const QVariant& v);
 
+// The gateway is reached by its IP address (address mode 0) or found by
+// its system address: only the row of the way in use is offered.
+void OfferAddressRows(PropertyList& grid, const QVariant& addressMode);
+
 // Positions and sizes: the grid shows pixels, elements keep twips.
 double TwipsPerPixelX();
 double TwipsPerPixelY();

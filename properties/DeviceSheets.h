@@ -1,0 +1,24 @@
+#pragma once
+
+#include "properties/PropRows.h"
+
+// The sheets of the elements without a kind sheet of their own (layer,
+// position and size), of drawn lines, and of the gateway panel, the
+// controlled load, the burglar-alarm unit, the camera and the contact
+// interface. Each adds its rows in a fixed order and ends at the first
+// member the element cannot give; the rows made so far stay.
+
+void LoadPropGeneric(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropLine(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropPPTSTAT(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropWSData(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropElettroDLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropCentraleAILNK(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropCameraLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// Twips shown as whole pixels: both numbers rounded (halves to even), then
+// divided, the remainder dropped (1000 twips at 15 per pixel show 66).
+int PixelsOf(double twips, double twipsPerPixel);
+
+// Puts these sheets into the builder's entries.
+void InstallDeviceSheets();
