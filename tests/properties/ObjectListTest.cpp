@@ -3,6 +3,7 @@
 // sheet's selection; the grid's rows offer the colour capture and start
 // editing text rows.
 #include "app/AppState.h"
+#include "app/Texts.h"
 #include "navigator/ObjectLists.h"
 #include "page/PageHost.h"
 #include "page/Selection.h"
@@ -281,4 +282,10 @@ TEST_F(ObjectListTest, AClickEditsATextRowAtOnceAndOpeningAListMakesTheFirstRowC
     w->cmbItemText->showPopup();
     w->cmbItemText->hidePopup();
     EXPECT_EQ(grid.SelectedItem(), grid.FindItem(1));
+}
+
+TEST_F(ObjectListTest, EveryFillersWorkAreaCaptionReadsTheSame)
+{
+    for (int id : {198, 236, 245, 305, 324})
+        EXPECT_EQ(GetResString(id), QStringLiteral("Work area")) << id;
 }
