@@ -182,8 +182,9 @@ void LabelListChoice(frmProp& window)
         return;
     auto* current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
     frmWork* sheet = pageHost().ActiveForm();
-    // The work area is not a sheet element: it is never scrolled to.
-    if (current && sheet)
+    // The work area is not a sheet element: it is never scrolled to; nor is
+    // an element of another sheet, whose place means nothing on this one.
+    if (current && sheet && current->Parent() == sheet)
         BringIntoView(*sheet, current);
 }
 

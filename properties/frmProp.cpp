@@ -106,7 +106,8 @@ void frmProp::LwProp_ItemSelected(PropertyItem* row)
         return;
     IPageHost& host = pageHost();
     if (row->Kind() == ItemKindColour) {
-        if (!gl().glRunMode)
+        // Never under the design lock, which keeps the tool off.
+        if (!gl().glRunMode && !gl().glDesignLock)
             host.setToolEnabled(kDrawingBand, kCaptureColourTool, true);
         return;
     }

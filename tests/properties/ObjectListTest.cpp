@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -147,6 +148,19 @@ TEST_F(ObjectListTest, ChoosingAgainBringsBackAndRunModeNeverScrolls)
     EXPECT_EQ(gl().glCurrentCtrl, far); // chosen, but not scrolled to
     EXPECT_EQ(sheet->VScroll->value(), 0);
     gl().glRunMode = false;
+
+    // The current element of another sheet is not scrolled to (a new sheet
+    // fills the lists afresh: the work area is their one entry).
+    auto other = std::make_unique<frmWork>();
+    SheetControl* elsewhere = other->Load(QStringLiteral("ShapeW"), 1);
+    ASSERT_TRUE(elsewhere);
+    qobject_cast<WidgetControl*>(elsewhere)->setGeometry(QRect(30000, 30000, 600, 600));
+    sheet->VScroll->setValue(0);
+    gl().glCurrentCtrl = elsewhere;
+    choose(0);
+    gl().glCurrentCtrl = elsewhere;
+    choose(0); // unchanged position: only the scroll step runs
+    EXPECT_EQ(sheet->VScroll->value(), 0);
 }
 
 TEST_F(ObjectListTest, TheWorkAreaEntryShowsTheSurfaceWithoutMarks)
@@ -250,6 +264,11 @@ TEST_F(ObjectListTest, TheColourRowOffersTheCaptureInDesignModeOnly)
     emit grid.ItemSelected(text);
     EXPECT_FALSE(captureTool()->enabled());
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+    gl().glDesignLock = true;
+    emit grid.ItemSelected(colour);
+    EXPECT_FALSE(captureTool()->enabled());
+    gl().glDesignLock = false;
 
     gl().glRunMode = true;
     emit grid.ItemSelected(colour);
