@@ -21,6 +21,7 @@ public:
     virtual void ab_ToolClick(const QString& band, const QString& tool);
     virtual bool isToolPressed(const QString& band, const QString& tool) const;
     virtual void setToolPressed(const QString& band, const QString& tool, bool pressed);
+    // Makes a tool of a band available or not (the colour capture).
     virtual void setToolEnabled(const QString& /*band*/, const QString& /*tool*/, bool /*enabled*/) {}
     // The sheet shown (the active child window); none when no sheet is open.
     virtual frmWork* ActiveForm() const;

@@ -76,10 +76,9 @@ void clearMarks(frmWork& sheet)
     }
 }
 
-void showCurrent()
+void showCurrent(frmProp& window)
 {
-    if (frmProp* w = frmProp::existing())
-        ShowPropSelection(gl().glCurrentCtrl.data(), *w->LwProp, nullptr);
+    ShowPropSelection(gl().glCurrentCtrl.data(), *window.LwProp, nullptr);
 }
 
 void scrollAxis(QScrollBar* bar, int p, int extent, int lengthTwips)
@@ -140,7 +139,8 @@ void ObjectListChoice(frmProp& window)
     const ElementKind* kind = nullptr;
     switch (classify(list.itemText(pos), kind)) {
     case Entry::Element: {
-        // An entry whose element is not on the sheet keeps the current one.
+        // An entry whose element is not on the sheet (or that has no index,
+        // which would name the hidden template) keeps the current one.
         const QVariant data = list.itemData(pos);
         if (sheet && kind && data.isValid())
             if (SheetControl* e = sheet->Item(kind->name(), data.toInt()))
@@ -148,14 +148,14 @@ void ObjectListChoice(frmProp& window)
         if (sheet)
             if (auto* current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data()))
                 sheet->SelectCtrl(current, false);
-        showCurrent();
+        showCurrent(window);
         break;
     }
     case Entry::WorkArea:
         if (!sheet)
             break;
         st.glCurrentCtrl = sheet->pctWork;
-        showCurrent();
+        showCurrent(window);
         sheet->SelectCtrlMulti(nullptr, false);
         {
             SelectionMarks& m = sheet->selection().marks();

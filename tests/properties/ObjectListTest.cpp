@@ -184,11 +184,14 @@ TEST_F(ObjectListTest, AnEntryWithoutItsElementKeepsTheCurrentOne)
     {
         const char* entry;
         int data;
-    } entries[] = {{"Forma (9)", 9}, {"Interfaccia (1)", 1}, {"Collegamento (2)", 2}};
+    } entries[] = {{"Forma (9)", 9},        {"Forma (3)", 0}, // the template
+                   {"Forma (3)", -1},       // no index
+                   {"Interfaccia (1)", 1}, {"Collegamento (2)", 2}};
     for (const auto& e : entries) {
         const int at = pageHost().cmbItemAdd(QLatin1String(e.entry));
         pageHost().cmbItemTextAdd(QLatin1String(e.entry));
-        pageHost().cmbItemSetItemData(at, e.data);
+        if (e.data >= 0)
+            pageHost().cmbItemSetItemData(at, e.data);
         choose(at);
         EXPECT_EQ(gl().glCurrentCtrl, shape) << e.entry;
         EXPECT_EQ(w->MyObj, shape) << e.entry;
