@@ -21,6 +21,8 @@ public:
     virtual void ab_ToolClick(const QString& band, const QString& tool);
     virtual bool isToolPressed(const QString& band, const QString& tool) const;
     virtual void setToolPressed(const QString& band, const QString& tool, bool pressed);
+    // Makes a tool of a band available or not (the colour capture).
+    virtual void setToolEnabled(const QString& /*band*/, const QString& /*tool*/, bool /*enabled*/) {}
     // The sheet shown (the active child window); none when no sheet is open.
     virtual frmWork* ActiveForm() const;
     // The number of pastes since the last copy, press on a sheet or scroll.
@@ -81,5 +83,8 @@ void setPageHost(IPageHost* host);
 // The band of the design tools and its pointer tool.
 inline const QString kDesignBand = QStringLiteral("BandProgettazione");
 inline const QString kPointerTool = QStringLiteral("btPuntatore");
+// The drawing band and its colour-capture tool.
+inline const QString kDrawingBand = QStringLiteral("BandDisegno");
+inline const QString kCaptureColourTool = QStringLiteral("btCaptureColor");
 // The fixed key of the work area in the property window's object list.
 inline const QString kWorkAreaEntry = QStringLiteral("Area di lavoro");

@@ -2,8 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "platform/PathUtil.h"
+#include "properties/ObjectList.h"
 #include "properties/PropRows.h"
 
 #include <QCloseEvent>
@@ -32,10 +34,10 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmProp"));
     if (!theWindow())
         theWindow() = this;
-    cmbItem = new QComboBox(this);
+    cmbItem = new DropDownList(this);
     cmbItem->setObjectName(QStringLiteral("cmbItem"));
     cmbItem->hide(); // the fixed words behind the localised list
-    cmbItemText = new QComboBox(this);
+    cmbItemText = new DropDownList(this);
     cmbItemText->setObjectName(QStringLiteral("cmbItemText"));
     LwProp = new PropertyList(this);
     LwProp->setObjectName(QStringLiteral("LwProp"));
@@ -51,16 +53,75 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent)
     texts.SetText(41, GetResString(1203));
 
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmProp::LwProp_ItemValueChanged);
+    connect(LwProp, &PropertyList::ItemSelected, this, &frmProp::LwProp_ItemSelected);
+    connect(LwProp, &PropertyList::ItemClick, this, &frmProp::LwProp_ItemClick);
     // Every value the grid submits is accepted.
     connect(LwProp, &PropertyList::ItemValidate, this,
             [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
                 if (accept)
                     *accept = true;
             });
+    connectObjectLists();
     layoutControls();
 }
 
 frmProp::~frmProp() = default;
+
+void frmProp::connectObjectLists()
+{
+    // A list's choice runs whether the user or the program moves it.
+    connect(cmbItem, &QComboBox::currentIndexChanged, this, [this] { cmbItem_Click(); });
+    connect(cmbItemText, &QComboBox::currentIndexChanged, this, [this] {
+        m_textListChanged = true;
+        LabelListChoice(*this);
+    });
+    // Choosing the entry already shown brings its element into view again.
+    connect(cmbItemText, &QComboBox::activated, this, [this] {
+        if (!m_textListChanged)
+            LabelListChoice(*this);
+        m_textListChanged = false;
+    });
+    // Before a list opens the grid's first row becomes the current one.
+    const auto firstRow = [this] {
+        if (PropertyItem* first = LwProp->FindItem(1))
+            first->setSelected(true);
+    };
+    connect(static_cast<DropDownList*>(cmbItem), &DropDownList::DropDown, this, firstRow);
+    connect(static_cast<DropDownList*>(cmbItemText), &DropDownList::DropDown, this, firstRow);
+}
+
+void frmProp::cmbItem_Click()
+{
+    ObjectListChoice(*this);
+}
+
+void frmProp::SetCmbItemCaption(SheetControl* element)
+{
+    ::SetCmbItemCaption(*this, element);
+}
+
+void frmProp::LwProp_ItemSelected(PropertyItem* row)
+{
+    if (!row)
+        return;
+    IPageHost& host = pageHost();
+    if (row->Kind() == ItemKindColour) {
+        // Never under the design lock, which keeps the tool off.
+        if (!gl().glRunMode && !gl().glDesignLock)
+            host.setToolEnabled(kDrawingBand, kCaptureColourTool, true);
+        return;
+    }
+    host.setToolEnabled(kDrawingBand, kCaptureColourTool, false);
+    host.SetDefaultMousePointer();
+}
+
+void frmProp::LwProp_ItemClick(PropertyItem* row)
+{
+    if (!row || row->Kind() != ItemKindText || row->IsCategory() != 0)
+        return;
+    row->setSelected(true);
+    LwProp->EditSelectedItem();
+}
 
 frmProp& frmProp::instance()
 {

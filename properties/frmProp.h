@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class SheetControl;
 
 // A window that holds a property grid: the element whose values its grid
 // shows. The fills set it through the grid's parent window.
@@ -43,8 +44,16 @@ public:
     PropertyList* LwPropIMG();
     bool hasLwPropIMG() const { return m_hidden != nullptr; }
 
-    // The object-list choice (built with the object list).
-    void cmbItem_Click() {}
+    // The object-list choice: the chosen entry's element becomes the current
+    // one, selected on the active sheet and shown in the grid.
+    void cmbItem_Click();
+    // Shows the element's entry in both object lists.
+    void SetCmbItemCaption(SheetControl* element);
+    // The grid's current row changed: the colour-capture tool is offered on
+    // a colour row in design mode and withdrawn on any other row.
+    void LwProp_ItemSelected(PropertyItem* row);
+    // A click on a text row starts editing it at once.
+    void LwProp_ItemClick(PropertyItem* row);
     // Every gateway status panel of every sheet whose gateway is ServerIp
     // with PwdOpen takes the refresh time TimeIn.
     void UpdateWSTimerRefresh(const QString& ServerIp, const QString& PwdOpen, int TimeIn);
@@ -60,6 +69,9 @@ protected:
 
 private:
     void layoutControls();
+    void connectObjectLists();
+
+    bool m_textListChanged = false;
 
     QPointer<PropertyList> m_hidden;
     bool m_busy = false;

@@ -7,6 +7,7 @@
 #include "shell/MDIForm1.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 void ShellPageHost::ab_ToolClick(const QString& band, const QString& tool)
 {
@@ -23,6 +24,12 @@ void ShellPageHost::setToolPressed(const QString& band, const QString& tool, boo
 {
     if (BandTool* t = m_main.bandTool(band, tool))
         t->setChecked(pressed);
+}
+
+void ShellPageHost::setToolEnabled(const QString& band, const QString& tool, bool enabled)
+{
+    if (BandTool* t = m_main.bandTool(band, tool))
+        t->setEnabled(enabled);
 }
 
 void ShellPageHost::setToolCaption(const QString& band, const QString& tool, const QString& caption)
@@ -79,19 +86,42 @@ void ShellPageHost::cmbItemTextClear()
         c->clear();
 }
 
+namespace {
+
+// Adding or removing entries chooses nothing: the selection stays, or is
+// none when its entry goes, and no choice runs. (A list would otherwise
+// choose its first entry by itself, or the neighbour of a removed one.)
+void addEntry(QComboBox* c, const QString& text)
+{
+    const QSignalBlocker quiet(c);
+    const int was = c->currentIndex();
+    c->addItem(text);
+    c->setCurrentIndex(was);
+}
+
+void removeEntry(QComboBox* c, int position)
+{
+    const QSignalBlocker quiet(c);
+    const int was = c->currentIndex();
+    c->removeItem(position);
+    c->setCurrentIndex(was == position ? -1 : was > position ? was - 1 : was);
+}
+
+} // namespace
+
 int ShellPageHost::cmbItemAdd(const QString& entry)
 {
     QComboBox* c = list(m_main, "cmbItem");
     if (!c)
         return -1;
-    c->addItem(entry);
+    addEntry(c, entry);
     return c->count() - 1;
 }
 
 void ShellPageHost::cmbItemTextAdd(const QString& text)
 {
     if (QComboBox* c = list(m_main, "cmbItemText"))
-        c->addItem(text);
+        addEntry(c, text);
 }
 
 void ShellPageHost::cmbItemSetItemData(int position, int data)
@@ -108,14 +138,14 @@ int ShellPageHost::cmbItemFind(const QString& entry) const
 
 void ShellPageHost::cmbItemRemove(int position)
 {
-    if (QComboBox* c = list(m_main, "cmbItem"))
-        c->removeItem(position);
+    if (QComboBox* c = list(m_main, "cmbItem"); c && position >= 0 && position < c->count())
+        removeEntry(c, position);
 }
 
 void ShellPageHost::cmbItemTextRemove(int position)
 {
-    if (QComboBox* c = list(m_main, "cmbItemText"))
-        c->removeItem(position);
+    if (QComboBox* c = list(m_main, "cmbItemText"); c && position >= 0 && position < c->count())
+        removeEntry(c, position);
 }
 
 QString ShellPageHost::cmbItemCurrentText() const
@@ -143,6 +173,12 @@ void ShellPageHost::cmbItemTextSetListIndex(int position)
 {
     if (QComboBox* c = list(m_main, "cmbItemText"))
         c->setCurrentIndex(position < c->count() ? position : -1);
+}
+
+void ShellPageHost::SetCmbItemCaption(SheetControl* element)
+{
+    if (auto* w = qobject_cast<frmProp*>(m_main.propertyWindow().frmProp()))
+        w->SetCmbItemCaption(element);
 }
 
 void ShellPageHost::ShowPropSelection(SheetControl* element)

@@ -15,6 +15,7 @@ public:
     void ab_ToolClick(const QString& band, const QString& tool) override;
     bool isToolPressed(const QString& band, const QString& tool) const override;
     void setToolPressed(const QString& band, const QString& tool, bool pressed) override;
+    void setToolEnabled(const QString& band, const QString& tool, bool enabled) override;
     frmWork* ActiveForm() const override;
     int VoltePaste() const override { return m_voltePaste; }
     void setVoltePaste(int v) override { m_voltePaste = v; }
@@ -33,6 +34,7 @@ public:
     void cmbItem_Click() override;
     void cmbItemSetListIndex(int position) override;
     void cmbItemTextSetListIndex(int position) override;
+    void SetCmbItemCaption(SheetControl* element) override;
     void ShowPropSelection(SheetControl* element) override;
     void SetPropItemValue(const QString& key, const QVariant& value) override;
     void SetSelectedPropValue(const QVariant& value) override;
