@@ -261,6 +261,14 @@ void Luxmetro::setSkinExtra(const SkinProp& p)
     const QString parent = p.ParentTag.toUpper();
     const QString name = p.NamePrp.toUpper();
     const QString& folder = gl().glSkinFolder;
+    // A skin gives the transparent colour directly below the kind's node,
+    // which names it as the parent.
+    const QString node = skinPath().section(QLatin1Char('/'), -1).toUpper();
+    if (name == QLatin1String("TRANSPARENT_COLOR") && !node.isEmpty() && parent == node) {
+        if (p.TypePrp == 4)
+            setMaskColor(quint32(std::nearbyint(TextNumber::leadingNumber(p.ValuePrp.toString()))));
+        return;
+    }
     if (parent == QLatin1String("LUX")) {
         const bool point = name == QLatin1String("LEFT") || name == QLatin1String("TOP");
         if (point) {

@@ -1,5 +1,7 @@
 #include "tests/widgets/WidgetTestEnv.h"
 
+#include "tests/skin/SkinDemo.h"
+
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "buslink/RunSheets.h"
@@ -246,4 +248,101 @@ TEST_F(LuxSensor, StoreReadsAndWritesItsKeys)
     w.WriteProperties(again);
     EXPECT_FALSE(again.keys().contains("FontBold"));
     EXPECT_TRUE(again.keys().contains("Font"));
+}
+
+TEST_F(LuxSensor, SkinAndLayoutByKind)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    Luxmetro w;
+    PropertyBag bag;
+    bag.set("TipoIMM", "2");
+    w.ReadProperties(bag);
+    EXPECT_EQ(w.MaskColor(), 16711935u);
+    EXPECT_EQ(w.size(), QSize(60, 60));
+    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinUnknown), "luxpres_unknown");
+    // Bars of 1 to 4 units on one base line, the circle on the tallest bar.
+    const QRect expected[] = {{5, 52, 6, 4}, {10, 48, 6, 8}, {15, 44, 6, 12}, {20, 40, 6, 16}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.levelMark(i)->geometry(), expected[i]) << i;
+        EXPECT_TRUE(w.levelMark(i)->isVisibleTo(&w));
+    }
+    EXPECT_EQ(w.presenceMark()->geometry(), QRect(39, 42, 12, 12));
+    // The skin's point (50 %, 86 %) is the label's centre.
+    const QPoint centre = w.luxLabel()->geometry().center();
+    EXPECT_NEAR(centre.x(), 30, 1);
+    EXPECT_NEAR(centre.y(), 52, 1);
+    EXPECT_TRUE(w.luxLabel()->isVisibleTo(&w));
+
+    // Light only: its own node; the presence marks go.
+    w.setShowPresence(false);
+    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "lux_on");
+    EXPECT_FALSE(w.presenceMark()->isVisibleTo(&w));
+    EXPECT_FALSE(w.levelMark(3)->isVisibleTo(&w));
+    // Neither: no node, the last skin stays, the label goes too.
+    w.setShowLux(false);
+    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "lux_on");
+    EXPECT_FALSE(w.luxLabel()->isVisibleTo(&w));
+    // Presence only: the label stays hidden whatever it shows.
+    w.setShowPresence(true);
+    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "presence_on");
+    EXPECT_FALSE(w.luxLabel()->isVisibleTo(&w));
+    EXPECT_TRUE(w.presenceMark()->isVisibleTo(&w));
+}
+
+TEST_F(LuxSensor, SkinEntriesNeedTheirTypeCode)
+{
+    struct Case
+    {
+        const char* parent;
+        const char* name;
+        int type;
+        const char* value;
+        quint32 mask;
+        int labelLeftPct;
+    } cases[] = {
+        {"LUX_PROBE", "TRANSPARENT_COLOR", 4, "255", 255u, 0},
+        {"lux_probe", "transparent_color", 4, "255", 255u, 0},
+        {"LUX_PROBE", "TRANSPARENT_COLOR", 2, "255", 12632256u, 0},
+        {"OTHER", "TRANSPARENT_COLOR", 4, "255", 12632256u, 0},
+        // The default skin's place: directly below the kind's node.
+        {"lux_presence_probe_KO_128", "TRANSPARENT_COLOR", 4, "255", 255u, 0},
+        {"presence_probe_KO_165", "TRANSPARENT_COLOR", 4, "255", 12632256u, 0},
+        {"LUX", "LEFT", 2, "100", 12632256u, 100},
+        {"LUX", "LEFT", 1, "100", 12632256u, 0},
+    };
+    for (const Case& c : cases) {
+        Luxmetro w;
+        w.setShowLux(true);
+        w.resize(60, 60);
+        SkinProp p;
+        p.ParentTag = c.parent;
+        p.NamePrp = c.name;
+        p.TypePrp = c.type;
+        p.ValuePrp = QString::fromLatin1(c.value);
+        EXPECT_FALSE(w.SetProp(p));
+        EXPECT_EQ(w.MaskColor(), c.mask) << c.parent << "/" << c.name << " " << c.type;
+        w.PlaceLuxLabel();
+        EXPECT_NEAR(w.luxLabel()->geometry().center().x(), w.width() * c.labelLeftPct / 100, 1)
+            << c.parent << "/" << c.name << " " << c.type;
+    }
+}
+
+TEST_F(LuxSensor, AUserPictureOfTheStateKeepsTheMarks)
+{
+    auto w = sensor(true, true);
+    raiseOnline(true);
+    receiveMonitor(kHost, "*#1*15*5*3##", "pw");
+    ASSERT_EQ(bars(*w), "GGGG");
+    const QString file = path("unknown.png");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(file));
+    w->setPictureUnknow(file);
+    w->VerStato();
+    EXPECT_EQ(w->Status(), 2);
+    EXPECT_EQ(bars(*w), "GGGG");
+    // Without it the skin's picture of the state clears them.
+    w->setPictureUnknow("");
+    w->VerStato();
+    EXPECT_EQ(bars(*w), "....");
 }
