@@ -10,6 +10,7 @@
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
+#include "widgets/sensor/Luxmetro.h"
 
 #include <QHash>
 #include <QWidget>
@@ -48,6 +49,7 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("pptstatw"), createDevice<PPTSTAT>);
     table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
     table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
+    table.insert(QStringLiteral("luxmetrow"), createDevice<Luxmetro>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

@@ -182,6 +182,7 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     // The settings are looked at on plain widgets that keep every member.
     useTestWidgetFor("pctCameraW");
     useTestWidgetFor("CentraleAILNK");
+    useTestWidgetFor("LuxmetroW");
     frmWork* s = newSheet(2, "Sheet2");
     auto widget = [](SheetControl* c) { return qobject_cast<TestWidget*>(c->widget()); };
 

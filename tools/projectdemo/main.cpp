@@ -227,6 +227,10 @@ int main(int argc, char** argv)
         b.add(first, "CentraleAILNK", 1, 11400, 6000, {});
     if (elementCreator(QStringLiteral("PPTSTATW")))
         b.add(ground, "PPTSTATW", 1, 11400, 4200, {{"NumContact", 1}, {"AllarmON", true}});
+    // A light and presence sensor in the hall.
+    if (elementCreator(QStringLiteral("LuxmetroW")))
+        b.add(first, "LuxmetroW", 1, 7500, 1500,
+              {{"Configuratore_A", 1}, {"Configuratore_PL", 5}, {"ShowLux", true}, {"ShowPresence", true}});
 
     QStringList unreadable;
     const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);

@@ -103,6 +103,7 @@ void DeviceFrame::PaintStatusPicture(const QString& path)
     QString skinName;
     if (path.isEmpty()) {
         const int state = pictureState();
+        beforeSkinPicture(state);
         if (state == 1)
             skinName = m_skinNames[SkinOn];
         else if (state == 0)

@@ -124,6 +124,9 @@ protected:
     virtual void layoutExtras() {}
     // Skin entries beyond the state pictures and the see-through colour.
     virtual void setSkinExtra(const SkinProp&) {}
+    // Before the skin's picture of a state is painted (no user picture):
+    // the kinds that show marks beside it clear those the state voids.
+    virtual void beforeSkinPicture(int /*state*/) {}
 
     // Store keys of the frame, read and written one by one so that each kind
     // keeps its own order. Values are read as stored (no address check).
