@@ -2,11 +2,9 @@
 
 #include "app/AppState.h"
 #include "consoles/ConsoleHost.h"
+#include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
-#include "platform/IniFile.h"
-#include "platform/PathUtil.h"
 #include "platform/SMButton.h"
-#include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
@@ -14,11 +12,8 @@
 #include "widgets/common/DeviceWidget.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -63,17 +58,6 @@ QPoint twipsPos(const QWidget* w)
 void moveToTwips(QWidget* w, double left, double top)
 {
     w->move(Twips::toPixels(left), Twips::toPixels(top));
-}
-
-// A stored coordinate pulled into the screen: below 0 becomes 0, a window
-// that would stick out past the far edge meets it.
-int clampToScreen(int value, int size, int screenSize)
-{
-    if (value < 0)
-        return 0;
-    if (value + size > screenSize)
-        return screenSize - size;
-    return value;
 }
 
 } // namespace
@@ -234,47 +218,17 @@ void GatewayConsole::Load()
 
 QString GatewayConsole::positionFile()
 {
-    const QString base = QFileInfo(gl().glProjectFile).completeBaseName();
-    // A project not saved yet has no file of its own.
-    if (base.isEmpty())
-        return {};
-    return PathUtil::join(gl().glCacheFolder, base + QStringLiteral(".ini"));
+    return projectPositionFile();
 }
 
 void GatewayConsole::readPosition()
 {
-    const QString path = positionFile();
-    if (path.isEmpty())
-        return;
-    const IniFile ini(path);
-    const QString section = QLatin1String(m_kind.windowName);
-    const QRect screenPx = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    const QRect screenTw = Twips::fromPixels(screenPx);
-    const QString top = ini.readString(section, QStringLiteral("TOP"), {}, 255);
-    if (!top.isEmpty()) {
-        const int t = clampToScreen(TextNumber::leadingInt(top), Twips::fromPixels(height()),
-                                    screenTw.height());
-        moveToTwips(this, Twips::fromPixels(x()), t);
-    }
-    const QString left = ini.readString(section, QStringLiteral("LEFT"), {}, 255);
-    if (!left.isEmpty()) {
-        const int l = clampToScreen(TextNumber::leadingInt(left), Twips::fromPixels(width()),
-                                    screenTw.width());
-        moveToTwips(this, l, Twips::fromPixels(y()));
-    }
+    readWindowPosition(this, QLatin1String(m_kind.windowName));
 }
 
 void GatewayConsole::writePosition() const
 {
-    const QString path = positionFile();
-    if (path.isEmpty())
-        return;
-    QDir().mkpath(gl().glCacheFolder);
-    IniFile ini(path);
-    const QString section = QLatin1String(m_kind.windowName);
-    const QPoint p = twipsPos(this);
-    ini.writeString(section, QStringLiteral("TOP"), QString::number(p.y()));
-    ini.writeString(section, QStringLiteral("LEFT"), QString::number(p.x()));
+    writeWindowPosition(this, QLatin1String(m_kind.windowName));
 }
 
 void GatewayConsole::hookControls()

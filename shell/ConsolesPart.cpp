@@ -1,5 +1,6 @@
 #include "shell/ConsolesPart.h"
 
+#include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
@@ -15,6 +16,7 @@ ConsolesPart::~ConsolesPart()
     unloadAll();
     delete m_loads.data();
     delete m_alarms.data();
+    delete m_status.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
 }
@@ -72,8 +74,27 @@ void ConsolesPart::LoadAllarmi()
     m_main.LoadAllarmi();
 }
 
+void ConsolesPart::showStatusWindow(QWidget*)
+{
+    // Whoever shows it, the window stays above the main window; shown again
+    // while loaded it keeps its rows.
+    if (!m_status) {
+        m_status = new frmStatus(&m_main);
+        m_status->Load();
+    }
+    m_status->show();
+}
+
+void ConsolesPart::showRunWindows(QWidget* owner)
+{
+    if (gl().glCommEnabled)
+        showStatusWindow(owner);
+}
+
 void ConsolesPart::unloadAll()
 {
+    if (m_status)
+        m_status->close();
     if (m_loads)
         m_loads->Unload();
     if (m_alarms)

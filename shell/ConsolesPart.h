@@ -3,6 +3,7 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmStatus.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -21,6 +22,8 @@ public:
     ~ConsolesPart() override;
 
     // ShellConsoles
+    void showStatusWindow(QWidget* owner) override;
+    void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
 
@@ -37,6 +40,7 @@ public:
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
+    frmStatus* statusWindow() const { return m_status; }
 
 private:
     void unloadAll();
@@ -46,4 +50,5 @@ private:
     ShellRunSheets m_sheets;
     QPointer<frmCarichi> m_loads;
     QPointer<frmCentraleAI> m_alarms;
+    QPointer<frmStatus> m_status;
 };
