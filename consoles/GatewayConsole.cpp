@@ -349,6 +349,19 @@ bool GatewayConsole::GatewayMatch::operator()(const RunElement& e) const
     return RunMember::text(e, "PwdOpen") == pwd && RunMember::text(e, "ServerIp") == ip;
 }
 
+RunElement GatewayConsole::firstOnLan(const std::function<bool(const RunElement&)>& test) const
+{
+    const std::optional<int> medium = m_host.plantMedium();
+    if (!medium || *medium != 2 || !hasCurrent())
+        return {};
+    const GatewayMatch same = currentGateway();
+    for (int slot : m_host.sheets().loadedSlots())
+        for (const RunElement& e : widgetsOf(slot))
+            if (same(e) && test(e))
+                return e;
+    return {};
+}
+
 void GatewayConsole::ChageWS(const QString& ServerIp, const QString& PwdOpen)
 {
     for (int k = 1; k < m_units.size(); ++k) {
@@ -449,16 +462,21 @@ void GatewayConsole::button(int objectId)
         CloseMe();
         return;
     case ScrollUp:
-        scrollGrid(grid(m_kind.consoleGridId), -1);
+        scrollConsoleGrid(grid(m_kind.consoleGridId), -1);
         break;
     case ScrollDown:
-        scrollGrid(grid(m_kind.consoleGridId), 1);
+        scrollConsoleGrid(grid(m_kind.consoleGridId), 1);
         break;
     default:
         ownButton(objectId);
         break;
     }
     setEnabled(true);
+}
+
+void GatewayConsole::scrollConsoleGrid(FlexGrid* g, int step)
+{
+    scrollGrid(g, step);
 }
 
 void GatewayConsole::dragPress(int button, QPoint global)

@@ -16,6 +16,7 @@ ConsolesPart::~ConsolesPart()
     unloadAll();
     delete m_loads.data();
     delete m_alarms.data();
+    delete m_gateways.data();
     delete m_status.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
@@ -47,6 +48,8 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
         return pick(m_loads);
     case Single::AlarmUnit:
         return pick(m_alarms);
+    case Single::Gateways:
+        return pick(m_gateways);
     default:
         return nullptr;
     }
@@ -99,6 +102,8 @@ void ConsolesPart::unloadAll()
         m_loads->Unload();
     if (m_alarms)
         m_alarms->Unload();
+    if (m_gateways)
+        m_gateways->Unload();
 }
 
 void ConsolesPart::unloadRunWindows(bool)

@@ -22,7 +22,8 @@ TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopU
         const char* array;
         IConsoleRegistry::Single which;
     } cases[] = {{"ElettroDLNK", IConsoleRegistry::Single::Loads},
-                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit}};
+                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit},
+                 {"pctWsW", IConsoleRegistry::Single::Gateways}};
     for (const Case& k : cases) {
         SheetControl* e = s->Load(k.array, 1);
         ASSERT_TRUE(e) << k.array;
