@@ -1,9 +1,17 @@
 #include "tests/consoles/ConsoleTestEnv.h"
 
+#include "app/AppState.h"
 #include "app/Texts.h"
+#include "buslink/WebServer.h"
+#include "consoles/frmStatus.h"
 #include "consoles/frmWebServer.h"
 #include "platform/FlexGrid.h"
 #include "widgets/devices/WSData.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
 
 namespace {
 constexpr const char* kA = "192.168.1.40";
@@ -204,4 +212,62 @@ TEST_F(GatewayConsoleTest, ScrollButtonsStepOverHiddenRowsAndGiveUpAtTheEnds)
     EXPECT_EQ(g->TopRow(), end);
     EXPECT_TRUE(clickButton(c.get(), 15));
     EXPECT_LT(g->TopRow(), end);
+}
+
+// The gateway console with its list window slid out and the state-update
+// window, drawn into one PNG. With CUSTOVAR_SCREENSHOT_DIR set (run under
+// xvfb-run with QT_QPA_PLATFORM=xcb) the picture is kept there.
+TEST_F(GatewayConsoleTest, GatewayWindowsScreenshot)
+{
+    WSData* p = panel(1, kA, "", QStringLiteral("Hall"));
+    panel(1, kB, "", QStringLiteral("Garage"));
+    p->TIPOmeas = QStringLiteral("Model 3");
+    p->VERFRWmeas = QStringLiteral("Vers: 2.1.0");
+    p->IPmeas = QStringLiteral("IP: 192.168.1.40");
+    p->MASKmeas = QStringLiteral("MASK: 255.255.255.0");
+    p->MACmeas = QStringLiteral("MAC: 00:03:50:A0:11:02");
+    p->UPTIMEmeas = QStringLiteral("Uptime: 3d 04:12");
+    p->IDCODEmeas = QStringLiteral("IdCode: 7");
+    auto c = open();
+    c->move(10, 10);
+    c->ReposAll();
+    c->listWindow()->button(23);
+
+    gl().glWebServers = std::make_shared<WebServers>();
+    for (int i = 0; i < 3; ++i) {
+        WebServer& w = gl().glWebServers->Add();
+        w.IP = QStringLiteral("10.0.0.%1").arg(i + 1);
+        w.Etichetta = i == 1 ? QStringLiteral("Hall") : QString();
+        w.IsOnLine = i > 0;
+        w.TotalSys2UPD = 5;
+        w.SysStepUPD = i == 2 ? 5 : 2;
+        w.CounterStepUPD = 4;
+        w.FrameStepUPD = i == 2 ? 4 : 3;
+        w.Obj4Step = 20;
+        w.CurObjStep = 7;
+        w.CurSysUPDstr = GetResString(1860);
+    }
+    auto* s = new frmStatus(nullptr);
+    s->Load();
+    s->Timer1_Timer();
+    s->move(10, 380);
+    s->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+
+    QImage shot(900, 640, QImage::Format_RGB32);
+    shot.fill(QColor(0x8a, 0x97, 0xa6));
+    QPainter painter(&shot);
+    painter.drawImage(c->listWindow()->pos(), c->listWindow()->grab().toImage());
+    painter.drawImage(c->pos(), c->grab().toImage());
+    painter.drawImage(QPoint(10, 380), s->grab().toImage());
+    painter.end();
+    EXPECT_EQ(s->lblServerOK()->text(), "Updated 1/3");
+    s->close();
+
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(shot.save(dir + "/gateway_windows.png"));
+    }
 }
