@@ -5,10 +5,10 @@
 #include "skin/SkinWindow.h"
 
 #include <QPoint>
-#include <functional>
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
+#include <functional>
 
 class ConsoleHost;
 class FlexGrid;

@@ -146,7 +146,8 @@ void frmStatus::Load()
 void frmStatus::InitGrid()
 {
     // Owned by the main window it stays above it, whoever showed it.
-    const Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags =
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     const QPoint keep = pos();
     setParent(m_main, flags);
     move(keep);

@@ -121,10 +121,14 @@ TEST_F(GatewayConsoleTest, ShowsTheMeasuresOfThePanelAndHidesThoseNotKnown)
         bool hidden;
         const char* text;
     } rows[] = {
-        {1104, false, "Model 3"},   {1105, true, ""},
-        {1106, false, "IP: 192.168.1.40"}, {1107, true, ""},
-        {1108, false, "MAC: 00:03:50"}, {1109, true, ""},
-        {1110, false, "IdCode: 7"}, {1111, false, "Address type: Fixed IP"},
+        {1104, false, "Model 3"},
+        {1105, true, ""},
+        {1106, false, "IP: 192.168.1.40"},
+        {1107, true, ""},
+        {1108, false, "MAC: 00:03:50"},
+        {1109, true, ""},
+        {1110, false, "IdCode: 7"},
+        {1111, false, "Address type: Fixed IP"},
         {1112, true, ""},
     };
     for (const Row& k : rows) {

@@ -7,10 +7,10 @@
 #include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QGuiApplication>
 
 namespace {
 
