@@ -2,11 +2,9 @@
 
 #include "app/AppState.h"
 #include "consoles/ConsoleHost.h"
+#include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
-#include "platform/IniFile.h"
-#include "platform/PathUtil.h"
 #include "platform/SMButton.h"
-#include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
@@ -14,11 +12,8 @@
 #include "widgets/common/DeviceWidget.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -63,17 +58,6 @@ QPoint twipsPos(const QWidget* w)
 void moveToTwips(QWidget* w, double left, double top)
 {
     w->move(Twips::toPixels(left), Twips::toPixels(top));
-}
-
-// A stored coordinate pulled into the screen: below 0 becomes 0, a window
-// that would stick out past the far edge meets it.
-int clampToScreen(int value, int size, int screenSize)
-{
-    if (value < 0)
-        return 0;
-    if (value + size > screenSize)
-        return screenSize - size;
-    return value;
 }
 
 } // namespace
@@ -234,47 +218,17 @@ void GatewayConsole::Load()
 
 QString GatewayConsole::positionFile()
 {
-    const QString base = QFileInfo(gl().glProjectFile).completeBaseName();
-    // A project not saved yet has no file of its own.
-    if (base.isEmpty())
-        return {};
-    return PathUtil::join(gl().glCacheFolder, base + QStringLiteral(".ini"));
+    return projectPositionFile();
 }
 
 void GatewayConsole::readPosition()
 {
-    const QString path = positionFile();
-    if (path.isEmpty())
-        return;
-    const IniFile ini(path);
-    const QString section = QLatin1String(m_kind.windowName);
-    const QRect screenPx = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-    const QRect screenTw = Twips::fromPixels(screenPx);
-    const QString top = ini.readString(section, QStringLiteral("TOP"), {}, 255);
-    if (!top.isEmpty()) {
-        const int t = clampToScreen(TextNumber::leadingInt(top), Twips::fromPixels(height()),
-                                    screenTw.height());
-        moveToTwips(this, Twips::fromPixels(x()), t);
-    }
-    const QString left = ini.readString(section, QStringLiteral("LEFT"), {}, 255);
-    if (!left.isEmpty()) {
-        const int l = clampToScreen(TextNumber::leadingInt(left), Twips::fromPixels(width()),
-                                    screenTw.width());
-        moveToTwips(this, l, Twips::fromPixels(y()));
-    }
+    readWindowPosition(this, QLatin1String(m_kind.windowName));
 }
 
 void GatewayConsole::writePosition() const
 {
-    const QString path = positionFile();
-    if (path.isEmpty())
-        return;
-    QDir().mkpath(gl().glCacheFolder);
-    IniFile ini(path);
-    const QString section = QLatin1String(m_kind.windowName);
-    const QPoint p = twipsPos(this);
-    ini.writeString(section, QStringLiteral("TOP"), QString::number(p.y()));
-    ini.writeString(section, QStringLiteral("LEFT"), QString::number(p.x()));
+    writeWindowPosition(this, QLatin1String(m_kind.windowName));
 }
 
 void GatewayConsole::hookControls()
@@ -395,6 +349,19 @@ bool GatewayConsole::GatewayMatch::operator()(const RunElement& e) const
     return RunMember::text(e, "PwdOpen") == pwd && RunMember::text(e, "ServerIp") == ip;
 }
 
+RunElement GatewayConsole::firstOnLan(const std::function<bool(const RunElement&)>& test) const
+{
+    const std::optional<int> medium = m_host.plantMedium();
+    if (!medium || *medium != 2 || !hasCurrent())
+        return {};
+    const GatewayMatch same = currentGateway();
+    for (int slot : m_host.sheets().loadedSlots())
+        for (const RunElement& e : widgetsOf(slot))
+            if (same(e) && test(e))
+                return e;
+    return {};
+}
+
 void GatewayConsole::ChageWS(const QString& ServerIp, const QString& PwdOpen)
 {
     for (int k = 1; k < m_units.size(); ++k) {
@@ -495,16 +462,21 @@ void GatewayConsole::button(int objectId)
         CloseMe();
         return;
     case ScrollUp:
-        scrollGrid(grid(m_kind.consoleGridId), -1);
+        scrollConsoleGrid(grid(m_kind.consoleGridId), -1);
         break;
     case ScrollDown:
-        scrollGrid(grid(m_kind.consoleGridId), 1);
+        scrollConsoleGrid(grid(m_kind.consoleGridId), 1);
         break;
     default:
         ownButton(objectId);
         break;
     }
     setEnabled(true);
+}
+
+void GatewayConsole::scrollConsoleGrid(FlexGrid* g, int step)
+{
+    scrollGrid(g, step);
 }
 
 void GatewayConsole::dragPress(int button, QPoint global)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
+#include <functional>
 
 class ConsoleHost;
 class FlexGrid;
@@ -138,6 +139,10 @@ public:
     GatewayMatch currentGateway() const;
     // The console's widgets of one sheet in array order, templates left out.
     QVector<RunElement> widgetsOf(int slot) const;
+    // The first widget of the current gateway, in sheet and array order,
+    // that passes the test; none off the local network or without a current
+    // gateway.
+    RunElement firstOnLan(const std::function<bool(const RunElement&)>& test) const;
     // The button dispatch by object id.
     void button(int objectId);
     // The drag steps, with screen positions.
@@ -155,6 +160,8 @@ protected:
     virtual QString itemText(const RunElement& representative) const = 0;
     // Buttons other than 1, 15 and 16.
     virtual void ownButton(int /*objectId*/) {}
+    // Buttons 15 (step -1) and 16 (step 1) on the console's own grid.
+    virtual void scrollConsoleGrid(FlexGrid* grid, int step);
     // Whether ReposAll and the activation show the list window.
     virtual bool showsList() const { return true; }
     // A mouse press on a grid; true when the console handled it itself.

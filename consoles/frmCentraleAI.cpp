@@ -268,19 +268,13 @@ void frmCentraleAI::gridClick(FlexGrid* g)
 
 void frmCentraleAI::SetAILastRun()
 {
-    const std::optional<int> medium = host().plantMedium();
-    if (!medium || *medium != 2 || !hasCurrent())
+    const RunElement e = firstOnLan([](const RunElement&) { return true; });
+    if (!e.object)
         return;
-    const GatewayMatch same = currentGateway();
-    for (int slot : host().sheets().loadedSlots())
-        for (const RunElement& e : widgetsOf(slot))
-            if (same(e)) {
-                int tipoMedia = *medium;
-                bool send = true;
-                int counter = -1;
-                RunMember::call(e, "VerStato", {tipoMedia, send, counter});
-                return;
-            }
+    int tipoMedia = 2;
+    bool send = true;
+    int counter = -1;
+    RunMember::call(e, "VerStato", {tipoMedia, send, counter});
 }
 
 void frmCentraleAI::ownButton(int objectId)

@@ -1,5 +1,6 @@
 #include "shell/ConsolesPart.h"
 
+#include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
@@ -15,6 +16,8 @@ ConsolesPart::~ConsolesPart()
     unloadAll();
     delete m_loads.data();
     delete m_alarms.data();
+    delete m_gateways.data();
+    delete m_status.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
 }
@@ -45,6 +48,8 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
         return pick(m_loads);
     case Single::AlarmUnit:
         return pick(m_alarms);
+    case Single::Gateways:
+        return pick(m_gateways);
     default:
         return nullptr;
     }
@@ -72,12 +77,33 @@ void ConsolesPart::LoadAllarmi()
     m_main.LoadAllarmi();
 }
 
+void ConsolesPart::showStatusWindow(QWidget*)
+{
+    // Whoever shows it, the window stays above the main window; shown again
+    // while loaded it keeps its rows.
+    if (!m_status) {
+        m_status = new frmStatus(&m_main);
+        m_status->Load();
+    }
+    m_status->show();
+}
+
+void ConsolesPart::showRunWindows(QWidget* owner)
+{
+    if (gl().glCommEnabled)
+        showStatusWindow(owner);
+}
+
 void ConsolesPart::unloadAll()
 {
+    if (m_status)
+        m_status->close();
     if (m_loads)
         m_loads->Unload();
     if (m_alarms)
         m_alarms->Unload();
+    if (m_gateways)
+        m_gateways->Unload();
 }
 
 void ConsolesPart::unloadRunWindows(bool)

@@ -3,6 +3,8 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmStatus.h"
+#include "consoles/frmWebServer.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -11,9 +13,9 @@
 
 class MDIForm1;
 
-// The load and burglar-alarm consoles plugged into the main window: the
-// sheets open them on a click in run mode (as the console registry), the
-// run stop and the exit unload them.
+// The load, burglar-alarm and gateway consoles and the state-update window
+// plugged into the main window: the sheets open the consoles on a click in
+// run mode (as the console registry), the run stop and the exit unload them.
 class ConsolesPart : public ShellConsoles, public IConsoleRegistry, public ConsoleHost
 {
 public:
@@ -21,6 +23,8 @@ public:
     ~ConsolesPart() override;
 
     // ShellConsoles
+    void showStatusWindow(QWidget* owner) override;
+    void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
 
@@ -37,6 +41,8 @@ public:
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
+    frmStatus* statusWindow() const { return m_status; }
+    frmWebServer* gateways() const { return m_gateways; }
 
 private:
     void unloadAll();
@@ -46,4 +52,6 @@ private:
     ShellRunSheets m_sheets;
     QPointer<frmCarichi> m_loads;
     QPointer<frmCentraleAI> m_alarms;
+    QPointer<frmStatus> m_status;
+    QPointer<frmWebServer> m_gateways;
 };

@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "consoles/GatewayConsole.h"
+#include "consoles/frmStatus.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "platform/FlexGrid.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +22,8 @@ TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopU
         const char* array;
         IConsoleRegistry::Single which;
     } cases[] = {{"ElettroDLNK", IConsoleRegistry::Single::Loads},
-                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit}};
+                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit},
+                 {"pctWsW", IConsoleRegistry::Single::Gateways}};
     for (const Case& k : cases) {
         SheetControl* e = s->Load(k.array, 1);
         ASSERT_TRUE(e) << k.array;
@@ -43,4 +46,33 @@ TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopU
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gl().glRunMode = false;
     }
+}
+
+TEST_F(ConsolesInShell, StateUpdateWindowStaysAboveTheMainWindowUntilTheStop)
+{
+    main = load();
+    auto status = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return main->findChild<frmStatus*>();
+    };
+    // The run start shows it only while gateway communication is enabled.
+    gl().glCommEnabled = false;
+    main->consoles().showRunWindows(main.get());
+    EXPECT_EQ(status(), nullptr);
+
+    gl().glCommEnabled = true;
+    main->consoles().showRunWindows(main.get());
+    frmStatus* s = status();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->parentWidget(), main.get());
+
+    // Shown again it keeps its rows; the update command passes no owner.
+    s->flex()->setRows(3);
+    main->consoles().showStatusWindow(nullptr);
+    EXPECT_EQ(status(), s);
+    EXPECT_EQ(s->flex()->Rows(), 3);
+
+    main->consoles().unloadRunWindows(false);
+    EXPECT_EQ(status(), nullptr);
 }
