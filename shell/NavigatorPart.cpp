@@ -2,11 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "navigator/frmOBJs.h"
 #include "navigator/frmPrj.h"
 #include "page/frmWork.h"
 #include "platform/OleColor.h"
 #include "shell/Banner.h"
 #include "shell/MDIForm1.h"
+#include "shell/ShellRunSheets.h"
 
 #include <QIcon>
 
@@ -73,4 +75,17 @@ bool NavigatorPart::rebuildSheetTree(const QString& rootText,
     m_window->setNodeSelected(node);
     m_window->TWPrj_NodeClick(node);
     return true;
+}
+
+void NavigatorPart::showPlantComposition(QWidget* owner)
+{
+    // Modal over the main window; the sheets' selection stays as it was.
+    ShellRunSheets sheets;
+    frmOBJs window(sheets, owner);
+    const QIcon project(QStringLiteral(":/custovar/shell/icons/navigator.png"));
+    const QIcon sheet(QStringLiteral(":/custovar/shell/icons/shape.png"));
+    window.ImageList1.insert(QStringLiteral("progetto"), project);
+    window.ImageList1.insert(QStringLiteral("foglio"), sheet);
+    window.LoadData();
+    window.exec();
 }
