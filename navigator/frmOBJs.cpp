@@ -4,7 +4,10 @@
 #include "app/Texts.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
+#include "page/frmWork.h"
 #include "platform/PropertyList.h"
+#include "properties/PictureSlots.h"
+#include "properties/PropButtons.h"
 #include "properties/ShowSelection.h"
 #include "skin/cSplitDDC.h"
 
@@ -54,6 +57,7 @@ frmOBJs::frmOBJs(const RunSheets& sheets, QWidget* parent) : QDialog(parent), m_
             [this](QTreeWidgetItem* item, int) { TW1_NodeClick(item); });
     connect(cmdEsc, &QPushButton::clicked, this, &frmOBJs::cmdEsc_Click);
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmOBJs::LwProp_ItemValueChanged);
+    connect(LwProp, &PropertyList::ItemButtonClick, this, &frmOBJs::LwProp_ItemButtonClick);
     connect(LwProp, &PropertyList::ItemValidate, this,
             [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
                 if (accept)
@@ -199,6 +203,34 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
         st.glModified = true;
     }
     m_busy = false;
+}
+
+void frmOBJs::LwProp_ItemButtonClick(PropertyItem* row)
+{
+    const QPointer<QObject> shown = MyObj;
+    if (!row || !shown)
+        return;
+    const QString key = row->Key().toUpper();
+    // Only this widget changes: the sheet's selection is not passed on.
+    if (key == QLatin1String("GRUPPI")) {
+        if (GroupButtonClick(row->Value().toString(), shown, {}))
+            gl().glModified = true;
+        QCoreApplication::processEvents();
+    } else if (IsPictureRowKey(key)) {
+        if (!PictureButtonClick(shown, key, {}))
+            return;
+        gl().glModified = true;
+    } else {
+        return;
+    }
+    if (frmWork* sheet = pageHost().ActiveForm())
+        sheet->DeselectAll();
+    LwProp->BeginListUpdate();
+    if (shown)
+        ShowPropSelection(shown, *LwProp, this);
+    if (frmProp* window = frmProp::existing())
+        ShowPropSelection(gl().glCurrentCtrl.data(), *window->LwProp, nullptr);
+    LwProp->EndListUpdate();
 }
 
 void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropValue,

@@ -50,6 +50,9 @@ public:
     QString selectedKey() const;
     // A value committed in the grid.
     void LwProp_ItemValueChanged(PropertyItem* row);
+    // The "..." button of a row of the widget shown: its groups or one of
+    // its pictures; the change reaches that widget alone.
+    void LwProp_ItemButtonClick(PropertyItem* row);
     // Gives every widget of the gateway node Nin the new address or password
     // (PropName SERVERIP, PWDOPEN, SYSTEMADDRESS or PWDOPENUPNP); for a
     // password, ServerIp is the gateway's address.

@@ -1,10 +1,13 @@
 #include "app/AppState.h"
 #include "navigator/PlantTree.h"
 #include "navigator/frmOBJs.h"
+#include "properties/frmGruppi.h"
 #include "platform/PropertyList.h"
 #include "skin/cSplitDDC.h"
 #include "tests/page/PageTestEnv.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QTreeWidget>
 #include <map>
 #include <memory>
@@ -24,6 +27,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool ShowLux MEMBER ShowLux)
     Q_PROPERTY(bool ShowPresence MEMBER ShowPresence)
     Q_PROPERTY(QString Tag MEMBER Tag)
+    Q_PROPERTY(QString Gruppi MEMBER Gruppi)
 
 public:
     QString ServerIp = QStringLiteral("192.168.1.35");
@@ -35,6 +39,7 @@ public:
     bool ShowLux = false;
     bool ShowPresence = false;
     QString Tag;
+    QString Gruppi;
 };
 
 class FakeSheets : public RunSheets
@@ -350,6 +355,47 @@ TEST_F(PlantTest, SplitterKeepsTheBarInsideTheMargins)
         EXPECT_EQ(w.pctSplit->x(), w.TW1->width());
         EXPECT_EQ(w.LwProp->x(), w.pctSplit->x() + w.pctSplit->width());
         EXPECT_EQ(w.LwProp->x() + w.LwProp->width(), w.width());
+    }
+}
+
+TEST_F(PlantTest, GroupButtonWritesTheWidgetShown)
+{
+    FakeDevice* d = sheets.add(1, QStringLiteral("LuxmetroW"), 1);
+    d->Tag = QStringLiteral("x");
+    d->Gruppi = QStringLiteral("|1|");
+    frmOBJs w(sheets);
+    w.TW1_NodeClick(w.findNode("server|192.168.1.35|12345|frmWork|1|LuxmetroW|1"));
+    ASSERT_EQ(w.MyObj.data(), d);
+    PropertyItem* row = w.LwProp->AddItem({}, QStringLiteral("g"), ItemKindText, {});
+    row->setKey(QStringLiteral("GRUPPI"));
+    row->setValue(QStringLiteral("1"));
+
+    // The dialog is answered as soon as it shows.
+    struct Answer
+    {
+        bool ok;
+        const char* groups;
+        const char* stored;
+    } answers[] = {{false, "|5|", "|1|"}, {true, "|3|7|", "|3|7|"}};
+    for (const Answer& a : answers) {
+        gl().glModified = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* g = qobject_cast<frmGruppi*>(QApplication::activeModalWidget())) {
+                g->lcOK = a.ok;
+                g->lcGRUPPI = QString::fromLatin1(a.groups);
+                g->hide();
+            }
+        });
+        closer.start(5);
+        w.LwProp_ItemButtonClick(row);
+        EXPECT_EQ(d->Gruppi, QString::fromLatin1(a.stored)) << a.ok;
+        EXPECT_EQ(gl().glModified, a.ok);
+        row = w.LwProp->FindItem("GRUPPI");
+        if (!row) {
+            row = w.LwProp->AddItem({}, QStringLiteral("g"), ItemKindText, {});
+            row->setKey(QStringLiteral("GRUPPI"));
+        }
     }
 }
 
