@@ -82,10 +82,23 @@ void NavigatorPart::showPlantComposition(QWidget* owner)
     // Modal over the main window; the sheets' selection stays as it was.
     ShellRunSheets sheets;
     frmOBJs window(sheets, owner);
-    const QIcon project(QStringLiteral(":/custovar/shell/icons/navigator.png"));
-    const QIcon sheet(QStringLiteral(":/custovar/shell/icons/shape.png"));
-    window.ImageList1.insert(QStringLiteral("progetto"), project);
-    window.ImageList1.insert(QStringLiteral("foglio"), sheet);
+    // The node pictures by key, from the program's own icons.
+    static const char* const pictures[][2] = {
+        {"progetto", "navigator"},         {"server", "webserver"},
+        {"foglio", "shape"},               {"Attuatore", "actuator"},
+        {"Movimentatore", "mover"},        {"Comando", "command"},
+        {"Gestore Telecamere", "camera"},  {"Orologio WS", "webserver"},
+        {"Centrale Antifurto", "alarmunit"}, {"Carico Controllato", "load"},
+        {"PPTSTAT", "contact"},            {"open", "frame"},
+        {"sonda", "probe"},                {"centralet", "thermounit"},
+        {"sorgente", "source"},            {"ampli", "amplifier"},
+        {"openclock", "clock"},            {"luxpres", "luxpres"},
+        {"lux", "lux"},                    {"pres", "pres"},
+    };
+    for (const auto& p : pictures)
+        window.ImageList1.insert(QString::fromLatin1(p[0]),
+                                 QIcon(QStringLiteral(":/custovar/shell/icons/%1.png")
+                                           .arg(QLatin1String(p[1]))));
     window.LoadData();
     window.exec();
 }
