@@ -324,6 +324,16 @@ void Edit::finalSteps(PropertyList& grid)
 
 } // namespace
 
+void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid)
+{
+    if (!row || !element)
+        return;
+    Edit edit(row, element);
+    edit.m_grid = &grid;
+    edit.firstPass();
+    edit.finalSteps(grid);
+}
+
 void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
 {
     if (m_busy || gl().glPropFilling || !row)

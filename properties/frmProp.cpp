@@ -29,6 +29,18 @@ PropGridHost* GridHostOf(const PropertyList& grid)
     return nullptr;
 }
 
+void LoadGridTexts(PropertyList& grid)
+{
+    // The grid's own texts: its file, then the captions of its colour chooser.
+    PropertyTextTable& texts = grid.TextTable();
+    texts.LoadTextFile(PathUtil::join(gl().glDataFolder, QStringLiteral("system/Qorv.lgd")));
+    texts.SetText(35, GetResString(1199));
+    texts.SetText(37, GetResString(1200));
+    texts.SetText(39, GetResString(1201));
+    texts.SetText(40, GetResString(1202));
+    texts.SetText(41, GetResString(1203));
+}
+
 frmProp::frmProp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProp"));
@@ -43,14 +55,7 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent)
     LwProp->setObjectName(QStringLiteral("LwProp"));
     setMinimumWidth(220);
 
-    // The grid's own texts: its file, then the captions of its colour chooser.
-    PropertyTextTable& texts = LwProp->TextTable();
-    texts.LoadTextFile(PathUtil::join(gl().glDataFolder, QStringLiteral("system/Qorv.lgd")));
-    texts.SetText(35, GetResString(1199));
-    texts.SetText(37, GetResString(1200));
-    texts.SetText(39, GetResString(1201));
-    texts.SetText(40, GetResString(1202));
-    texts.SetText(41, GetResString(1203));
+    LoadGridTexts(*LwProp);
 
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmProp::LwProp_ItemValueChanged);
     connect(LwProp, &PropertyList::ItemSelected, this, &frmProp::LwProp_ItemSelected);

@@ -20,6 +20,14 @@ public:
 // The grid host of a grid: its nearest parent window that is one.
 PropGridHost* GridHostOf(const PropertyList& grid);
 
+// Applies a value committed in a grid to that one element alone, as the
+// property window applies it to the element it shows (read back into the
+// row, dependent rows of the grid updated).
+void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid);
+// Loads a grid's layout file of the data folder and the captions of its
+// colour chooser.
+void LoadGridTexts(PropertyList& grid);
+
 // The property window: the object list cmbItem (fixed words, hidden), its
 // localised twin cmbItemText over it, and the grid LwProp below. It stays
 // loaded until the program closes.

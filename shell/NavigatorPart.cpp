@@ -2,11 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "navigator/frmOBJs.h"
 #include "navigator/frmPrj.h"
 #include "page/frmWork.h"
 #include "platform/OleColor.h"
 #include "shell/Banner.h"
 #include "shell/MDIForm1.h"
+#include "shell/ShellRunSheets.h"
 
 #include <QIcon>
 
@@ -73,4 +75,30 @@ bool NavigatorPart::rebuildSheetTree(const QString& rootText,
     m_window->setNodeSelected(node);
     m_window->TWPrj_NodeClick(node);
     return true;
+}
+
+void NavigatorPart::showPlantComposition(QWidget* owner)
+{
+    // Modal over the main window; the sheets' selection stays as it was.
+    ShellRunSheets sheets;
+    frmOBJs window(sheets, owner);
+    // The node pictures by key, from the program's own icons.
+    static const char* const pictures[][2] = {
+        {"progetto", "navigator"},         {"server", "webserver"},
+        {"foglio", "shape"},               {"Attuatore", "actuator"},
+        {"Movimentatore", "mover"},        {"Comando", "command"},
+        {"Gestore Telecamere", "camera"},  {"Orologio WS", "webserver"},
+        {"Centrale Antifurto", "alarmunit"}, {"Carico Controllato", "load"},
+        {"PPTSTAT", "contact"},            {"open", "frame"},
+        {"sonda", "probe"},                {"centralet", "thermounit"},
+        {"sorgente", "source"},            {"ampli", "amplifier"},
+        {"openclock", "clock"},            {"luxpres", "luxpres"},
+        {"lux", "lux"},                    {"pres", "pres"},
+    };
+    for (const auto& p : pictures)
+        window.ImageList1.insert(QString::fromLatin1(p[0]),
+                                 QIcon(QStringLiteral(":/custovar/shell/icons/%1.png")
+                                           .arg(QLatin1String(p[1]))));
+    window.LoadData();
+    window.exec();
 }

@@ -22,6 +22,7 @@ public:
     void refresh() override;
     bool rebuildSheetTree(const QString& rootText, const QVector<QPair<int, QString>>& sheets,
                           const QString& homeKey) override;
+    void showPlantComposition(QWidget* owner) override;
 
     ::frmPrj* window() const { return m_window; }
 

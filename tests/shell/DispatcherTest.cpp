@@ -9,7 +9,9 @@
 #include "shell/CommandTable.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 TEST(CommandTable, NinetySixCommandsInTheirOrderEachNameOnce)
@@ -76,6 +78,13 @@ TEST_F(DispatcherTest, TheSelectionIsClearedOrKeptByTheCommandsEnding)
         {"btVerbatrix", false}, {"validate", true},      {"mnuSaveAs", true},
         {"btOpenAutom", false}, {"btLux", false},        {"btCaptureColor", false},
     };
+    // A modal window that a command opens is closed once it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    closer.start(10);
     for (const auto& c : cases) {
         gl().glCurrentCtrl = &element;
         // Tools of the layout are clicked where the layout holds them.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "buslink/RunSheets.h"
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+class PropertyList;
+
+// The plant tree: every device widget of the project under the gateway it
+// talks to and the sheet that holds it. Keys are fields joined with "|":
+//   gateway  "server|<ServerIp>|<PwdOpen>" or "systemaddress|<SystemAddress>|<PwdOpen>"
+//   sheet    <gateway key>|frmWork|<slot>
+//   widget   <sheet key>|<control array>|<index>
+namespace Plant {
+
+inline constexpr const char* RootKey = "root";
+
+// How a listed widget kind shows in the tree.
+struct Kind
+{
+    int textId = 0;
+    QString picture;
+    bool addressSuffix = false;
+};
+// The kind of a sheet element; none for drawn elements, the sheet's other
+// controls and the templates (index 0).
+std::optional<Kind> KindOf(const RunElement& e);
+// " A=<name> PL=<name>" without the leading blank: "A=2 PL=5", "A=GEN PL=12".
+QString AddressSuffix(int confA, int confPL);
+
+QString GatewayKey(const RunElement& e);
+QString GatewayText(const RunElement& e);
+QString SheetKey(const QString& gatewayKey, int slot);
+QString WidgetKey(const QString& sheetKey, const RunElement& e);
+
+// One node of the tree, parents before children. Widget nodes under one
+// sheet come sorted by text; gateways in the order the walk meets them.
+struct Node
+{
+    QString key;
+    QString parentKey; // empty for the root
+    QString text;
+    QString picture;
+};
+// The whole tree of the project: the root, then gateways, sheets, widgets.
+QVector<Node> BuildTree(const RunSheets& sheets, const QString& rootText);
+
+// What a click on a node shows in the grid.
+struct Target
+{
+    enum What
+    {
+        Clear,   // the root, a sheet node, or a key that names nothing
+        Gateway, // the gateway's two rows
+        Widget   // the widget's own sheet
+    } what = Clear;
+    QString array; // Widget: the control array
+    int slot = 0;
+    int index = 0;
+};
+Target TargetOf(const QString& key, bool parentIsRoot);
+
+// The gateway of a gateway node key: by system address or by IP, its
+// address and its password (everything after the second "|").
+struct Gateway
+{
+    bool bySystemAddress = false;
+    QString address;
+    QString password;
+};
+Gateway ParseGatewayKey(const QString& key);
+// The gateway's rows: the category row Identificazione, then SERVERIP and
+// PWDOPEN or SYSTEMADDRESS and PWDOPENUPNP, both passwords masked.
+void FillGatewayRows(PropertyList& grid, const Gateway& gateway);
+
+} // namespace Plant
