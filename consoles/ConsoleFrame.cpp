@@ -6,6 +6,7 @@
 #include "skin/ShapedWindow.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -25,6 +26,30 @@ int mouseButtonCode(Qt::MouseButton b)
     default:
         return 0;
     }
+}
+
+void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
+{
+    bool arrows = false;
+    if (grid && lastRow >= grid->Rows()) {
+        arrows = true; // more entries than the grid has rows
+    } else if (grid && lastRow >= 0) {
+        // Measured on the grid's own height: a window not shown yet has no
+        // laid-out viewport.
+        int room = grid->height() - 2 * grid->frameWidth();
+        if (!grid->horizontalHeader()->isHidden())
+            room -= grid->horizontalHeader()->height();
+        auto visible = [&](int r) {
+            if (grid->isRowHidden(r))
+                return false;
+            const int y = grid->rowViewportPosition(r);
+            return y >= 0 && y + grid->rowHeight(r) <= room;
+        };
+        arrows = !(visible(0) && visible(lastRow));
+    }
+    for (int id : {15, 16}) // the scroll buttons
+        if (QWidget* b = FindSkinControl(window, id, 0))
+            b->setVisible(arrows);
 }
 
 // -- the window -------------------------------------------------------------------

@@ -148,3 +148,8 @@ private:
 
 // The mouse button code of the old platform: 1 left, 2 right, 4 middle.
 int mouseButtonCode(Qt::MouseButton b);
+
+// Scroll buttons 15 and 16 of a window are shown when not every row from
+// the first to lastRow is visible (lastRow past the grid's rows: more
+// entries than rows); with no rows they are hidden.
+void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow);

@@ -41,30 +41,6 @@ void moveToTwips(QWidget* w, double left, double top)
 
 } // namespace
 
-void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
-{
-    bool arrows = false;
-    if (grid && lastRow >= grid->Rows()) {
-        arrows = true; // more entries than the grid has rows
-    } else if (grid && lastRow >= 0) {
-        // Measured on the grid's own height: a window not shown yet has no
-        // laid-out viewport.
-        int room = grid->height() - 2 * grid->frameWidth();
-        if (!grid->horizontalHeader()->isHidden())
-            room -= grid->horizontalHeader()->height();
-        auto visible = [&](int r) {
-            if (grid->isRowHidden(r))
-                return false;
-            const int y = grid->rowViewportPosition(r);
-            return y >= 0 && y + grid->rowHeight(r) <= room;
-        };
-        arrows = !(visible(0) && visible(lastRow));
-    }
-    for (int id : {int(ScrollUp), int(ScrollDown)})
-        if (QWidget* b = FindSkinControl(window, id, 0))
-            b->setVisible(arrows);
-}
-
 RunElement GatewayConsole::Unit::element() const
 {
     RunElement e;

@@ -180,7 +180,3 @@ private:
     bool m_inRepos = false;
     bool m_unloaded = false;
 };
-
-// Scroll buttons 15 and 16 of a window are shown when not every row from
-// the first to the last is visible; with no rows they are hidden.
-void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow);
