@@ -166,8 +166,11 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     press(c, frmTelecomando::SheetToggle);
     ASSERT_TRUE(c->sheetWindow());
     EXPECT_TRUE(c->sheetWindow()->isVisible());
-    EXPECT_EQ(c->sheetWindow()->listGrid()->TextMatrix(0, 0), "Ground floor");
-    c->sheetWindow()->gridClick(0, 0);
+    FlexGrid* sheetGrid = c->sheetWindow()->listGrid();
+    ASSERT_TRUE(sheetGrid);
+    EXPECT_EQ(sheetGrid->TextMatrix(0, 0), "Ground floor");
+    QTest::mouseClick(sheetGrid->viewport(), Qt::LeftButton, {},
+                      sheetGrid->visualRect(sheetGrid->model()->index(0, 0)).center());
     EXPECT_EQ(shownSheet(), "Ground floor");
     QTest::qWait(200);
     {
