@@ -162,6 +162,15 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     press(c, frmTelecomando::QuickPageButton, 2);
     EXPECT_EQ(shownSheet(), "First floor");
 
+    // The update asks the gateway for every state again and leaves
+    // everything usable.
+    sim.clearReceived();
+    press(c, frmTelecomando::UpdateButton);
+    EXPECT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*#1*1##"); }, 10000));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(c->isEnabled());
+    EXPECT_TRUE(c->control(frmTelecomando::StopButton)->isEnabled());
+
     // The sheet window lists both sheets; a click on a name shows it.
     press(c, frmTelecomando::SheetToggle);
     ASSERT_TRUE(c->sheetWindow());
