@@ -236,6 +236,7 @@ void MDIForm1::MDIForm_Load()
                 t->setTagVariant(QString::number(g.textId));
     LoadresStringsAB();
     st.glDesignMode = true;
+    st.glBackToDesign = true;
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
