@@ -5,6 +5,7 @@
 
 #include "page/Selection.h"
 #include "page/SelectionMarks.h"
+#include "platform/MsgBoxEx.h"
 
 namespace {
 
@@ -33,4 +34,83 @@ TEST_F(SheetSession, InAProgramJustStartedAClickOnAnElementShowsTheProperties)
     clickOn(light->widget(), {5, 5});
     EXPECT_TRUE(propertyPaneShown());
     EXPECT_TRUE(tool("BandProgettazione", "btToolProp")->checked());
+}
+
+namespace {
+
+// What a user sees of the selection on a sheet: which handles, whether the
+// line highlight and the guides are drawn, and how many markers.
+struct Marks
+{
+    int handles = 0;
+    bool frame = false, lineHighlight = false, guides = false;
+    int markers = 0;
+    bool operator==(const Marks&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Marks& m)
+{
+    return o << "handles " << m.handles << ", frame " << m.frame << ", line highlight "
+             << m.lineHighlight << ", guides " << m.guides << ", markers " << m.markers;
+}
+
+Marks marksOf(const frmWork& sheet)
+{
+    const SelectionMarks& m = sheet.selection().marks();
+    Marks out;
+    for (int i = 0; i < 4; ++i)
+        out.handles += m.shpSel(i)->isVisibleTo(sheet.pctWork) ? 1 : 0;
+    out.frame = m.SelectFrameVisible();
+    out.lineHighlight = m.LineSelect().Visible;
+    out.guides = m.LineH().Visible || m.LineV().Visible;
+    out.markers = int(m.shpMulti().size() + m.lnMultiSelect().size());
+    return out;
+}
+
+} // namespace
+
+TEST_F(SheetSession, CommandsThatClearTheSelectionAndTheRunStartLeaveNoMarkOnTheSheet)
+{
+    startWithNewProject();
+    SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
+    ASSERT_TRUE(light);
+    click("BandProgettazione", "btLinea");
+    dragOnSheet({60, 200}, {200, 200});
+    click("BandProgettazione", "btPuntatore");
+    ASSERT_EQ(sheet()->Controls().size(), 2);
+    const Marks none;
+
+    // A widget chosen: its handles; a command that clears the selection
+    // takes them away.
+    clickOn(light->widget(), {5, 5});
+    QTest::mouseMove(sheet()->pctWork, {300, 300}); // the guides follow the pointer
+    ASSERT_EQ(marksOf(*sheet()).handles, 4);
+    ASSERT_TRUE(marksOf(*sheet()).guides);
+    click("BandProgettazione", "btLabel");
+    EXPECT_EQ(marksOf(*sheet()).handles, 0) << marksOf(*sheet());
+    EXPECT_FALSE(marksOf(*sheet()).frame);
+    click("BandProgettazione", "btPuntatore");
+
+    // A line chosen: its highlight and its end handles; the same.
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {120, 200});
+    ASSERT_TRUE(marksOf(*sheet()).lineHighlight) << marksOf(*sheet());
+    click("BandProgettazione", "btLabel");
+    EXPECT_FALSE(marksOf(*sheet()).lineHighlight);
+    EXPECT_EQ(marksOf(*sheet()).handles, 0);
+    click("BandProgettazione", "btPuntatore");
+
+    // The run start with a widget and a line chosen: nothing of the
+    // selection, and no guide, is left on the live sheet.
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {120, 200});
+    clickOn(light->widget(), {5, 5}, Qt::ControlModifier);
+    QTest::mouseMove(sheet()->pctWork, {300, 300});
+    ASSERT_NE(marksOf(*sheet()), none);
+    gl().glCommEnabled = false; // the project talks to no gateway
+    answer = MsgBox::IdYes;     // "Are you sure you want to start the monitoring?"
+    click("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    EXPECT_EQ(marksOf(*sheet()), none);
+    // No handle is left at the widget's corner to take the operator's clicks.
+    const QPoint corner = light->widget()->geometry().topLeft() + QPoint(3, 3);
+    EXPECT_FALSE(qobject_cast<SelectionHandle*>(sheet()->pctWork->childAt(corner)));
 }
