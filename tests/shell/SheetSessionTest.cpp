@@ -6,6 +6,7 @@
 #include "page/Selection.h"
 #include "page/SelectionMarks.h"
 #include "platform/MsgBoxEx.h"
+#include "shell/frmLayer.h"
 
 namespace {
 
@@ -113,4 +114,29 @@ TEST_F(SheetSession, CommandsThatClearTheSelectionAndTheRunStartLeaveNoMarkOnThe
     // No handle is left at the widget's corner to take the operator's clicks.
     const QPoint corner = light->widget()->geometry().topLeft() + QPoint(3, 3);
     EXPECT_FALSE(qobject_cast<SelectionHandle*>(sheet()->pctWork->childAt(corner)));
+}
+
+TEST_F(SheetSession, AfterALayerRefreshThePointerDrawsNoBandAndTheNextReleaseSelectsNothing)
+{
+    startWithNewProject();
+    SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
+    SheetControl* label = place("BandProgettazione", "btLabel", {300, 200}, {90, 30});
+    ASSERT_TRUE(light && label);
+
+    // Nothing chosen, then the layer dialog confirmed as it is.
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {600, 500});
+    ASSERT_FALSE(sheet()->selection().marks().SelectFrameVisible());
+    whenModal<frmLayer>([](frmLayer& d) { d.cmdOK->click(); });
+    click("BandInterazione", "btLayer");
+
+    // The pointer crosses the sheet with no button held, over both elements.
+    for (QPoint p : {QPoint(200, 150), QPoint(450, 350), QPoint(500, 400)})
+        QTest::mouseMove(sheet()->pctWork, p);
+    EXPECT_FALSE(sheet()->selection().marks().SelectFrameVisible());
+    EXPECT_FALSE(gl().glRubberBand);
+    // A release that no press of the user began selects nothing.
+    QTest::mouseRelease(sheet()->pctWork, Qt::LeftButton, {}, {500, 400});
+    EXPECT_TRUE(sheet()->glCTRLSelect.isEmpty());
+    EXPECT_TRUE(light->Tag().isEmpty());
+    EXPECT_TRUE(label->Tag().isEmpty());
 }

@@ -137,12 +137,16 @@ protected:
         QTest::mouseMove(area, to);
         QTest::mouseRelease(area, Qt::LeftButton, {}, to);
     }
-    // The element placed with a design tool by a click on the sheet.
-    SheetControl* place(const char* band, const char* tool, QPoint at)
+    // The element placed with a design tool: a click on the sheet for a
+    // widget, a drag over the sheet for a drawn element.
+    SheetControl* place(const char* band, const char* tool, QPoint at, QSize drag = {})
     {
         const int before = int(sheet()->Controls().size());
         click(band, tool);
-        QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, at);
+        if (drag.isEmpty())
+            QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, at);
+        else
+            dragOnSheet(at, at + QPoint(drag.width(), drag.height()));
         click("BandProgettazione", "btPuntatore");
         return sheet()->Controls().size() > before ? sheet()->Controls().last() : nullptr;
     }
