@@ -140,3 +140,24 @@ TEST_F(SheetSession, AfterALayerRefreshThePointerDrawsNoBandAndTheNextReleaseSel
     EXPECT_TRUE(light->Tag().isEmpty());
     EXPECT_TRUE(label->Tag().isEmpty());
 }
+
+TEST_F(SheetSession, InRunModeLinkedLabelsAndRectanglesShowTheLinkPointer)
+{
+    startWithNewProject();
+    SheetControl* linked = place("BandProgettazione", "btLabel", {60, 60}, {90, 30});
+    SheetControl* plain = place("BandProgettazione", "btLabel", {60, 160}, {90, 30});
+    SheetControl* shape = place("BandProgettazione", "btForma", {260, 60}, {90, 60});
+    ASSERT_TRUE(linked && plain && shape);
+    ASSERT_TRUE(linked->setMember("LinkItem", "1"));
+    ASSERT_TRUE(shape->setMember("LinkItem", "1"));
+
+    gl().glCommEnabled = false;
+    answer = MsgBox::IdYes;
+    click("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    for (SheetControl* e : {linked, shape}) {
+        EXPECT_EQ(e->widget()->cursor().shape(), Qt::BitmapCursor) << e->Name().toStdString();
+        EXPECT_FALSE(e->widget()->cursor().pixmap().isNull());
+    }
+    EXPECT_EQ(plain->widget()->cursor().shape(), Qt::ArrowCursor);
+}
