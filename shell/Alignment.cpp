@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "page/Grid.h"
+#include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -343,6 +344,7 @@ void AlignSelection(frmWork* sheet, SheetControl* current, const QString& group,
         const Geometry before = read(*current);
         changed = write(*current, before, centred(m, E, before, cell));
         sheet->SelectCtrl(current);
+        pageHost().ShowPropSelection(current);
         for (SheetControl* c : sheet->Controls()) {
             if (!marked(*c))
                 continue;

@@ -96,6 +96,18 @@ TEST_F(ChangesSession, EveryArrangingCommandThatChangesTheSheetMarksTheProjectMo
     }
 }
 
+TEST_F(ChangesSession, CentringShowsTheNewPlaceInThePropertyWindow)
+{
+    startWithSavedProject();
+    clickOn(light->widget(), {5, 5});
+    ASSERT_TRUE(row("TOP") && row("LEFT"));
+    click("PopCentra", "btCentraVert");
+    click("PopCentra", "btCentraOrizz");
+    const QRect r = light->boundsTwips();
+    EXPECT_EQ(row("TOP")->Value().toInt(), r.top() / 15);
+    EXPECT_EQ(row("LEFT")->Value().toInt(), r.left() / 15);
+}
+
 TEST_F(ChangesSession, TheGroupAndPictureButtonsOfThePropertyWindowMarkWhatTheyChange)
 {
     startWithSavedProject();
