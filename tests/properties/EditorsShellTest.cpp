@@ -1,8 +1,9 @@
 // The property grid's editors in the real main window write only what the
 // user changed: opening and leaving an editor keeps every value, also one
 // outside the row's limits, and a value equal to the element's own does not
-// mark the project modified.
+// mark the project modified. A picture row's own choices act on the picture.
 #include "app/AppState.h"
+#include "app/frmSelIMG.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "properties/PropRows.h"
@@ -10,9 +11,13 @@
 #include "tests/shell/SheetCommandFixture.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -126,4 +131,55 @@ TEST_F(EditorsShellTest, AValueEqualToTheElementsOwnDoesNotMarkTheProject)
     });
     EXPECT_EQ(shape->Left(), 750);
     EXPECT_TRUE(gl().glModified);
+}
+
+TEST_F(EditorsShellTest, NoneInAPictureRowRemovesThePictureAndBitmapOpensTheChooser)
+{
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QString file = path(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(file));
+    auto* light = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("AttLuciW"), 1));
+    ASSERT_TRUE(light);
+    light->setVisible(true);
+    WriteProp(light, QStringLiteral("PictureOn"), file);
+    sheet->SelectCtrl(light);
+    main->propertyWindow().ShowPropSelection(light);
+    ASSERT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("Customized"));
+    gl().glModified = false;
+    auto choose = [this](int entry) {
+        edit(row("PICTUREON"), [entry](QWidget* e) {
+            auto* combo = e->findChild<QComboBox*>();
+            ASSERT_TRUE(combo);
+            combo->setCurrentIndex(entry);
+        });
+    };
+
+    choose(0); // "(None)"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReadPropOr(light, QStringLiteral("PictureOn")).toString(), QString());
+    EXPECT_TRUE(gl().glModified);
+    ASSERT_TRUE(row("PICTUREON"));
+    EXPECT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("(default)"));
+
+    // "(bitmap)": the chooser opens; its Cancel keeps everything.
+    gl().glModified = false;
+    bool opened = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* chooser = qobject_cast<frmSelIMG*>(QApplication::activeModalWidget())) {
+            opened = true;
+            answer.stop();
+            chooser->reject();
+        }
+    });
+    answer.start();
+    choose(1);
+    QTest::qWait(50);
+    answer.stop();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ReadPropOr(light, QStringLiteral("PictureOn")).toString(), QString());
+    EXPECT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("(default)"));
+    EXPECT_FALSE(gl().glModified);
 }
