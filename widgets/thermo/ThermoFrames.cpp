@@ -435,6 +435,8 @@ ProbeReport readProbeFrame(const QStringList& f, const ProbeAddress& a)
             r.kind = ProbeReport::SetPoint;
         else if (dim == QLatin1String("12"))
             r.kind = ProbeReport::SetPointWithOffset;
+        else
+            return r;
         r.value = t;
         return r;
     }
