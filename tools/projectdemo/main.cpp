@@ -240,6 +240,14 @@ int main(int argc, char** argv)
               {{"Configuratore_ZB", 2}, {"Configuratore_MOD", 1}, {"Configuratore_SLA", 1},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
+    // A frame button that switches the kitchen light and follows it.
+    if (elementCreator(QStringLiteral("SendOpenW")))
+        b.add(ground, "SendOpenW", 1, 1200, 8700,
+              {{"Width", 1500},
+               {"Height", 450},
+               {"IsCiclicoDWN", true},
+               {"OPENCMDdwn", QStringLiteral("*1*1*11##")},
+               {"CaptionDown", QStringLiteral("Kitchen light")}});
     // A light and presence sensor in the hall.
     if (elementCreator(QStringLiteral("LuxmetroW")))
         b.add(first, "LuxmetroW", 1, 7500, 1500,
