@@ -126,6 +126,12 @@ FrameEditorModel::FrameEditorModel(TextLookup texts) : m_texts(std::move(texts))
     cmbCmdDWNPar.top = 1080;
     cmbCmdUP.top = 420;
     cmbCmdUPPar.top = 1080;
+    cmbDest.top = 420;
+    cmbDestPar.top = 900;
+    cmbLev.top = 1380;
+    cmbInterf.top = 1860;
+    cmbMin.top = 270;
+    cmbSec.top = 270;
     chkRegDWN = {0, true, false, 870, 255};
     chkCycle = {0, true, false, 1230, 285};
     chkRegUP = {0, true, false, 870, 255};
