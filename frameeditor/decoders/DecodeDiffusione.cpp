@@ -27,9 +27,11 @@ bool amplifier(Decoding& d, const QString& where)
     FrameEditorModel& m = d.m;
     if (where == QLatin1String("0"))
         return d.select(m.cmbDest, 0);
-    if (where.startsWith(QLatin1Char('#')))
-        return where.size() == 2 && d.select(m.cmbDest, 1) &&
-               d.selectField(m.cmbDestPar, where.mid(1));
+    if (where.startsWith(QLatin1Char('#'))) {
+        if (where.size() != 2)
+            return d.fallBack();
+        return d.select(m.cmbDest, 1) && d.selectField(m.cmbDestPar, where.mid(1));
+    }
     if (where.size() == 2)
         return d.select(m.cmbDest, 3) && d.selectField(m.cmbDestPar, where);
     return d.fallBack();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameeditor/decoders/DecodeOpen.h"
+#include "frameeditor/model/FrameText.h"
 #include "tests/frameeditor/EditorTestEnv.h"
 
 #include <functional>
