@@ -8,12 +8,14 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/BandRenderer.h"
 #include "platform/MsgBoxEx.h"
 #include "project/ProjectFiles.h"
 #include "shell/ProjectFilesPart.h"
 #include "shell/UtilityCommands.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -80,11 +82,18 @@ protected:
         return v;
     }
     static QString sample(const char* name) { return sourceDir() + "/data/import/" + name; }
-    // Runs a tool whose modal window f then handles (answering it).
-    void runWithModal(const char* tool, const std::function<void(QWidget*)>& f)
+    // Clicks a tool where the user finds it: its entry of a menu or toolbar.
+    void click(const char* band, const char* name)
+    {
+        QAction* a = main->abView->actionOf(tool(band, name));
+        ASSERT_TRUE(a) << band << "/" << name;
+        a->trigger();
+    }
+    // The same, for a tool whose modal window f then handles (answering it).
+    void clickWithModal(const char* band, const char* name, const std::function<void(QWidget*)>& f)
     {
         QTimer::singleShot(0, [&f] { f(QApplication::activeModalWidget()); });
-        main->runTool(tool);
+        click(band, name);
     }
 
     frmWork* sheet = nullptr;
@@ -97,7 +106,7 @@ protected:
 TEST_F(ImportShellTest, ObjectsDraggedFromTheReaderBecomeWidgetsOnTheSheet)
 {
     chosen = sample("Plant.lvz");
-    main->runTool("btVerbatrix");
+    click("BandPrj", "btVerbatrix");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].startsWith(GetResString(1948) + "|"));
     EXPECT_TRUE(shown.isEmpty());
@@ -206,14 +215,14 @@ TEST_F(ImportShellTest, ADropReportsWhatItLeftOut)
 TEST_F(ImportShellTest, TheFileMenusTemplateImportPutsTheTemplateOnTheActiveSheet)
 {
     // Left without a file: nothing.
-    main->runTool("MnuImportSetvane");
+    click("PopFile", "MnuImportSetvane");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], GetResString(439) + "|" + GetResString(440) + " (*.tpl)");
     EXPECT_TRUE(sheet->Controls().isEmpty());
 
     chosen = sample("Template.tpl");
     bool windowShown = false;
-    runWithModal("MnuImportSetvane", [&](QWidget* w) {
+    clickWithModal("PopFile", "MnuImportSetvane", [&](QWidget* w) {
         auto* window = qobject_cast<frmObjfromSetvane*>(w);
         ASSERT_TRUE(window);
         windowShown = true;
@@ -222,7 +231,7 @@ TEST_F(ImportShellTest, TheFileMenusTemplateImportPutsTheTemplateOnTheActiveShee
     EXPECT_TRUE(windowShown);
     EXPECT_TRUE(sheet->Controls().isEmpty()) << "cancelled";
 
-    runWithModal("MnuImportSetvane", [](QWidget* w) {
+    clickWithModal("PopFile", "MnuImportSetvane", [](QWidget* w) {
         auto* window = qobject_cast<frmObjfromSetvane*>(w);
         ASSERT_TRUE(window);
         window->buttons->button(QDialogButtonBox::Ok)->click();
