@@ -70,11 +70,12 @@ QVector<ProjectProperties::KindProperties> makeTable()
          "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
         {"Sorgente", "Etichetta Canale TipoSorgente MaskColor Disabled", "TipoIMM",
          "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        // The switches before the frames they analyse, as the clipboard pastes them.
         {"SendOpen",
-         "OPENCMDdwn OPENCMDUp MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled "
-         "Font MousePointer ToolTipTextUp ToolTipTextDown VediSlider SeguiDimmer CMD_Doppio "
-         "EnableRegDWN EnableRegUP SliderPos IsCiclicoDWN IsCiclicoUP ISPULLDWN ISPULLUP "
-         "DelayActionDWN DelayActionUP Param1 Param2 IsDimmer100 SliderHeight PercSliderHeight "
+         "IsDimmer100 MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled Font "
+         "MousePointer ToolTipTextUp ToolTipTextDown SeguiDimmer VediSlider CMD_Doppio "
+         "IsCiclicoDWN IsCiclicoUP Param1 Param2 DelayActionDWN DelayActionUP ISPULLDWN ISPULLUP "
+         "SliderPos OPENCMDUp OPENCMDdwn SliderHeight PercSliderHeight EnableRegDWN EnableRegUP "
          "Backover CaptionEffect PicturePosition CaptionAlign Appearance ForeColor",
          "", "PictureUp PictureDown", ""},
         {"Luxmetro",

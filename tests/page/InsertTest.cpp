@@ -183,6 +183,7 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     useTestWidgetFor("pctCameraW");
     useTestWidgetFor("CentraleAILNK");
     useTestWidgetFor("LuxmetroW");
+    useTestWidgetFor("SendOpenW");
     frmWork* s = newSheet(2, "Sheet2");
     auto widget = [](SheetControl* c) { return qobject_cast<TestWidget*>(c->widget()); };
 

@@ -179,6 +179,18 @@ protected:
         add(f1, "ComandoW", 1,
             {{"Left", 90}, {"CaptionUp", "Su ↑"}, {"CaptionDown", "Giù"}, {"FontBold", true},
              {"PictureUp", on}, {"VediSlider", false}, {"SliderHeight", 300}});
+        add(f1, "SendOpenW", 2,
+            {{"Left", 4500},
+             {"IsDimmer100", true},
+             {"CMD_Doppio", true},
+             {"IsCiclicoUP", true},
+             {"OPENCMDUp", "*1*0*21##"},
+             {"OPENCMDdwn", "*#1*21*#1*150*0##"},
+             {"DelayActionDWN", 5},
+             {"BackColorUp", 0x102030},
+             {"CaptionUp", "Su"},
+             {"PictureDown", on},
+             {"Enabled", false}});
         add(f1, "LineW", 2, {{"X1", 15}, {"Y1", 30}, {"X2", 1500}, {"Y2", 30}, {"BorderWidth", 3},
                              {"BorderColor", 0xFF00FF}, {"Tag", "255"}});
         f1->lcLayerLines.setLayer(2, 4);
@@ -259,6 +271,19 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
     ASSERT_TRUE(act->getMember("PictureOn", v));
     EXPECT_TRUE(QFileInfo(v.toString()).fileName().startsWith("~IMG"));
     EXPECT_EQ(readFile(v.toString()), readFile(on));
+    // The frame button's frames, switches and look, its halves' state.
+    SheetControl* fb = f1->Item("SendOpenW", 2);
+    ASSERT_NE(fb, nullptr);
+    for (const auto& [member, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"OPENCMDdwn", "*#1*21*#1*150*0##"},
+             {"IsCiclicoUP", true},
+             {"BackColorUp", 0x102030},
+             {"Enabled", false},
+             {"DelayActionDWN", 5}}) {
+        ASSERT_TRUE(fb->getMember(member, v)) << member;
+        EXPECT_EQ(v.toString(), value.toString()) << member;
+    }
+    EXPECT_TRUE(fb->widget()->isEnabledTo(f1));
     // The line keeps its true colour, not the selection colour.
     ASSERT_TRUE(f1->Item("LineW", 2)->getMember("BorderColor", v));
     EXPECT_EQ(v.toUInt(), 255u);

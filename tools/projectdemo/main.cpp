@@ -227,6 +227,14 @@ int main(int argc, char** argv)
         b.add(first, "CentraleAILNK", 1, 11400, 6000, {});
     if (elementCreator(QStringLiteral("PPTSTATW")))
         b.add(ground, "PPTSTATW", 1, 11400, 4200, {{"NumContact", 1}, {"AllarmON", true}});
+    // A frame button that switches the kitchen light and follows it.
+    if (elementCreator(QStringLiteral("SendOpenW")))
+        b.add(ground, "SendOpenW", 1, 1200, 8700,
+              {{"Width", 1500},
+               {"Height", 450},
+               {"IsCiclicoDWN", true},
+               {"OPENCMDdwn", QStringLiteral("*1*1*11##")},
+               {"CaptionDown", QStringLiteral("Kitchen light")}});
     // A light and presence sensor in the hall.
     if (elementCreator(QStringLiteral("LuxmetroW")))
         b.add(first, "LuxmetroW", 1, 7500, 1500,
