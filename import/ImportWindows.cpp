@@ -24,6 +24,16 @@ void setObjectColumns(QTreeWidgetItem& item, int first, const PlantObject& objec
     item.setText(first + 2, object.address);
 }
 
+QPlainTextEdit* makeProblemsBox(QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QStringLiteral("txtProblems"));
+    box->setReadOnly(true);
+    box->setMaximumHeight(120);
+    box->hide();
+    return box;
+}
+
 void showProblems(QPlainTextEdit& box, const QStringList& problems)
 {
     box.setPlainText(problems.isEmpty() ? QString()

@@ -8,6 +8,7 @@
 
 class QPlainTextEdit;
 class QTreeWidgetItem;
+class QWidget;
 
 // What the reader window and the template window show alike.
 namespace PlantImport {
@@ -20,6 +21,8 @@ constexpr int kObjectRole = Qt::UserRole + 1;
 QString gatewayText(const Gateway& gateway);
 // The columns of an object's row from the first: label, kind, address.
 void setObjectColumns(QTreeWidgetItem& item, int first, const PlantObject& object);
+// The box of the objects a file left out, read-only and hidden at first.
+QPlainTextEdit* makeProblemsBox(QWidget* parent);
 // The objects a file left out, under text 2922; the box hides without any.
 void showProblems(QPlainTextEdit& box, const QStringList& problems);
 

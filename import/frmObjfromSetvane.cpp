@@ -54,11 +54,7 @@ frmObjfromSetvane::frmObjfromSetvane(QWidget* owner) : QDialog(owner)
                                  GetResString(2926), GetResString(1996)});
     lstObjects->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     column->addWidget(lstObjects, 1);
-    txtProblems = new QPlainTextEdit(this);
-    txtProblems->setObjectName(QStringLiteral("txtProblems"));
-    txtProblems->setReadOnly(true);
-    txtProblems->setMaximumHeight(120);
-    txtProblems->hide();
+    txtProblems = makeProblemsBox(this);
     column->addWidget(txtProblems);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(GetResString(109));

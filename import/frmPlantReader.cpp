@@ -61,11 +61,7 @@ frmPlantReader::frmPlantReader(QWidget* owner) : QWidget(owner, Qt::Tool)
     column->addWidget(lblHint);
     tvObjects = new PlantObjectTree(this);
     column->addWidget(tvObjects, 1);
-    txtProblems = new QPlainTextEdit(this);
-    txtProblems->setObjectName(QStringLiteral("txtProblems"));
-    txtProblems->setReadOnly(true);
-    txtProblems->setMaximumHeight(120);
-    txtProblems->hide();
+    txtProblems = makeProblemsBox(this);
     column->addWidget(txtProblems);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
