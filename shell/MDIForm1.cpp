@@ -135,6 +135,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
     m_runHost->alarms().setAlarmIcon(pctDummy->imgAllarm);
+    // Linked labels, rectangles and pictures show it in run mode.
+    m_runHost->gatewayCollection().setLinkIcon(
+        QVariant::fromValue(InsertTools::imageListPicture(QStringLiteral("select"))));
     m_pageHost = std::make_unique<ShellPageHost>(*this);
     setPageHost(m_pageHost.get());
 }
@@ -237,6 +240,7 @@ void MDIForm1::MDIForm_Load()
                 t->setTagVariant(QString::number(g.textId));
     LoadresStringsAB();
     st.glDesignMode = true;
+    st.glBackToDesign = true;
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
