@@ -2,6 +2,7 @@
 // reader window, a drag from the reader onto a sheet, the File menu's
 // template import, and a picture of it all.
 #include "app/AppState.h"
+#include "app/DefaultFiles.h"
 #include "app/Texts.h"
 #include "import/frmObjfromSetvane.h"
 #include "import/frmPlantReader.h"
@@ -13,6 +14,7 @@
 #include "project/ProjectFiles.h"
 #include "shell/ProjectFilesPart.h"
 #include "shell/UtilityCommands.h"
+#include "skin/SkinArchive.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QAction>
@@ -257,7 +259,14 @@ TEST_F(ImportShellTest, TheFileMenusTemplateImportPutsTheTemplateOnTheActiveShee
 // xvfb-run with QT_QPA_PLATFORM=xcb) the picture is kept there.
 TEST_F(ImportShellTest, ImportScreenshot)
 {
+    // The program's own skin, as a start installs it.
+    main.reset();
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
     QString error;
+    ASSERT_TRUE(InstallDefaults(error)) << error.toStdString();
+    main = load();
+    main->resize(1200, 800);
     main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
     ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
         << error.toStdString();
@@ -278,7 +287,7 @@ TEST_F(ImportShellTest, ImportScreenshot)
     hall->setSelected(true);
     camera->setSelected(true);
     std::unique_ptr<QMimeData> data(r->dragData({hall, camera}));
-    ASSERT_TRUE(dropOn(ground, data.get(), QPoint(420, 140)));
+    ASSERT_TRUE(dropOn(ground, data.get(), QPoint(480, 210)));
     EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? "" : shown[0].prompt.toStdString());
     EXPECT_EQ(member(ground, "AttLuciW", 4, "AttMode").toInt(), 1);
     QTest::qWait(200);
