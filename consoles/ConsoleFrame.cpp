@@ -1,11 +1,15 @@
 #include "consoles/ConsoleFrame.h"
 
+#include "app/AppState.h"
+#include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
+#include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScreen>
@@ -28,25 +32,36 @@ int mouseButtonCode(Qt::MouseButton b)
     }
 }
 
+QPoint twipsPos(const QWidget* w)
+{
+    return {Twips::fromPixels(w->x()), Twips::fromPixels(w->y())};
+}
+
+void moveToTwips(QWidget* w, double left, double top)
+{
+    w->move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+bool rowInView(const FlexGrid* grid, int row)
+{
+    if (!grid || row < 0 || row >= grid->Rows() || grid->isRowHidden(row))
+        return false;
+    int room = grid->height() - 2 * grid->frameWidth();
+    if (!grid->horizontalHeader()->isHidden())
+        room -= grid->horizontalHeader()->height();
+    const int y = grid->rowViewportPosition(row);
+    return y >= 0 && y + grid->rowHeight(row) <= room;
+}
+
 void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
 {
     bool arrows = false;
-    if (grid && lastRow >= grid->Rows()) {
-        arrows = true; // more entries than the grid has rows
-    } else if (grid && lastRow >= 0) {
-        // Measured on the grid's own height: a window not shown yet has no
-        // laid-out viewport.
-        int room = grid->height() - 2 * grid->frameWidth();
-        if (!grid->horizontalHeader()->isHidden())
-            room -= grid->horizontalHeader()->height();
-        auto visible = [&](int r) {
-            if (grid->isRowHidden(r))
-                return false;
-            const int y = grid->rowViewportPosition(r);
-            return y >= 0 && y + grid->rowHeight(r) <= room;
-        };
-        arrows = !(visible(0) && visible(lastRow));
-    }
+    // Entries past the grid's rows are never shown: only its own rows can
+    // scroll into view.
+    if (grid)
+        lastRow = std::min(lastRow, grid->Rows() - 1);
+    if (grid && lastRow >= 0)
+        arrows = !(rowInView(grid, 0) && rowInView(grid, lastRow));
     for (int id : {15, 16}) // the scroll buttons
         if (QWidget* b = FindSkinControl(window, id, 0))
             b->setVisible(arrows);
@@ -207,6 +222,20 @@ bool ConsoleFrame::event(QEvent* e)
     return ConsoleWindow::event(e);
 }
 
+void ConsoleFrame::moveEvent(QMoveEvent* e)
+{
+    ConsoleWindow::moveEvent(e);
+    // A place of ours (a stored position, a drag) moves the followers itself.
+    if (testAttribute(Qt::WA_Moved) || m_moving)
+        return;
+    const QPoint delta = e->pos() - e->oldPos();
+    if (delta.isNull())
+        return;
+    for (QWidget* w : dragFollowers())
+        if (w)
+            w->move(w->pos() + delta);
+}
+
 void ConsoleFrame::mousePressEvent(QMouseEvent* e)
 {
     dragPress(mouseButtonCode(e->button()), e->globalPosition().toPoint());
@@ -259,10 +288,101 @@ ConsoleSideWindow::ConsoleSideWindow(ConsoleFrame& console, const QString& windo
 bool ConsoleSideWindow::event(QEvent* e)
 {
     // Activating a side window brings its console along.
-    if (e->type() == QEvent::WindowActivate && !m_activating) {
+    if (e->type() == QEvent::WindowActivate && !m_activating && raisesConsole()) {
         m_activating = true;
         m_console.Show();
         m_activating = false;
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        deactivated();
     }
     return ConsoleWindow::event(e);
+}
+
+// -- a sliding side window ---------------------------------------------------------
+
+void SlidingSideWindow::slideIn()
+{
+    const QPoint c = twipsPos(&console());
+    moveToTwips(this, c.x() + lcLeft_Hidden, c.y() + lcTop_Hidden);
+    lcExpand = false;
+}
+
+void SlidingSideWindow::slideOut()
+{
+    const QPoint c = twipsPos(&console());
+    moveToTwips(this, c.x() + lcLeft_Exposed, c.y() + lcTop_Exposed);
+    lcExpand = true;
+}
+
+void SlidingSideWindow::slide()
+{
+    if (lcExpand) {
+        console().Show();
+        slideIn();
+    } else {
+        slideOut();
+    }
+}
+
+// -- a console of a slot -------------------------------------------------------------
+
+SlotConsole::SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode)
+    : ConsoleFrame(windowName, skinNode), m_host(host)
+{
+}
+
+void SlotConsole::Own()
+{
+    setOwnerWindow(m_host.mainWindow());
+}
+
+QString SlotConsole::positionSection() const
+{
+    return objectName() + QLatin1Char('_') + QString::number(lcPointerC);
+}
+
+void SlotConsole::ReadPos()
+{
+    readPosition(positionSection());
+}
+
+bool SlotConsole::Unload()
+{
+    if (m_unloaded)
+        return true;
+    if (!gl().glExiting)
+        return false;
+    m_unloaded = true;
+    unloadOwn();
+    writePosition(positionSection());
+    unloadSideWindows();
+    hide();
+    emit unloaded();
+    return true;
+}
+
+void SlotConsole::closeEvent(QCloseEvent* e)
+{
+    if (gl().glExiting) {
+        Unload();
+        e->accept();
+        return;
+    }
+    e->ignore();
+    CloseMe();
+}
+
+// -- a side window of a slot console ------------------------------------------------
+
+SlotSideWindow::SlotSideWindow(SlotConsole& console, const QString& windowName,
+                               const QString& skinNode, bool clearsOnDeactivate)
+    : SlidingSideWindow(console, windowName, skinNode), m_console(console),
+      m_clearsOnDeactivate(clearsOnDeactivate)
+{
+}
+
+void SlotSideWindow::deactivated()
+{
+    if (m_clearsOnDeactivate)
+        lcNotActivate = false;
 }

@@ -28,17 +28,6 @@ void scrollGrid(FlexGrid* g, int step)
         g->setTopRow(g->TopRow() + step);
 }
 
-// The top-left corner of a window in twips.
-QPoint twipsPos(const QWidget* w)
-{
-    return {Twips::fromPixels(w->x()), Twips::fromPixels(w->y())};
-}
-
-void moveToTwips(QWidget* w, double left, double top)
-{
-    w->move(Twips::toPixels(left), Twips::toPixels(top));
-}
-
 } // namespace
 
 RunElement GatewayConsole::Unit::element() const
@@ -52,7 +41,7 @@ RunElement GatewayConsole::Unit::element() const
 // -- the list window ------------------------------------------------------------
 
 ConsoleListWindow::ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind)
-    : ConsoleSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
+    : SlidingSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
       m_owner(owner), m_kind(kind)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
@@ -79,7 +68,6 @@ FlexGrid* ConsoleListWindow::gatewayGrid() const
 void ConsoleListWindow::button(int objectId)
 {
     setEnabled(false);
-    const QPoint console = twipsPos(&m_owner);
     switch (objectId) {
     case ScrollUp:
         scrollGrid(gatewayGrid(), -1);
@@ -88,14 +76,7 @@ void ConsoleListWindow::button(int objectId)
         scrollGrid(gatewayGrid(), 1);
         break;
     case SlideButton:
-        if (lcExpand) {
-            m_owner.Show();
-            moveToTwips(this, console.x() + lcLeft_Hidden, console.y() + lcTop_Hidden);
-            lcExpand = false;
-        } else {
-            lcExpand = true;
-            moveToTwips(this, console.x() + lcLeft_Exposed, console.y() + lcTop_Exposed);
-        }
+        slide();
         break;
     default:
         break;
@@ -304,12 +285,10 @@ void GatewayConsole::ReposAll()
         return;
     m_inRepos = true;
     if (m_list) {
-        const QPoint p = twipsPos(this);
-        moveToTwips(m_list, m_list->lcLeft_Hidden + p.x(), m_list->lcTop_Hidden + p.y());
+        m_list->slideIn();
         m_list->setOwnerWindow(m_host.mainWindow());
         if (showsList())
             m_list->show();
-        m_list->lcExpand = false;
     }
     Show();
     lcPositioned = true;
