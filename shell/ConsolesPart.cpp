@@ -4,7 +4,9 @@
 #include "buslink/ImpiantoZBL20.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/thermo/frmCentraleT.h"
 #include "shell/MDIForm1.h"
+#include "widgets/thermo/CentraleT.h"
 
 ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 {
@@ -14,6 +16,7 @@ ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 ConsolesPart::~ConsolesPart()
 {
     unloadAll();
+    unloadGatewayConsoles();
     delete m_loads.data();
     delete m_alarms.data();
     delete m_gateways.data();
@@ -54,6 +57,39 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
     default:
         return nullptr;
     }
+}
+
+QVector<IThermoConsole*> ConsolesPart::thermoConsoles() const
+{
+    QVector<IThermoConsole*> out;
+    for (frmCentraleT* c : m_thermo.glThermoConsoles.windows(ThermoConsoleTables::limit()))
+        out.append(c && !c->isUnloaded() ? c : nullptr);
+    return out;
+}
+
+void ConsolesPart::BindConsole(Bound kind, const RunElement& widget)
+{
+    switch (kind) {
+    case Bound::Thermo:
+        frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(widget.object));
+        break;
+    default:
+        break;
+    }
+}
+
+void ConsolesPart::unloadGatewayConsoles()
+{
+    AppState& st = gl();
+    const bool exiting = st.glExiting;
+    st.glExiting = true;
+    ConsoleSlots<frmCentraleT>& consoles = m_thermo.glThermoConsoles;
+    for (int i = 1; i < consoles.size(); ++i)
+        if (frmCentraleT* c = consoles.take(i)) {
+            c->Unload();
+            delete c;
+        }
+    st.glExiting = exiting;
 }
 
 int ConsolesPart::TipoMedia() const
@@ -132,6 +168,7 @@ void ConsolesPart::unloadAll()
 void ConsolesPart::unloadRunWindows(bool backToDesign)
 {
     unloadAll();
+    unloadGatewayConsoles();
     // A suspended monitoring keeps the navigation console: its run button
     // starts monitoring again.
     if (backToDesign && m_navigation)
@@ -141,6 +178,7 @@ void ConsolesPart::unloadRunWindows(bool backToDesign)
 void ConsolesPart::unloadAtExit()
 {
     unloadAll();
+    unloadGatewayConsoles();
     if (m_navigation)
         m_navigation->Unload();
 }

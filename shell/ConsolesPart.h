@@ -7,6 +7,7 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/thermo/ThermoConsoleTables.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -15,11 +16,12 @@
 
 class MDIForm1;
 
-// The load, burglar-alarm, gateway and navigation consoles and the
-// state-update window plugged into the main window: the sheets open the
-// device consoles on a click in run mode (as the console registry), the
-// banner opens the navigation console, the run stop and the exit unload them
-// (the navigation console stays while monitoring is only suspended).
+// The load, burglar-alarm, gateway, navigation and thermoregulation consoles
+// and the state-update window plugged into the main window: the sheets open
+// the device consoles on a click in run mode (as the console registry), the
+// run start makes the consoles of each gateway, the banner opens the
+// navigation console, the run stop and the exit unload them (the navigation
+// console stays while monitoring is only suspended).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -35,9 +37,11 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void BindConsole(Bound kind, const RunElement& widget) override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    QVector<IThermoConsole*> thermoConsoles() const override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -54,11 +58,14 @@ public:
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
+    ThermoConsoleTables& thermo() { return m_thermo; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
 
 private:
     void unloadAll();
+    // The consoles of each gateway, unloaded for good (glExiting set meanwhile).
+    void unloadGatewayConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;
@@ -68,4 +75,5 @@ private:
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
     QPointer<frmTelecomando> m_navigation;
+    ThermoConsoleTables m_thermo;
 };

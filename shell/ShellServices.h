@@ -7,6 +7,7 @@
 
 class QObject;
 class QWidget;
+struct RunElement;
 
 // What the main window asks of the parts of the program that plug into it:
 // project files, clipboard, navigator, property window, validation, the
@@ -152,6 +153,17 @@ public:
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
     virtual void unloadAtExit() {}
+    // The run start's binding of a widget to the console of its gateway,
+    // made in the first free slot of its registry when there is none, before
+    // the bus service starts: the first central unit of each gateway, each
+    // camera and each sound channel once.
+    enum class Bound
+    {
+        Thermo,
+        Camera,
+        Sources
+    };
+    virtual void BindConsole(Bound /*kind*/, const RunElement& /*widget*/) {}
 };
 
 class ShellDialogs
