@@ -213,13 +213,19 @@ bool ConsoleFrame::event(QEvent* e)
     // Activating the console brings its side windows along; a nested
     // activation while that runs does nothing. Nothing lets pending events
     // run here.
-    if (e->type() == QEvent::WindowActivate && activationEnabled() && !m_activating) {
-        m_activating = true;
-        activated();
-        raise();
-        m_activating = false;
-    }
+    if (e->type() == QEvent::WindowActivate)
+        activate();
     return ConsoleWindow::event(e);
+}
+
+void ConsoleFrame::activate()
+{
+    if (!activationEnabled() || m_activating)
+        return;
+    m_activating = true;
+    activated();
+    raise();
+    m_activating = false;
 }
 
 void ConsoleFrame::moveEvent(QMoveEvent* e)
@@ -329,6 +335,12 @@ void SlidingSideWindow::slide()
 SlotConsole::SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode)
     : ConsoleFrame(windowName, skinNode), m_host(host)
 {
+}
+
+void SlotConsole::Show()
+{
+    ConsoleFrame::Show();
+    activate();
 }
 
 void SlotConsole::Own()

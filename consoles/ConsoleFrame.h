@@ -127,6 +127,8 @@ protected:
     // The activation's own steps: by default the visible followers are
     // raised. The console raises itself afterwards.
     virtual void activated();
+    // The activation step when it is enabled, guarded against nesting.
+    void activate();
     // A mouse press on a hooked grid; true when the console took it.
     virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
 
@@ -197,7 +199,9 @@ public:
     // IGatewayBound
     QString ServerIp() const override { return m_serverIp; }
     QString PwdOpen() const override { return m_pwdOpen; }
-    void Show() override { ConsoleFrame::Show(); }
+    // Shown, it brings its side windows up with it, as its activation does
+    // (a window system may not activate a tool window it maps).
+    void Show() override;
     void Own() override;
 
     // Set once, when the run start makes the console.

@@ -40,7 +40,6 @@ public:
     void LoadAllZone() override;
     bool SetSingleZone(int ZAZB) override;
     void tmrRefresh_Timer() override;
-    void Show() override { SlotConsole::Show(); }
     void CloseMe() override;
 
     // The unit whose state and zones the console shows; replaces the last.
