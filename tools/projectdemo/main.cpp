@@ -235,6 +235,10 @@ int main(int argc, char** argv)
                {"IsCiclicoDWN", true},
                {"OPENCMDdwn", QStringLiteral("*1*1*11##")},
                {"CaptionDown", QStringLiteral("Kitchen light")}});
+    // The gateway's clock, which the run start lets poll the gateway.
+    if (elementCreator(QStringLiteral("OpenClockW")))
+        b.add(ground, "OpenClockW", 1, 12000, 3000,
+              {{"WhichData", 1}, {"FormatTime", 1}, {"Width", 1500}, {"Height", 600}});
     // A light and presence sensor in the hall.
     if (elementCreator(QStringLiteral("LuxmetroW")))
         b.add(first, "LuxmetroW", 1, 7500, 1500,
