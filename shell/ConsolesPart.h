@@ -3,6 +3,7 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmClockSet.h"
 #include "consoles/frmStatus.h"
 #include "consoles/frmWebServer.h"
 #include "page/RunActions.h"
@@ -30,6 +31,8 @@ public:
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    IClockSetDialog* clockSet(bool create) override;
+    void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -43,6 +46,7 @@ public:
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
+    frmClockSet* clockSetWindow() const { return m_clockSet; }
 
 private:
     void unloadAll();
@@ -54,4 +58,5 @@ private:
     QPointer<frmCentraleAI> m_alarms;
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
+    QPointer<frmClockSet> m_clockSet;
 };
