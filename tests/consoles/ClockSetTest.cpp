@@ -10,6 +10,8 @@
 #include "widgets/clock/OpenClock.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -227,4 +229,25 @@ TEST_F(ClockSetTest, TheCloseButtonKeepsThePositionForTheProject)
     EXPECT_TRUE(clockFrames().isEmpty());
     frmClockSet* again = open();
     EXPECT_EQ(again->pos(), QPoint(120, 90));
+}
+
+// The window as the default skin draws it; kept in CUSTOVAR_SCREENSHOT_DIR
+// when that is set (run under xvfb-run with QT_QPA_PLATFORM=xcb).
+TEST_F(ClockSetTest, Screenshot)
+{
+    receiveMonitor(kHost, "*#13**0*14*05*09*001##", "4321");
+    receiveMonitor(kHost, "*#13**1*00*03*03*2024##", "4321");
+    frmClockSet* w = open();
+    ASSERT_TRUE(clickButton(w, frmClockSet::AllSwitch));
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(50);
+    const QImage shot = w->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), w->size());
+    const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/clock-set.png")));
+    }
 }
