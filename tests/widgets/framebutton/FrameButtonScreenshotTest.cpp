@@ -1,8 +1,8 @@
 #include "tests/widgets/WidgetTestEnv.h"
 
-#include "tests/skin/SkinDemo.h"
 #include "app/AppState.h"
 #include "platform/SMButton.h"
+#include "tests/skin/SkinDemo.h"
 #include "widgets/clock/OpenClock.h"
 #include "widgets/framebutton/SendOpen.h"
 
@@ -82,7 +82,8 @@ TEST_F(FrameButtonScreenshot, FrameButtonsAndClocks)
         bool reply;
         int border;
         int x;
-    } clocks[] = {{"gateway clock", 1, true, 1, 145}, {"computer clock", 0, false, 0, 280},
+    } clocks[] = {{"gateway clock", 1, true, 1, 145},
+                  {"computer clock", 0, false, 0, 280},
                   {"nothing to show", 1, false, 1, 415}};
     for (const Clock& c : clocks) {
         caption(c.title, c.x, 190);
@@ -116,6 +117,7 @@ TEST_F(FrameButtonScreenshot, FrameButtonsAndClocks)
     const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
-        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/frame-buttons-and-clocks.png")));
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(dir) +
+                              QStringLiteral("/frame-buttons-and-clocks.png")));
     }
 }
