@@ -273,8 +273,13 @@ void frmClockSet::Own()
 {
     // An owned tool window stays above its owner.
     QWidget* main = m_host.mainWindow();
-    if (main && parentWidget() != main)
-        setParent(main, windowFlags());
+    if (!main || parentWidget() == main)
+        return;
+    // The opener shows the window first: a new parent would hide it.
+    const bool shown = isVisible();
+    setParent(main, windowFlags());
+    if (shown)
+        Show();
 }
 
 void frmClockSet::Unload()
