@@ -5,6 +5,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "properties/DeviceSheets.h"
+#include "properties/FrameClockSensorSheets.h"
 #include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
@@ -95,6 +96,7 @@ void ConnectSheetEditors(frmProp& window)
 {
     InstallOwnSheets();
     InstallDeviceSheets();
+    InstallFrameClockSensorSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {
                          PropertyList& grid = *window.LwProp;

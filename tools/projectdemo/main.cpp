@@ -238,8 +238,7 @@ int main(int argc, char** argv)
     // The gateway's clock, which the run start lets poll the gateway.
     if (elementCreator(QStringLiteral("OpenClockW")))
         b.add(ground, "OpenClockW", 1, 10500, 2700,
-              {{"WhichData", 1}, {"Attivo", true}, {"FormatTime", 1}, {"Width", 1500},
-               {"Height", 600}});
+              {{"WhichData", 1}, {"FormatTime", 1}, {"Width", 1500}, {"Height", 600}});
     // A light and presence sensor in the hall.
     if (elementCreator(QStringLiteral("LuxmetroW")))
         b.add(first, "LuxmetroW", 1, 7500, 1500,
