@@ -52,6 +52,8 @@ SendOpen::SendOpen(QWidget* parent)
                    parent),
       m_timeOfDay(&systemTimeOfDay)
 {
+    // The font entries of the halves lie three levels below the skin node.
+    setSkinArgCount(6);
     m_up = new SMButton(this);
     m_up->setObjectName(QStringLiteral("CmdUp"));
     m_down = new SMButton(this);
