@@ -51,30 +51,11 @@ void frameButtonStyles(PropertyItem* r)
             r->ValueList().AddEntry(list.at(p), p + 1);
 }
 
-void dateFormats(PropertyItem* r)
+// Two fixed choices: the first text for 0, the second for 1.
+template <int Zero, int One> void pairOf(PropertyItem* r)
 {
-    AddChoice(r, 1637, 0);
-    AddChoice(r, 1638, 1);
-}
-void timeFormats(PropertyItem* r)
-{
-    AddChoice(r, 1640, 0);
-    AddChoice(r, 1641, 1);
-}
-void backStyles(PropertyItem* r)
-{
-    AddChoice(r, 562, 0);
-    AddChoice(r, 563, 1);
-}
-void borders(PropertyItem* r)
-{
-    AddChoice(r, 569, 0);
-    AddChoice(r, 570, 1);
-}
-void workingModes(PropertyItem* r)
-{
-    AddChoice(r, 1634, 0);
-    AddChoice(r, 1635, 1);
+    AddChoice(r, Zero, 0);
+    AddChoice(r, One, 1);
 }
 
 // A setting the frame command editor makes: shown, never edited here.
@@ -193,17 +174,17 @@ const QList<SheetRow>& clockRows()
                    Rows::height(),
                    Rows::invisible(),
                    Rows::notes(),
-                   addedAsText(Rows::choice("FORMATDATE", 1636, Aspetto, dateFormats)),
-                   addedAsText(Rows::choice("FORMATTIME", 1639, Aspetto, timeFormats)),
-                   Rows::choice("BACKSTYLE", 1632, Aspetto, backStyles),
+                   addedAsText(Rows::choice("FORMATDATE", 1636, Aspetto, (pairOf<1637, 1638>))),
+                   addedAsText(Rows::choice("FORMATTIME", 1639, Aspetto, (pairOf<1640, 1641>))),
+                   Rows::choice("BACKSTYLE", 1632, Aspetto, (pairOf<562, 563>)),
                    Rows::colour("BACKCOLOR", 1631),
                    Rows::colour("FORECOLOR", 1630),
                    Rows::font(),
-                   Rows::choice("BORDERSTYLE", 568, Aspetto, borders),
+                   Rows::choice("BORDERSTYLE", 568, Aspetto, (pairOf<569, 570>)),
                } +
                Rows::gateway() +
                QList<SheetRow>{
-                   addedAsText(Rows::choice("WHICHDATA", 1633, Config, workingModes)),
+                   addedAsText(Rows::choice("WHICHDATA", 1633, Config, (pairOf<1634, 1635>))),
                    Rows::left(),
                    Rows::top(),
                    Rows::layer(),
@@ -230,8 +211,8 @@ QString FrameFamilyText(const QString& frames)
         int text;
     };
     static const Family families[] = {
-        {{"*1*", "*#1*"}, 1367},  {{"*0*", "*15*"}, 1369}, {{"*2*", nullptr}, 1368},
-        {{"*16*", "*#16*"}, 1370}, {{"*4*", nullptr}, 1570}, {{"*3*", nullptr}, 1571},
+        {{"*1*", "*#1*"}, 1367},   {{"*0*", "*15*"}, 1369},   {{"*2*", nullptr}, 1368},
+        {{"*16*", "*#16*"}, 1370}, {{"*4*", nullptr}, 1570},  {{"*3*", nullptr}, 1571},
         {{"*6*", nullptr}, 1572},  {{"*25*", nullptr}, 1895},
     };
     for (const Family& f : families)

@@ -12,12 +12,12 @@ namespace {
 
 using Choices = QList<QPair<QString, int>>;
 
-class FrameClockSensorSheetsTest : public SheetsTest
+class FrameClockSensorSheetsTest : public SheetGridTest
 {
 protected:
     void SetUp() override
     {
-        SheetsTest::SetUp();
+        SheetGridTest::SetUp();
         InstallOwnSheets();
         InstallDeviceSheets();
         InstallFrameClockSensorSheets();
@@ -26,26 +26,6 @@ protected:
         gl().glWorkAreaH = 600;
     }
     void show(QObject* e) { BuildPropList(e, grid, true, false); }
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const PropertyItem* r : grid.ItemList())
-            if (!r->IsCategory() && r->Key() != QLatin1String("INDEX"))
-                out << r->Key();
-        return out;
-    }
-    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
-    QVariant value(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        return r ? r->Value() : QVariant();
-    }
-    QString shownChoice(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
-    }
     Choices choicesOf(const char* key) const
     {
         Choices out;
@@ -54,8 +34,6 @@ protected:
                 out << qMakePair(e.text, e.value.toInt());
         return out;
     }
-
-    PropertyList grid;
 };
 
 const QStringList kGateway{"PWDOPEN", "SERVERIP", "SYSTEMADDRESS", "ADDRESSMODE"};
@@ -72,14 +50,14 @@ TEST_F(FrameClockSensorSheetsTest, TheFrameButtonsSheetShowsTheEditorsSettingsWi
     e->setMember("PictureUp", pictureFile("up.png"));
     show(e);
     const QStringList expected =
-        QStringList{"WIDTH",      "HEIGHT",      "INVISIBLERUNTIME", "VEDISLIDER",
-                    "SEGUIDIMMER", "CMD_DOPPIO", "ISCICLICODWN",     "ISCICLICOUP",
-                    "SLIDERPOS",  "COMANDOOPEN"} +
+        QStringList{"INDEX",       "WIDTH",       "HEIGHT",     "INVISIBLERUNTIME",
+                    "VEDISLIDER",  "SEGUIDIMMER", "CMD_DOPPIO", "ISCICLICODWN",
+                    "ISCICLICOUP", "SLIDERPOS",   "COMANDOOPEN"} +
         kGateway +
-        QStringList{"OPENCMDDWN", "OPENCMDUP", "TAGSTRING", "CAPTIONDOWN", "CAPTIONUP",
-                    "LEFT", "TOP", "LAYER", "CAPTIONALIGN", "PICTUREPOSITION", "PICTUREDOWN",
-                    "PICTUREUP", "FONT", "FORECOLOR", "CAPTIONEFFECT", "MASKCOLOR", "BACKOVER",
-                    "BACKCOLORDOWN", "BACKCOLORUP", "APPEARANCE"};
+        QStringList{"OPENCMDDWN",  "OPENCMDUP", "TAGSTRING",     "CAPTIONDOWN",  "CAPTIONUP",
+                    "LEFT",        "TOP",       "LAYER",         "CAPTIONALIGN", "PICTUREPOSITION",
+                    "PICTUREDOWN", "PICTUREUP", "FONT",          "FORECOLOR",    "CAPTIONEFFECT",
+                    "MASKCOLOR",   "BACKOVER",  "BACKCOLORDOWN", "BACKCOLORUP",  "APPEARANCE"};
     EXPECT_EQ(keys(), expected);
     // The editor's settings are shown and never edited here.
     EXPECT_EQ(value("VEDISLIDER").toInt(), 1);
@@ -87,9 +65,10 @@ TEST_F(FrameClockSensorSheetsTest, TheFrameButtonsSheetShowsTheEditorsSettingsWi
     EXPECT_EQ(shownChoice("ISCICLICODWN"), "No");
     EXPECT_EQ(shownChoice("ISCICLICOUP"), "Yes");
     EXPECT_EQ(row("ISCICLICODWN")->Caption(), "Cylical commandDWN");
-    EXPECT_EQ(choicesOf("SLIDERPOS"), (Choices{{"Above push button", 0}, {"Below push button", 1}}));
-    for (const char* k : {"VEDISLIDER", "SEGUIDIMMER", "CMD_DOPPIO", "ISCICLICODWN",
-                          "ISCICLICOUP", "SLIDERPOS", "OPENCMDDWN", "OPENCMDUP"})
+    EXPECT_EQ(choicesOf("SLIDERPOS"),
+              (Choices{{"Above push button", 0}, {"Below push button", 1}}));
+    for (const char* k : {"VEDISLIDER", "SEGUIDIMMER", "CMD_DOPPIO", "ISCICLICODWN", "ISCICLICOUP",
+                          "SLIDERPOS", "OPENCMDDWN", "OPENCMDUP"})
         EXPECT_FALSE(row(k)->Shown()) << k;
     EXPECT_TRUE(row("OPENCMDDWN")->ReadOnly());
     EXPECT_EQ(row("OPENCMDDWN")->AllowedChars(), "0123456789#*");
@@ -123,13 +102,20 @@ TEST_F(FrameClockSensorSheetsTest, TheFrameConfigurationRowNamesTheLowerFramesFa
         const char* frames;
         const char* family;
     } cases[] = {
-        {"*1*1*1##", "Lighting"},        {"*#1*21*#1*150*0##", "Lighting"},
-        {"*0*1*11##", "Scenarios"},      {"*15*3*12##", "Scenarios"},
-        {"*2*0*0##", "Automation"},      {"*#16*0*1##", "Sound system"},
-        {"*4*102*#0##", "Temperature control"}, {"*3*2*#1##", "Load control"},
-        {"*6*9##", "CCTV"},              {"*25*11#0*10##", "Scenarios Plus"},
-        {"*1*1*1##*1*0*0##", "Custom"},  {"", "Custom"},
-        {"*#4*#0##", "Custom"},          {"*1*1###", "Custom"},
+        {"*1*1*1##", "Lighting"},
+        {"*#1*21*#1*150*0##", "Lighting"},
+        {"*0*1*11##", "Scenarios"},
+        {"*15*3*12##", "Scenarios"},
+        {"*2*0*0##", "Automation"},
+        {"*#16*0*1##", "Sound system"},
+        {"*4*102*#0##", "Temperature control"},
+        {"*3*2*#1##", "Load control"},
+        {"*6*9##", "CCTV"},
+        {"*25*11#0*10##", "Scenarios Plus"},
+        {"*1*1*1##*1*0*0##", "Custom"},
+        {"", "Custom"},
+        {"*#4*#0##", "Custom"},
+        {"*1*1###", "Custom"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FrameFamilyText(c.frames), c.family) << c.frames;
@@ -141,9 +127,9 @@ TEST_F(FrameClockSensorSheetsTest, TheClocksSheetHasNineteenRowsAndNoPortRow)
     ASSERT_TRUE(e);
     show(e);
     const QStringList expected =
-        QStringList{"WIDTH",     "HEIGHT",    "INVISIBLERUNTIME", "TAGSTRING",
-                    "FORMATDATE", "FORMATTIME", "BACKSTYLE",       "BACKCOLOR",
-                    "FORECOLOR", "FONT",      "BORDERSTYLE"} +
+        QStringList{"INDEX",     "WIDTH",      "HEIGHT",     "INVISIBLERUNTIME",
+                    "TAGSTRING", "FORMATDATE", "FORMATTIME", "BACKSTYLE",
+                    "BACKCOLOR", "FORECOLOR",  "FONT",       "BORDERSTYLE"} +
         kGateway + QStringList{"WHICHDATA", "LEFT", "TOP", "LAYER"};
     EXPECT_EQ(keys(), expected);
     EXPECT_EQ(shownChoice("FORMATDATE"), "Short");
@@ -175,11 +161,23 @@ TEST_F(FrameClockSensorSheetsTest, TheLightSensorsSheetShowsItsAddressGroupsAndP
     e->setMember("PictureOn", pictureFile("on.png"));
     show(e);
     const QStringList expected =
-        QStringList{"WIDTH", "HEIGHT", "INVISIBLERUNTIME", "ADDINTERFACEZBL", "LIVELLOZBL"} +
+        QStringList{"INDEX",           "WIDTH",     "HEIGHT", "INVISIBLERUNTIME",
+                    "ADDINTERFACEZBL", "LIVELLOZBL"} +
         kGateway +
-        QStringList{"GRUPPI", "CONFIGURATORE_PL", "CONFIGURATORE_A", "TAGSTRING", "FONT",
-                    "LEFT", "TOP", "LAYER", "PICTUREGUASTO", "PICTUREON", "PICTUREOFF",
-                    "PICTUREUNKNOW", "TIPOIMM", "MASKCOLOR"};
+        QStringList{"GRUPPI",
+                    "CONFIGURATORE_PL",
+                    "CONFIGURATORE_A",
+                    "TAGSTRING",
+                    "FONT",
+                    "LEFT",
+                    "TOP",
+                    "LAYER",
+                    "PICTUREGUASTO",
+                    "PICTUREON",
+                    "PICTUREOFF",
+                    "PICTUREUNKNOW",
+                    "TIPOIMM",
+                    "MASKCOLOR"};
     EXPECT_EQ(keys(), expected);
     EXPECT_EQ(value("GRUPPI").toString(), "3,12");
     EXPECT_FALSE(row("ADDINTERFACEZBL")->Shown()); // the private riser has no interface

@@ -11,7 +11,6 @@
 #include "widgets/common/StoreValues.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -26,16 +25,6 @@ constexpr int kPollSeconds = 600;
 constexpr int kRequestQueue = 3;
 constexpr int kSetQueue = 1;
 constexpr qint64 kDay = 86400;
-
-qint64 systemTick()
-{
-    static QElapsedTimer t = [] {
-        QElapsedTimer e;
-        e.start();
-        return e;
-    }();
-    return t.elapsed();
-}
 
 // A field read as a 16-bit number; none when it is missing or too large.
 std::optional<int> shortField(const QStringList& f, int i)
@@ -67,9 +56,8 @@ QString longTimeFormat()
 OpenClock::OpenClock(QWidget* parent)
     : DeviceWidget(QStringLiteral("ServerIp"), OnlineEvent | ReceivedEvent | GatewayStateEvent,
                    parent),
-      m_lblOra(new QLabel(this)), m_lblData(new QLabel(this)),
-      m_tmrRefresh(new QTimer(this)), m_clock{&QDateTime::currentDateTime, &systemTick},
-      m_backColor(OleColor::ButtonFace)
+      m_lblOra(new QLabel(this)), m_lblData(new QLabel(this)), m_tmrRefresh(new QTimer(this)),
+      m_clock(WidgetClock::system()), m_backColor(OleColor::ButtonFace)
 {
     m_lblOra->setObjectName(QStringLiteral("lblOra"));
     m_lblData->setObjectName(QStringLiteral("lblData"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/common/WidgetClock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -90,11 +91,7 @@ public:
 
     // The clock the widget reads (local date-time and a millisecond tick
     // counter); the system's unless a test sets its own.
-    struct Clock
-    {
-        std::function<QDateTime()> now;
-        std::function<qint64()> tick;
-    };
+    using Clock = WidgetClock;
     void setClock(Clock c);
 
     // The texts when there is nothing to show.
