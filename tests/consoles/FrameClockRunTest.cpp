@@ -107,10 +107,14 @@ TEST_F(FrameClockRun, TheDemosFrameButtonAndClockAgainstTheSimulatedGateway)
     clock->tmrRefresh_Timer();
     ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == christmasEve; }));
 
+    // The stop of run mode unloads a window still open.
+    RunModeClick(*ground, clockElement);
+    ASSERT_TRUE(consoleRegistry().clockSet(false));
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
     main->runTool(QStringLiteral("btStop"));
     ShellRunHost::setLeaveAnswerHook({});
     EXPECT_FALSE(gl().glRunMode);
+    EXPECT_EQ(consoleRegistry().clockSet(false), nullptr);
     EXPECT_EQ(button->Status(), 0);
     EXPECT_EQ(clock->dateLabel()->text(), OpenClock::datePlaceholder());
 }
