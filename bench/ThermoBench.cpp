@@ -4,6 +4,7 @@
 // their monitor sessions, read by the real drivers; one text is also handed
 // out without the network, to see the widgets' share.
 #include "app/AppState.h"
+#include "bench/FloodingGateway.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/WebServer.h"
@@ -14,9 +15,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -29,13 +27,6 @@ constexpr int kProbes = 200;
 
 const QString kText = QStringLiteral("*#4*3*0*0215##*#4*5*14*0200*3##*4*111*#05##*#4*7*0*0190##"
                                      "*4*1101*#0##*#4*2*12*0210*3##");
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The probes of zones 1 to 8 spread over the gateways, and one central unit
 // per gateway with those zones.
@@ -89,33 +80,6 @@ void BM_ThermoTextsToWidgets(benchmark::State& state)
 }
 BENCHMARK(BM_ThermoTextsToWidgets)->Unit(benchmark::kMicrosecond);
 
-// One gatewaysim process flooding thermoregulation measures.
-class FloodingGateway
-{
-public:
-    FloodingGateway(const QString& host, int framesPerSecond)
-    {
-        m_process.start(QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim"),
-                        {"--host", host, "--port", "0", "--flood", QString::number(framesPerSecond),
-                         "--flood-thermo"});
-        m_process.waitForStarted(5000);
-        m_process.waitForReadyRead(5000);
-        const auto m = QRegularExpression(QStringLiteral(":(\\d+)\\s*$"))
-                           .match(QString::fromLatin1(m_process.readLine()));
-        m_port = m.hasMatch() ? m.captured(1) : QString();
-    }
-    ~FloodingGateway()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    QString m_port;
-};
-
 QString loopbackHost(int g)
 {
     return QStringLiteral("127.0.0.%1").arg(g + 2);
@@ -129,7 +93,8 @@ void BM_ThermoFloodTo200Probes(benchmark::State& state)
     AppState::reset();
     std::vector<std::unique_ptr<FloodingGateway>> sims;
     for (int g = 0; g < kGateways; ++g)
-        sims.push_back(std::make_unique<FloodingGateway>(loopbackHost(g), int(state.range(0))));
+        sims.push_back(std::make_unique<FloodingGateway>(
+            int(state.range(0)), QStringList{"--host", loopbackHost(g), "--flood-thermo"}));
     auto control = std::make_unique<ImpiantoZBL20>();
     ClassZBL* zbl = control->ZBLConnection();
     for (int g = 0; g < kGateways; ++g)
@@ -158,25 +123,12 @@ void BM_ThermoFloodTo200Probes(benchmark::State& state)
         return;
     }
     runFor(200);
-    double worst = 0, seconds = 0;
+    TimerLateness late;
+    double seconds = 0;
     qint64 total = 0;
     for (auto _ : state) {
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(10);
-        QElapsedTimer since;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            worst = std::max(worst, since.nsecsElapsed() / 1e6 - 10.0);
-            since.restart();
-        });
         frames = 0;
-        QElapsedTimer t;
-        t.start();
-        since.start();
-        timer.start();
-        runFor(500);
-        timer.stop();
-        const double s = t.nsecsElapsed() / 1e9;
+        const double s = late.run(500);
         state.SetIterationTime(s);
         seconds += s;
         total += frames;
@@ -187,7 +139,7 @@ void BM_ThermoFloodTo200Probes(benchmark::State& state)
     state.counters["frames_per_s"] = double(total) / seconds;
     // Each probe looks at the texts of its own gateway.
     state.counters["probe_frames_per_s"] = double(total) / seconds * kProbes / kGateways;
-    state.counters["late_max_ms"] = worst;
+    state.counters["late_max_ms"] = late.worst;
     state.counters["probes_measured"] = measured;
     zbl->StopBusService();
     control.reset();

@@ -6,23 +6,17 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
-#include "app/DefaultFiles.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
-#include "project/ProjectFiles.h"
-#include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
-#include "skin/SkinArchive.h"
 #include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/thermo/CentraleT.h"
 #include "widgets/thermo/Sonda.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -30,27 +24,6 @@ namespace {
 class ThermoDemoRun : public ShellTest
 {
 protected:
-    QString writeDemo(quint16 port)
-    {
-        const QString out = path("projects/Demo.cvp");
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(binDir() + "/projectdemo",
-                {out, "--port", QString::number(port), "--password", "12345"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return out;
-    }
-    static bool waitUntil(const std::function<bool()>& done, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QTest::qWait(20);
-        return done();
-    }
     template <typename W> static W* widgetOf(int slot, const char* array, int index)
     {
         SheetControl* e = SheetAt(slot) ? SheetAt(slot)->Item(array, index) : nullptr;
@@ -62,26 +35,15 @@ protected:
 
 TEST_F(ThermoDemoRun, TheDemosHeatingShowsTheGatewayAndFollowsACommand)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
     GatewaySimOptions o;
     o.password = "12345";
     GatewaySimulator sim(o);
     ASSERT_TRUE(sim.listen());
     sim.state().zones[1].temperature = 213;
     sim.state().zones[2].temperature = 196;
-    const QString demo = writeDemo(sim.port());
-
-    main = load();
-    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(40, 40, 1200, 820);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    ProjectFiles::OpenCommandLineProject(demo);
-    ASSERT_EQ(gl().glProjectFile.toStdString(), demo.toStdString());
+    openInMainWindow(writeDemo(sim.port()));
+    if (HasFatalFailure())
+        return;
 
     answer = MsgBox::IdYes;
     main->runTool("BandInterazione", "btRun");
