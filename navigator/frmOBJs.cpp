@@ -146,13 +146,11 @@ void frmOBJs::TW1_NodeClick(QTreeWidgetItem* node)
     const QString rememberedRow = before ? before->Key() : QString();
 
     const QString key = node->data(0, KeyRole).toString();
-    const bool parentIsRoot = node->parent() && node->parent()->data(0, KeyRole).toString() ==
-                                                    QLatin1String(Plant::RootKey);
+    const bool parentIsRoot =
+        node->parent() && node->parent()->data(0, KeyRole).toString() == QLatin1String(Plant::RootKey);
     const Plant::Target target = Plant::TargetOf(key, parentIsRoot);
     switch (target.what) {
-    case Plant::Target::Clear:
-        LwProp->ClearItems();
-        break;
+    case Plant::Target::Clear: LwProp->ClearItems(); break;
     case Plant::Target::Gateway:
         LwProp->BeginListUpdate();
         LwProp->ClearItems();
@@ -275,9 +273,8 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
                 continue;
             if (password) {
                 QVariant address;
-                if (!RunMember::get(e,
-                                    bySystemAddress ? QStringLiteral("SYSTEMADDRESS")
-                                                    : QStringLiteral("SERVERIP"),
+                if (!RunMember::get(e, bySystemAddress ? QStringLiteral("SYSTEMADDRESS")
+                                                       : QStringLiteral("SERVERIP"),
                                     address) ||
                     address.toString() != ServerIp)
                     continue;
@@ -287,8 +284,8 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
             // holds what the widget kept (its setter may correct the value).
             QVariant kept = PropValue;
             RunMember::get(e, QString::fromLatin1(prop), kept);
-            const QString head =
-                bySystemAddress ? QStringLiteral("systemaddress|") : QStringLiteral("server|");
+            const QString head = bySystemAddress ? QStringLiteral("systemaddress|")
+                                                 : QStringLiteral("server|");
             lcNewNodeKey() = head + (password ? gw.address : kept.toString()) + QLatin1Char('|') +
                              (password ? kept.toString() : gw.password);
         }
@@ -345,14 +342,9 @@ bool frmOBJs::eventFilter(QObject* watched, QEvent* event)
             splitter().setBotton(TW1->mapToGlobal(QPoint(0, TW1->height())).y());
             splitter().SplitterMouseDown(this);
             return true;
-        case QEvent::MouseMove:
-            splitter().SplitterFormMouseMove();
-            return true;
-        case QEvent::MouseButtonRelease:
-            splitterMouseUp();
-            return true;
-        default:
-            break;
+        case QEvent::MouseMove: splitter().SplitterFormMouseMove(); return true;
+        case QEvent::MouseButtonRelease: splitterMouseUp(); return true;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -68,10 +68,11 @@ bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>
     if (!guard || ElementClass(guard.data()) != QLatin1String("SendOpen"))
         return false;
     ElementFrameButton button(guard.data());
-    bool changed = EditFrameButton(button, owner);
+    const FrameEditOutcome outcome = EditFrameButton(button, owner);
+    bool changed = outcome.changed;
     QCoreApplication::processEvents();
     // Cancel changes nothing, on the other selected frame buttons neither.
-    if (changed && guard) {
+    if (outcome.confirmed && guard) {
         for (const QPointer<SheetControl>& e : copyTo) {
             if (!e || e.data() == guard.data() ||
                 ElementClass(e.data()) != QLatin1String("SendOpen"))
@@ -83,7 +84,7 @@ bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>
                 if (button.read(name, v))
                     writes.append({name, v});
             }
-            applyWrites(other, writes);
+            changed = applyWrites(other, writes) > 0 || changed;
         }
     }
     if (changed)

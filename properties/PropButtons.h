@@ -24,9 +24,9 @@ using FrameCommandButton = std::function<void(QObject* shown)>;
 void setFrameCommandButton(FrameCommandButton branch);
 
 // The "..." button of the "COMANDOOPEN" row: the frame command editor on
-// the frame button shown, owned by owner. When OK changed the button, its
-// frame settings reach the other frame buttons of copyTo, and the project
-// is marked modified. True when a button changed.
+// the frame button shown, owned by owner. On OK the shown button's frame
+// settings reach the other frame buttons of copyTo; a change of any button
+// marks the project modified. True when a button changed.
 bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>& copyTo,
                              QWidget* owner);
 

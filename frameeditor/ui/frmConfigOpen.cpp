@@ -478,11 +478,11 @@ void frmConfigOpen::Command1_Click()
     MsgBoxEx(diagnosticText(r, frameEditorSession().pending), MsgBox::OkOnly);
 }
 
-bool EditFrameButton(FrameButtonAccess& button, QWidget* owner)
+FrameEditOutcome EditFrameButton(FrameButtonAccess& button, QWidget* owner)
 {
     frmConfigOpen dialog(owner);
     dialog.lcOPENCMD = &button;
     dialog.LoadConfig();
     dialog.exec();
-    return dialog.confirmed() && dialog.changedProperties() > 0;
+    return {dialog.confirmed(), dialog.confirmed() && dialog.changedProperties() > 0};
 }
