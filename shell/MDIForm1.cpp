@@ -15,30 +15,30 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/BandRenderer.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
-#include "page/frmWork.h"
 #include "shell/BandEvents.h"
 #include "shell/BandTexts.h"
 #include "shell/Banner.h"
+#include "shell/ClipboardPart.h"
 #include "shell/CloseGate.h"
+#include "shell/ConsolesPart.h"
 #include "shell/InsertTools.h"
-#include "shell/frmLayer.h"
 #include "shell/MainLayout.h"
+#include "shell/NavigatorPart.h"
+#include "shell/PropertyPart.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
 #include "shell/ShellRunSheets.h"
-#include "shell/NavigatorPart.h"
-#include "shell/PropertyPart.h"
 #include "shell/StandIns.h"
-#include "shell/ClipboardPart.h"
-#include "shell/ConsolesPart.h"
 #include "shell/ValidationPart.h"
+#include "shell/frmLayer.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
@@ -134,6 +134,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
     m_runHost->alarms().setAlarmIcon(pctDummy->imgAllarm);
+    // Linked labels, rectangles and pictures show it in run mode.
+    m_runHost->gatewayCollection().setLinkIcon(
+        QVariant::fromValue(InsertTools::imageListPicture(QStringLiteral("select"))));
     m_pageHost = std::make_unique<ShellPageHost>(*this);
     setPageHost(m_pageHost.get());
 }
@@ -236,6 +239,7 @@ void MDIForm1::MDIForm_Load()
                 t->setTagVariant(QString::number(g.textId));
     LoadresStringsAB();
     st.glDesignMode = true;
+    st.glBackToDesign = true;
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
@@ -556,16 +560,16 @@ void MDIForm1::bannerButtonClick(int index)
 
 void MDIForm1::ShowRemoteControl()
 {
-    if (!m_remoteControl)
-        m_remoteControl = m_consoles->navigationConsole(this);
-    if (!m_remoteControl)
+    // The consoles make the navigation console when none is loaded.
+    QWidget* console = m_consoles->navigationConsole(this);
+    if (!console)
         return;
     // A window of its own that stays in front of the main window.
-    if (m_remoteControl->parentWidget() != this)
-        m_remoteControl->setParent(this, m_remoteControl->windowFlags() | Qt::Window);
-    m_remoteControl->show();
-    m_remoteControl->raise();
-    m_remoteControl->activateWindow();
+    if (console->parentWidget() != this)
+        console->setParent(this, console->windowFlags() | Qt::Window);
+    console->show();
+    console->raise();
+    console->activateWindow();
 }
 
 void MDIForm1::LoadAllarmi()
@@ -666,8 +670,9 @@ void MDIForm1::MDIForm_Resize()
 void MDIForm1::connectBandEvents()
 {
     connect(ab, &BandModel::bandResetRequest, this, [this](const QString& name) {
-        BandEvents::reset(*ab, name, factoryLayoutPath(), [this] { onLocalizeRequest(); },
-                          [this] { BindFormToAB(); });
+        BandEvents::reset(
+            *ab, name, factoryLayoutPath(), [this] { onLocalizeRequest(); },
+            [this] { BindFormToAB(); });
     });
     connect(ab, &BandModel::bandAboutToShow, this, [this](Band* band, bool* cancel) {
         if (band && BandEvents::aboutToShow(*band, gl().glRunMode, BandEvents::screenOf(this)) &&

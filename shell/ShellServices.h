@@ -135,12 +135,13 @@ class ShellConsoles
 {
 public:
     virtual ~ShellConsoles() = default;
-    // The navigation console (frmTelecomando), created on first use.
+    // The navigation console (frmTelecomando), made and loaded when none is
+    // loaded; the caller shows it.
     virtual QWidget* navigationConsole(QWidget* /*owner*/) { return nullptr; }
     // The gateway state-update window (frmStatus), modeless.
     virtual void showStatusWindow(QWidget* /*owner*/) {}
     // The run-time windows of monitoring: shown at run start, unloaded at
-    // the stop.
+    // the stop (the navigation console only on the way back to design).
     virtual void showRunWindows(QWidget* /*owner*/) {}
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
