@@ -153,6 +153,8 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
             frameCommandButton()(shown);
             return;
         }
+        if (ElementClass(shown) != QLatin1String("SendOpen"))
+            return;
         FrameCommandButtonClick(shown, activeSelection(), gl().glMainWindow.data());
         redrawMarks();
         if (refresh)
