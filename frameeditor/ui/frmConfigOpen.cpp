@@ -387,6 +387,8 @@ void frmConfigOpen::refresh()
     for (int i = 0; i < 5; ++i) {
         const OptionGroup::Option& o = m.optTipoPuls.options[i];
         optTipoPuls[i]->setText(GetResString(o.captionId));
+        // The type frame keeps its design width; a long caption shows whole here.
+        optTipoPuls[i]->setToolTip(optTipoPuls[i]->text());
         optTipoPuls[i]->setVisible(o.visible);
     }
     m_types->setExclusive(false);
