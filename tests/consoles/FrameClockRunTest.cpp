@@ -18,7 +18,6 @@
 #include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
 #include "skin/SkinLabel.h"
-#include "tests/buslink/BusTestSupport.h"
 #include "tests/skin/SkinDemo.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/clock/OpenClock.h"
@@ -58,26 +57,33 @@ TEST_F(FrameClockRun, TheDemosFrameButtonAndClockAgainstTheSimulatedGateway)
     answer = MsgBox::IdYes;
     main->runTool(QStringLiteral("btRun"));
     ASSERT_TRUE(gl().glRunMode);
-    ASSERT_TRUE(waitUntil([&] { return sim.monitorSessions() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return sim.monitorSessions() > 0; }, 5000));
 
     // The frame button sends what it was programmed with; the gateway's
-    // echo makes it switch off next, and a level report moves its slider.
+    // echo moves its slider and makes it switch off next, and the off
+    // makes it switch on again; a level report moves the slider.
     ASSERT_EQ(button->Status(), 1);
-    QTest::mouseClick(button->cmdDown(), Qt::LeftButton, {}, button->cmdDown()->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*1*11##"); }));
-    ASSERT_TRUE(waitUntil([&] { return button->analysisDown().Level == "0"; }));
+    auto click = [button] {
+        QTest::mouseClick(button->cmdDown(), Qt::LeftButton, {},
+                          button->cmdDown()->rect().center());
+    };
+    click();
+    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*7*11##"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return button->analysisDown().Level == "0"; }, 5000));
+    EXPECT_EQ(button->slider()->value(), 70);
+    click();
+    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*0*11##"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return button->analysisDown().Level == "1"; }, 5000));
     sim.pushMonitor("*1*6*11##");
-    ASSERT_TRUE(waitUntil([&] { return button->slider()->value() == 60; }));
+    ASSERT_TRUE(waitUntil([&] { return button->slider()->value() == 60; }, 5000));
     EXPECT_EQ(button->slider()->toolTip(), "Adjusted to 60%");
-    QTest::mouseClick(button->cmdDown(), Qt::LeftButton, {}, button->cmdDown()->rect().center());
-    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*0*11##"); }));
 
     // The clock polls its gateway (its first tick, without waiting for it)
     // and shows the gateway's date.
     EXPECT_TRUE(clock->Attivo());
     clock->tmrRefresh_Timer();
-    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == QDate::currentDate(); }));
-    ASSERT_TRUE(waitUntil([&] { return clock->GetTime().isValid(); }));
+    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == QDate::currentDate(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return clock->GetTime().isValid(); }, 5000));
     EXPECT_EQ(clock->GetGMT(), 1);
 
     // A click opens the clock-setting window; it sets the gateway's clock.
@@ -97,15 +103,17 @@ TEST_F(FrameClockRun, TheDemosFrameButtonAndClockAgainstTheSimulatedGateway)
     ASSERT_TRUE(dialog->control(frmClockSet::ApplyButton));
     qobject_cast<SMButton*>(dialog->control(frmClockSet::ApplyButton))->click();
     const QString weekday = QString::number(christmasEve.dayOfWeek() % 7).rightJustified(2, '0');
-    ASSERT_TRUE(waitUntil([&] {
-        return sim.receivedCommands().contains("*#13**#1*" + weekday + "*24*12*2030##") &&
-               sim.receivedCommands().contains("*#13**#0*18*30*00*001##");
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return sim.receivedCommands().contains("*#13**#1*" + weekday + "*24*12*2030##") &&
+                   sim.receivedCommands().contains("*#13**#0*18*30*00*001##");
+        },
+        5000));
     EXPECT_EQ(consoleRegistry().clockSet(false), nullptr);
     // Asked again, the gateway tells the date it was given.
     emit clock->ZBLConnection()->UpdWSStato(0, clock->ServerIp(), clock->PwdOpen(), 1);
     clock->tmrRefresh_Timer();
-    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == christmasEve; }));
+    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == christmasEve; }, 5000));
 
     // The stop of run mode unloads a window still open.
     RunModeClick(*ground, clockElement);

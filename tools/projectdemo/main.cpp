@@ -245,13 +245,13 @@ int main(int argc, char** argv)
                {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
-    // A frame button that switches the kitchen light on and off and whose
-    // slider follows its level.
+    // A frame button that dims the kitchen light to 70 % and off in turn,
+    // its slider following the light's level.
     if (elementCreator(QStringLiteral("SendOpenW")))
         b.add(ground, "SendOpenW", 1, 7650, 6300,
               {{"Width", 1500}, {"Height", 750}, {"IsCiclicoDWN", true}, {"SeguiDimmer", true},
                {"VediSlider", true}, {"PercSliderHeight", 40},
-               {"OPENCMDdwn", QStringLiteral("*1*1*11##")},
+               {"OPENCMDdwn", QStringLiteral("*1*7*11##")},
                {"CaptionDown", QStringLiteral("Kitchen light")}});
     // The gateway's clock, which the run start lets poll the gateway.
     if (elementCreator(QStringLiteral("OpenClockW")))
