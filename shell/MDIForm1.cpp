@@ -21,6 +21,7 @@
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
+#include "page/SheetReskin.h"
 #include "page/frmWork.h"
 #include "shell/BandEvents.h"
 #include "shell/BandTexts.h"
@@ -449,6 +450,41 @@ void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)
 
 // ---------------------------------------------------------------- design/run lock
 
+void MDIForm1::skinBanner()
+{
+    BannerStrip& b = *pctDummy;
+    ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
+    b.BuildFunctionBar();
+    b.ArrangeBanner();
+    b.saveSkinOffsets();
+    b.ArrangeBannerLinks();
+    m_runHost->alarms().setStateButton(b.functionButton(BannerStrip::GatewayButton));
+}
+
+void MDIForm1::ChangeSkin(const QString& skinName)
+{
+    AppState& st = gl();
+    QList<frmWork*> sheets;
+    for (const QPointer<QWidget>& w : st.glSheets)
+        if (auto* sheet = qobject_cast<frmWork*>(w.data()))
+            sheets << sheet;
+    SheetReskin reskin;
+    reskin.noteBefore(sheets);
+    QString name = skinName;
+    bool defaultUsed = false;
+    const bool unpacked = UnZipSkin(name, defaultUsed);
+    if (unpacked && defaultUsed && skinName.compare(name, Qt::CaseInsensitive) != 0)
+        MsgBoxEx(SkinNotReadText(skinName), MsgBox::Information, GetResString(102));
+    st.glSkinDefault = name;
+    Settings::SaveGenerale(st);
+    reskin.apply();
+    m_consoles->reskin();
+    if (st.glRunMode && pctDummy->isVisibleTo(this)) {
+        skinBanner();
+        ab->RecalcLayout();
+    }
+}
+
 void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
 {
     if (Action) {
@@ -468,12 +504,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
             c->layout()->activate();
         b.BuildFunctionBar();
         b.ArrangeBanner();
-        ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
-        b.BuildFunctionBar();
-        b.ArrangeBanner();
-        b.saveSkinOffsets();
-        b.ArrangeBannerLinks();
-        m_runHost->alarms().setStateButton(b.functionButton(BannerStrip::GatewayButton));
+        skinBanner();
         const int captions[3] = {1001, 1002, 1208};
         for (int i = 0; i < 3; ++i) {
             b.smbutton[i]->show();

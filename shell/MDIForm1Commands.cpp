@@ -15,6 +15,7 @@
 #include "page/frmWork.h"
 #include "shell/frmOpzioni.h"
 #include "platform/BandModel.h"
+#include "platform/MsgBoxEx.h"
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
@@ -76,6 +77,10 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
             options.SaveData();
             if (auto* sheet = qobject_cast<frmWork*>(ActiveForm()))
                 sheet->MakeGrid(st.glShowGrid);
+            if (options.skinChanged() &&
+                MsgBoxEx(GetResString(1542), MsgBox::YesNo | MsgBox::Question,
+                         GetResString(102)) == MsgBox::IdYes)
+                ChangeSkin(options.chosenSkin());
         }
         return CommandEnd::Return;
     }
