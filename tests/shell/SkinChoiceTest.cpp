@@ -8,16 +8,20 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "app/Settings.h"
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/IniFile.h"
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/PropertyBag.h"
 #include "platform/ZipArchive.h"
 #include "shell/frmOpzioni.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
+#include "widgets/common/DeviceWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -187,4 +191,42 @@ TEST_F(SkinChoiceTest, TheChosenSkinReskinsTheSheetsAndKeepsWhatTheUserSet)
     EXPECT_EQ(sheet->pctWork->BackColor(), defaultSheet);
     EXPECT_EQ(colour(plain->widget(), "ForeColor"), defaultLabel);
     EXPECT_EQ(colour(b, "BackColorUp"), defaultButton);
+}
+
+TEST_F(SkinChoiceTest, EveryWidgetKindKeepsItsStoredSettingsThroughAChangeOfSkin)
+{
+    struct Placed
+    {
+        QPointer<DeviceWidget> widget;
+        QString stored;
+        int children;
+    };
+    QList<Placed> placed;
+    auto storedOf = [](const DeviceWidget& w) {
+        PropertyBag bag;
+        w.WriteProperties(bag);
+        QStringList lines;
+        for (const QString& key : bag.keys())
+            lines << key + "=" + bag.read(key);
+        return lines.join('\n');
+    };
+    for (const ElementKind& k : elementKinds()) {
+        if (!k.isWidget() || !elementCreator(k.name()))
+            continue;
+        SheetControl* c = sheet->Load(k.name(), 1);
+        ASSERT_TRUE(c) << k.name().toStdString();
+        auto* w = qobject_cast<DeviceWidget*>(c->widget());
+        ASSERT_TRUE(w) << k.name().toStdString();
+        MemberTable::setMember(w, "TagString", "note of " + k.name());
+        placed << Placed{w, storedOf(*w), int(w->findChildren<QObject*>().size())};
+    }
+    ASSERT_GE(placed.size(), 9);
+    main->ChangeSkin("Blue");
+    main->ChangeSkin("DEFAULT");
+    for (const Placed& p : placed) {
+        ASSERT_TRUE(p.widget);
+        EXPECT_EQ(storedOf(*p.widget).toStdString(), p.stored.toStdString());
+        EXPECT_EQ(p.widget->findChildren<QObject*>().size(), p.children)
+            << p.widget->metaObject()->className();
+    }
 }
