@@ -8,6 +8,7 @@
 #include "page/frmWork.h"
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/TempFiles.h"
 #include "platform/ZipArchive.h"
 #include "project/PictureStore.h"
 #include "project/ProjectArchive.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPixmap>
+#include <QProcess>
 #include <QSet>
 
 using namespace ProjectSamples;
@@ -598,3 +600,31 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
 }
 
 #include "ProjectSheetsTest.moc"
+
+TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSaveLeft)
+{
+    buildProject();
+    QString error;
+    const QString file = path("home.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    for (const QFile::Permissions p :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)}) {
+        ASSERT_TRUE(QFile::setPermissions(file, p));
+        ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+        EXPECT_EQ(QFile::permissions(file) & 0x7077, p & 0x7077); // owner, group, others
+    }
+
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    const QString killed = path("~qvzip" + QString::number(ended.processId()) + "_a1B2c3.tmp");
+    const QString running = path("~qvzip" + TempFiles::ownerMark() + "d4E5f6.tmp");
+    for (const QString& f : {killed, running}) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(running));
+}
