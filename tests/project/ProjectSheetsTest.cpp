@@ -18,6 +18,7 @@
 #include "tests/project/ProjectSamples.h"
 #include "tests/skin/SkinDemo.h"
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/lighting/CommandMode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -592,6 +593,42 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
                 EXPECT_EQ(port.toString(), "20000");
             }
         }
+    // Every shown text is a real one, and a command button's captions say
+    // what its halves do.
+    int switches = 0;
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls()) {
+            for (const char* member :
+                 {"Caption", "CaptionUp", "CaptionDown", "Etichetta", "ToolTipText", "TagString"}) {
+                QVariant v;
+                if (c->getMember(QLatin1String(member), v)) {
+                    EXPECT_FALSE(v.toString().contains("NOSTRING")) << c->Name().toStdString()
+                                                                     << " " << member;
+                }
+            }
+            if (c->Name() != "ComandoW")
+                continue;
+            QVariant m, a, pl, up, down;
+            c->getMember("Configuratore_M", m);
+            c->getMember("Configuratore_A", a);
+            c->getMember("Configuratore_PL", pl);
+            c->getMember("CaptionUp", up);
+            c->getMember("CaptionDown", down);
+            if (m.toInt() != 9)
+                continue;
+            ++switches;
+            CommandConfig config;
+            config.A = a.toInt();
+            config.PL = pl.toInt();
+            config.M = 9;
+            CommandMode mode;
+            BuildCmdMode(config, mode);
+            EXPECT_EQ(mode.UpCommand.What, "1");
+            EXPECT_TRUE(up.toString().endsWith(" on")) << up.toString().toStdString();
+            EXPECT_EQ(mode.DownCommand.What, "0");
+            EXPECT_TRUE(down.toString().endsWith(" off")) << down.toString().toStdString();
+        }
+    EXPECT_EQ(switches, 1);
     // A kind the program can make belongs in the demo (tools/projectdemo).
     for (const ElementKind& k : elementKinds())
         if (k.family == ElementFamily::Line || elementCreator(k.name())) {
