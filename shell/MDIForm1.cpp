@@ -220,6 +220,7 @@ void MDIForm1::MDIForm_Load()
     // A corrupt or missing user layout leaves the factory layout.
     if (!st.glCommLog)
         ab->loadLayout(userLayoutPath());
+    InsertTools::withdrawUnoffered(*ab);
     buildLanguageMenu();
     if (BandTool* t = bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca")))
         t->setVisible(false);
@@ -664,7 +665,9 @@ void MDIForm1::saveUserLayout()
     // left as the user arranged them (a toolbar the user closed stays closed).
     if (!pctDummy->isHidden())
         BloccaMdi(false, false);
+    InsertTools::withdrawUnoffered(*ab, false);
     ab->saveLayout(userLayoutPath());
+    InsertTools::withdrawUnoffered(*ab);
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)

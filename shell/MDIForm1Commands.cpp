@@ -241,7 +241,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
 CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
 {
     const InsertTools::Plain* plain = InsertTools::plainTool(commandName(c));
-    if (!plain)
+    if (!plain || !InsertTools::offered(commandName(c)))
         return CommandEnd::Reset;
     gl().glToolCode = plain->code;
     UncheckInsertTools();
@@ -254,7 +254,7 @@ CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
 CommandEnd MDIForm1::frameFamily(BandTool* Tool)
 {
     const InsertTools::Entry* e = InsertTools::frameFamily(Tool ? Tool->name() : QString());
-    if (!e)
+    if (!e || !InsertTools::offered(Tool->name()))
         return CommandEnd::Reset;
     AppState& st = gl();
     st.glToolCode = InsertTools::FrameButton;
@@ -275,7 +275,7 @@ CommandEnd MDIForm1::frameFamily(BandTool* Tool)
 CommandEnd MDIForm1::sensorKind(BandTool* Tool)
 {
     const InsertTools::Entry* e = InsertTools::sensorKind(Tool ? Tool->name() : QString());
-    if (!e)
+    if (!e || !InsertTools::offered(Tool->name()))
         return CommandEnd::Reset;
     AppState& st = gl();
     BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btSensorLux"));

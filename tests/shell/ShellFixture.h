@@ -24,6 +24,10 @@ protected:
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
 
+    // Plain widgets stand for the kinds the factory cannot make yet, so that
+    // their insert tools are offered (until the test ends).
+    static void offerEveryKind();
+
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;
 

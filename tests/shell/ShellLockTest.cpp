@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        offerEveryKind(); // the layouts of every insert tool
         main = load();
         sheet = addSheet(*main);
         ASSERT_TRUE(sheet);
