@@ -15,31 +15,32 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/SheetReskin.h"
+#include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/BandRenderer.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
-#include "page/SheetReskin.h"
-#include "page/frmWork.h"
 #include "shell/BandEvents.h"
 #include "shell/BandTexts.h"
 #include "shell/Banner.h"
+#include "shell/ClipboardPart.h"
 #include "shell/CloseGate.h"
+#include "shell/ConsolesPart.h"
+#include "shell/ImportPart.h"
 #include "shell/InsertTools.h"
-#include "shell/frmLayer.h"
 #include "shell/MainLayout.h"
+#include "shell/NavigatorPart.h"
+#include "shell/PropertyPart.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellPageHost.h"
 #include "shell/ShellRunHost.h"
 #include "shell/ShellRunSheets.h"
-#include "shell/NavigatorPart.h"
-#include "shell/PropertyPart.h"
 #include "shell/StandIns.h"
-#include "shell/ClipboardPart.h"
-#include "shell/ConsolesPart.h"
 #include "shell/ValidationPart.h"
+#include "shell/frmLayer.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
@@ -87,7 +88,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_properties = std::make_unique<PropertyPart>();
     m_validation = std::make_unique<ValidationPart>(*this);
     m_consoles = std::make_unique<ConsolesPart>(*this);
-    m_import = std::make_unique<ShellPlantImport>();
+    m_import = std::make_unique<ImportPart>(*this);
     m_dialogs = std::make_unique<ShellOwnDialogs>();
 
     ab = new BandModel(this);
@@ -135,6 +136,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
     m_runHost->alarms().setAlarmIcon(pctDummy->imgAllarm);
+    // Linked labels, rectangles and pictures show it in run mode.
+    m_runHost->gatewayCollection().setLinkIcon(
+        QVariant::fromValue(InsertTools::imageListPicture(QStringLiteral("select"))));
     m_pageHost = std::make_unique<ShellPageHost>(*this);
     setPageHost(m_pageHost.get());
 }
@@ -238,6 +242,7 @@ void MDIForm1::MDIForm_Load()
                 t->setTagVariant(QString::number(g.textId));
     LoadresStringsAB();
     st.glDesignMode = true;
+    st.glBackToDesign = true;
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
@@ -489,6 +494,8 @@ void MDIForm1::ChangeSkin(const QString& skinName)
 void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
 {
     if (Action) {
+        if (m_import->readerOpen())
+            m_import->closeReader();
         ShellLayout::applyRunTools(*ab);
         clearSheetSelectionForRun();
         ShellLayout::hideRunBands(*ab);
@@ -588,16 +595,16 @@ void MDIForm1::bannerButtonClick(int index)
 
 void MDIForm1::ShowRemoteControl()
 {
-    if (!m_remoteControl)
-        m_remoteControl = m_consoles->navigationConsole(this);
-    if (!m_remoteControl)
+    // The consoles make the navigation console when none is loaded.
+    QWidget* console = m_consoles->navigationConsole(this);
+    if (!console)
         return;
     // A window of its own that stays in front of the main window.
-    if (m_remoteControl->parentWidget() != this)
-        m_remoteControl->setParent(this, m_remoteControl->windowFlags() | Qt::Window);
-    m_remoteControl->show();
-    m_remoteControl->raise();
-    m_remoteControl->activateWindow();
+    if (console->parentWidget() != this)
+        console->setParent(this, console->windowFlags() | Qt::Window);
+    console->show();
+    console->raise();
+    console->activateWindow();
 }
 
 void MDIForm1::LoadAllarmi()
@@ -700,8 +707,9 @@ void MDIForm1::MDIForm_Resize()
 void MDIForm1::connectBandEvents()
 {
     connect(ab, &BandModel::bandResetRequest, this, [this](const QString& name) {
-        BandEvents::reset(*ab, name, factoryLayoutPath(), [this] { onLocalizeRequest(); },
-                          [this] { BindFormToAB(); });
+        BandEvents::reset(
+            *ab, name, factoryLayoutPath(), [this] { onLocalizeRequest(); },
+            [this] { BindFormToAB(); });
     });
     connect(ab, &BandModel::bandAboutToShow, this, [this](Band* band, bool* cancel) {
         if (band && BandEvents::aboutToShow(*band, gl().glRunMode, BandEvents::screenOf(this)) &&

@@ -246,12 +246,13 @@ protected:
 
 TEST_F(OfferedToolsTest, AToolIsOfferedOnceTheFactoryMakesItsKind)
 {
-    const char* const notBuilt[] = {"btSonda", "btCentrTermo", "btSorgente", "btAmpli",
-                                    "btclock", "btOpen",       "btOpenIll"};
+    // Two kinds the factory cannot make (whatever is built by now), and
+    // the frame button's, made by a plain widget.
+    setElementCreator("SondaW", {});
+    setElementCreator("SendOpenW", {});
+    const char* const notBuilt[] = {"btSonda", "btOpen", "btOpenIll", "btOpenScenari"};
     const char* const built[] = {"btPuntatore", "btLinea",   "btAttuatoreZBL", "btCommandZBL",
                                  "btCamera",    "btPPTSTAT", "btSensorLux",    "btLux"};
-    for (const char* name : notBuilt)
-        ASSERT_FALSE(elementCreator(kindByToolCode(InsertTools::codeOf(name))->name())) << name;
     main = load();
     for (const char* name : notBuilt)
         expectOffered(name, false);
@@ -261,6 +262,7 @@ TEST_F(OfferedToolsTest, AToolIsOfferedOnceTheFactoryMakesItsKind)
     // Clicked anyway, such a tool does nothing; a run and its end keep it withdrawn.
     gl().glToolCode = 0;
     main->ab_ToolClick(tool("BandProgettazione", "btSonda"));
+    main->ab_ToolClick(tool("PopupCMDOPEN", "btOpenIll"));
     EXPECT_EQ(gl().glToolCode, 0);
     EXPECT_FALSE(tool("BandProgettazione", "btSonda")->checked());
     main->BloccaMdi(true, false);
@@ -268,14 +270,15 @@ TEST_F(OfferedToolsTest, AToolIsOfferedOnceTheFactoryMakesItsKind)
     expectOffered("btSonda", false);
     expectOffered("btAttuatoreZBL", true);
 
-    // The saved layout does not keep the tools withdrawn: once the probe's
-    // kind joins the factory, its tool is there at the next start.
+    // The saved layout does not keep the tools withdrawn: once the kinds
+    // join the factory, their tools are there at the next start.
     main->saveUserLayout();
     main.reset();
     setElementCreator("SondaW", [](const ElementTemplate&) { return new QWidget; });
+    setElementCreator("SendOpenW", [](const ElementTemplate&) { return new QWidget; });
     main = load();
-    expectOffered("btSonda", true);
-    expectOffered("btCentrTermo", false);
+    for (const char* name : notBuilt)
+        expectOffered(name, true);
     main->ab_ToolClick(tool("BandProgettazione", "btSonda"));
     EXPECT_EQ(gl().glToolCode, 44);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/common/AnchoredLabel.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/sensor/SensorFrames.h"
 
@@ -45,9 +46,6 @@ public:
 
     // Also the tooltip of the light-level label.
     void setTagString(const QString& value) override;
-
-    QString PictureGuasto() const { return m_pictureGuasto; }
-    void setPictureGuasto(const QString& v);
 
     // The address; a change takes effect with the next frame and request.
     int LivelloZBL() const { return m_address.LivelloZBL; }
@@ -110,7 +108,7 @@ public:
     QString luxText() const;
     QColor presenceColour() const;
     QColor levelColour(int bar) const;
-    SkinLabel* luxLabel() const { return m_lblLux; }
+    SkinLabel* luxLabel() const { return m_lux.label(); }
     AlarmIcon* presenceMark() const { return m_shpPres; }
     AlarmIcon* levelMark(int bar) const { return m_shpLev[bar]; }
     QTimer* resetTimer() const { return m_tmrReset; }
@@ -136,15 +134,14 @@ protected:
 
 private:
     void setAddressField(int& field, int v, const char* key);
-    void applyFont(const QFont& f, const char* key);
-    void setFontFlag(void (QFont::*set)(bool), bool v, const char* key);
+    void fontChanged(const char* key);
     void showStatus(int code, const QString& picture);
     void showUnknownLux();
     void showLux(const QString& value);
     void writeLog(SensorFrames::LogLine line, const QString& value = {}) const;
     QFont ambientFont() const;
 
-    SkinLabel* m_lblLux;
+    AnchoredLabel m_lux;
     AlarmIcon* m_shpPres;
     AlarmIcon* m_shpLev[4];
     QTimer* m_tmrReset;
@@ -153,8 +150,6 @@ private:
     int m_groups[3] = {0, 0, 0};
     int m_sensorMode = 1;
     SensorFrames::SensorKind m_kind{false, true};
-    QString m_pictureGuasto;
     QDateTime m_lastPresence;
     int m_presenceHold = 5;
-    int m_luxLabelLeft = 0, m_luxLabelTop = 0; // percent of the widget's size
 };
