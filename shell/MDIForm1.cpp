@@ -456,6 +456,22 @@ void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)
 
 // ---------------------------------------------------------------- design/run lock
 
+void MDIForm1::refreshSheetFrames()
+{
+    // A maximized sheet puts its title and buttons into the menu bar; with
+    // the menu bar hidden (the run layout) they go back to its own title bar.
+    // The window only looks again when it is maximized anew.
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (!sub->isMaximized() || !sub->isVisibleTo(m_mdi))
+            continue;
+        sub->showNormal();
+        sub->showMaximized();
+    }
+    if (active)
+        m_mdi->setActiveSubWindow(active);
+}
+
 void MDIForm1::skinBanner()
 {
     BannerStrip& b = *pctDummy;
@@ -520,6 +536,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
         }
         b.lblPausa->raise();
         ab->RecalcLayout();
+        refreshSheetFrames();
         return;
     }
     if (OnlyStop)
@@ -538,6 +555,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
         s->hide();
     b.ShowLinkImages(false);
     ab->RecalcLayout();
+    refreshSheetFrames();
 }
 
 bool MDIForm1::SetProp(const SkinProp& prop)

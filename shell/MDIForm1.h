@@ -162,6 +162,8 @@ private:
     void hideSheetGuides();
     // Applies the banner's skin and lays the banner out again.
     void skinBanner();
+    // Lays the maximized sheets out again after the menu bar was shown or hidden.
+    void refreshSheetFrames();
     void hideSheetGrid();
     void clearSheetSelectionForRun();
     void showWait(const QString& line1, const QString& line2);
