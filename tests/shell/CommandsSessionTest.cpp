@@ -8,6 +8,8 @@
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
 
+#include <QAbstractButton>
+#include <QDockWidget>
 #include <QFileInfo>
 
 namespace {
@@ -75,4 +77,35 @@ TEST_F(CommandsSession, ALanguageChangeWhoseCloseIsCancelledLeavesEverythingAsIt
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(QFileInfo::exists(layout));
     EXPECT_EQ(resclass().toStdString(), before.toStdString());
+}
+
+TEST_F(CommandsSession, ThePropertyPaneClosedByItsOwnCloseBoxReleasesItsSwitchEverywhere)
+{
+    startWithNewProject();
+    // The pane shown from the Tools menu.
+    QAction* entry = menuEntry("PopStrumenti", "btToolProp");
+    ASSERT_TRUE(entry);
+    BandTool* inToolbar = tool("BandProgettazione", "btToolProp");
+    BandTool* inMenu = tool("PopStrumenti", "btToolProp");
+    ASSERT_TRUE(inToolbar && inMenu);
+    if (!band("BandToolProp")->visible())
+        entry->trigger();
+    ASSERT_TRUE(band("BandToolProp")->visible());
+    ASSERT_TRUE(inToolbar->checked() && inMenu->checked());
+
+    QDockWidget* pane = main->abView->dockWidget("BandToolProp");
+    ASSERT_TRUE(pane);
+    auto* closeBox = pane->findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+    ASSERT_TRUE(closeBox);
+    QTest::mouseClick(closeBox, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(band("BandToolProp")->visible());
+    EXPECT_FALSE(inToolbar->checked());
+    EXPECT_FALSE(inMenu->checked());
+    EXPECT_FALSE(menuEntry("PopStrumenti", "btToolProp")->isChecked());
+
+    // The first click on the menu entry shows the pane again.
+    menuEntry("PopStrumenti", "btToolProp")->trigger();
+    EXPECT_TRUE(band("BandToolProp")->visible());
+    EXPECT_TRUE(inToolbar->checked() && inMenu->checked());
 }
