@@ -5,6 +5,10 @@
 
 #include "app/Settings.h"
 #include "app/Texts.h"
+#include "clipboard/ClassBlocks.h"
+#include "clipboard/frmClip.h"
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
 
@@ -108,4 +112,56 @@ TEST_F(CommandsSession, ThePropertyPaneClosedByItsOwnCloseBoxReleasesItsSwitchEv
     menuEntry("PopStrumenti", "btToolProp")->trigger();
     EXPECT_TRUE(band("BandToolProp")->visible());
     EXPECT_TRUE(inToolbar->checked() && inMenu->checked());
+}
+
+TEST_F(CommandsSession, CopyAndCutOfAKindTheClipboardCannotHoldAreRefusedAndChangeNothing)
+{
+    // A kind the program places but the clipboard has no block for.
+    const ElementKind* kind = nullptr;
+    for (const ElementKind& k : elementKinds())
+        if (!kind && k.family != ElementFamily::Line && elementCreator(k.name()) &&
+            !Clipboard::blockForArray(k.name()))
+            kind = &k;
+    if (!kind)
+        GTEST_SKIP() << "the clipboard holds every kind the program makes";
+
+    startWithNewProject();
+    SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
+    ASSERT_TRUE(light);
+    SheetControl* other = sheet()->Load(kind->name(), 1);
+    ASSERT_TRUE(other);
+    other->setMember("Left", 300 * 15);
+    other->setMember("Top", 80 * 15);
+    other->setVisible(true);
+    RegisterCtrl(other, true, sheet());
+    // The actuator copied first: that is what the clipboard holds.
+    clickOn(light->widget(), {5, 5});
+    click("BandPrj", "btCopia");
+    ASSERT_EQ(Clipboard::Clip().Count(), 1);
+    const QString held = Clipboard::Clip().Control(0)->Name();
+
+    const QString refusal = GetResString(2970) + '\n' + GetResString(kind->kindTextId);
+    for (const char* command : {"btCopia", "btTaglia"}) {
+        for (bool withLight : {false, true}) {
+            SCOPED_TRACE(std::string(command) + (withLight ? " with the actuator" : ""));
+            QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});
+            if (withLight)
+                clickOn(light->widget(), {5, 5});
+            clickOn(other->widget(), {5, 5}, withLight ? Qt::ControlModifier : Qt::NoModifier);
+            QObject* current = gl().glCurrentCtrl;
+            ASSERT_TRUE(current);
+            const int selected = int(sheet()->glCTRLSelect.size());
+            gl().glModified = false;
+            shown.clear();
+            click("BandPrj", command);
+            ASSERT_EQ(prompts(), QStringList{refusal});
+            EXPECT_EQ(shown[0].title, GetResString(102));
+            EXPECT_EQ(Clipboard::Clip().Count(), 1);
+            EXPECT_EQ(Clipboard::Clip().Control(0)->Name(), held);
+            EXPECT_EQ(gl().glCurrentCtrl, current);
+            EXPECT_EQ(int(sheet()->glCTRLSelect.size()), selected);
+            EXPECT_EQ(sheet()->Controls().size(), 2);
+            EXPECT_FALSE(gl().glModified);
+        }
+    }
 }
