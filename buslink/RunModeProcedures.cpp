@@ -7,6 +7,7 @@ RunModeProcedures::RunModeProcedures(ImpiantoZBL20& plant, const RunSheets& shee
     : m_plant(plant), m_sheets(sheets), m_collection(plant, sheets), m_sequencer(plant, sheets),
       m_alarms(sheets)
 {
+    m_collection.setClaimSteps(&m_claims);
 }
 
 RunModeProcedures::~RunModeProcedures() = default;

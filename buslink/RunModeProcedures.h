@@ -3,6 +3,7 @@
 #include "buslink/AlarmSupervisor.h"
 #include "buslink/GatewayCollection.h"
 #include "buslink/RunMode.h"
+#include "buslink/RunStartClaims.h"
 #include "buslink/StateUpdateSequencer.h"
 
 class ImpiantoZBL20;
@@ -23,12 +24,15 @@ public:
     void armStateUpdate(int intervalMs) override;
 
     GatewayCollection& gatewayCollection() { return m_collection; }
+    // The run-start claims of the kinds, installed in the collection.
+    RunStartClaims& claims() { return m_claims; }
     StateUpdateSequencer& sequencer() { return m_sequencer; }
     AlarmSupervisor& alarms() { return m_alarms; }
 
 private:
     ImpiantoZBL20& m_plant;
     const RunSheets& m_sheets;
+    RunStartClaims m_claims;
     GatewayCollection m_collection;
     StateUpdateSequencer m_sequencer;
     AlarmSupervisor m_alarms;

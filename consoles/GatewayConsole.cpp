@@ -6,19 +6,12 @@
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
-#include "skin/ApplySkin.h"
-#include "skin/ShapedWindow.h"
 #include "skin/SkinLabel.h"
 #include "widgets/common/DeviceWidget.h"
 
-#include <QAbstractButton>
 #include <QHeaderView>
-#include <QMouseEvent>
 
 namespace {
-
-constexpr int kMagenta = 0xFF00FF;
-constexpr Qt::WindowFlags kConsoleFlags = Qt::Tool | Qt::FramelessWindowHint;
 
 // Object ids of the frame.
 enum : int
@@ -28,20 +21,6 @@ enum : int
     ScrollDown = 16,
     SlideButton = 23,
 };
-
-void connectButtons(SkinWindow* w, const std::function<void(int)>& dispatch)
-{
-    SkinControlArray* buttons = w->controlArray(QStringLiteral("smbutton"));
-    if (!buttons)
-        return;
-    for (int i : buttons->indexes()) {
-        auto* b = qobject_cast<QAbstractButton*>(buttons->element(i));
-        if (!b || i == 0)
-            continue;
-        QObject::connect(b, &QAbstractButton::clicked, w,
-                         [b, dispatch] { dispatch(skinObjectId(b)); });
-    }
-}
 
 void scrollGrid(FlexGrid* g, int step)
 {
@@ -62,30 +41,6 @@ void moveToTwips(QWidget* w, double left, double top)
 
 } // namespace
 
-void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
-{
-    bool arrows = false;
-    if (grid && lastRow >= grid->Rows()) {
-        arrows = true; // more entries than the grid has rows
-    } else if (grid && lastRow >= 0) {
-        // Measured on the grid's own height: a window not shown yet has no
-        // laid-out viewport.
-        int room = grid->height() - 2 * grid->frameWidth();
-        if (!grid->horizontalHeader()->isHidden())
-            room -= grid->horizontalHeader()->height();
-        auto visible = [&](int r) {
-            if (grid->isRowHidden(r))
-                return false;
-            const int y = grid->rowViewportPosition(r);
-            return y >= 0 && y + grid->rowHeight(r) <= room;
-        };
-        arrows = !(visible(0) && visible(lastRow));
-    }
-    for (int id : {int(ScrollUp), int(ScrollDown)})
-        if (QWidget* b = FindSkinControl(window, id, 0))
-            b->setVisible(arrows);
-}
-
 RunElement GatewayConsole::Unit::element() const
 {
     RunElement e;
@@ -97,22 +52,18 @@ RunElement GatewayConsole::Unit::element() const
 // -- the list window ------------------------------------------------------------
 
 ConsoleListWindow::ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind)
-    : SkinWindow(nullptr, kConsoleFlags), m_owner(owner), m_kind(kind)
+    : ConsoleSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
+      m_owner(owner), m_kind(kind)
 {
-    setObjectName(QLatin1String(kind.listName));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
     addSkinImage(QStringLiteral("imgchecked"));
     addSkinImage(QStringLiteral("imgunchecked"));
 
-    int colour = 0;
-    ApplySkin(QLatin1String(kind.listNode), this, picSkin(), colour, nullptr);
-    if (kind.listMagenta)
-        colour = kMagenta;
-    SetFormTrasparente(this, colour);
-    connectButtons(this, [this](int id) { button(id); });
+    LoadSkin();
+    shape(kind.listMagenta);
+    connectSkinButtons();
     if (FlexGrid* g = gatewayGrid()) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         connect(g, &QTableWidget::cellClicked, this, &ConsoleListWindow::gridClick);
@@ -165,23 +116,12 @@ void ConsoleListWindow::gridClick(int row, int col)
     m_owner.itemClick(m_owner.itemByKey(key));
 }
 
-bool ConsoleListWindow::event(QEvent* e)
-{
-    // Activating the list window brings its console along.
-    if (e->type() == QEvent::WindowActivate && !m_activating) {
-        m_activating = true;
-        m_owner.Show();
-        m_activating = false;
-    }
-    return SkinWindow::event(e);
-}
-
 // -- the console ------------------------------------------------------------------
 
 GatewayConsole::GatewayConsole(ConsoleHost& host, const GatewayConsoleKind& kind)
-    : SkinWindow(nullptr, kConsoleFlags), m_host(host), m_kind(kind)
+    : ConsoleFrame(QLatin1String(kind.windowName), QLatin1String(kind.mainNode)), m_host(host),
+      m_kind(kind)
 {
-    setObjectName(QLatin1String(kind.windowName));
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
@@ -196,21 +136,16 @@ GatewayConsole::~GatewayConsole()
     delete m_list.data();
 }
 
-void GatewayConsole::LoadSkin()
-{
-    ApplySkin(QLatin1String(m_kind.mainNode), this, picSkin(), m_transparentColor, nullptr);
-}
-
 void GatewayConsole::Load()
 {
     lcPositioned = false;
     LoadSkin();
     loadSettings();
-    int colour = m_kind.consoleMagenta ? kMagenta : m_transparentColor;
-    SetFormTrasparente(this, colour);
-    readPosition();
+    shape(m_kind.consoleMagenta);
+    readPosition(QLatin1String(m_kind.windowName));
     m_list = new ConsoleListWindow(*this, m_kind);
-    hookControls();
+    connectSkinButtons();
+    hookDragControls(true);
     buildGatewayList();
     fillGatewayGrid();
     m_timer.start();
@@ -219,37 +154,6 @@ void GatewayConsole::Load()
 QString GatewayConsole::positionFile()
 {
     return projectPositionFile();
-}
-
-void GatewayConsole::readPosition()
-{
-    readWindowPosition(this, QLatin1String(m_kind.windowName));
-}
-
-void GatewayConsole::writePosition() const
-{
-    writeWindowPosition(this, QLatin1String(m_kind.windowName));
-}
-
-void GatewayConsole::hookControls()
-{
-    connectButtons(this, [this](int id) { button(id); });
-    for (const char* array : {"label", "grid"}) {
-        SkinControlArray* a = controlArray(QLatin1String(array));
-        if (!a)
-            continue;
-        for (int i : a->indexes()) {
-            QWidget* w = a->element(i);
-            if (!w || i == 0)
-                continue;
-            if (auto* g = qobject_cast<FlexGrid*>(w)) {
-                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                g->viewport()->installEventFilter(this);
-            } else {
-                w->installEventFilter(this);
-            }
-        }
-    }
 }
 
 QVector<RunElement> GatewayConsole::widgetsOf(int slot) const
@@ -386,16 +290,12 @@ void GatewayConsole::ChageWS(const QString& ServerIp, const QString& PwdOpen)
 
 void GatewayConsole::Show()
 {
-    show();
-    raise();
+    ConsoleFrame::Show();
 }
 
 void GatewayConsole::Own()
 {
-    // An owned tool window stays above its owner.
-    QWidget* main = m_host.mainWindow();
-    if (main && parentWidget() != main)
-        setParent(main, windowFlags());
+    setOwnerWindow(m_host.mainWindow());
 }
 
 void GatewayConsole::ReposAll()
@@ -406,9 +306,7 @@ void GatewayConsole::ReposAll()
     if (m_list) {
         const QPoint p = twipsPos(this);
         moveToTwips(m_list, m_list->lcLeft_Hidden + p.x(), m_list->lcTop_Hidden + p.y());
-        QWidget* main = m_host.mainWindow();
-        if (main && m_list->parentWidget() != main)
-            m_list->setParent(main, m_list->windowFlags());
+        m_list->setOwnerWindow(m_host.mainWindow());
         if (showsList())
             m_list->show();
         m_list->lcExpand = false;
@@ -431,7 +329,7 @@ void GatewayConsole::Unload()
         return;
     m_unloaded = true;
     m_timer.stop();
-    writePosition();
+    writePosition(QLatin1String(m_kind.windowName));
     if (m_list)
         m_list->hide();
     hide();
@@ -442,16 +340,6 @@ void GatewayConsole::rearm()
 {
     if (!lcStop && !m_unloaded)
         m_timer.start();
-}
-
-FlexGrid* GatewayConsole::grid(int objectId) const
-{
-    return qobject_cast<FlexGrid*>(control(objectId));
-}
-
-QWidget* GatewayConsole::control(int objectId) const
-{
-    return FindSkinControl(const_cast<GatewayConsole*>(this), objectId, 0);
 }
 
 void GatewayConsole::button(int objectId)
@@ -479,98 +367,16 @@ void GatewayConsole::scrollConsoleGrid(FlexGrid* g, int step)
     scrollGrid(g, step);
 }
 
-void GatewayConsole::dragPress(int button, QPoint global)
+QList<QWidget*> GatewayConsole::dragFollowers() const
 {
-    m_dragging = button == 1;
-    m_dragLast = global;
-}
-
-void GatewayConsole::dragMove(QPoint global)
-{
-    if (m_moving || !m_dragging)
-        return;
-    m_moving = true;
-    const QPoint delta = global - m_dragLast;
-    m_dragLast = global;
-    move(pos() + delta);
     // The list window goes along, shown or not.
-    if (m_list)
-        m_list->move(m_list->pos() + delta);
-    m_moving = false;
+    return {m_list.data()};
 }
 
-void GatewayConsole::dragRelease()
+void GatewayConsole::activated()
 {
-    m_dragging = false;
-}
-
-namespace {
-int buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-} // namespace
-
-void GatewayConsole::mousePressEvent(QMouseEvent* e)
-{
-    dragPress(buttonCode(e->button()), e->globalPosition().toPoint());
-}
-
-void GatewayConsole::mouseMoveEvent(QMouseEvent* e)
-{
-    dragMove(e->globalPosition().toPoint());
-}
-
-void GatewayConsole::mouseReleaseEvent(QMouseEvent*)
-{
-    dragRelease();
-}
-
-bool GatewayConsole::eventFilter(QObject* watched, QEvent* e)
-{
-    auto* me = dynamic_cast<QMouseEvent*>(e);
-    if (!me)
-        return SkinWindow::eventFilter(watched, e);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* g = qobject_cast<FlexGrid*>(watched->parent());
-        if (g && gridPress(g, me))
-            return false;
-        dragPress(buttonCode(me->button()), me->globalPosition().toPoint());
-        break;
-    }
-    case QEvent::MouseMove:
-        dragMove(me->globalPosition().toPoint());
-        break;
-    case QEvent::MouseButtonRelease:
-        dragRelease();
-        break;
-    default:
-        break;
-    }
-    return SkinWindow::eventFilter(watched, e);
-}
-
-bool GatewayConsole::event(QEvent* e)
-{
-    // Activating the console brings its list window along.
-    if (e->type() == QEvent::WindowActivate && lcPositioned && !m_activating) {
-        m_activating = true;
-        if (m_list && showsList() && !m_list->isVisible())
-            m_list->show();
-        if (m_list && m_list->isVisible())
-            m_list->raise();
-        raise();
-        m_activating = false;
-    }
-    return SkinWindow::event(e);
+    if (m_list && showsList() && !m_list->isVisible())
+        m_list->show();
+    if (m_list && m_list->isVisible())
+        m_list->raise();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "buslink/RunSheets.h"
+#include "consoles/ConsoleFrame.h"
 #include "page/RunActions.h"
-#include "skin/SkinWindow.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
@@ -33,7 +32,7 @@ struct GatewayConsoleKind
 // The list window beside a console: the console's gateways in a grid; it
 // slides out from behind the console and back (button 23), and a click in
 // the gateway column switches the console to that gateway.
-class ConsoleListWindow : public SkinWindow
+class ConsoleListWindow : public ConsoleSideWindow
 {
     Q_OBJECT
     Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
@@ -49,26 +48,22 @@ public:
 
     FlexGrid* gatewayGrid() const;
     // The buttons' action by object id (15, 16, 23).
-    void button(int objectId);
+    void button(int objectId) override;
     // A click on a cell of the gateway grid.
     void gridClick(int row, int col);
-
-protected:
-    bool event(QEvent* e) override;
 
 private:
     GatewayConsole& m_owner;
     const GatewayConsoleKind& m_kind;
-    bool m_activating = false;
 };
 
-// The frame of the single consoles switched from gateway to gateway (the
-// loads' and the burglar-alarm unit's): a borderless window taking its
-// picture, shape and controls from the skin, its position kept per project,
-// its list window, dragging, the button dispatch by skin object id, the
+// The single consoles switched from gateway to gateway (the loads', the
+// burglar-alarm unit's and the gateways'), on the console frame: its
+// position kept per project in the section of its window name, its list
+// window (which follows a drag), the button dispatch by skin object id, the
 // gateway list and the switch between gateways. Load() must run once after
 // construction.
-class GatewayConsole : public SkinWindow, public IGatewayConsole
+class GatewayConsole : public ConsoleFrame, public IGatewayConsole
 {
     Q_OBJECT
 public:
@@ -144,11 +139,7 @@ public:
     // gateway.
     RunElement firstOnLan(const std::function<bool(const RunElement&)>& test) const;
     // The button dispatch by object id.
-    void button(int objectId);
-    // The drag steps, with screen positions.
-    void dragPress(int button, QPoint global);
-    void dragMove(QPoint global);
-    void dragRelease();
+    void button(int objectId) override;
 
 signals:
     void unloaded();
@@ -164,28 +155,20 @@ protected:
     virtual void scrollConsoleGrid(FlexGrid* grid, int step);
     // Whether ReposAll and the activation show the list window.
     virtual bool showsList() const { return true; }
-    // A mouse press on a grid; true when the console handled it itself.
-    virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
     // Whether the refresh timer is re-armed (lcStop is False).
     void rearm();
 
     ConsoleHost& host() const { return m_host; }
-    FlexGrid* grid(int objectId) const;
-    QWidget* control(int objectId) const;
-    void LoadSkin();
 
-    bool event(QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The frame: the list window follows a drag; activation shows it (when
+    // the console shows it) once the console has laid itself out.
+    QList<QWidget*> dragFollowers() const override;
+    bool activationEnabled() const override { return lcPositioned; }
+    void activated() override;
 
 private:
     void buildGatewayList();
     void fillGatewayGrid();
-    void readPosition();
-    void writePosition() const;
-    void hookControls();
 
     ConsoleHost& m_host;
     const GatewayConsoleKind& m_kind;
@@ -194,13 +177,6 @@ private:
     QVector<Item> m_items;
     Unit m_current;
     QTimer m_timer;
-    int m_transparentColor = 0;
-    bool m_dragging = false;
-    QPoint m_dragLast;
-    bool m_inRepos = false, m_activating = false, m_moving = false;
+    bool m_inRepos = false;
     bool m_unloaded = false;
 };
-
-// Scroll buttons 15 and 16 of a window are shown when not every row from
-// the first to the last is visible; with no rows they are hidden.
-void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow);

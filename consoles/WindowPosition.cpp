@@ -57,7 +57,7 @@ void readWindowPosition(QWidget* w, const QString& section)
     }
 }
 
-void writeWindowPosition(const QWidget* w, const QString& section)
+void writeWindowPosition(const QWidget* w, const QString& section, const QString& leftKey)
 {
     const QString path = projectPositionFile();
     if (path.isEmpty())
@@ -65,5 +65,5 @@ void writeWindowPosition(const QWidget* w, const QString& section)
     QDir().mkpath(gl().glCacheFolder);
     IniFile ini(path);
     ini.writeString(section, QStringLiteral("TOP"), QString::number(Twips::fromPixels(w->y())));
-    ini.writeString(section, QStringLiteral("LEFT"), QString::number(Twips::fromPixels(w->x())));
+    ini.writeString(section, leftKey, QString::number(Twips::fromPixels(w->x())));
 }

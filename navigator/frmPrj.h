@@ -75,7 +75,7 @@ public:
     int findKey(const QString& key) const;
     QTreeWidgetItem* node(int position) const;
     int positionOf(const QTreeWidgetItem* item) const;
-    QString nodeText(int position) const;
+    QString nodeText(int position) const override;
     // The slots of the sheet nodes in tree order.
     QVector<int> sheetOrder() const;
 

@@ -7,10 +7,13 @@
 #include "widgets/devices/ElettroDLNK.h"
 #include "widgets/devices/PPTSTAT.h"
 #include "widgets/devices/WSData.h"
+#include "widgets/framebutton/SendOpen.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
 #include "widgets/sensor/Luxmetro.h"
+#include "widgets/thermo/CentraleT.h"
+#include "widgets/thermo/Sonda.h"
 
 #include <QHash>
 #include <QWidget>
@@ -50,6 +53,9 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
     table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("luxmetrow"), createDevice<Luxmetro>);
+    table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
+    table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
+    table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

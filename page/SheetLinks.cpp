@@ -40,6 +40,11 @@ QString ISheetTree::nodeKey(int node) const
     return sheet ? sheet->Caption() : QString();
 }
 
+QString ISheetTree::nodeText(int node) const
+{
+    return nodeKey(node);
+}
+
 int ISheetTree::selectedNode() const
 {
     const QVector<int> occupied = occupiedSlots();

@@ -20,6 +20,8 @@ public:
     virtual int nodeCount() const;
     virtual QVariant nodeTag(int node) const;
     virtual QString nodeKey(int node) const;
+    // The text a node shows.
+    virtual QString nodeText(int node) const;
     // 0 when no node is selected.
     virtual int selectedNode() const;
     virtual void TWPrj_NodeClick(int node);

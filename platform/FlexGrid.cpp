@@ -240,11 +240,17 @@ void FlexGrid::applyColours()
     pal.setColor(QPalette::Base, noSel);
     pal.setColor(QPalette::Text, noSelText);
     pal.setColor(QPalette::Window, WinColor::toQColor(m_backColorBkg));
-    pal.setColor(QPalette::Highlight, m_highLight == 0 ? noSel : sel);
-    pal.setColor(QPalette::HighlightedText, m_highLight == 0 ? noSelText : selText);
+    const QColor highlight = m_highLight == 0 ? noSel : sel;
+    const QColor highlightText = m_highLight == 0 ? noSelText : selText;
+    pal.setColor(QPalette::Highlight, highlight);
+    pal.setColor(QPalette::HighlightedText, highlightText);
     setPalette(pal);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
-                      .arg(WinColor::toQColor(m_gridColor).name()));
+    // The selection colours go into the style sheet too: once a style sheet
+    // is set, a later palette change does not reach the selection.
+    setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: %1; selection-background-color: %2;"
+                       " selection-color: %3; }")
+            .arg(WinColor::toQColor(m_gridColor).name(), highlight.name(), highlightText.name()));
 }
 
 void FlexGrid::refreshFixedCells()

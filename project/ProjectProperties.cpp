@@ -70,11 +70,12 @@ QVector<ProjectProperties::KindProperties> makeTable()
          "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
         {"Sorgente", "Etichetta Canale TipoSorgente MaskColor Disabled", "TipoIMM",
          "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
+        // The switches before the frames they analyse, as the clipboard pastes them.
         {"SendOpen",
-         "OPENCMDdwn OPENCMDUp MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled "
-         "Font MousePointer ToolTipTextUp ToolTipTextDown VediSlider SeguiDimmer CMD_Doppio "
-         "EnableRegDWN EnableRegUP SliderPos IsCiclicoDWN IsCiclicoUP ISPULLDWN ISPULLUP "
-         "DelayActionDWN DelayActionUP Param1 Param2 IsDimmer100 SliderHeight PercSliderHeight "
+         "IsDimmer100 MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled Font "
+         "MousePointer ToolTipTextUp ToolTipTextDown SeguiDimmer VediSlider CMD_Doppio "
+         "IsCiclicoDWN IsCiclicoUP Param1 Param2 DelayActionDWN DelayActionUP ISPULLDWN ISPULLUP "
+         "SliderPos OPENCMDUp OPENCMDdwn SliderHeight PercSliderHeight EnableRegDWN EnableRegUP "
          "Backover CaptionEffect PicturePosition CaptionAlign Appearance ForeColor",
          "", "PictureUp PictureDown", ""},
         {"Luxmetro",
@@ -258,6 +259,12 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
         for (const QString& member : k->members)
             if (const ProjectProperty* p = byName.value(member.toLower()))
                 setOne(*p);
+        // The size once more after the size kind: a freely sized widget
+        // takes its stored size only once its kind allows it (set before,
+        // the widget's square of the default kind would stay).
+        for (const char* size : {"width", "height"})
+            if (const ProjectProperty* p = byName.value(QLatin1String(size)))
+                set(memberFor(p->name), p->value);
         for (const ProjectProperty& p : element.properties)
             if (!k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
                 refused << p.name; // not a member the project keeps for this kind

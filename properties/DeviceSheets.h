@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
 
 // The sheets of the elements without a kind sheet of their own (layer,
 // position and size), of drawn lines, and of the gateway panel, the
@@ -15,10 +15,6 @@ void LoadPropWSData(QObject* element, PropertyList& grid, const PropCategories& 
 void LoadPropElettroDLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropCentraleAILNK(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropCameraLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
-
-// Twips shown as whole pixels: both numbers rounded (halves to even), then
-// divided, the remainder dropped (1000 twips at 15 per pixel show 66).
-int PixelsOf(double twips, double twipsPerPixel);
 
 // Puts these sheets into the builder's entries.
 void InstallDeviceSheets();

@@ -5,66 +5,19 @@
 #include "app/ValueLists.h"
 #include "page/SheetLinks.h"
 #include "properties/PropertySheets.h"
+#include "properties/SheetRows.h"
 
 #include <QPixmap>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-constexpr int kKindPicture = ItemKindPicture;
-constexpr int kKindNumber = ItemKindNumber;
-constexpr int kKindText = ItemKindText;
-constexpr int kKindFont = ItemKindFont;
-constexpr int kKindColour = ItemKindColour;
-constexpr int kKindChoice = ItemKindChoice;
-
-enum class Cat
-{
-    Aspetto,
-    Configurazione
-};
-using Choices = void (*)(PropertyItem*);
-
-// How a row's value comes from the element.
-enum class Val
-{
-    Read,     // the property as read
-    Signed,   // a Boolean as the grid shows it read: true -1
-    Abs,      // a Boolean or number as its absolute value: true 1
-    Picture,  // a text telling whether a picture file is set (onText/offText)
-    Groups,   // the group list in display form
-    Caption,  // a label's caption, a vertical one without its line breaks
-    Link,     // a sheet link as text; a link to no sheet shows "none" (0)
-    HasImage, // a text telling whether the element holds a picture
-};
-
-constexpr int kNone = -1;
-
-struct RowSpec
-{
-    const char* key;
-    int caption;
-    Cat category;
-    int addKind;
-    int kind;
-    Val val = Val::Read;
-    Choices choices = nullptr;
-    const char* allowedChars = nullptr;
-    int minimum = kNone, maximum = kNone, increment = kNone;
-    int onText = 0, offText = 0; // picture rows
-    bool listFlagOff = false;
-    bool fontFlagOff = false;
-    bool findFirst = false;
-    bool notOnOldHost = false; // left out on the old 4.0 platform
-};
-
-// -- choices ------------------------------------------------------------------
 
 const ValueLists& lists()
 {
     return gl().valueLists;
 }
+
+// -- choices ------------------------------------------------------------------
 
 void wireRadio(PropertyItem* row, int wire, int radio)
 {
@@ -101,14 +54,6 @@ void pictureEdges(PropertyItem* r)
     wireRadio(r, 580, 581);
 }
 // Lists offered whole, and lists of which only the positions with a text are.
-void pictureChoices(PropertyItem* r)
-{
-    AddChoices(r, lists().glPictureChoiceList, true);
-}
-void pictureSizes(PropertyItem* r)
-{
-    AddChoices(r, lists().glPictureSizeList, true);
-}
 void points15(PropertyItem* r)
 {
     AddChoices(r, lists().glPointList15, true);
@@ -171,379 +116,186 @@ void pushButtons(PropertyItem* row)
 
 // -- row tables -----------------------------------------------------------------
 
-RowSpec invisibleRow()
-{
-    return {.key = "INVISIBLERUNTIME",
-            .caption = 1645,
-            .category = Cat::Aspetto,
-            .addKind = kKindNumber,
-            .kind = kKindChoice,
-            .val = Val::Signed,
-            .choices = AddYesNoChoices,
-            .listFlagOff = true,
-            .findFirst = true};
-}
+constexpr RowCat Aspetto = RowCat::Appearance;
+constexpr RowCat Config = RowCat::Configuration;
 
-RowSpec pictureRow(const char* key, int caption, int onText, int offText)
+SheetRow yesNo(const char* key, int caption, RowCat category)
 {
-    return {.key = key,
-            .caption = caption,
-            .category = Cat::Aspetto,
-            .addKind = kKindPicture,
-            .kind = kKindPicture,
-            .val = Val::Picture,
-            .choices = pictureChoices,
-            .onText = onText,
-            .offText = offText};
-}
-
-RowSpec choiceRow(const char* key, int caption, Cat category, Choices choices, Val val = Val::Read)
-{
-    return {.key = key,
-            .caption = caption,
-            .category = category,
-            .addKind = kKindChoice,
-            .kind = kKindChoice,
-            .val = val,
-            .choices = choices,
-            .listFlagOff = true};
-}
-
-RowSpec plainRow(const char* key, int caption, int kind)
-{
-    return {
-        .key = key, .caption = caption, .category = Cat::Aspetto, .addKind = kind, .kind = kind};
+    return Rows::choice(key, caption, category, AddYesNoAbsChoices, RowValue::AbsBool);
 }
 
 // The transparency colour of the actuator and the mover.
-RowSpec maskRow(int caption)
+SheetRow maskRow(int caption)
 {
-    RowSpec spec = plainRow("MASKCOLOR", caption, kKindColour);
-    spec.notOnOldHost = true;
-    return spec;
+    SheetRow r = Rows::maskColour(caption);
+    r.notOnOldHost = true;
+    return r;
 }
 
-RowSpec textRow(const char* key, int caption, int maximum, const char* allowed = "")
+SheetRow textRow(const char* key, int caption, int maximum, const char* allowed = "")
 {
-    return {.key = key,
-            .caption = caption,
-            .category = Cat::Aspetto,
-            .addKind = kKindText,
-            .kind = kKindText,
-            .allowedChars = allowed,
-            .maximum = maximum};
+    return Rows::text(key, caption, Aspetto, maximum, allowed);
 }
 
-RowSpec groupsRow()
+SheetRow linkRow(const char* key, int caption)
 {
-    return {.key = "GRUPPI",
-            .caption = 1838,
-            .category = Cat::Configurazione,
-            .addKind = kKindChoice,
-            .kind = kKindPicture,
-            .val = Val::Groups};
-}
-
-RowSpec linkRow(const char* key, int caption)
-{
-    return {.key = key,
-            .caption = caption,
-            .category = Cat::Configurazione,
-            .addKind = kKindChoice,
-            .kind = kKindChoice,
-            .val = Val::Link,
-            .choices = AddSheetLinkChoices,
-            .listFlagOff = true};
-}
-
-RowSpec fontRow(int caption)
-{
-    return {.key = "FONT",
-            .caption = caption,
-            .category = Cat::Aspetto,
-            .addKind = kKindFont,
-            .kind = kKindFont,
-            .fontFlagOff = true};
+    return Rows::choice(key, caption, Config, AddSheetLinkChoices, RowValue::Link);
 }
 
 // The gateway and bus-address rows every lighting widget shares, in sheet order.
-QList<RowSpec> addressRows()
+QList<SheetRow> addressRows()
 {
-    return {
-        {.key = "ADDINTERFACEZBL",
-         .caption = 1245,
-         .category = Cat::Configurazione,
-         .addKind = kKindText,
-         .kind = kKindNumber,
-         .minimum = 0,
-         .maximum = 15,
-         .increment = 1},
-        {.key = "LIVELLOZBL",
-         .caption = 1242,
-         .category = Cat::Configurazione,
-         .addKind = kKindText,
-         .kind = kKindChoice,
-         .choices = AddBusLevelChoices,
-         .listFlagOff = true},
-        {.key = "PWDOPEN",
-         .caption = 525,
-         .category = Cat::Configurazione,
-         .addKind = kKindText,
-         .kind = kKindText,
-         .allowedChars = "0123456789",
-         .maximum = 9},
-        {.key = "SERVERIP",
-         .caption = 526,
-         .category = Cat::Configurazione,
-         .addKind = kKindText,
-         .kind = kKindText},
-        {.key = "SYSTEMADDRESS",
-         .caption = 1934,
-         .category = Cat::Configurazione,
-         .addKind = kKindText,
-         .kind = kKindNumber,
-         .minimum = 1,
-         .maximum = 100000},
-        {.key = "ADDRESSMODE",
-         .caption = 1931,
-         .category = Cat::Configurazione,
-         .addKind = kKindChoice,
-         .kind = kKindChoice,
-         .choices = AddAddressModeChoices,
-         .listFlagOff = true},
-    };
+    return Rows::busLevel() + Rows::gateway();
 }
 
 // The address rows, the groups and the point configurators of the actuator
 // and the mover.
-QList<RowSpec> pointAddressRows()
+QList<SheetRow> pointAddressRows()
 {
-    return addressRows() + QList<RowSpec>{
-                               groupsRow(),
-                               choiceRow("CONFIGURATORE_M", 620, Cat::Configurazione, actModes),
-                               choiceRow("CONFIGURATORE_PL", 621, Cat::Configurazione, points15),
-                               choiceRow("CONFIGURATORE_A", 622, Cat::Configurazione, areas10),
+    return addressRows() + QList<SheetRow>{
+                               Rows::groups(),
+                               Rows::choice("CONFIGURATORE_M", 620, Config, actModes),
+                               Rows::choice("CONFIGURATORE_PL", 621, Config, points15),
+                               Rows::choice("CONFIGURATORE_A", 622, Config, areas10),
                            };
 }
 
-const QList<RowSpec>& actuatorSpecs()
+const QList<SheetRow>& actuatorSpecs()
 {
-    static const QList<RowSpec> specs =
-        QList<RowSpec>{
-            invisibleRow(),
+    static const QList<SheetRow> specs =
+        QList<SheetRow>{
+            Rows::invisible(),
             textRow("TAGSTRING", 601, 30),
-            pictureRow("PICTUREGUASTO", 602, 603, 604),
-            pictureRow("PICTUREON", 605, 603, 604),
-            pictureRow("PICTUREOFF", 606, 603, 604),
-            pictureRow("PICTUREUNKNOW", 1230, 603, 604),
-            choiceRow("TIPOIMM", 607, Cat::Aspetto, pictureSizes),
+            Rows::picture("PICTUREGUASTO", 602),
+            Rows::picture("PICTUREON", 605),
+            Rows::picture("PICTUREOFF", 606),
+            Rows::picture("PICTUREUNKNOW", 1230),
+            Rows::pictureSize(607),
             maskRow(608),
-            choiceRow("ALLARMGUASTO", 609, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ALLARMOFF", 610, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ALLARMON", 611, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("AZIONABILE", 612, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ATTMODE", 613, Cat::Configurazione, attModes),
-            choiceRow("MONODIREZIONALE", 614, Cat::Configurazione, actuatorWires, Val::Abs),
+            yesNo("ALLARMGUASTO", 609, Config),
+            yesNo("ALLARMOFF", 610, Config),
+            yesNo("ALLARMON", 611, Config),
+            yesNo("AZIONABILE", 612, Config),
+            Rows::choice("ATTMODE", 613, Config, attModes),
+            Rows::choice("MONODIREZIONALE", 614, Config, actuatorWires, RowValue::AbsBool),
         } +
         pointAddressRows();
     return specs;
 }
 
-const QList<RowSpec>& moverSpecs()
+const QList<SheetRow>& moverSpecs()
 {
-    static const QList<RowSpec> specs =
-        QList<RowSpec>{
-            invisibleRow(),
+    static const QList<SheetRow> specs =
+        QList<SheetRow>{
+            Rows::invisible(),
             textRow("TAGSTRING", 623, 30),
-            pictureRow("PICTUREGUASTO", 624, 625, 626),
-            pictureRow("PICTURESTOP", 627, 625, 626),
-            pictureRow("PICTURESU", 628, 625, 626),
-            pictureRow("PICTUREGIU", 629, 625, 626),
-            pictureRow("PICTUREUNKNOW", 1230, 603, 604),
-            pictureRow("PICTUREACTSTOP", 1272, 625, 626),
-            choiceRow("TIPOIMM", 630, Cat::Aspetto, pictureSizes),
+            Rows::picture("PICTUREGUASTO", 624, 625, 626),
+            Rows::picture("PICTURESTOP", 627, 625, 626),
+            Rows::picture("PICTURESU", 628, 625, 626),
+            Rows::picture("PICTUREGIU", 629, 625, 626),
+            Rows::picture("PICTUREUNKNOW", 1230),
+            Rows::picture("PICTUREACTSTOP", 1272, 625, 626),
+            Rows::pictureSize(630),
             maskRow(631),
-            choiceRow("ALLARMGUASTO", 632, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ALLARMSTOP", 633, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ALLARMSU", 634, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("ALLARMGIU", 635, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("AZIONABILE", 636, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("MONODIREZIONALE", 637, Cat::Configurazione, moverWires, Val::Abs),
+            yesNo("ALLARMGUASTO", 632, Config),
+            yesNo("ALLARMSTOP", 633, Config),
+            yesNo("ALLARMSU", 634, Config),
+            yesNo("ALLARMGIU", 635, Config),
+            yesNo("AZIONABILE", 636, Config),
+            Rows::choice("MONODIREZIONALE", 637, Config, moverWires, RowValue::AbsBool),
         } +
         pointAddressRows();
     return specs;
 }
 
-const QList<RowSpec>& commandSpecs()
+const QList<SheetRow>& commandSpecs()
 {
-    static const QList<RowSpec> specs =
-        QList<RowSpec>{
-            invisibleRow(),
-            choiceRow("SEGUIDIMMER", 584, Cat::Configurazione, AddYesNoAbsChoices, Val::Abs),
-            choiceRow("VEDISLIDER", 585, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
+    static const QList<SheetRow> specs =
+        QList<SheetRow>{
+            Rows::invisible(),
+            yesNo("SEGUIDIMMER", 584, Config),
+            yesNo("VEDISLIDER", 585, Aspetto),
         } +
         addressRows() +
-        QList<RowSpec>{
-            choiceRow("NUMPULSANTE", 1246, Cat::Configurazione, pushButtons),
-            choiceRow("CONFIGURATORE_AUX", 586, Cat::Configurazione, cmdAux),
-            choiceRow("CONFIGURATORE_SPE", 587, Cat::Configurazione, cmdSpe),
-            choiceRow("CONFIGURATORE_M", 588, Cat::Configurazione, cmdModes),
-            choiceRow("CONFIGURATORE_PL", 589, Cat::Configurazione, points15),
-            choiceRow("CONFIGURATORE_A", 590, Cat::Configurazione, cmdAreas),
+        QList<SheetRow>{
+            Rows::choice("NUMPULSANTE", 1246, Config, pushButtons),
+            Rows::choice("CONFIGURATORE_AUX", 586, Config, cmdAux),
+            Rows::choice("CONFIGURATORE_SPE", 587, Config, cmdSpe),
+            Rows::choice("CONFIGURATORE_M", 588, Config, cmdModes),
+            Rows::choice("CONFIGURATORE_PL", 589, Config, points15),
+            Rows::choice("CONFIGURATORE_A", 590, Config, cmdAreas),
             textRow("TAGSTRING", 591, 30),
-            choiceRow("CAPTIONALIGN", 1573, Cat::Aspetto, captionAligns),
-            choiceRow("PICTUREPOSITION", 1269, Cat::Aspetto, captionAligns),
-            pictureRow("PICTUREDOWN", 592, 593, 594),
-            pictureRow("PICTUREUP", 595, 593, 594),
-            fontRow(567),
-            plainRow("FORECOLOR", 566, kKindColour),
-            choiceRow("CAPTIONEFFECT", 1255, Cat::Aspetto, captionEffects),
+            Rows::choice("CAPTIONALIGN", 1573, Aspetto, captionAligns),
+            Rows::choice("PICTUREPOSITION", 1269, Aspetto, captionAligns),
+            Rows::picture("PICTUREDOWN", 592, 593, 594),
+            Rows::picture("PICTUREUP", 595, 593, 594),
+            Rows::font(567),
+            Rows::colour("FORECOLOR", 566),
+            Rows::choice("CAPTIONEFFECT", 1255, Aspetto, captionEffects),
             textRow("CAPTIONDOWN", 596, 200, nullptr),
             textRow("CAPTIONUP", 597, 200, nullptr),
-            plainRow("MASKCOLOR", 598, kKindColour),
-            plainRow("BACKOVER", 1254, kKindColour),
-            plainRow("BACKCOLORDOWN", 599, kKindColour),
-            plainRow("BACKCOLORUP", 600, kKindColour),
-            choiceRow("APPEARANCE", 1253, Cat::Aspetto, appearances),
+            Rows::colour("MASKCOLOR", 598),
+            Rows::colour("BACKOVER", 1254),
+            Rows::colour("BACKCOLORDOWN", 599),
+            Rows::colour("BACKCOLORUP", 600),
+            Rows::choice("APPEARANCE", 1253, Aspetto, appearances),
         };
     return specs;
 }
 
-const QList<RowSpec>& labelSpecs()
+const QList<SheetRow>& labelSpecs()
 {
-    static const QList<RowSpec> specs = {
-        linkRow("LINKITEM", 557),
-        choiceRow("DATAFIELD", 558, Cat::Aspetto, orientations),
-        choiceRow("BACKSTYLE", 561, Cat::Aspetto, backStyles),
-        {.key = "CAPTION",
-         .caption = 564,
-         .category = Cat::Aspetto,
-         .addKind = kKindText,
-         .kind = kKindText,
-         .val = Val::Caption,
-         .maximum = 1024},
-        plainRow("BACKCOLOR", 565, kKindColour),
-        plainRow("FORECOLOR", 566, kKindColour),
-        fontRow(567),
-        choiceRow("BORDERSTYLE", 568, Cat::Aspetto, labelEdges),
-        choiceRow("AUTOSIZE", 571, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
-        choiceRow("ALIGNMENT", 572, Cat::Aspetto, alignments),
-        choiceRow("WORDWRAP", 573, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
-    };
+    static const QList<SheetRow> specs = [] {
+        SheetRow caption = textRow("CAPTION", 564, 1024, nullptr);
+        caption.value = RowValue::Caption;
+        return QList<SheetRow>{
+            linkRow("LINKITEM", 557),
+            Rows::choice("DATAFIELD", 558, Aspetto, orientations),
+            Rows::choice("BACKSTYLE", 561, Aspetto, backStyles),
+            caption,
+            Rows::colour("BACKCOLOR", 565),
+            Rows::colour("FORECOLOR", 566),
+            Rows::font(567),
+            Rows::choice("BORDERSTYLE", 568, Aspetto, labelEdges),
+            yesNo("AUTOSIZE", 571, Aspetto),
+            Rows::choice("ALIGNMENT", 572, Aspetto, alignments),
+            yesNo("WORDWRAP", 573, Aspetto),
+        };
+    }();
     return specs;
 }
 
-const QList<RowSpec>& shapeSpecs()
+const QList<SheetRow>& shapeSpecs()
 {
-    static const QList<RowSpec> specs = {
-        plainRow("BACKCOLOR", 574, kKindColour),
-        choiceRow("BORDERSTYLE", 575, Cat::Aspetto, shapeEdges),
+    static const QList<SheetRow> specs = {
+        Rows::colour("BACKCOLOR", 574),
+        Rows::choice("BORDERSTYLE", 575, Aspetto, shapeEdges),
         linkRow("LINKITEM", 578),
     };
     return specs;
 }
 
-const QList<RowSpec>& pictureSpecs()
+const QList<SheetRow>& pictureSpecs()
 {
-    static const QList<RowSpec> specs = {
-        {.key = "PICTURE",
-         .caption = 554,
-         .category = Cat::Aspetto,
-         .addKind = kKindPicture,
-         .kind = kKindPicture,
-         .val = Val::HasImage,
-         .choices = pictureChoices,
-         .onText = 555,
-         .offText = 556},
-        choiceRow("BORDERSTYLE", 579, Cat::Aspetto, pictureEdges),
-        choiceRow("STRETCH", 582, Cat::Aspetto, AddYesNoAbsChoices, Val::Abs),
-        linkRow("DATAMEMBER", 583),
-    };
+    static const QList<SheetRow> specs = [] {
+        SheetRow picture = Rows::picture("PICTURE", 554, 555, 556);
+        picture.value = RowValue::HasImage;
+        return QList<SheetRow>{
+            picture,
+            Rows::choice("BORDERSTYLE", 579, Aspetto, pictureEdges),
+            yesNo("STRETCH", 582, Aspetto),
+            linkRow("DATAMEMBER", 583),
+        };
+    }();
     return specs;
 }
 
-// -- building -------------------------------------------------------------------
-
-QVariant valueOf(const RowSpec& spec, const QObject* element)
-{
-    QVariant v;
-    const bool read = ReadProp(element, QLatin1String(spec.key), v);
-    switch (spec.val) {
-    case Val::Read:
-    case Val::Link:
-        return v;
-    case Val::Signed:
-        return BoolAsRead(v);
-    case Val::Abs:
-        return BoolAbs(v);
-    case Val::Picture:
-        return GetResString(read && !v.toString().isEmpty() ? spec.onText : spec.offText);
-    case Val::HasImage:
-        return GetResString(read && !v.value<QPixmap>().isNull() ? spec.onText : spec.offText);
-    case Val::Groups:
-        return GruppiToText(v.toString());
-    case Val::Caption:
-        // A vertical label holds a line break after every character.
-        if (ReadPropOr(element, QStringLiteral("DATAFIELD")).toString() == QLatin1String("1"))
-            return v.toString().remove(QStringLiteral("\r\n"));
-        return v;
-    }
-    return v;
-}
-
-PropertyItem* categoryOf(const RowSpec& spec, const PropCategories& cats)
-{
-    return spec.category == Cat::Aspetto ? cats.Aspetto : cats.Configurazione;
-}
-
-void build(const QList<RowSpec>& specs, QObject* element, PropertyList& grid,
+// The builder's own sheets make every row, also of a member the element
+// lacks.
+void build(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
            const PropCategories& cats)
 {
-    for (const RowSpec& spec : specs) {
-        if (spec.notOnOldHost && gl().glNT4Host)
-            continue;
-        PropertyItem* row = MakeRow(grid, QString::fromLatin1(spec.key), spec.caption, spec.addKind,
-                                    valueOf(spec, element), categoryOf(spec, cats), spec.findFirst);
-        if (!row)
-            continue;
-        row->setKind(spec.kind);
-        if (spec.allowedChars)
-            row->setAllowedChars(QString::fromLatin1(spec.allowedChars));
-        if (spec.increment != kNone)
-            row->setIncrement(spec.increment);
-        if (spec.minimum != kNone)
-            row->setMinimum(spec.minimum);
-        if (spec.maximum != kNone)
-            row->setMaximum(spec.maximum);
-        if (spec.listFlagOff)
-            row->setListFlag(false);
-        if (spec.fontFlagOff)
-            row->setFontFlag(0);
-        if (spec.choices)
-            spec.choices(row);
-        // A link to a slot that no sheet holds shows "none".
-        if (spec.val == Val::Link && !row->ValueList().MatchingEntry(row->Value()))
-            row->setValue(0);
-    }
-}
-
-// The interface applies only on the local bus; the gateway is reached by its
-// IP address (mode 0) or by its system address.
-void applyAddressRules(const QObject* element, PropertyList& grid)
-{
-    QVariant level, mode;
-    if (ReadProp(element, QStringLiteral("LivelloZBL"), level) && level.toInt() == 3)
-        if (PropertyItem* r = grid.FindItem(QStringLiteral("ADDINTERFACEZBL")))
-            r->setShown(false);
-    if (ReadProp(element, QStringLiteral("AddressMode"), mode))
-        OfferAddressRows(grid, mode);
-}
-
-void buildWidget(const QList<RowSpec>& specs, QObject* element, PropertyList& grid,
-                 const PropCategories& cats)
-{
-    build(specs, element, grid, cats);
-    applyAddressRules(element, grid);
+    BuildSheet(rows, element, grid, cats, OnFail::Skip);
 }
 
 } // namespace
@@ -570,15 +322,15 @@ void AddSheetLinkChoices(PropertyItem* row)
 
 void LoadPropAttLuci(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    buildWidget(actuatorSpecs(), e, grid, cats);
+    build(actuatorSpecs(), e, grid, cats);
 }
 void LoadPropMovimentatore(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    buildWidget(moverSpecs(), e, grid, cats);
+    build(moverSpecs(), e, grid, cats);
 }
 void LoadPropComando(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    buildWidget(commandSpecs(), e, grid, cats);
+    build(commandSpecs(), e, grid, cats);
 }
 void LoadPropLabel(QObject* e, PropertyList& grid, const PropCategories& cats)
 {

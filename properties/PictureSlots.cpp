@@ -184,6 +184,19 @@ bool IsPictureRowKey(const QString& key)
     return keys.contains(key);
 }
 
+PictureChoice PictureChoiceOf(const QString& key, int kind, const QVariant& value)
+{
+    if (kind != ItemKindPicture || !IsPictureRowKey(key.toUpper()))
+        return PictureChoice::NotAChoice;
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+        return PictureChoice::NotAChoice;
+    return v == 0   ? PictureChoice::None
+           : v == 1 ? PictureChoice::Bitmap
+                    : PictureChoice::NotAChoice;
+}
+
 QString GetPictureFile(const QObject* element, const QString& key)
 {
     if (!element)

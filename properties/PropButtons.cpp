@@ -9,6 +9,7 @@
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
+#include "properties/ThermoSheets.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
 
@@ -106,6 +107,7 @@ void ConnectSheetEditors(frmProp& window)
 {
     InstallOwnSheets();
     InstallDeviceSheets();
+    InstallThermoSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {
                          PropertyList& grid = *window.LwProp;

@@ -18,6 +18,7 @@ ConsolesPart::~ConsolesPart()
     delete m_alarms.data();
     delete m_gateways.data();
     delete m_status.data();
+    delete m_navigation.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
 }
@@ -77,6 +78,28 @@ void ConsolesPart::LoadAllarmi()
     m_main.LoadAllarmi();
 }
 
+void ConsolesPart::ab_ToolClick(const QString& tool)
+{
+    m_main.runTool(tool);
+}
+
+frmTelecomando* ConsolesPart::navigation() const
+{
+    return m_navigation && !m_navigation->isUnloaded() ? m_navigation.data() : nullptr;
+}
+
+QWidget* ConsolesPart::navigationConsole(QWidget*)
+{
+    // One at a time; an unloaded console is made anew.
+    if (!navigation()) {
+        auto* c = new frmTelecomando(*this);
+        m_navigation = c;
+        QObject::connect(c, &frmTelecomando::unloaded, c, &QObject::deleteLater);
+        c->Load();
+    }
+    return m_navigation;
+}
+
 void ConsolesPart::showStatusWindow(QWidget*)
 {
     // Whoever shows it, the window stays above the main window; shown again
@@ -106,12 +129,18 @@ void ConsolesPart::unloadAll()
         m_gateways->Unload();
 }
 
-void ConsolesPart::unloadRunWindows(bool)
+void ConsolesPart::unloadRunWindows(bool backToDesign)
 {
     unloadAll();
+    // A suspended monitoring keeps the navigation console: its run button
+    // starts monitoring again.
+    if (backToDesign && m_navigation)
+        m_navigation->Unload();
 }
 
 void ConsolesPart::unloadAtExit()
 {
     unloadAll();
+    if (m_navigation)
+        m_navigation->Unload();
 }

@@ -5,6 +5,8 @@
 #include "consoles/frmCentraleAI.h"
 #include "consoles/frmStatus.h"
 #include "consoles/frmWebServer.h"
+#include "consoles/navigation/NavigationHost.h"
+#include "consoles/navigation/frmTelecomando.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -13,16 +15,22 @@
 
 class MDIForm1;
 
-// The load, burglar-alarm and gateway consoles and the state-update window
-// plugged into the main window: the sheets open the consoles on a click in
-// run mode (as the console registry), the run stop and the exit unload them.
-class ConsolesPart : public ShellConsoles, public IConsoleRegistry, public ConsoleHost
+// The load, burglar-alarm, gateway and navigation consoles and the
+// state-update window plugged into the main window: the sheets open the
+// device consoles on a click in run mode (as the console registry), the
+// banner opens the navigation console, the run stop and the exit unload them
+// (the navigation console stays while monitoring is only suspended).
+class ConsolesPart : public ShellConsoles,
+                     public IConsoleRegistry,
+                     public ConsoleHost,
+                     public NavigationHost
 {
 public:
     explicit ConsolesPart(MDIForm1& main);
     ~ConsolesPart() override;
 
     // ShellConsoles
+    QWidget* navigationConsole(QWidget* owner) override;
     void showStatusWindow(QWidget* owner) override;
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
@@ -39,10 +47,15 @@ public:
     QWidget* mainWindow() const override;
     void LoadAllarmi() override;
 
+    // NavigationHost
+    void ab_ToolClick(const QString& tool) override;
+
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
+    // The navigation console while it is loaded.
+    frmTelecomando* navigation() const;
 
 private:
     void unloadAll();
@@ -54,4 +67,5 @@ private:
     QPointer<frmCentraleAI> m_alarms;
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
+    QPointer<frmTelecomando> m_navigation;
 };

@@ -28,6 +28,7 @@
 #include "shell/ClipboardPart.h"
 #include "shell/CloseGate.h"
 #include "shell/ConsolesPart.h"
+#include "shell/ImportPart.h"
 #include "shell/InsertTools.h"
 #include "shell/MainLayout.h"
 #include "shell/NavigatorPart.h"
@@ -86,7 +87,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_properties = std::make_unique<PropertyPart>();
     m_validation = std::make_unique<ValidationPart>(*this);
     m_consoles = std::make_unique<ConsolesPart>(*this);
-    m_import = std::make_unique<ShellPlantImport>();
+    m_import = std::make_unique<ImportPart>(*this);
     m_dialogs = std::make_unique<ShellOwnDialogs>();
 
     ab = new BandModel(this);
@@ -456,6 +457,8 @@ void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)
 void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
 {
     if (Action) {
+        if (m_import->readerOpen())
+            m_import->closeReader();
         ShellLayout::applyRunTools(*ab);
         clearSheetSelectionForRun();
         ShellLayout::hideRunBands(*ab);
@@ -560,16 +563,16 @@ void MDIForm1::bannerButtonClick(int index)
 
 void MDIForm1::ShowRemoteControl()
 {
-    if (!m_remoteControl)
-        m_remoteControl = m_consoles->navigationConsole(this);
-    if (!m_remoteControl)
+    // The consoles make the navigation console when none is loaded.
+    QWidget* console = m_consoles->navigationConsole(this);
+    if (!console)
         return;
     // A window of its own that stays in front of the main window.
-    if (m_remoteControl->parentWidget() != this)
-        m_remoteControl->setParent(this, m_remoteControl->windowFlags() | Qt::Window);
-    m_remoteControl->show();
-    m_remoteControl->raise();
-    m_remoteControl->activateWindow();
+    if (console->parentWidget() != this)
+        console->setParent(this, console->windowFlags() | Qt::Window);
+    console->show();
+    console->raise();
+    console->activateWindow();
 }
 
 void MDIForm1::LoadAllarmi()

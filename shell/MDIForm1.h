@@ -174,6 +174,5 @@ private:
     std::unique_ptr<ShellPlantImport> m_import;
     std::unique_ptr<ShellDialogs> m_dialogs;
     QPointer<frmWait> m_wait;
-    QPointer<QWidget> m_remoteControl;
     bool m_loaded = false;
 };

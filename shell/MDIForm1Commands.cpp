@@ -96,7 +96,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         runTool(QStringLiteral("BandPrj"), QStringLiteral("btApri"));
         return CommandEnd::Return;
     case Command::MnuImportSetvane:
-        m_project->ImportFromSetvaneTemplate();
+        m_import->ImportFromSetvaneTemplate();
         return CommandEnd::Return;
     case Command::mnuSave:
         runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));

@@ -76,20 +76,22 @@ void setOpenFileDialog(OpenFileDialog dialog)
     openFileDialog() = std::move(dialog);
 }
 
+QString OpenFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
+{
+    return openFileDialog() ? openFileDialog()(owner, title, folder, filter)
+                            : QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
 CommandEnd PlantImport(MDIForm1& w)
 {
     ShellPlantImport& import = w.plantImport();
-    if (!import.installed())
-        return CommandEnd::Reset;
     if (import.readerOpen()) {
         import.showReader();
         return CommandEnd::Reset;
     }
     const QString title = GetResString(1948);
     const QString filter = GetResString(1949) + QStringLiteral(" (*.lvz)");
-    QString file = openFileDialog()
-                       ? openFileDialog()(&w, title, gl().glDocsFolder, filter)
-                       : QFileDialog::getOpenFileName(&w, title, gl().glDocsFolder, filter);
+    QString file = OpenFile(&w, title, gl().glDocsFolder, filter);
     if (file.isEmpty())
         return CommandEnd::Return;
     if (QFileInfo(file).isFile()) {

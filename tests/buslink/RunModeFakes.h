@@ -43,6 +43,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool InvisibleRunTime MEMBER InvisibleRunTime)
     Q_PROPERTY(bool Visible MEMBER Visible)
     Q_PROPERTY(bool IsAllarmed MEMBER IsAllarmed)
+    Q_PROPERTY(bool Disabled MEMBER Disabled)
 
 public:
     explicit FakeDevice(QStringList* journal = nullptr) : m_journal(journal) {}
@@ -60,7 +61,7 @@ public:
     QPixmap MouseIcon;
     QPixmap mouseIcon() const { return MouseIcon; }
     void setMouseIcon(const QPixmap& p) { MouseIcon = p; }
-    bool InvisibleRunTime = false, Visible = true, IsAllarmed = false;
+    bool InvisibleRunTime = false, Visible = true, IsAllarmed = false, Disabled = false;
     // Frames one state request sends (the step counter rises by this much).
     int framesPerRequest = 1;
     QStringList calls; // this device's calls, as in the journal
@@ -112,6 +113,17 @@ public:
         note(QStringLiteral("SetIP4UPNP(%1)").arg(ip));
     }
     Q_INVOKABLE void Flash(bool action) { note(QStringLiteral("Flash(%1)").arg(action)); }
+    // The zone table of a thermoregulation central unit.
+    Q_INVOKABLE QVariant DeleteALLZones()
+    {
+        note(QStringLiteral("DeleteALLZones"));
+        return {};
+    }
+    Q_INVOKABLE bool SetZona(int& ZAZB, QString& Description)
+    {
+        note(QStringLiteral("SetZona(%1,%2)").arg(ZAZB).arg(Description));
+        return false;
+    }
 
 private:
     void note(const QString& call)

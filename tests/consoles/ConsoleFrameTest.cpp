@@ -19,7 +19,7 @@ constexpr const char* kA = "192.168.1.40";
 constexpr const char* kB = "192.168.1.41";
 } // namespace
 
-class ConsoleFrame : public ConsoleTest
+class ConsoleFrameTest : public ConsoleTest
 {
 protected:
     std::unique_ptr<frmCarichi> open()
@@ -31,7 +31,7 @@ protected:
     QString iniPath() const { return gl().glCacheFolder + "/Villa.ini"; }
 };
 
-TEST_F(ConsoleFrame, PositionIsKeptPerProjectAndPulledIntoTheScreen)
+TEST_F(ConsoleFrameTest, PositionIsKeptPerProjectAndPulledIntoTheScreen)
 {
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
     QPoint created;
@@ -77,7 +77,7 @@ TEST_F(ConsoleFrame, PositionIsKeptPerProjectAndPulledIntoTheScreen)
     EXPECT_TRUE(GatewayConsole::positionFile().isEmpty());
 }
 
-TEST_F(ConsoleFrame, ListWindowSlidesOutAndBackAndFollowsTheDrag)
+TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
 {
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
     auto c = open();
@@ -130,7 +130,7 @@ TEST_F(ConsoleFrame, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     EXPECT_EQ(list->pos(), QPoint(355, 154));
 }
 
-TEST_F(ConsoleFrame, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
+TEST_F(ConsoleFrameTest, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
 {
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
     const std::optional<int> media[] = {2, std::nullopt, 1};
@@ -149,7 +149,7 @@ TEST_F(ConsoleFrame, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
     EXPECT_TRUE(alarms.listWindow()->isVisible());
 }
 
-TEST_F(ConsoleFrame, GatewaysAreListedOnceAndSwitchedByWidgetOrListClick)
+TEST_F(ConsoleFrameTest, GatewaysAreListedOnceAndSwitchedByWidgetOrListClick)
 {
     registerGateway(kA, "pw", "Garage");
     ElettroDLNK* a1 = place<ElettroDLNK>(1, "ElettroDLNK", kA, "pw");
@@ -190,7 +190,7 @@ TEST_F(ConsoleFrame, GatewaysAreListedOnceAndSwitchedByWidgetOrListClick)
     EXPECT_EQ(c->current().object, a2);
 }
 
-TEST_F(ConsoleFrame, ScrollButtonsOfTheListOnlyWhenGatewaysDoNotFit)
+TEST_F(ConsoleFrameTest, ScrollButtonsOfTheListOnlyWhenGatewaysDoNotFit)
 {
     for (int n : {1, 14}) {
         for (int i = 0; i < n; ++i)
@@ -204,7 +204,7 @@ TEST_F(ConsoleFrame, ScrollButtonsOfTheListOnlyWhenGatewaysDoNotFit)
     }
 }
 
-TEST_F(ConsoleFrame, CloseButtonUnloadsBothWindowsAndSavesThePosition)
+TEST_F(ConsoleFrameTest, CloseButtonUnloadsBothWindowsAndSavesThePosition)
 {
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
     auto c = open();

@@ -3,12 +3,15 @@
 #include "app/AppState.h"
 #include "consoles/GatewayConsole.h"
 #include "consoles/frmStatus.h"
+#include "consoles/navigation/frmTelecomando.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/FlexGrid.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <functional>
 
 using ConsolesInShell = ShellTest;
 
@@ -75,4 +78,39 @@ TEST_F(ConsolesInShell, StateUpdateWindowStaysAboveTheMainWindowUntilTheStop)
 
     main->consoles().unloadRunWindows(false);
     EXPECT_EQ(status(), nullptr);
+}
+
+TEST_F(ConsolesInShell, NavigationConsoleStaysWhileMonitoringIsSuspendedAndGoesWithDesignOrExit)
+{
+    main = load();
+    ASSERT_TRUE(addSheet(*main));
+    gl().glRunMode = true;
+    const struct
+    {
+        const char* how;
+        std::function<void()> leave;
+        bool stays;
+    } cases[] = {
+        {"suspended", [&] { main->consoles().unloadRunWindows(false); }, true},
+        {"back to design", [&] { main->consoles().unloadRunWindows(true); }, false},
+        {"exit", [&] { main->consoles().unloadAtExit(); }, false},
+    };
+    for (const auto& k : cases) {
+        main->ShowRemoteControl();
+        QPointer<QWidget> c = main->findChild<frmTelecomando*>();
+        ASSERT_TRUE(c) << k.how;
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->parentWidget(), main.get());
+        // Shown again it is the same window.
+        main->ShowRemoteControl();
+        EXPECT_EQ(main->findChildren<frmTelecomando*>().size(), 1);
+        k.leave();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(!c.isNull(), k.stays) << k.how;
+        if (c) {
+            EXPECT_TRUE(c->isVisible()) << k.how;
+            main->consoles().unloadAtExit();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }

@@ -49,3 +49,20 @@ TEST(FlexGrid, IndexedAndNamedMembers)
     g.setRowData(20, 5); // ignored outside the grid
     EXPECT_FALSE(g.RowData(20).isValid());
 }
+
+TEST(FlexGrid, SelectionTakesTheSelectionColourSetLast)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(1);
+    g.setColWidthTwips(0, 1500);
+    g.resize(120, 80);
+    g.setBackColorSel(0x0000FF); // red, then green: the last one counts
+    g.setBackColorSel(0x00FF00);
+    g.setRow(0);
+    g.setCol(0);
+    g.selectRow(0);
+    const QImage shot = g.grab().toImage();
+    const QPoint at = g.viewport()->mapTo(&g, QPoint(g.columnWidth(0) - 5, g.rowHeight(0) / 2));
+    EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
+}

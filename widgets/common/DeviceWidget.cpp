@@ -312,6 +312,15 @@ void DeviceWidget::setStatePictureSize(const QSize& pixels)
     update();
 }
 
+void DeviceWidget::setStatePictureOffset(const QPoint& pixels)
+{
+    if (pixels == m_statePictureOffset)
+        return;
+    m_statePictureOffset = pixels;
+    applyStatePictureMask();
+    update();
+}
+
 void DeviceWidget::applyStatePictureMask()
 {
     if (m_statePicture.isNull()) {
@@ -328,7 +337,8 @@ void DeviceWidget::applyStatePictureMask()
     if (size.isEmpty())
         return;
     // Fully transparent pixels of the picture are see-through as well.
-    setMask(pictureRegion(m_statePicture, size, int(m_pictureMask & 0xFFFFFFu)) |
+    setMask(pictureRegion(m_statePicture, size, int(m_pictureMask & 0xFFFFFFu))
+                .translated(m_statePictureOffset) |
             shownBesidePicture());
 }
 
@@ -372,7 +382,7 @@ void DeviceWidget::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     const QSize size = m_statePictureSize.isValid() ? m_statePictureSize : this->size();
-    p.drawPixmap(QRect(QPoint(0, 0), size), m_statePicture);
+    p.drawPixmap(QRect(m_statePictureOffset, size), m_statePicture);
 }
 
 // --- mouse ---------------------------------------------------------------

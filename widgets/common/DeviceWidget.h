@@ -99,8 +99,11 @@ public:
 
     // Skin: applies the kind's skin node; the loader calls SetProp back.
     Q_INVOKABLE virtual void LoadSkin();
-    int skinArgCount() const override { return 5; }
+    int skinArgCount() const override { return m_skinArgs; }
     bool SetProp(const SkinProp& prop) override;
+
+    // The state picture shown (null until one was painted).
+    QPixmap statePicture() const { return m_statePicture; }
 
     // The bus link this widget holds (never null while the widget lives).
     ClassZBL* ZBLConnection() const;
@@ -155,6 +158,9 @@ protected:
 
     // The kind's skin node ("//synoptic/zbl_button" ...); empty: no skin.
     virtual QString skinPath() const { return {}; }
+    // 5 by default; 6 for the kinds whose callback takes the entries of
+    // three levels (fonts of buttons inside a part of the node).
+    void setSkinArgCount(int count) { m_skinArgs = count; }
 
     // Hands one frame text to the bus link for this widget's gateway. Sends
     // nothing (and returns -1) when the host is not an IPv4 address that can
@@ -191,7 +197,10 @@ protected:
     void setStatePictureMask(quint32 colour);
     // Where the state picture is drawn, in pixels (the whole widget by default).
     void setStatePictureSize(const QSize& pixels);
-    QPixmap statePicture() const { return m_statePicture; }
+    // The top left corner of the state picture inside the widget, in pixels
+    // (0, 0 by default; a kind with a control beside the picture moves it).
+    void setStatePictureOffset(const QPoint& pixels);
+    QPoint statePictureOffset() const { return m_statePictureOffset; }
     // What stays shown beside the state picture's opaque pixels (a child
     // control below the picture); nothing by default.
     virtual QRegion shownBesidePicture() const { return {}; }
@@ -227,11 +236,13 @@ private:
     QString m_tagString;
     bool m_online = false;
     int m_reading = 0;
+    int m_skinArgs = 5;
 
     // The see-through region of a picture at a size, shared by every widget.
     static QRegion pictureRegion(const QPixmap& picture, const QSize& size, int maskColor);
     QPixmap m_statePicture;
     QSize m_statePictureSize;
+    QPoint m_statePictureOffset;
     quint32 m_pictureMask = 0xC0C0C0;
     bool m_pressedOnSurface = false;
 };

@@ -22,6 +22,7 @@ DeviceFrame::DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* paren
       m_etichetta(QString::fromLatin1(kind.defaultLabel)),
       m_backColour(kind.silverWhenCreated ? Silver : OleColor::ButtonFace)
 {
+    setSkinArgCount(kind.skinArgs);
 }
 
 WebServers* DeviceFrame::gatewayRegistry() const
@@ -76,6 +77,11 @@ void DeviceFrame::setPictureUnknow(const QString& v)
     setPictureFile(m_pictureUnknow, v, "PictureUnknow");
 }
 
+void DeviceFrame::setPictureGuasto(const QString& v)
+{
+    setPictureFile(m_pictureGuasto, v, "PictureGuasto");
+}
+
 void DeviceFrame::setBackColour(quint32 colour)
 {
     if (colour == m_backColour)
@@ -88,6 +94,8 @@ void DeviceFrame::setBackColour(quint32 colour)
 
 QString DeviceFrame::ownPicture(int state) const
 {
+    if (state == m_kind.damageState)
+        return m_pictureGuasto;
     switch (state) {
     case 0:
         return m_pictureOff;
@@ -104,12 +112,16 @@ void DeviceFrame::PaintStatusPicture(const QString& path)
     if (path.isEmpty()) {
         const int state = pictureState();
         beforeSkinPicture(state);
+        const int set = m_kind.masterSlaveNames && showsSlaveSet() ? SkinOnSlave : SkinOn;
         if (state == 1)
-            skinName = m_skinNames[SkinOn];
+            skinName = m_skinNames[set + SkinOn];
         else if (state == 0)
-            skinName = m_skinNames[SkinOff];
-        else if (state == m_kind.unknownSkinState)
-            skinName = m_skinNames[SkinUnknown];
+            skinName = m_skinNames[set + SkinOff];
+        else if (state == m_kind.damageState)
+            skinName = m_skinNames[set + SkinDamage];
+        else if (state == m_kind.unknownSkinState || m_kind.damageState >= 0)
+            // The kinds with a damage state show every other state unknown.
+            skinName = m_skinNames[set + SkinUnknown];
     }
     DeviceWidget::PaintStatusPicture(path, skinName, m_tipoIMM);
 }
@@ -174,14 +186,18 @@ bool DeviceFrame::SetProp(const SkinProp& p)
         const char* on = m_kind.alarmUnitNames ? "ENABLE" : "ON";
         const char* off = m_kind.alarmUnitNames ? "DISABLE" : "OFF";
         const QString v = p.ValuePrp.toString();
-        if (name == QLatin1String(on))
-            m_skinNames[SkinOn] = v;
-        else if (name == QLatin1String(off))
-            m_skinNames[SkinOff] = v;
-        else if (name == QLatin1String("DAMAGE"))
-            m_skinNames[SkinDamage] = v;
-        else if (name == QLatin1String("UNKNOWN"))
-            m_skinNames[SkinUnknown] = v;
+        const char* names[] = {on, off, "DAMAGE", "UNKNOWN"};
+        for (int s = SkinOn; s <= SkinUnknown; ++s) {
+            const QLatin1String base(names[s]);
+            if (!m_kind.masterSlaveNames) {
+                if (name == base)
+                    m_skinNames[s] = v;
+            } else if (name == base + QLatin1String("_MASTER")) {
+                m_skinNames[s] = v;
+            } else if (name == base + QLatin1String("_SLAVE")) {
+                m_skinNames[SkinOnSlave + s] = v;
+            }
+        }
         return false;
     }
     if (*m_kind.skinTag && parent == QLatin1String(m_kind.skinTag) &&
@@ -207,6 +223,7 @@ void DeviceFrame::resetFrameFields()
     m_pictureOn.clear();
     m_pictureOff.clear();
     m_pictureUnknow.clear();
+    m_pictureGuasto.clear();
 }
 
 void DeviceFrame::readFrameKey(const PropertyBag& bag, FrameKey key)

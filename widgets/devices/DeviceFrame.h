@@ -24,7 +24,7 @@ class DeviceFrame : public DeviceWidget
     Q_PROPERTY(QString PictureOn READ PictureOn WRITE setPictureOn)
     Q_PROPERTY(QString PictureOff READ PictureOff WRITE setPictureOff)
     Q_PROPERTY(QString PictureUnknow READ PictureUnknow WRITE setPictureUnknow)
-    Q_PROPERTY(int Status READ Status)
+    Q_PROPERTY(int Status READ Status WRITE setStatus)
     Q_PROPERTY(int IsMasterAllarm MEMBER IsMasterAllarm)
 
 public:
@@ -39,6 +39,16 @@ public:
         bool resizeAfterSkin;     // lay out again after the skin is applied
         bool silverWhenCreated;   // back colour silver from creation
         bool alarmUnitNames;      // skin names ENABLE/DISABLE in place of ON/OFF
+        // The state code drawn with PictureGuasto and the skin's DAMAGE
+        // picture (any other state but 0 and 1 then shows the UNKNOWN
+        // one); -1: the kind has no damage picture.
+        int damageState = -1;
+        // The skin names the state pictures in a master and a slave set
+        // ("ON_MASTER" ... "UNKNOWN_SLAVE") in place of one set.
+        bool masterSlaveNames = false;
+        // The arguments of the kind's skin callback: 6 takes the entries of
+        // three levels (the fonts of buttons inside a node's part).
+        int skinArgs = 5;
     };
 
     // Link-state back colours (colour numbers, red in the low byte).
@@ -68,8 +78,14 @@ public:
     void setPictureOff(const QString& v);
     QString PictureUnknow() const { return m_pictureUnknow; }
     void setPictureUnknow(const QString& v);
+    // The picture of the damage state (kinds with a damageState publish it).
+    QString PictureGuasto() const { return m_pictureGuasto; }
+    void setPictureGuasto(const QString& v);
 
     int Status() const { return m_status; }
+    // The state code as other parts of the program set it by name: stored
+    // only; the next layout draws its picture.
+    void setStatus(int code) { m_status = code; }
 
     // The back colour shown where no picture covers the widget.
     quint32 backColour() const { return m_backColour; }
@@ -81,7 +97,13 @@ public:
         SkinOn,
         SkinOff,
         SkinDamage,
-        SkinUnknown
+        SkinUnknown,
+        // The slave set of the kinds with masterSlaveNames (the four above
+        // are then the master set).
+        SkinOnSlave,
+        SkinOffSlave,
+        SkinDamageSlave,
+        SkinUnknownSlave,
     };
     QString skinPictureName(SkinState s) const { return m_skinNames[s]; }
 
@@ -111,8 +133,11 @@ protected:
     void storeStatus(int code) { m_status = code; }
     // The state the pictures follow (Status unless the kind keeps another).
     virtual int pictureState() const { return m_status; }
-    // The user's picture of a state: 0 PictureOff, 1 PictureOn, else PictureUnknow.
+    // The user's picture of a state: 0 PictureOff, 1 PictureOn, the kind's
+    // damage state PictureGuasto, else PictureUnknow.
     QString ownPicture(int state) const;
+    // Kinds with masterSlaveNames: true while the slave set is shown.
+    virtual bool showsSlaveSet() const { return false; }
     // The painter: the picture at the path, or the skin picture of
     // pictureState() when the path is empty. A picture that cannot be
     // loaded leaves the previous image.
@@ -156,10 +181,10 @@ private:
     const FrameKind m_kind;
     QString m_etichetta;
     int m_tipoIMM = 1;
-    QString m_pictureOn, m_pictureOff, m_pictureUnknow;
+    QString m_pictureOn, m_pictureOff, m_pictureUnknow, m_pictureGuasto;
     int m_status = 0;
     quint32 m_backColour;
-    QString m_skinNames[4];
+    QString m_skinNames[8];
     QSizeF m_pictureTwips;
     bool m_sized = false;
     bool m_inLayout = false;

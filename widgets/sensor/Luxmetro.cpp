@@ -18,10 +18,15 @@
 
 namespace {
 
-const DeviceFrame::FrameKind kLuxKind = {
-    "ServerIP", "//synoptic/lux_presence_probe_KO_128", "LUX_PROBE", "Lux",
-    /*unknownSkinState=*/2, /*resizeAfterSkin=*/true, /*silverWhenCreated=*/true,
-    /*alarmUnitNames=*/false};
+const DeviceFrame::FrameKind kLuxKind = {"ServerIP",
+                                         "//synoptic/lux_presence_probe_KO_128",
+                                         "LUX_PROBE",
+                                         "Lux",
+                                         /*unknownSkinState=*/2,
+                                         /*resizeAfterSkin=*/true,
+                                         /*silverWhenCreated=*/true,
+                                         /*alarmUnitNames=*/false,
+                                         /*damageState=*/3};
 
 const QColor kGrey(192, 192, 192);
 const QColor kRed(255, 0, 0);
@@ -87,14 +92,6 @@ void Luxmetro::setTagString(const QString& value)
 {
     DeviceFrame::setTagString(value);
     m_lblLux->setToolTip(value);
-}
-
-void Luxmetro::setPictureGuasto(const QString& v)
-{
-    m_pictureGuasto = v;
-    notifyChanged(QStringLiteral("PictureGuasto"));
-    PaintStatusPicture(v);
-    Layout();
 }
 
 void Luxmetro::setAddressField(int& field, int v, const char* key)

@@ -46,9 +46,6 @@ public:
     // Also the tooltip of the light-level label.
     void setTagString(const QString& value) override;
 
-    QString PictureGuasto() const { return m_pictureGuasto; }
-    void setPictureGuasto(const QString& v);
-
     // The address; a change takes effect with the next frame and request.
     int LivelloZBL() const { return m_address.LivelloZBL; }
     void setLivelloZBL(int v);
@@ -153,7 +150,6 @@ private:
     int m_groups[3] = {0, 0, 0};
     int m_sensorMode = 1;
     SensorFrames::SensorKind m_kind{false, true};
-    QString m_pictureGuasto;
     QDateTime m_lastPresence;
     int m_presenceHold = 5;
     int m_luxLabelLeft = 0, m_luxLabelTop = 0; // percent of the widget's size

@@ -6,6 +6,7 @@
 #include "tests/widgets/lighting/LightingTestSupport.h"
 #include "widgets/devices/DeviceFrame.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <memory>
 
@@ -15,6 +16,11 @@ const DeviceFrame::FrameKind kLoadLike{"ServerIP", "//synoptic/electric_load", "
                                        "Carico", 3, false, false, false};
 const DeviceFrame::FrameKind kUnitLike{"ServerIP", "//synoptic/antitheft_main_unit",
                                        "ANTITHEFT_MAIN_UNIT", "Centrale", 3, false, true, true};
+// A kind with a damage state 3 and a master and a slave picture set, whose
+// callback takes three-level entries.
+const DeviceFrame::FrameKind kProbeLike{
+    "ServerIP",        "//synoptic/thermo_probe", "THERMO_PROBE", "Sonda", 2, true, true, false,
+    /*damageState=*/3, /*masterSlaveNames=*/true, /*skinArgs=*/6};
 
 // A kind with nothing but the frame, storing the frame's keys in one order.
 class FrameSample : public DeviceFrame
@@ -40,7 +46,10 @@ public:
         storeStatus(s);
         Layout();
     }
+    using DeviceWidget::setStatePictureOffset;
     using DeviceWidget::statePicture;
+    bool slave = false;
+    bool showsSlaveSet() const override { return slave; }
 
     static constexpr FrameKey keys[] = {KeyServerIp,  KeyPwdOpen,   KeyEtichetta,
                                         KeyTagString, KeyTipoIMM,   KeyMaskColor,
@@ -217,6 +226,87 @@ TEST_F(DeviceFrameTest, BackColourShowsWhereNoPictureCoversAndStaysOpaqueOnTheOl
     gl().glNT4Host = true;
     w.setState(1);
     EXPECT_TRUE(w.mask().isEmpty());
+}
+
+TEST_F(DeviceFrameTest, ADamageStateDrawsItsOwnPictureOrTheSkinsDamagePicture)
+{
+    FrameSample w(kProbeLike);
+    w.setTipoIMM(1);
+    const QString names[] = {"ON_MASTER", "OFF_MASTER", "DAMAGE_MASTER", "UNKNOWN_MASTER",
+                             "ON_SLAVE",  "OFF_SLAVE",  "DAMAGE_SLAVE",  "UNKNOWN_SLAVE"};
+    for (const QString& n : names)
+        w.SetProp(skinProp(n.toLower(), 1, n, "status_img"));
+    w.SetProp(skinProp("ON", 1, "plain", "STATUS_IMG")); // not a name of this kind
+    const DeviceFrame::SkinState states[] = {
+        DeviceFrame::SkinOn,          DeviceFrame::SkinOff,         DeviceFrame::SkinDamage,
+        DeviceFrame::SkinUnknown,     DeviceFrame::SkinOnSlave,     DeviceFrame::SkinOffSlave,
+        DeviceFrame::SkinDamageSlave, DeviceFrame::SkinUnknownSlave};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(w.skinPictureName(states[i]), names[i]);
+
+    // Skin pictures named after the sets, in the current skin folder.
+    QDir().mkpath(gl().glSkinFolder);
+    for (int i = 0; i < 8; ++i) {
+        QImage img(40, 40, QImage::Format_RGB32);
+        img.fill(QColor(10 + 30 * i, 50, 90));
+        ASSERT_TRUE(img.save(gl().glSkinFolder + "/" + names[i] + "S.gif", "GIF") ||
+                    img.save(gl().glSkinFolder + "/" + names[i] + "S.gif", "PNG"));
+    }
+    struct Case
+    {
+        int state;
+        bool slave;
+        int name; // position in names
+    } cases[] = {{3, false, 2}, {2, false, 3}, {0, false, 1},
+                 {1, true, 4},  {3, true, 6},  {2, true, 7}};
+    for (const Case& c : cases) {
+        w.slave = c.slave;
+        ASSERT_TRUE(w.setMember(QStringLiteral("status"), c.state)) << "Status is written by name";
+        EXPECT_EQ(w.Status(), c.state);
+        w.Layout();
+        EXPECT_EQ(w.statePicture().toImage().pixelColor(5, 5), QColor(10 + 30 * c.name, 50, 90))
+            << c.state << (c.slave ? " slave" : " master");
+    }
+
+    // The user's damage picture wins over the skin's, in state 3 only.
+    w.slave = false;
+    w.setPictureGuasto(pictures.fault);
+    EXPECT_EQ(w.PictureGuasto(), pictures.fault);
+    w.setStatus(3);
+    w.Layout();
+    EXPECT_EQ(w.statePicture().toImage().pixelColor(1, 1), StatePictures::colourOf(4));
+    w.setStatus(2);
+    w.Layout();
+    EXPECT_EQ(w.statePicture().toImage().pixelColor(5, 5), QColor(10 + 30 * 3, 50, 90));
+
+    // A kind without a damage state keeps drawing state 3 as it always did.
+    FrameSample load;
+    load.setPictureGuasto(pictures.fault);
+    load.setPictureUnknow(pictures.unknown);
+    load.setState(3);
+    EXPECT_EQ(load.statePicture().toImage().pixelColor(1, 1), StatePictures::colourOf(3));
+    EXPECT_EQ(load.skinArgCount(), 5);
+    EXPECT_EQ(w.skinArgCount(), 6);
+}
+
+TEST_F(DeviceFrameTest, APictureOffsetMovesThePictureAndItsSeeThroughPixels)
+{
+    FrameSample w(kProbeLike);
+    w.setTipoIMM(4);
+    w.resize(60, 40);
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 255)); // the see-through colour
+    for (int y = 0; y < 40; ++y)
+        img.setPixelColor(0, y, QColor(0, 0, 255));
+    const QString file = path("edge.png");
+    ASSERT_TRUE(img.save(file));
+    w.setMaskColor(16711935);
+    w.setPictureOff(file);
+    EXPECT_TRUE(w.mask().contains(QPoint(0, 10)));
+    EXPECT_FALSE(w.mask().contains(QPoint(20, 10)));
+    w.setStatePictureOffset(QPoint(20, 0));
+    EXPECT_FALSE(w.mask().contains(QPoint(0, 10)));
+    EXPECT_TRUE(w.mask().contains(QPoint(20, 10)));
 }
 
 #include "DeviceFrameTest.moc"

@@ -1,0 +1,220 @@
+// The real main window in run mode on the demo project, talking to a
+// simulated gateway: the banner's "Remote control" opens the navigation
+// console, whose buttons, clicked as a user would, move between the sheets,
+// suspend and resume monitoring and go back to design mode. With
+// CUSTOVAR_SCREENSHOT_DIR set (run under xvfb-run with QT_QPA_PLATFORM=xcb)
+// the run-mode picture is kept there.
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "app/DefaultFiles.h"
+#include "buslink/WebServer.h"
+#include "consoles/navigation/frmFiltri.h"
+#include "consoles/navigation/frmLivelli.h"
+#include "consoles/navigation/frmTelecomando.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
+#include "platform/FlexGrid.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/SMButton.h"
+#include "project/ProjectFiles.h"
+#include "shell/ProjectFilesPart.h"
+#include "shell/ShellRunHost.h"
+#include "skin/SkinArchive.h"
+#include "tests/widgets/QtPrinters.h"
+#include "tools/gatewaysim/GatewaySimulator.h"
+#include "widgets/lighting/AttLuciZBL30.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+class NavigationRunTest : public ShellTest
+{
+protected:
+    void TearDown() override
+    {
+        ShellRunHost::setLeaveAnswerHook({});
+        ShellTest::TearDown();
+    }
+    // The demo project, written by the program's own demo writer for the
+    // simulator's port.
+    QString writeDemo(quint16 port)
+    {
+        const QString out = path("projects/Demo.cvp");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(binDir() + "/projectdemo",
+                {out, "--port", QString::number(port), "--password", "12345"});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return out;
+    }
+    static bool waitUntil(const std::function<bool()>& done, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QTest::qWait(20);
+        return done();
+    }
+    frmTelecomando* console() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (frmTelecomando* c : main->findChildren<frmTelecomando*>())
+            if (!c->isUnloaded())
+                return c;
+        return nullptr;
+    }
+    static void press(QWidget* window, int objectId, int element = 0)
+    {
+        QWidget* b = FindSkinControl(window, objectId, element);
+        ASSERT_TRUE(b && b->isVisible()) << objectId;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString shownSheet() const
+    {
+        auto* s = qobject_cast<frmWork*>(main->ActiveForm());
+        return s ? s->Caption() : QString();
+    }
+};
+
+void keep(const QImage& shot, const char* name)
+{
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/" + name));
+}
+
+// A window drawn where it is on the screen, cut to its outline.
+void paintWindow(QPainter& p, const QWidget* main, QWidget* w)
+{
+    const QPoint at = w->pos() - main->pos();
+    p.save();
+    if (!w->mask().isEmpty())
+        p.setClipRegion(w->mask().translated(at));
+    p.drawImage(at, w->grab().toImage());
+    p.restore();
+}
+
+} // namespace
+
+TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitoring)
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    GatewaySimOptions o;
+    o.password = "12345";
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    sim.state().lights["11"] = 1;
+    const QString demo = writeDemo(sim.port());
+
+    main = load();
+    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(40, 40, 1200, 820);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ProjectFiles::OpenCommandLineProject(demo);
+    ASSERT_EQ(gl().glProjectFile.toStdString(), demo.toStdString());
+    EXPECT_EQ(shownSheet(), "Ground floor");
+
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    // The kitchen light comes on with the state update.
+    auto updated = [] {
+        SheetControl* e = SheetAt(1) ? SheetAt(1)->Item("AttLuciW", 1) : nullptr;
+        auto* light = e ? qobject_cast<AttLuciZBL30*>(e->widget()) : nullptr;
+        return light && light->Status() == AttLuciZBL30::On;
+    };
+    EXPECT_TRUE(waitUntil(updated, 20000));
+
+    // The banner's first button opens the console, above the main window.
+    SMButton* remote = main->pctDummy->smbutton[0];
+    ASSERT_TRUE(remote->isVisible());
+    QTest::mouseClick(remote, Qt::LeftButton);
+    QPointer<frmTelecomando> c = console();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->parentWidget(), main.get());
+    // The demo's two sheets on the first two quick page buttons.
+    EXPECT_EQ(c->quickButton(1)->caption(), "Ground floor");
+    EXPECT_EQ(c->quickButton(2)->caption(), "First floor");
+    EXPECT_FALSE(c->quickButton(3)->isEnabled());
+
+    press(c, frmTelecomando::QuickPageButton, 2);
+    EXPECT_EQ(shownSheet(), "First floor");
+    press(c, frmTelecomando::HomeButton);
+    EXPECT_EQ(shownSheet(), "Ground floor");
+    press(c, frmTelecomando::QuickPageButton, 2);
+    EXPECT_EQ(shownSheet(), "First floor");
+
+    // The update asks the gateway for every state again and leaves
+    // everything usable.
+    sim.clearReceived();
+    press(c, frmTelecomando::UpdateButton);
+    EXPECT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*#1*1##"); }, 10000));
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(c->isEnabled());
+    EXPECT_TRUE(c->control(frmTelecomando::StopButton)->isEnabled());
+
+    // The sheet window lists both sheets; a click on a name shows it.
+    press(c, frmTelecomando::SheetToggle);
+    ASSERT_TRUE(c->sheetWindow());
+    EXPECT_TRUE(c->sheetWindow()->isVisible());
+    FlexGrid* sheetGrid = c->sheetWindow()->listGrid();
+    ASSERT_TRUE(sheetGrid);
+    EXPECT_EQ(sheetGrid->TextMatrix(0, 0), "Ground floor");
+    QTest::mouseClick(sheetGrid->viewport(), Qt::LeftButton, {},
+                      sheetGrid->visualRect(sheetGrid->model()->index(0, 0)).center());
+    EXPECT_EQ(shownSheet(), "Ground floor");
+    QTest::qWait(200);
+    {
+        QImage shot = main->grab().toImage();
+        QPainter p(&shot);
+        paintWindow(p, main.get(), c);
+        paintWindow(p, main.get(), c->sheetWindow());
+        p.end();
+        keep(shot, "navigation-console.png");
+    }
+
+    // Suspended, the console stays and its run button resumes monitoring.
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 2; });
+    press(c, frmTelecomando::StopButton);
+    EXPECT_FALSE(gl().glRunMode);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(console(), c.data());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(c->isEnabled());
+    EXPECT_TRUE(c->sheetWindow());
+    EXPECT_TRUE(waitUntil([&] { return sim.monitorSessions() == 0; }, 5000));
+    press(c, frmTelecomando::RunButton);
+    EXPECT_TRUE(gl().glRunMode);
+    EXPECT_TRUE(waitUntil([&] { return sim.monitorSessions() > 0; }, 10000));
+
+    // Back to design the stop closes the console with its side window.
+    QPointer<frmLivelli> sheets = c->sheetWindow();
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    press(c, frmTelecomando::StopButton);
+    EXPECT_FALSE(gl().glRunMode);
+    EXPECT_TRUE(gl().glDesignMode);
+    EXPECT_EQ(console(), nullptr);
+    EXPECT_TRUE(c.isNull());
+    EXPECT_TRUE(sheets.isNull());
+    EXPECT_FALSE(main->pctDummy->isVisible());
+    EXPECT_TRUE(
+        waitUntil([&] { return sim.monitorSessions() + sim.commandSessions() == 0; }, 5000));
+}
