@@ -7,6 +7,7 @@
 #include "app/Texts.h"
 #include "clipboard/ClassBlocks.h"
 #include "clipboard/frmClip.h"
+#include "page/DrawnElements.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
 #include "platform/IniFile.h"
@@ -21,6 +22,11 @@ namespace {
 class CommandsSession : public UserSession
 {
 protected:
+    void TearDown() override
+    {
+        UserSession::TearDown();
+        resetElementCreators();
+    }
     // Message boxes answered by their text; any other is answered No.
     void answers(QMap<int, int> byText)
     {
@@ -116,14 +122,26 @@ TEST_F(CommandsSession, ThePropertyPaneClosedByItsOwnCloseBoxReleasesItsSwitchEv
 
 TEST_F(CommandsSession, CopyAndCutOfAKindTheClipboardCannotHoldAreRefusedAndChangeNothing)
 {
-    // A kind the program places but the clipboard has no block for.
+    // A kind the clipboard has no block for: one the program places, else
+    // one not built yet standing as a drawn picture (which takes clicks as
+    // widgets do), as a kind does between joining the factory and getting
+    // its block.
     const ElementKind* kind = nullptr;
     for (const ElementKind& k : elementKinds())
         if (!kind && k.family != ElementFamily::Line && elementCreator(k.name()) &&
             !Clipboard::blockForArray(k.name()))
             kind = &k;
+    for (const ElementKind& k : elementKinds())
+        if (!kind && k.family != ElementFamily::Line && !Clipboard::blockForArray(k.name())) {
+            kind = &k;
+            setElementCreator(k.name(), [](const ElementTemplate&) {
+                auto* w = new DrawnImage;
+                w->resize(40, 40);
+                return w;
+            });
+        }
     if (!kind)
-        GTEST_SKIP() << "the clipboard holds every kind the program makes";
+        GTEST_SKIP() << "the clipboard holds every kind";
 
     startWithNewProject();
     SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
