@@ -153,6 +153,9 @@ public:
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
     virtual void unloadAtExit() {}
+    // After a change of skin: the consoles open now close, the next one
+    // opened is made with the new skin.
+    virtual void reskin() {}
     // The run start's binding of a widget to the console of its gateway,
     // made in the first free slot of its registry when there is none, before
     // the bus service starts: the first central unit of each gateway, each
