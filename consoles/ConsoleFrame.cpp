@@ -4,9 +4,11 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
 #include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
+#include "skin/SkinLabel.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -97,15 +99,29 @@ void ConsoleWindow::setOwnerWindow(QWidget* owner)
 
 void ConsoleWindow::connectSkinButtons()
 {
-    SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
-    if (!buttons)
-        return;
-    for (int i : buttons->indexes()) {
-        auto* b = qobject_cast<QAbstractButton*>(buttons->element(i));
-        if (!b || i == 0)
-            continue;
-        connect(b, &QAbstractButton::clicked, this, [this, b] { skinButtonClick(b); });
-    }
+    for (QWidget* w : skinControls({QStringLiteral("smbutton")}))
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            connect(b, &QAbstractButton::clicked, this, [this, b] { skinButtonClick(b); });
+}
+
+QList<QWidget*> ConsoleWindow::skinControls(const QStringList& arrays) const
+{
+    QList<QWidget*> out;
+    for (const QString& name : arrays)
+        if (SkinControlArray* a = controlArray(name))
+            for (int i : a->indexes())
+                if (QWidget* w = a->element(i); w && i > 0)
+                    out.append(w);
+    return out;
+}
+
+void ConsoleWindow::addSkinArrays()
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinImage(QStringLiteral("imgchecked"));
+    addSkinImage(QStringLiteral("imgunchecked"));
 }
 
 void ConsoleWindow::skinButtonClick(QAbstractButton* b)
@@ -183,20 +199,12 @@ void ConsoleFrame::hookDragControls(bool grids)
     QStringList arrays{QStringLiteral("label")};
     if (grids)
         arrays << QStringLiteral("grid");
-    for (const QString& array : arrays) {
-        SkinControlArray* a = controlArray(array);
-        if (!a)
-            continue;
-        for (int i : a->indexes()) {
-            QWidget* w = a->element(i);
-            if (!w || i == 0)
-                continue;
-            if (auto* g = qobject_cast<FlexGrid*>(w)) {
-                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                g->viewport()->installEventFilter(this);
-            } else {
-                w->installEventFilter(this);
-            }
+    for (QWidget* w : skinControls(arrays)) {
+        if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            g->viewport()->installEventFilter(this);
+        } else {
+            w->installEventFilter(this);
         }
     }
 }
@@ -327,6 +335,22 @@ void SlidingSideWindow::slide()
         slideIn();
     } else {
         slideOut();
+    }
+}
+
+bool SlidingSideWindow::listButton(int objectId, FlexGrid* grid)
+{
+    switch (objectId) {
+    case 15:
+    case 16:
+        if (grid)
+            grid->setTopRow(grid->TopRow() + (objectId == 15 ? -1 : 1));
+        return true;
+    case 23:
+        slide();
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -62,6 +62,12 @@ public:
     // Connects the clicks of every skin button (elements 1 and up of the
     // smbutton array) to skinButtonClick(). Run once after LoadSkin.
     void connectSkinButtons();
+    // The control arrays the skin loader fills (grid, smbutton, label) and
+    // the pictures of the check lists (imgchecked, imgunchecked).
+    void addSkinArrays();
+    // The elements the skin loader made (element 1 and up) of the arrays
+    // named, array by array.
+    QList<QWidget*> skinControls(const QStringList& arrays) const;
 
     // A skin control by object id and element number; null when the skin
     // has none.
@@ -188,6 +194,9 @@ public:
     // The slide button (23): a window slid out brings its console up and
     // slides in; one slid in slides out.
     void slide();
+    // The list window's buttons 15 and 16 (its grid one row up or down; none
+    // without the grid) and 23; false for any other object.
+    bool listButton(int objectId, FlexGrid* grid);
 };
 
 class SlotConsole : public ConsoleFrame, public virtual IGatewayBound

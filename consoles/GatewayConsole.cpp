@@ -4,9 +4,6 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
-#include "platform/SMButton.h"
-#include "platform/Twips.h"
-#include "skin/SkinLabel.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QHeaderView>
@@ -19,7 +16,6 @@ enum : int
     CloseButton = 1,
     ScrollUp = 15,
     ScrollDown = 16,
-    SlideButton = 23,
 };
 
 void scrollGrid(FlexGrid* g, int step)
@@ -44,12 +40,7 @@ ConsoleListWindow::ConsoleListWindow(GatewayConsole& owner, const GatewayConsole
     : SlidingSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
       m_owner(owner), m_kind(kind)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
-
+    addSkinArrays();
     LoadSkin();
     shape(kind.listMagenta);
     connectSkinButtons();
@@ -68,19 +59,7 @@ FlexGrid* ConsoleListWindow::gatewayGrid() const
 void ConsoleListWindow::button(int objectId)
 {
     setEnabled(false);
-    switch (objectId) {
-    case ScrollUp:
-        scrollGrid(gatewayGrid(), -1);
-        break;
-    case ScrollDown:
-        scrollGrid(gatewayGrid(), 1);
-        break;
-    case SlideButton:
-        slide();
-        break;
-    default:
-        break;
-    }
+    listButton(objectId, gatewayGrid());
     setEnabled(true);
 }
 
@@ -103,10 +82,8 @@ GatewayConsole::GatewayConsole(ConsoleHost& host, const GatewayConsoleKind& kind
     : ConsoleFrame(QLatin1String(kind.windowName), QLatin1String(kind.mainNode)), m_host(host),
       m_kind(kind)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    for (const char* n : {"imgchecked", "imgunchecked", "imgForceCUp", "imgForceCDown"})
+    addSkinArrays();
+    for (const char* n : {"imgForceCUp", "imgForceCDown"})
         addSkinImage(QLatin1String(n));
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });

@@ -9,7 +9,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
-#include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
 #include "widgets/thermo/CentraleT.h"
 
@@ -109,11 +108,7 @@ frmCentraleT::frmCentraleT(ConsoleHost& host, ThermoConsoleTables& tables)
                   QStringLiteral("//synoptic/thermo_console/main")),
       m_tables(tables)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
     enableVarStatus();
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
@@ -157,11 +152,10 @@ void frmCentraleT::Load()
     LoadSkin();
     shape(true);
     connectSkinButtons();
-    if (SkinControlArray* buttons = controlArray(QStringLiteral("smbutton")))
-        for (int i : buttons->indexes())
-            if (auto* b = qobject_cast<SMButton*>(buttons->element(i)); b && i > 0)
-                connect(b, &SMButton::doubleClicked, this,
-                        [this, b] { buttonDoubleClick(skinObjectId(b), b); });
+    for (QWidget* w : skinControls({QStringLiteral("smbutton")}))
+        if (auto* b = qobject_cast<SMButton*>(w))
+            connect(b, &SMButton::doubleClicked, this,
+                    [this, b] { buttonDoubleClick(skinObjectId(b), b); });
     hookDragControls(true);
     if (SMButton* b = skinButton(UnitViewButton)) {
         b->setLatched(true);
@@ -322,54 +316,47 @@ void frmCentraleT::ChangeView(int ActIn)
         if (frmListT* list = zoneList())
             list->slideIn();
     QList<QWidget*> viewTagged;
-    for (const char* array : {"smbutton", "label", "grid"}) {
-        SkinControlArray* a = controlArray(QLatin1String(array));
-        if (!a)
-            continue;
-        for (int i : a->indexes()) {
-            QWidget* w = a->element(i);
-            if (!w || i == 0)
-                continue;
-            switch (skinObjectId(w)) {
-            case ProgrammeButton:
-            case ManualButton:
-            case ProtectionButton:
-            case OffButton:
-            case ProgramTitle:
-                w->setVisible(unit);
-                break;
-            case AutomaticZoneButton:
-            case ManualZoneButton:
-            case ProtectionZoneButton:
-            case OffZoneButton:
-            case UnlockZoneButton:
-            case ZoneTitle:
-            case SetPointTitle:
-            case SetPointLabel:
-            case ModeTitle:
-            case ZoneExtra:
-                w->setVisible(!unit);
-                break;
-            case SetPointUp:
-            case SetPointDown:
-            case OffsetScale:
-                w->setVisible(false);
-                break;
-            case UnitGrid:
-            case ZoneGrid: {
-                // The scroll buttons serve the grid of the view.
-                const bool ofView = (skinObjectId(w) == UnitGrid) == unit;
-                w->setVisible(ofView);
-                if (auto* g = qobject_cast<FlexGrid*>(w); g && ofView)
-                    showScrollButtons(this, g, g->Rows() - 1);
-                break;
-            }
-            default:
-                break;
-            }
-            if (tagOf(w) == kViewTag)
-                viewTagged.append(w);
+    for (QWidget* w : skinControls(
+             {QStringLiteral("smbutton"), QStringLiteral("label"), QStringLiteral("grid")})) {
+        switch (skinObjectId(w)) {
+        case ProgrammeButton:
+        case ManualButton:
+        case ProtectionButton:
+        case OffButton:
+        case ProgramTitle:
+            w->setVisible(unit);
+            break;
+        case AutomaticZoneButton:
+        case ManualZoneButton:
+        case ProtectionZoneButton:
+        case OffZoneButton:
+        case UnlockZoneButton:
+        case ZoneTitle:
+        case SetPointTitle:
+        case SetPointLabel:
+        case ModeTitle:
+        case ZoneExtra:
+            w->setVisible(!unit);
+            break;
+        case SetPointUp:
+        case SetPointDown:
+        case OffsetScale:
+            w->setVisible(false);
+            break;
+        case UnitGrid:
+        case ZoneGrid: {
+            // The scroll buttons serve the grid of the view.
+            const bool ofView = (skinObjectId(w) == UnitGrid) == unit;
+            w->setVisible(ofView);
+            if (auto* g = qobject_cast<FlexGrid*>(w); g && ofView)
+                showScrollButtons(this, g, g->Rows() - 1);
+            break;
         }
+        default:
+            break;
+        }
+        if (tagOf(w) == kViewTag)
+            viewTagged.append(w);
     }
     if (m_currentView == 1)
         for (QWidget* w : viewTagged)

@@ -4,7 +4,6 @@
 #include "consoles/thermo/frmCentraleT.h"
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
-#include "skin/SkinLabel.h"
 
 namespace {
 
@@ -12,9 +11,6 @@ enum : int
 {
     PreviousPage = 13,
     NextPage = 14,
-    ScrollUp = 15,
-    ScrollDown = 16,
-    SlideButton = 23,
     PageLabel = 131,
     ZoneGrid = 411,
 };
@@ -30,11 +26,7 @@ frmListT::frmListT(frmCentraleT& console)
                      /*clearsOnDeactivate*/ true),
       m_owner(console)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
     LoadSkin();
     shape(true);
     lcNotActivate = true;
@@ -84,15 +76,8 @@ void frmListT::button(int objectId)
     case NextPage:
         page(1);
         break;
-    case ScrollUp:
-    case ScrollDown:
-        if (FlexGrid* g = zoneGrid())
-            g->setTopRow(g->TopRow() + (objectId == ScrollUp ? -1 : 1));
-        break;
-    case SlideButton:
-        slide();
-        break;
     default:
+        listButton(objectId, zoneGrid());
         break;
     }
     setEnabled(true);

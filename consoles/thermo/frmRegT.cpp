@@ -7,7 +7,6 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
-#include "skin/SkinLabel.h"
 #include "widgets/thermo/CentraleT.h"
 
 using namespace ThermoConsoleText;
@@ -97,11 +96,7 @@ frmRegT::frmRegT(frmCentraleT& console)
     : SlotSideWindow(console, QStringLiteral("frmRegT"), QString(), /*clearsOnDeactivate*/ true),
       m_owner(console)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
     lcSubMenu = 0;
     lcNotActivate = true;
     m_repeat.setInterval(400);
@@ -158,11 +153,9 @@ void frmRegT::LoadView()
                     connect(b, &SMButton::mouseDown, this, [this, i] { press(i); });
                     connect(b, &SMButton::mouseUp, this, [this] { releasePress(); });
                 }
-        for (const char* array : {"grid", "label"})
-            if (SkinControlArray* a = controlArray(QLatin1String(array)))
-                for (int i : a->indexes())
-                    if (auto* g = qobject_cast<FlexGrid*>(a->element(i)))
-                        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        for (QWidget* w : skinControls({QStringLiteral("grid")}))
+            if (auto* g = qobject_cast<FlexGrid*>(w))
+                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     auto scrollButtons = [this](bool visible) {
         for (int id : {ScrollUp, ScrollDown})

@@ -256,42 +256,27 @@ TEST_F(ThermoProgramme, WeeklyProgrammesAndScenariosConfirmTheChosenRow)
     EXPECT_EQ(g->TextMatrix(6, 0), "ACTIVATE PROGRAM 3 AIR CONDITIONING");
     EXPECT_TRUE(g->isRowHidden(7));
     EXPECT_FALSE(shown(w, 16));
+    // Each row confirmed from a window of its own: the one frame it sends.
     const struct
     {
-        int row;
+        int choice, row;
         const char* frame;
-    } weekly[] = {{0, "*4*3100*#0##"}, {2, "*4*1102*#0##"}, {6, "*4*2103*#0##"}};
-    for (const auto& k : weekly) {
+    } rows[] = {{1, 0, "*4*3100*#0##"}, {1, 2, "*4*1102*#0##"}, {1, 6, "*4*2103*#0##"},
+                {2, 0, "*4*3200*#0##"}, {2, 1, "*4*1201*#0##"}, {2, 32, "*4*2216*#0##"}};
+    for (const auto& k : rows) {
         if (!w)
-            w = choose(1);
+            w = choose(k.choice);
         ASSERT_TRUE(w);
+        if (k.choice == 2 && k.row == 0) {
+            g = gridOf(w, 417);
+            EXPECT_EQ(g->TextMatrix(1, 0), "ACTIVATE SCENARIO 1 HEATING");
+            EXPECT_EQ(g->TextMatrix(32, 0), "ACTIVATE SCENARIO 16 AIR CONDITIONING");
+            EXPECT_TRUE(shown(w, 15)) << "more scenarios than fit";
+        }
         gridOf(w, 417)->setCurrentCell(k.row, 0);
         clearSent();
         click(w, 57);
-        EXPECT_EQ(sentFrames(), QStringList{k.frame}) << k.row;
-        expectClosed();
-        w = nullptr;
-    }
-
-    w = choose(2);
-    ASSERT_TRUE(w);
-    g = gridOf(w, 417);
-    EXPECT_EQ(g->TextMatrix(1, 0), "ACTIVATE SCENARIO 1 HEATING");
-    EXPECT_EQ(g->TextMatrix(32, 0), "ACTIVATE SCENARIO 16 AIR CONDITIONING");
-    EXPECT_TRUE(shown(w, 15)) << "more scenarios than fit";
-    const struct
-    {
-        int row;
-        const char* frame;
-    } scenarios[] = {{0, "*4*3200*#0##"}, {1, "*4*1201*#0##"}, {32, "*4*2216*#0##"}};
-    for (const auto& k : scenarios) {
-        if (!w)
-            w = choose(2);
-        ASSERT_TRUE(w);
-        gridOf(w, 417)->setCurrentCell(k.row, 0);
-        clearSent();
-        click(w, 57);
-        EXPECT_EQ(sentFrames(), QStringList{k.frame}) << k.row;
+        EXPECT_EQ(sentFrames(), QStringList{k.frame}) << k.choice << " " << k.row;
         expectClosed();
         w = nullptr;
     }

@@ -8,7 +8,6 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
-#include "app/DefaultFiles.h"
 #include "consoles/thermo/frmCentraleT.h"
 #include "consoles/thermo/frmListT.h"
 #include "consoles/thermo/frmRegT.h"
@@ -19,20 +18,13 @@
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
-#include "project/ProjectFiles.h"
-#include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
-#include "skin/SkinArchive.h"
 #include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/devices/WSData.h"
 #include "widgets/thermo/CentraleT.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -45,27 +37,6 @@ protected:
         ShellRunHost::setLeaveAnswerHook({});
         ShellTest::TearDown();
     }
-    QString writeDemo(quint16 port)
-    {
-        const QString out = path("projects/Demo.cvp");
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(binDir() + "/projectdemo",
-                {out, "--port", QString::number(port), "--password", "12345"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return out;
-    }
-    static bool waitUntil(const std::function<bool()>& done, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QTest::qWait(20);
-        return done();
-    }
     static frmCentraleT* thermoConsole()
     {
         const QVector<IThermoConsole*> all = consoleRegistry().thermoConsoles();
@@ -77,6 +48,11 @@ protected:
         ASSERT_TRUE(b && b->isVisible()) << objectId;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    void shoot(const QList<QWidget*>& windows, const char* name)
+    {
+        QTest::qWait(100);
+        keepWindowsShot(windows, name);
+    }
     static QString caption(QWidget* w, int objectId)
     {
         QWidget* c = FindSkinControl(w, objectId, 0);
@@ -84,58 +60,15 @@ protected:
     }
 };
 
-void keep(const QImage& shot, const char* name)
-{
-    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + "/" + name));
-}
-
-// The windows drawn where they are on the screen, each cut to its outline,
-// over the main window.
-void shoot(QWidget* main, const QList<QWidget*>& windows, const char* name)
-{
-    QTest::qWait(100);
-    QImage shot = main->grab().toImage();
-    QPainter p(&shot);
-    for (QWidget* w : windows) {
-        if (!w || !w->isVisible())
-            continue;
-        const QPoint at = w->pos() - main->pos();
-        p.save();
-        if (!w->mask().isEmpty())
-            p.setClipRegion(w->mask().translated(at));
-        p.drawImage(at, w->grab().toImage());
-        p.restore();
-    }
-    p.end();
-    keep(shot, name);
-}
-
 } // namespace
 
 TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToTheGatewayAndBack)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
     GatewaySimOptions o;
     o.password = "12345";
     GatewaySimulator sim(o);
     ASSERT_TRUE(sim.listen());
-    const QString demo = writeDemo(sim.port());
-
-    main = load();
-    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(40, 40, 1200, 820);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    ProjectFiles::OpenCommandLineProject(demo);
-    ASSERT_EQ(gl().glProjectFile.toStdString(), demo.toStdString());
+    openInMainWindow(writeDemo(sim.port()));
     frmWork* ground = SheetAt(1);
     ASSERT_TRUE(ground);
     SheetControl* unitElement = ground->Item("CentraleTW", 1);
@@ -217,7 +150,7 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
         << unitGrid->TextMatrix(1, 1).toStdString();
     press(list, 23); // slid out beside the console
     EXPECT_TRUE(list->lcExpand);
-    shoot(main.get(), {list, c}, "thermo-console-unit.png");
+    shoot({list, c}, "thermo-console-unit.png");
 
     // The bedroom from the list: the zone view.
     QTest::mouseClick(zones->viewport(), Qt::LeftButton, {},
@@ -244,19 +177,19 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     double setPoint = 0;
     zoneSetPoint(2, &setPoint);
     EXPECT_EQ(setPoint, 20.5);
-    shoot(main.get(), {list, c}, "thermo-console-zone.png");
+    shoot({list, c}, "thermo-console-zone.png");
 
     // The programme windows below the console.
     press(c, 43);
     press(c, 45);
     frmRegT* prog = c->programmeWindow();
     ASSERT_TRUE(prog && prog->isVisible());
-    shoot(main.get(), {list, prog, c}, "thermo-programme-choose.png");
+    shoot({list, prog, c}, "thermo-programme-choose.png");
     press(prog, 56); // the holiday's end date
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     prog = c->programmeWindow();
     ASSERT_TRUE(prog && prog->lcView == frmRegT::EndDate);
-    shoot(main.get(), {list, prog, c}, "thermo-programme-holiday.png");
+    shoot({list, prog, c}, "thermo-programme-holiday.png");
     press(prog, 1);
     press(c, 45);
     prog = c->programmeWindow();
@@ -266,7 +199,7 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     prog = c->programmeWindow();
     ASSERT_TRUE(prog && prog->lcView == frmRegT::List);
-    shoot(main.get(), {list, prog, c}, "thermo-programme-scenarios.png");
+    shoot({list, prog, c}, "thermo-programme-scenarios.png");
     // A scenario confirmed reaches the simulator's unit.
     qobject_cast<FlexGrid*>(FindSkinControl(prog, 417, 0))->setCurrentCell(3, 0);
     sim.clearReceived();
@@ -276,7 +209,7 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     press(c, 46);
     prog = c->programmeWindow();
     ASSERT_TRUE(prog && prog->lcView == frmRegT::Manual);
-    shoot(main.get(), {list, prog, c}, "thermo-programme-manual.png");
+    shoot({list, prog, c}, "thermo-programme-manual.png");
 
     // Closed, it stays; the stop unloads it and keeps its place.
     press(c, 1);

@@ -10,7 +10,9 @@
 #include "shell/ProjectFilesPart.h"
 #include "skin/SkinArchive.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
@@ -100,4 +102,26 @@ bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)
     while (!done() && t.elapsed() < ms)
         QTest::qWait(20);
     return done();
+}
+
+void ShellTest::keepWindowsShot(const QList<QWidget*>& windows, const char* name) const
+{
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !main)
+        return;
+    QImage shot = main->grab().toImage();
+    QPainter p(&shot);
+    for (QWidget* w : windows) {
+        if (!w || !w->isVisible())
+            continue;
+        const QPoint at = w->pos() - main->pos();
+        p.save();
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask().translated(at));
+        p.drawImage(at, w->grab().toImage());
+        p.restore();
+    }
+    p.end();
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
 }

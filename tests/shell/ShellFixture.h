@@ -37,6 +37,10 @@ protected:
     void openInMainWindow(const QString& project);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
+    // With CUSTOVAR_SCREENSHOT_DIR set: the main window with the windows
+    // drawn over it where they are, in that order, each cut to its outline,
+    // kept there under the name.
+    void keepWindowsShot(const QList<QWidget*>& windows, const char* name) const;
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;
