@@ -1,6 +1,7 @@
 #include "shell/ShellLayout.h"
 
 #include "platform/BandModel.h"
+#include "shell/InsertTools.h"
 
 #include <QWidget>
 
@@ -120,6 +121,7 @@ void applyDesignTools(BandModel& ab)
     setUpdateTool(ab, false);
     everyTool(ab, "PopModifica", [](BandTool& t) { t.setEnabled(true); });
     everyTool(ab, "PopFile", [](BandTool& t) { t.setEnabled(true); });
+    InsertTools::withdrawUnoffered(ab);
 }
 
 void showDesignBands(BandModel& ab)
