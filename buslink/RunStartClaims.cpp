@@ -40,6 +40,7 @@ int RunStartClaims::zoneNumber(int ZA, int ZB)
 void RunStartClaims::begin()
 {
     m_panels.clear();
+    m_sources.clear();
     m_thermoUnits.clear();
     m_zones.clear();
 }
@@ -58,6 +59,9 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
     case RunKind::Sonda:
         probeStep(w);
         break;
+    case RunKind::Sorgente:
+        sourceStep(w);
+        break;
     default:
         break;
     }
@@ -71,6 +75,17 @@ void RunStartClaims::panelStep(const RunElement& panel)
     }
     // Only the first panel of a gateway asks it for its data.
     RunMember::set(panel, "Disabled", !m_panels.claim(GatewayKey::of(panel)));
+}
+
+void RunStartClaims::sourceStep(const RunElement& source)
+{
+    // Each sound channel of a gateway goes on its console once; a second
+    // source of that channel asks the bus nothing.
+    const bool first =
+        m_sources.claim(GatewayKey::of(source), {RunMember::number(source, "Canale")});
+    if (first && m_bindings.sources)
+        m_bindings.sources(source);
+    RunMember::set(source, "Disabled", !first);
 }
 
 void RunStartClaims::probeStep(const RunElement& probe)

@@ -11,8 +11,9 @@
 // The run-start steps of the program's gateway collection: the kinds that
 // act once per gateway (or once per camera or sound channel of a gateway)
 // claim it, the first widget met in walk order winning; alarm units and
-// loads are enabled; the zone probes give the thermoregulation central units
-// of their gateway their zones.
+// loads are enabled; a sound channel of a gateway is claimed by its first
+// source (the others are disabled); the zone probes give the
+// thermoregulation central units of their gateway their zones.
 //
 // A kind's claim joins widgetStep (and, for the other media, otherMediaWalk)
 // as one more case; its claim list is one more ClaimList member.
@@ -77,10 +78,12 @@ public:
 
 private:
     void panelStep(const RunElement& panel);
+    void sourceStep(const RunElement& source);
     void probeStep(const RunElement& probe);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
+    ClaimList m_sources; // gateway and Canale
     ClaimList m_thermoUnits;
     QVector<Zone> m_zones;
 };

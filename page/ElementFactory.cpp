@@ -12,6 +12,8 @@
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
 #include "widgets/sensor/Luxmetro.h"
+#include "widgets/sound/Ampli.h"
+#include "widgets/sound/Sorgente.h"
 
 #include <QHash>
 #include <QWidget>
@@ -52,6 +54,8 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("luxmetrow"), createDevice<Luxmetro>);
     table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
+    table.insert(QStringLiteral("sorgentew"), createDevice<Sorgente>);
+    table.insert(QStringLiteral("ampliw"), createDevice<Ampli>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);
