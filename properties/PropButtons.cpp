@@ -9,6 +9,7 @@
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
+#include "properties/SoundSheets.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
 
@@ -93,6 +94,7 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
 
 void ConnectSheetEditors(frmProp& window)
 {
+    InstallSoundSheets();
     InstallOwnSheets();
     InstallDeviceSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
