@@ -77,7 +77,9 @@ struct AppState
 
     // Run mode and alarms.
     bool glRunMode = false;
-    bool glBackToDesign = false;
+    // True from the start; only a stop of monitoring clears it, until the
+    // operator goes back to design.
+    bool glBackToDesign = true;
     bool glDesignLock = false;
     int glAlarmActive = 0; // -1 or 0
     bool glAlarmSilenced = false;

@@ -94,24 +94,43 @@ bool InstallDefaults(QString& detail)
     if (!QFileInfo(archive).isFile() && !copyResource(shippedDefaultSkin(), archive, detail))
         return false;
 
-    const QString skinFolder = PathUtil::resolve(PathUtil::join(system, QStringLiteral("SKIN")));
-    if (!removeFolder(skinFolder)) {
-        detail = QStringLiteral("%1 cannot be emptied").arg(skinFolder);
-        return false;
-    }
-    const QString target = PathUtil::join(system, QStringLiteral("SKIN"));
     const DefaultSkinHooks& h = hooks();
     if (!h.unzip) {
         detail = QStringLiteral("%1 cannot be unpacked: no skin unpacker").arg(archive);
         return false;
     }
-    if (!h.unzip(archive, target, error)) {
-        detail = archive + QLatin1Char('\n') + error;
-        return false;
-    }
-    const QString descriptor = PathUtil::resolve(PathUtil::join(target, QStringLiteral("skin.xml")));
+    const QString target = PathUtil::join(system, QStringLiteral("SKIN"));
+    // Unpacks the installed archive afresh; false with detail when it does
+    // not unpack or holds no skin this program accepts.
+    auto unpack = [&](QString& name) {
+        const QString skinFolder = PathUtil::resolve(target);
+        if (!removeFolder(skinFolder)) {
+            detail = QStringLiteral("%1 cannot be emptied").arg(skinFolder);
+            return false;
+        }
+        QString unzipError;
+        if (!h.unzip(archive, target, unzipError)) {
+            detail = archive + QLatin1Char('\n') + unzipError;
+            return false;
+        }
+        const QString descriptor =
+            PathUtil::resolve(PathUtil::join(target, QStringLiteral("skin.xml")));
+        if (!QFileInfo(descriptor).isFile() || !h.readSkinInfo || !h.readSkinInfo(descriptor, name)) {
+            detail = archive + QStringLiteral("\nno skin descriptor this program accepts");
+            return false;
+        }
+        return true;
+    };
     QString name;
-    if (QFileInfo(descriptor).isFile() && h.readSkinInfo && h.readSkinInfo(descriptor, name))
-        st.glDefaultSkinName = name;
+    if (!unpack(name)) {
+        // A damaged installed copy (cut short, overwritten): the program
+        // carries a good one and puts it back.
+        const QString damaged = detail;
+        if (!copyResource(shippedDefaultSkin(), archive, detail) || !unpack(name)) {
+            detail = damaged + QLatin1Char('\n') + detail;
+            return false;
+        }
+    }
+    st.glDefaultSkinName = name;
     return true;
 }

@@ -258,6 +258,132 @@ ClassBlock loadBlock()
                            Pic("PictureOff", 16),    Pic("PictureUnknow", 17)})}}};
 }
 
+// The zone probe and the thermoregulation central unit: their copies are
+// made visible first and empty the clipboard's picture-bytes file before
+// their pictures; the paste places them after the last picture. The probe's
+// zone and mode are pasted first, its label's font after the placement (the
+// character set travels with the font).
+ClassBlock probeBlock()
+{
+    return {"Sonda",
+            {True("Visible", 0),
+             P("MaskColor", 1),
+             P("Etichetta", 2),
+             P("TagString", 3),
+             P("PwdOpen", 4),
+             P("ServerIp", 5),
+             P("SystemAddress", 6),
+             P("AddressMode", 7),
+             P("Configuratore_ZA", 8),
+             P("Configuratore_ZB", 9),
+             P("Configuratore_MOD", 10),
+             P("Configuratore_SLA", 11),
+             P("Font", 12),
+             P("FontBold", 13),
+             P("FontItalic", 14),
+             P("FontName", 15),
+             P("FontSize", 17),
+             P("FontStrikethru", 18),
+             P("FontUnderline", 19),
+             P("InvisibleRunTime", 20),
+             Do(Op::ClearPicFile, 20.5),
+             P("PictureOff", 21),
+             P("PictureOn", 22),
+             P("PictureGuasto", 23),
+             P("PictureUnknow", 24),
+             P("TipoIMM", 25),
+             P("Top", 26),
+             P("Left", 27),
+             P("Width", 28),
+             P("Height", 29),
+             P("WhatsThisHelpID", 30)},
+            {{"SondaW",
+              1281,
+              {P("Configuratore_ZA", 1),
+               P("Configuratore_ZB", 2),
+               P("Configuratore_MOD", 3),
+               P("Configuratore_SLA", 4),
+               P("SystemAddress", 5),
+               P("AddressMode", 6),
+               P("MaskColor", 7),
+               P("TagString", 8),
+               From("ToolTipText", 9, "TagString"),
+               P("Etichetta", 10),
+               P("WhatsThisHelpID", 11),
+               P("PwdOpen", 12),
+               P("ServerIp", 13),
+               P("TipoIMM", 14),
+               P("Top", 15),
+               P("Left", 16),
+               P("Width", 17),
+               P("Height", 18),
+               P("InvisibleRunTime", 19),
+               Pic("PictureOn", 20),
+               Pic("PictureOff", 21),
+               Pic("PictureUnknow", 22),
+               Pic("PictureGuasto", 23),
+               Do(Op::Position, 23.5),
+               Do(Op::KeepOnSurface, 23.6),
+               P("Font", 24),
+               P("FontBold", 25),
+               P("FontItalic", 26),
+               P("FontName", 27),
+               P("FontSize", 28),
+               P("FontStrikethru", 29),
+               P("FontUnderline", 30),
+               True("Visible", kLast)}}}};
+}
+
+// A pasted central unit has no zones: the run start gives them.
+ClassBlock thermoUnitBlock()
+{
+    return {"CentraleT",
+            {True("Visible", 0),
+             P("MaskColor", 1),
+             P("TagString", 2),
+             P("PwdOpen", 3),
+             P("ServerIp", 4),
+             P("SystemAddress", 5),
+             P("AddressMode", 6),
+             P("Etichetta", 7),
+             P("InvisibleRunTime", 8),
+             Do(Op::ClearPicFile, 8.5),
+             P("PictureOff", 9),
+             P("PictureOn", 10),
+             P("PictureGuasto", 11),
+             P("PictureUnknow", 12),
+             P("TipoIMM", 13),
+             P("Top", 14),
+             P("Left", 15),
+             P("Width", 16),
+             P("Height", 17),
+             P("WhatsThisHelpID", 18)},
+            {{"CentraleTW",
+              1283,
+              {P("MaskColor", 1),
+               P("TagString", 2),
+               From("ToolTipText", 3, "TagString"),
+               P("Etichetta", 4),
+               P("WhatsThisHelpID", 5),
+               P("SystemAddress", 6),
+               P("AddressMode", 7),
+               P("PwdOpen", 8),
+               P("ServerIp", 9),
+               P("TipoIMM", 10),
+               P("Top", 11),
+               P("Left", 12),
+               P("Width", 13),
+               P("Height", 14),
+               P("InvisibleRunTime", 15),
+               Pic("PictureOn", 16),
+               Pic("PictureOff", 17),
+               Pic("PictureUnknow", 18),
+               Pic("PictureGuasto", 19),
+               Do(Op::Position, 19.5),
+               Do(Op::KeepOnSurface, 19.6),
+               True("Visible", kLast)}}}};
+}
+
 // The contact's copy is made visible first and empties the clipboard's
 // picture-bytes file before its pictures; its size comes before the placement.
 ClassBlock contactBlock()
@@ -296,6 +422,8 @@ std::vector<ClassBlock> makeBlocks()
     // The other device widgets (frame button, zone probe, thermoregulation
     // unit, sound source, amplifier, clock, light sensor) join here with one
     // block each, in that order, when their kinds exist.
+    blocks.push_back(probeBlock());
+    blocks.push_back(thermoUnitBlock());
     blocks.push_back(contactBlock());
     return blocks;
 }

@@ -200,7 +200,15 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
         ApplyEditToElement(row, MyObj, *LwProp);
         if (isAddressKey(key) || key == QLatin1String("ADDRESSMODE"))
             LoadData();
-        st.glModified = true;
+        const QPointer<QObject> shown = MyObj;
+        const bool picture =
+            AfterPictureChoice(*LwProp, key, row->Value(), row->Kind(), [this, shown] {
+                if (shown)
+                    ShowPropSelection(shown, *LwProp, this);
+            });
+        // "(bitmap)" changes nothing until a picture is chosen.
+        if (!picture || PictureChoiceOf(key, row->Kind(), row->Value()) != PictureChoice::Bitmap)
+            st.glModified = true;
     }
     m_busy = false;
 }

@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
+#include "buslink/Connector.h"
 #include "buslink/RunMode.h"
 #include "page/Installable.h"
 #include "page/SheetControl.h"
@@ -147,7 +148,15 @@ private:
 
 // -- the records ----------------------------------------------------------------
 
-AlarmRecords::AlarmRecords(frmWork* sheet) : QObject(sheet), m_sheet(sheet) {}
+AlarmRecords::AlarmRecords(frmWork* sheet)
+    : QObject(sheet), m_sheet(sheet), m_connector(std::make_unique<Connector>())
+{
+    // Heard before any widget of the sheet: a widget that forgets its
+    // identifier when its link goes down does so after its record is closed.
+    followLink(m_connector->get());
+}
+
+AlarmRecords::~AlarmRecords() = default;
 
 void AlarmRecords::attach(SheetControl* element)
 {

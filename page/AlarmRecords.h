@@ -8,8 +8,10 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class ClassZBL;
+class Connector;
 class SheetControl;
 class frmWork;
 
@@ -42,7 +44,8 @@ void setEventLog(IEventLog* log);
 // unit are single records. A record still open when a second start comes
 // is closed first, and every record still open when the widget's link goes
 // down (the bus link stops, or the widget's gateway goes offline) is
-// closed then, so that none is left open in the log.
+// closed then, so that none is left open in the log. The sheet follows the
+// bus link from its creation, before any of its widgets does.
 //
 // The arrays followed and the events they raise (normalised signatures):
 //  AttLuciW, MovimentaW, PPTSTATW, pctWsW, ElettroDLNK:
@@ -55,6 +58,7 @@ class AlarmRecords : public QObject
 
 public:
     explicit AlarmRecords(frmWork* sheet);
+    ~AlarmRecords() override;
 
     // Follows the events of an element of one of the arrays above (and the
     // link of a device widget); other elements are left alone.
@@ -97,4 +101,5 @@ private:
     frmWork* m_sheet;
     QHash<QString, OpenRecord> m_open; // by record identifier
     QSet<ClassZBL*> m_links;
+    std::unique_ptr<Connector> m_connector; // the bus link, followed from the sheet's creation
 };

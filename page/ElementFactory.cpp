@@ -14,6 +14,8 @@
 #include "widgets/sensor/Luxmetro.h"
 #include "widgets/sound/Ampli.h"
 #include "widgets/sound/Sorgente.h"
+#include "widgets/thermo/CentraleT.h"
+#include "widgets/thermo/Sonda.h"
 
 #include <QHash>
 #include <QWidget>
@@ -53,6 +55,8 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
     table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
     table.insert(QStringLiteral("luxmetrow"), createDevice<Luxmetro>);
+    table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
+    table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
     table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
     table.insert(QStringLiteral("sorgentew"), createDevice<Sorgente>);
     table.insert(QStringLiteral("ampliw"), createDevice<Ampli>);

@@ -7,11 +7,26 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "project/PictureStore.h"
+#include "skin/ApplySkin.h"
 
 #include <QBuffer>
 #include <QPixmap>
 
 namespace {
+
+const char* skinNodeOf(ElementFamily f)
+{
+    switch (f) {
+    case ElementFamily::Line:
+        return "//synoptic/line";
+    case ElementFamily::Shape:
+        return "//synoptic/shape";
+    case ElementFamily::Label:
+        return "//synoptic/label";
+    default:
+        return nullptr;
+    }
+}
 
 using ProjectProperties::MemberGetter;
 using ProjectProperties::MemberSetter;
@@ -102,7 +117,8 @@ public:
         auto* f = new frmWork; // not shown until its tree node is clicked
         f->setCaption(name);
         SetSheet(slot, f);
-        f->setWorkAreaSize(Grid::TwipsPerPixelX * st.glWorkAreaW, Grid::TwipsPerPixelY * st.glWorkAreaH);
+        f->setWorkAreaSize(Grid::TwipsPerPixelX * st.glWorkAreaW,
+                           Grid::TwipsPerPixelY * st.glWorkAreaH);
         PreloadImage(f);
         projectHost().adoptSheetWindow(f);
         return true;
@@ -117,9 +133,9 @@ public:
         out.id = slot;
         out.nome = f->Caption();
         out.background.backColor = f->pctWork->BackColor();
-        out.background.picture =
-            pictureOf(f->imgBack->DataFIELD(), *f, f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)),
-                      f->imgBack->Picture(), pictures);
+        out.background.picture = pictureOf(f->imgBack->DataFIELD(), *f,
+                                           f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)),
+                                           f->imgBack->Picture(), pictures);
         // The registry's last record is the element at the back: it goes first.
         for (int pos = f->glCTRLS.Count(); pos >= 1; --pos) {
             const Controllo* rec = f->glCTRLS.Item(pos);
@@ -170,6 +186,11 @@ public:
                 continue;
             }
             RegisterCtrl(c, true, f);
+            // A drawn element takes its skin node as a drawn one does; what
+            // the project stored then overrides it.
+            if (const char* node = skinNodeOf(c->family()))
+                ApplySkin(QLatin1String(node), f, nullptr,
+                          c->isLine() ? static_cast<QObject*>(c) : c->widget());
             if (c->isLine())
                 f->lcLayerLines.setLayer(e.index, e.layer);
             else
@@ -179,9 +200,8 @@ public:
                 QVariant file;
                 c->getMember(QStringLiteral("DataFIELD"), file);
                 placePicture(*f, f->glCTRLS.Item(Controlli::keyOf(c->Name(), c->Index())),
-                             file.toString(), [c](const QPixmap& p) {
-                                 c->setMember(QStringLiteral("Picture"), p);
-                             });
+                             file.toString(),
+                             [c](const QPixmap& p) { c->setMember(QStringLiteral("Picture"), p); });
             }
             f->BringToFront(c);
         }
@@ -241,8 +261,8 @@ void PreloadImage(frmWork* F)
     if (!F)
         return;
     static const std::pair<const char*, const char*> pictures[] = {
-        {"AttLuciW", "PictureOn"},     {"AttLuciW", "PictureOff"},    {"AttLuciW", "PictureGuasto"},
-        {"MovimentaW", "PictureGiu"},  {"MovimentaW", "PictureSu"},   {"MovimentaW", "PictureGuasto"},
+        {"AttLuciW", "PictureOn"},     {"AttLuciW", "PictureOff"},  {"AttLuciW", "PictureGuasto"},
+        {"MovimentaW", "PictureGiu"},  {"MovimentaW", "PictureSu"}, {"MovimentaW", "PictureGuasto"},
         {"MovimentaW", "PictureStop"},
     };
     for (auto [array, member] : pictures)

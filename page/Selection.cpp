@@ -45,15 +45,16 @@ SheetSelection::SheetSelection(frmWork* sheet)
     sheet->cmdHole->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
         SelectionHandle* h = m_marks->shpSel(i);
-        connect(h, &SelectionHandle::MouseDown, this, [this](int i, int b, int s, float x, float y) {
-            shpSel_MouseDown(i, b, s, x, y);
-            // The drag goes on on the work area, which keeps the mouse
-            // while the handles are hidden.
-            if (m_dragHandle < 0 && m_sheet->pctWork->isVisible()) {
-                m_dragHandle = i;
-                m_sheet->pctWork->grabMouse();
-            }
-        });
+        connect(h, &SelectionHandle::MouseDown, this,
+                [this](int i, int b, int s, float x, float y) {
+                    shpSel_MouseDown(i, b, s, x, y);
+                    // The drag goes on on the work area, which keeps the mouse
+                    // while the handles are hidden.
+                    if (m_dragHandle < 0 && m_sheet->pctWork->isVisible()) {
+                        m_dragHandle = i;
+                        m_sheet->pctWork->grabMouse();
+                    }
+                });
         connect(h, &SelectionHandle::MouseMove, this, &SheetSelection::shpSel_MouseMove);
         connect(h, &SelectionHandle::MouseUp, this, [this](int i, int b, int s, float x, float y) {
             shpSel_MouseUp(i, b, s, x, y);
@@ -64,7 +65,10 @@ SheetSelection::SheetSelection(frmWork* sheet)
 
 SheetSelection::~SheetSelection() = default;
 
-void SheetSelection::attach(SheetControl* element) { AttachDesignForwarding(m_sheet, element); }
+void SheetSelection::attach(SheetControl* element)
+{
+    AttachDesignForwarding(m_sheet, element);
+}
 
 void SheetSelection::endHandleDrag()
 {
@@ -124,6 +128,16 @@ void SheetSelection::ClearMarks()
     m_marks->UnloadMarkers();
 }
 
+void frmWork::HideMarks()
+{
+    SelectionMarks& m = m_selection->marks();
+    m.HideHandles();
+    m.ShowSelectFrame(false);
+    m.ShowLineSelect(false);
+    m.UnloadMarkers();
+    m.ShowGuides(false);
+}
+
 void SheetSelection::ClearOtherMarks(const SheetControl* keep)
 {
     for (SheetControl* c : m_sheet->Controls()) {
@@ -165,8 +179,10 @@ void SheetSelection::ShowProps(SheetControl* element) const
 void SheetSelection::ShowReadout(double xTwips, double yTwips) const
 {
     IPageHost& host = pageHost();
-    host.setToolCaption(kReadoutBand, QStringLiteral("x"), QStringLiteral("X=") + readoutNumber(xTwips / Px));
-    host.setToolCaption(kReadoutBand, QStringLiteral("y"), QStringLiteral("Y=") + readoutNumber(yTwips / Py));
+    host.setToolCaption(kReadoutBand, QStringLiteral("x"),
+                        QStringLiteral("X=") + readoutNumber(xTwips / Px));
+    host.setToolCaption(kReadoutBand, QStringLiteral("y"),
+                        QStringLiteral("Y=") + readoutNumber(yTwips / Py));
     host.RedrawBand(kReadoutBand);
 }
 
@@ -189,7 +205,10 @@ void SheetSelection::handToSheetUp(int Button, int Shift, float X, float Y) cons
 
 namespace {
 
-int within(int v, int low, int high) { return std::max(low, std::min(v, high)); }
+int within(int v, int low, int high)
+{
+    return std::max(low, std::min(v, high));
+}
 
 } // namespace
 
@@ -303,7 +322,8 @@ void frmWork::SelectCtrlMulti(SheetControl* CtrlIn, bool Action)
     if (auto* line = qobject_cast<LineControl*>(CtrlIn))
         m.LoadMultiLine(tag, line->X1(), line->Y1(), line->X2(), line->Y2());
     else if (auto* w = qobject_cast<WidgetControl*>(CtrlIn))
-        m.LoadMultiFrame(tag, QRect(w->Left() - Px, w->Top() - Py, w->Width() + 2 * Px, w->Height() + 2 * Py));
+        m.LoadMultiFrame(
+            tag, QRect(w->Left() - Px, w->Top() - Py, w->Width() + 2 * Px, w->Height() + 2 * Py));
     glCTRLSelect.append(CtrlIn);
 }
 
@@ -366,7 +386,8 @@ bool frmWork::IsLineSelect(float X, float Y, int& LineIndex) const
         // A line of a hidden layer cannot be seen and takes no press.
         if (!line || index <= 0 || !line->Visible())
             continue;
-        if (Grid::LineHit(line->X1(), line->Y1(), line->X2(), line->Y2(), xs, ys, gl().glGridStep)) {
+        if (Grid::LineHit(line->X1(), line->Y1(), line->X2(), line->Y2(), xs, ys,
+                          gl().glGridStep)) {
             LineIndex = index;
             return true;
         }

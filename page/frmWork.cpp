@@ -80,7 +80,8 @@ void frmWork::createSheet()
 
     pctWork->setLeft(0);
     pctWork->setTop(0);
-    setWorkAreaSize(Grid::TwipsPerPixelX * gl().glDefaultAreaW, Grid::TwipsPerPixelY * gl().glDefaultAreaH);
+    setWorkAreaSize(Grid::TwipsPerPixelX * gl().glDefaultAreaW,
+                    Grid::TwipsPerPixelY * gl().glDefaultAreaH);
 
     host.cmbItemClear();
     host.cmbItemTextClear();
@@ -129,7 +130,10 @@ const ControlArray* frmWork::array(const QString& name) const
     return const_cast<frmWork*>(this)->array(name);
 }
 
-ControlArray& frmWork::array(const ElementKind& kind) { return m_arrays[size_t(&kind - elementKinds().data())]; }
+ControlArray& frmWork::array(const ElementKind& kind)
+{
+    return m_arrays[size_t(&kind - elementKinds().data())];
+}
 
 ElementTemplate* frmWork::Template(const QString& name)
 {
@@ -185,7 +189,8 @@ WidgetControl* frmWork::LoadWidget(const QString& name, int index, QWidget* widg
     auto* w = new WidgetControl(this, *a->kind, index, widget);
     const QSize size = a->tmpl.size.isValid() && !a->tmpl.size.isEmpty()
                            ? a->tmpl.size
-                           : QSize(widget->width() * Grid::TwipsPerPixelX, widget->height() * Grid::TwipsPerPixelY);
+                           : QSize(widget->width() * Grid::TwipsPerPixelX,
+                                   widget->height() * Grid::TwipsPerPixelY);
     w->setGeometry(QRect(QPoint(0, 0), size));
     w->setVisible(false);
     a->items[index] = w;
@@ -307,9 +312,9 @@ void frmWork::Form_Resize()
     m_layingOut = true;
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int bar = extent * Grid::TwipsPerPixelX;
-    const ScrollLayout l = LayoutScrollBars(width() * Grid::TwipsPerPixelX, height() * Grid::TwipsPerPixelY,
-                                            pctWork->Width(), pctWork->Height(), bar,
-                                            extent * Grid::TwipsPerPixelY, stateOf(HScroll), stateOf(VScroll));
+    const ScrollLayout l = LayoutScrollBars(
+        width() * Grid::TwipsPerPixelX, height() * Grid::TwipsPerPixelY, pctWork->Width(),
+        pctWork->Height(), bar, extent * Grid::TwipsPerPixelY, stateOf(HScroll), stateOf(VScroll));
     applyBar(HScroll, l.h, l.hBar);
     applyBar(VScroll, l.v, l.vBar);
     cmdHole->setGeometry(Twips::toPixels(l.hole));
@@ -374,7 +379,10 @@ void frmWork::pctWork_MouseUp(int Button, int Shift, float X, float Y)
     drawing->pctWork_MouseUp(Button, Shift, X, Y);
 }
 
-void frmWork::CaptureColor() { drawing->CaptureColor(); }
+void frmWork::CaptureColor()
+{
+    drawing->CaptureColor();
+}
 
 // -- the press on the work area ----------------------------------------------------------
 
@@ -428,7 +436,10 @@ void frmWork::pressTail(int Shift, bool lineHit, float sx, float sy)
 
 namespace {
 
-bool sameElement(const QObject* a, const SheetControl* b) { return a && a == b; }
+bool sameElement(const QObject* a, const SheetControl* b)
+{
+    return a && a == b;
+}
 
 } // namespace
 
@@ -648,8 +659,16 @@ void RefreshLayers()
         return;
     IPageHost& host = pageHost();
     host.ab_ToolClick(kDesignBand, kPointerTool);
-    if (frmWork* active = host.ActiveForm())
+    if (frmWork* active = host.ActiveForm()) {
         active->pctWork_MouseDown(1, 0, 0, 0);
+        // No button of the user is held: the press leaves no band or drag
+        // running for the pointer's moves and the next release.
+        AppState& st = gl();
+        st.glRubberBand = false;
+        st.glMovingLine = nullptr;
+        st.glMoveInProgress = false;
+        active->pctWork->setSelectFrame(active->pctWork->selectFrame(), false);
+    }
 }
 
 void ResizePrj(int OldW, int NewW, int OldH, int NewH)

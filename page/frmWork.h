@@ -60,11 +60,11 @@ public:
     int sheetNumber() const { return m_tag.toInt(); }
 
     // -- public state that other parts of the program read and write --
-    Controlli glCTRLS;                       // element registry, stacking order
-    QString glDummyFile;                     // the side file of the registry's pictures
+    Controlli glCTRLS;                          // element registry, stacking order
+    QString glDummyFile;                        // the side file of the registry's pictures
     QList<QPointer<SheetControl>> glCTRLSelect; // the multi-selection
     bool glMultiSElectInProcess = false;
-    LayerLines lcLayerLines;                 // layer of each drawn line, by its index
+    LayerLines lcLayerLines; // layer of each drawn line, by its index
 
     // Gesture state between a press, its moves and its release.
     bool lcInsertPending = false;
@@ -133,7 +133,8 @@ public:
 
     // The skin's call-back: sets a property of one of the sheet's objects
     // (its work area, a drawn element, a font) by name and type code.
-    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp) override;
+    bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp,
+                 const QVariant& ValuePrp) override;
 
     // -- selection, moving and resizing (Selection.cpp, MoveElements.cpp,
     // ResizeHandles.cpp, RubberBandSelect.cpp) --
@@ -153,6 +154,10 @@ public:
     // Rebuilds the multi-selection and its markers from the elements' marks
     // and selects the current element again.
     void DeselectAll();
+    // Takes every mark off the work area: the handles, the frame, the line
+    // highlight, the markers of the multi-selection and the two guides.
+    // The elements' own selection marks (their tags) are the caller's.
+    void HideMarks();
     // Takes every shown element lying wholly inside the band into the selection.
     void SelectControlsMulti(const QRect& Cin);
     // The end of a rubber band: the elements inside it become the selection.

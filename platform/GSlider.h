@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OleColor.h"
+#include "platform/OwnState.h"
 #include "platform/Twips.h"
 
 #include <QSlider>
@@ -23,7 +24,7 @@ class GSlider : public QSlider
     Q_PROPERTY(int ScaleMax READ scaleMax WRITE setScaleMax)
     Q_PROPERTY(int Orientation READ orientationCode WRITE setOrientationCode)
     Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
     Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
@@ -53,6 +54,8 @@ public:
     quint32 backColor() const { return m_back; }
     void setBackColor(quint32 v);
     bool isShown() const { return !isHidden(); }
+    // Its own setting, whatever its parents are.
+    bool ownEnabled() const { return OwnState::enabled(this); }
     QString tag() const { return m_tag; }
     void setTag(const QString& v) { m_tag = v; }
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +63,66 @@ QString numberText(const QVariant& v)
         return QString::number(v.toDouble(), 'g', 12);
     return v.toString();
 }
+
+// Whether a value given to a row leaves the row as it is: numbers compare as
+// numbers, texts as texts (so "007" and "7" differ), fonts by their
+// description.
+bool sameRowValue(int kind, const QVariant& a, const QVariant& b)
+{
+    switch (kind) {
+    case ItemKindText:
+        return a.toString() == b.toString() && a.isValid() == b.isValid();
+    case ItemKindColour:
+        return a.isValid() == b.isValid() && a.toUInt() == b.toUInt();
+    case ItemKindFont:
+        if (a.canConvert<QFont>() && b.canConvert<QFont>())
+            return a.value<QFont>() == b.value<QFont>();
+        return a.toString() == b.toString();
+    default:
+        return a.isValid() == b.isValid() && sameValue(a, b);
+    }
+}
+
+// The number editor of a row: it shows the row's value as it stands, even
+// outside the row's limits (a value stored before, or read from a file),
+// while whatever the user types or steps to lies within the limits.
+class NumberEditor : public QSpinBox
+{
+public:
+    NumberEditor(QWidget* parent, int minimum, int maximum)
+        : QSpinBox(parent), m_min(minimum), m_max(maximum)
+    {
+        setRange(m_min, m_max);
+    }
+    void showValue(int v)
+    {
+        m_shown = v;
+        setRange(std::min(m_min, v), std::max(m_max, v));
+        setValue(v);
+    }
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (state != QValidator::Acceptable)
+            return state;
+        const int v = valueFromText(text);
+        return (v >= m_min && v <= m_max) || v == m_shown ? QValidator::Acceptable
+                                                          : QValidator::Intermediate;
+    }
+    void stepBy(int steps) override
+    {
+        const qint64 next = qint64(value()) + qint64(steps) * singleStep();
+        setValue(int(std::clamp<qint64>(next, m_min, m_max)));
+    }
+
+private:
+    int m_min, m_max;
+    int m_shown = 0;
+};
+
+// What an editor showed when it opened: closing it with that same value
+// writes nothing.
+const char* const kShownProperty = "custovarShown";
 
 QString colourText(quint32 c)
 {
@@ -238,11 +299,10 @@ public:
             return nullptr;
         switch (row->Kind()) {
         case ItemKindNumber: {
-            auto* spin = new QSpinBox(parent);
-            if (row->Minimum() == 0 && row->Maximum() == 0)
-                spin->setRange(INT_MIN, INT_MAX);
-            else
-                spin->setRange(row->Minimum(), std::max(row->Minimum(), row->Maximum()));
+            const bool unbounded = row->Minimum() == 0 && row->Maximum() == 0;
+            auto* spin =
+                new NumberEditor(parent, unbounded ? INT_MIN : row->Minimum(),
+                                 unbounded ? INT_MAX : std::max(row->Minimum(), row->Maximum()));
             spin->setSingleStep(row->Increment() > 0 ? row->Increment() : 1);
             return spin;
         }
@@ -291,13 +351,21 @@ public:
         PropertyItem* row = rowAt(index);
         if (!row)
             return;
-        if (auto* spin = qobject_cast<QSpinBox*>(editor))
-            spin->setValue(int(row->Value().toDouble()));
-        else if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setText(row->Value().toString());
-        else if (auto* combo = editorCombo(editor)) {
+        if (auto* spin = dynamic_cast<NumberEditor*>(editor)) {
+            spin->showValue(int(std::lround(row->Value().toDouble())));
+            editor->setProperty(kShownProperty, spin->value());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            // A longer text than the row allows is shown whole: the user may
+            // shorten it, never lengthen it.
+            const QString text = row->Value().toString();
+            if (edit->maxLength() < text.size())
+                edit->setMaxLength(int(text.size()));
+            edit->setText(text);
+            editor->setProperty(kShownProperty, edit->text());
+        } else if (auto* combo = editorCombo(editor)) {
             const PropertyValueList::Entry* e = row->ValueList().MatchingEntry(row->Value());
             combo->setCurrentIndex(e ? int(e - row->ValueList().entries().data()) : -1);
+            editor->setProperty(kShownProperty, combo->currentIndex());
         }
     }
 
@@ -306,24 +374,28 @@ public:
         PropertyItem* row = rowAt(index);
         if (!row)
             return;
-        QVariant value;
+        // An editor opened and left as it was writes nothing.
+        QVariant value, shown;
         QString text;
-        if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        if (auto* spin = dynamic_cast<NumberEditor*>(editor)) {
             value = spin->value();
+            shown = value;
             text = spin->text();
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             value = edit->text();
+            shown = value;
             text = edit->text();
         } else if (auto* combo = editorCombo(editor)) {
             const int k = combo->currentIndex();
             if (k < 0 || k >= row->ValueList().count())
                 return;
+            shown = k;
             value = row->ValueList().entries().at(k).value;
             text = combo->currentText();
         } else {
             return;
         }
-        if (sameValue(value, row->Value()) && value.typeId() == row->Value().typeId())
+        if (shown == editor->property(kShownProperty))
             return;
         bool accept = true;
         emit m_list->ItemValidate(row, text, value, &accept);
@@ -497,6 +569,8 @@ bool PropertyList::isEditing() const
 bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)
 {
     if (!row || row->IsCategory() || row->ReadOnly() || !row->Shown() || !m_rows.contains(row))
+        return false;
+    if (sameRowValue(row->Kind(), row->Value(), value))
         return false;
     row->setValue(value);
     emit ItemValueChanged(row);

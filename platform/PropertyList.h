@@ -175,7 +175,8 @@ public:
     PropertyValueList& GridValueList() { return m_gridValues; }
 
     // A value given by the user: the row takes it and ItemValueChanged is
-    // raised. Refused (false) on category, read-only and withdrawn rows.
+    // raised. Refused (false) on category, read-only and withdrawn rows, and
+    // nothing happens (false) when the value is the row's own already.
     bool commitValue(PropertyItem* row, const QVariant& value);
     // The "..." button of a row.
     void pressButton(PropertyItem* row);

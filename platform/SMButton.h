@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OleColor.h"
+#include "platform/OwnState.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ class SMButton : public QAbstractButton
     Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon)
     Q_PROPERTY(bool Pressed READ isPressed WRITE setPressed)
     Q_PROPERTY(bool Latched READ isLatched WRITE setLatched)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
     Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
@@ -149,6 +150,8 @@ public:
     bool isLatched() const { return m_latched; }
     void setLatched(bool v);
     bool isShown() const { return !isHidden(); }
+    // Its own setting, whatever its parents are.
+    bool ownEnabled() const { return OwnState::enabled(this); }
     QString tag() const { return m_tag; }
     void setTag(const QString& v) { m_tag = v; }
 

@@ -259,6 +259,12 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
         for (const QString& member : k->members)
             if (const ProjectProperty* p = byName.value(member.toLower()))
                 setOne(*p);
+        // The size once more after the size kind: a freely sized widget
+        // takes its stored size only once its kind allows it (set before,
+        // the widget's square of the default kind would stay).
+        for (const char* size : {"width", "height"})
+            if (const ProjectProperty* p = byName.value(QLatin1String(size)))
+                set(memberFor(p->name), p->value);
         for (const ProjectProperty& p : element.properties)
             if (!k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
                 refused << p.name; // not a member the project keeps for this kind

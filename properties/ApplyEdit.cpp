@@ -6,10 +6,13 @@
 #include "page/DrawnElements.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
+#include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
+#include "properties/ShowSelection.h"
 #include "properties/frmProp.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -64,6 +67,12 @@ public:
     void firstPass();
     void secondPass(QObject* e);
     void finalSteps(PropertyList& grid);
+    // The picture row's own choice the user made, if the row is one.
+    PictureChoice pictureChoice() const
+    {
+        return m_row ? PictureChoiceOf(m_key, m_row->Kind(), m_committed)
+                     : PictureChoice::NotAChoice;
+    }
 
 private:
     QVariant v() const { return m_row ? m_row->Value() : QVariant(); }
@@ -104,6 +113,13 @@ private:
     {
         if (PropertyItem* r = m_grid ? m_grid->FindItem(QLatin1String(key)) : nullptr)
             r->setValue(value);
+    }
+    // "(None)" removes the element's own picture of the row; "(bitmap)" is
+    // the chooser's, opened by the window once the edit is over.
+    void applyPictureChoice(QObject* e) const
+    {
+        if (pictureChoice() == PictureChoice::None)
+            SetPropBitmap(e, QString(), m_key);
     }
     void setLayer(QObject* e) const;
     void keepWithinSheet(QObject* e) const;
@@ -182,7 +198,9 @@ void Edit::firstPass()
         return;
     const QString cls = ElementClass(e);
     const QString& k = m_key;
-    if (isLineEnd(k) || isPlacement(k)) {
+    if (pictureChoice() != PictureChoice::NotAChoice) {
+        applyPictureChoice(e);
+    } else if (isLineEnd(k) || isPlacement(k)) {
         if (acceptable(v()))
             writeTwips(e, v());
         readPixels(e);
@@ -262,7 +280,9 @@ void Edit::secondPass(QObject* e)
         return;
     const QString shownCls = ElementClass(m_shown);
     const QString& k = m_key;
-    if (isLineEnd(k) || isPlacement(k)) {
+    if (pictureChoice() != PictureChoice::NotAChoice) {
+        applyPictureChoice(e);
+    } else if (isLineEnd(k) || isPlacement(k)) {
         // Only a committed value that passed the test reaches the selection
         // (the row may hold the shown element's value read back by now), and
         // the row keeps showing the element shown.
@@ -334,6 +354,23 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid)
     edit.finalSteps(grid);
 }
 
+bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,
+                        const std::function<void()>& refill)
+{
+    const PictureChoice choice = PictureChoiceOf(key, kind, value);
+    if (choice == PictureChoice::NotAChoice)
+        return false;
+    // Once the editor is closed: the row shows the element's picture again,
+    // and "(bitmap)" goes on as the "..." button.
+    QTimer::singleShot(0, &grid, [grid = QPointer<PropertyList>(&grid), key, choice, refill] {
+        if (refill)
+            refill();
+        if (grid && choice == PictureChoice::Bitmap)
+            grid->pressButton(grid->FindItem(key));
+    });
+    return true;
+}
+
 void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
 {
     if (m_busy || gl().glPropFilling || !row)
@@ -350,7 +387,11 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
                 edit.secondPass(e);
     }
     edit.finalSteps(*LwProp);
-    // An edited project asks to be saved before it is closed.
-    gl().glModified = true;
+    // An edited project asks to be saved before it is closed; "(bitmap)"
+    // changes nothing until a picture is chosen.
+    if (edit.pictureChoice() != PictureChoice::Bitmap)
+        gl().glModified = true;
+    AfterPictureChoice(*LwProp, row->Key(), row->Value(), row->Kind(),
+                       [this] { ShowPropSelection(gl().glCurrentCtrl.data(), *LwProp, nullptr); });
     m_busy = false;
 }

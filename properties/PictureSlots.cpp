@@ -148,6 +148,28 @@ bool setOwnPicture(const QString& FileName,
     return true;
 }
 
+// What a store can change on an element: the picture the row names (its
+// file) and the size the sheet keeps it within.
+QString storedState(const QObject* element, const QString& key)
+{
+    const QString name = ElementName(element).toUpper();
+    QVariant v;
+    QString picture;
+    if (name == QLatin1String("PCTWORK")) {
+        const BackgroundPicture* back = backgroundOf(element);
+        picture = back ? back->DataFIELD() : QString();
+    } else if (const SlotRow* row = widgetRowOf(name)) {
+        const QString member = memberOf(*row, key.toUpper());
+        picture = !member.isEmpty() && ReadProp(element, member, v) ? v.toString() : QString();
+    } else {
+        picture = ReadProp(element, QStringLiteral("DataFIELD"), v) ? v.toString() : QString();
+    }
+    const QString width = ReadProp(element, QStringLiteral("Width"), v) ? v.toString() : QString();
+    const QString height =
+        ReadProp(element, QStringLiteral("Height"), v) ? v.toString() : QString();
+    return picture + QLatin1Char('|') + width + QLatin1Char('|') + height;
+}
+
 } // namespace
 
 bool IsPictureRowKey(const QString& key)
@@ -160,6 +182,19 @@ bool IsPictureRowKey(const QString& key)
         QStringLiteral("PICTUREGIU"),    QStringLiteral("PICTURESTOP"),
         QStringLiteral("PICTUREUNKNOW"), QStringLiteral("PICTUREACTSTOP")};
     return keys.contains(key);
+}
+
+PictureChoice PictureChoiceOf(const QString& key, int kind, const QVariant& value)
+{
+    if (kind != ItemKindPicture || !IsPictureRowKey(key.toUpper()))
+        return PictureChoice::NotAChoice;
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+        return PictureChoice::NotAChoice;
+    return v == 0   ? PictureChoice::None
+           : v == 1 ? PictureChoice::Bitmap
+                    : PictureChoice::NotAChoice;
 }
 
 QString GetPictureFile(const QObject* element, const QString& key)
@@ -229,9 +264,12 @@ bool PictureButtonClick(QObject* shown, const QString& key,
 
     const bool chosen = chooser.lcOK;
     if (chosen) {
+        bool changed = false;
         auto store = [&](QObject* element) {
+            const QString before = storedState(element, key);
             SetPropBitmap(element, chooser.FileSel, key);
             ClampToWorkArea(element);
+            changed = changed || storedState(element, key) != before;
         };
         if (guard)
             store(guard.data());
@@ -240,6 +278,8 @@ bool PictureButtonClick(QObject* shown, const QString& key,
         for (const QPointer<SheetControl>& e : members)
             if (e)
                 store(e.data());
+        if (changed)
+            st.glModified = true;
     }
     st.glLastPictureFolder = chooser.Dir1->Path();
     return chosen;

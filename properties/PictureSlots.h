@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QObject;
 class SheetControl;
@@ -15,6 +16,17 @@ class SheetControl;
 // True for the keys of the rows whose "..." button opens the picture chooser
 // (exact, upper case).
 bool IsPictureRowKey(const QString& key);
+
+// A picture row's own choices: "(None)" (0) removes the element's picture of
+// that row; "(bitmap)" (1) asks for a picture as the "..." button does. The
+// value is never written into the picture member itself.
+enum class PictureChoice
+{
+    NotAChoice, // not a picture row, or a value that is neither choice
+    None,
+    Bitmap,
+};
+PictureChoice PictureChoiceOf(const QString& key, int kind, const QVariant& value);
 
 // The file behind a picture row: the element's own file, or for a widget
 // state without one the skin's default picture; the empty text when there

@@ -10,6 +10,7 @@
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
 #include "properties/SoundSheets.h"
+#include "properties/ThermoSheets.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
 
@@ -53,16 +54,27 @@ bool GroupButtonClick(const QString& rowValue, QObject* shown,
     if (!dialog.lcOK)
         return false;
     bool shownSelected = false;
+    bool changed = false;
+    auto write = [&](QObject* element) {
+        const QString key = QStringLiteral("Gruppi");
+        QVariant before;
+        const bool had = ReadProp(element, key, before);
+        if (WriteProp(element, key, dialog.lcGRUPPI) &&
+            (!had || before.toString() != dialog.lcGRUPPI))
+            changed = true;
+    };
     for (const QPointer<SheetControl>& e : selection) {
         if (!e)
             continue;
         shownSelected = shownSelected || e.data() == guard.data();
-        WriteProp(e.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
+        write(e.data());
     }
     // An element chosen in the object list is shown without being selected:
     // the groups confirmed for it are not lost.
     if (!shownSelected && guard)
-        WriteProp(guard.data(), QStringLiteral("Gruppi"), dialog.lcGRUPPI);
+        write(guard.data());
+    if (changed)
+        gl().glModified = true;
     return true;
 }
 
@@ -97,6 +109,7 @@ void ConnectSheetEditors(frmProp& window)
     InstallSoundSheets();
     InstallOwnSheets();
     InstallDeviceSheets();
+    InstallThermoSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {
                          PropertyList& grid = *window.LwProp;

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class SheetControl;
@@ -24,6 +25,11 @@ PropGridHost* GridHostOf(const PropertyList& grid);
 // property window applies it to the element it shows (read back into the
 // row, dependent rows of the grid updated).
 void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid);
+// After a picture row's own choice was applied (true; false for any other
+// row): once the editor has closed, refill shows the element again and
+// "(bitmap)" presses the row's "..." button.
+bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,
+                        const std::function<void()>& refill);
 // Loads a grid's layout file of the data folder and the captions of its
 // colour chooser.
 void LoadGridTexts(PropertyList& grid);

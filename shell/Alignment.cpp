@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "page/Grid.h"
+#include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -16,10 +17,22 @@ namespace Alignment {
 
 namespace {
 
-int nearest(double v) { return Grid::roundHalfEven(v); }
-int half(double v) { return nearest(v) / 2; }
-double snapX(double v, const Cell& c) { return Grid::Snap(v, c.tx, c.U); }
-double snapY(double v, const Cell& c) { return Grid::Snap(v, c.ty, c.U); }
+int nearest(double v)
+{
+    return Grid::roundHalfEven(v);
+}
+int half(double v)
+{
+    return nearest(v) / 2;
+}
+double snapX(double v, const Cell& c)
+{
+    return Grid::Snap(v, c.tx, c.U);
+}
+double snapY(double v, const Cell& c)
+{
+    return Grid::Snap(v, c.ty, c.U);
+}
 
 // An element's start on the grid so that its middle comes to about E / 2.
 double place(double E, double size, int twipsPerPixel, int U)
@@ -70,8 +83,14 @@ struct Ends
     double* low;
     double* high;
 };
-Ends endsY(Geometry& g) { return g.y1 > g.y2 ? Ends{&g.y2, &g.y1} : Ends{&g.y1, &g.y2}; }
-Ends endsX(Geometry& g) { return g.x1 > g.x2 ? Ends{&g.x2, &g.x1} : Ends{&g.x1, &g.x2}; }
+Ends endsY(Geometry& g)
+{
+    return g.y1 > g.y2 ? Ends{&g.y2, &g.y1} : Ends{&g.y1, &g.y2};
+}
+Ends endsX(Geometry& g)
+{
+    return g.x1 > g.x2 ? Ends{&g.x2, &g.x1} : Ends{&g.x1, &g.x2};
+}
 
 void widthRule(Geometry& g, double w, const Cell& c)
 {
@@ -101,24 +120,50 @@ Geometry read(const SheetControl& c)
     return Geometry::rect(r.x(), r.y(), r.width(), r.height());
 }
 
+// The element's place and size as the sheet keeps them.
+QRect placeOf(const SheetControl& c)
+{
+    if (auto* line = qobject_cast<const LineControl*>(&c))
+        return QRect(QPoint(line->X1(), line->Y1()), QPoint(line->X2(), line->Y2()));
+    return c.boundsTwips();
+}
+
+void writeValues(SheetControl& c, const Geometry& before, const Geometry& g);
+
 // Writes back what changed, so that an element keeps the twips it was given
-// for every value the mode left alone.
-void write(SheetControl& c, const Geometry& before, const Geometry& g)
+// for every value the mode left alone; true when the element moved or took
+// another size.
+bool write(SheetControl& c, const Geometry& before, const Geometry& g)
+{
+    const QRect was = placeOf(c);
+    writeValues(c, before, g);
+    return placeOf(c) != was;
+}
+
+void writeValues(SheetControl& c, const Geometry& before, const Geometry& g)
 {
     if (auto* line = qobject_cast<LineControl*>(&c)) {
-        if (g.x1 != before.x1) line->setX1(nearest(g.x1));
-        if (g.y1 != before.y1) line->setY1(nearest(g.y1));
-        if (g.x2 != before.x2) line->setX2(nearest(g.x2));
-        if (g.y2 != before.y2) line->setY2(nearest(g.y2));
+        if (g.x1 != before.x1)
+            line->setX1(nearest(g.x1));
+        if (g.y1 != before.y1)
+            line->setY1(nearest(g.y1));
+        if (g.x2 != before.x2)
+            line->setX2(nearest(g.x2));
+        if (g.y2 != before.y2)
+            line->setY2(nearest(g.y2));
         return;
     }
     auto* w = qobject_cast<WidgetControl*>(&c);
     if (!w)
         return;
-    if (g.left != before.left) w->setLeft(nearest(g.left));
-    if (g.top != before.top) w->setTop(nearest(g.top));
-    if (g.height != before.height) w->setHeight(nearest(g.height));
-    if (g.width != before.width) w->setWidth(nearest(g.width));
+    if (g.left != before.left)
+        w->setLeft(nearest(g.left));
+    if (g.top != before.top)
+        w->setTop(nearest(g.top));
+    if (g.height != before.height)
+        w->setHeight(nearest(g.height));
+    if (g.width != before.width)
+        w->setWidth(nearest(g.width));
 }
 
 // The selection marks: "ALIGN" on a rectangular element (exactly), any
@@ -174,10 +219,12 @@ Reference referenceOf(Mode m, const Geometry& g, const Cell& c)
         r.value = g.line ? std::max(g.x1, g.x2) : g.left + g.width;
         break;
     case Mode::AllVerticale:
-        r.value = g.line ? snapY(std::fabs((g.y1 + g.y2) / 2), c) : snapY(g.top + half(g.height), c);
+        r.value =
+            g.line ? snapY(std::fabs((g.y1 + g.y2) / 2), c) : snapY(g.top + half(g.height), c);
         break;
     case Mode::AllOrizz:
-        r.value = g.line ? snapX(std::fabs((g.x1 + g.x2) / 2), c) : snapX(g.left + half(g.width), c);
+        r.value =
+            g.line ? snapX(std::fabs((g.x1 + g.x2) / 2), c) : snapX(g.left + half(g.width), c);
         break;
     default:
         break;
@@ -282,24 +329,27 @@ Geometry centred(Mode m, double E, Geometry g, const Cell& c)
     return g;
 }
 
-void AlignSelection(frmWork* sheet, SheetControl* current, const QString& group, const QString& mode)
+void AlignSelection(frmWork* sheet, SheetControl* current, const QString& group,
+                    const QString& mode)
 {
     if (!sheet || !current || current->Parent() != sheet)
         return;
     const Mode m = modeOf(group, mode);
     const Cell cell = programCell();
+    bool changed = false;
     if (m == Mode::CentraVert || m == Mode::CentraOrizz) {
         // The first window-full of the sheet: the bars' places, whatever is scrolled.
         const double E = m == Mode::CentraVert ? double(sheet->HScroll->y()) * cell.ty
-                                                : double(sheet->VScroll->x()) * cell.tx;
+                                               : double(sheet->VScroll->x()) * cell.tx;
         const Geometry before = read(*current);
-        write(*current, before, centred(m, E, before, cell));
+        changed = write(*current, before, centred(m, E, before, cell));
         sheet->SelectCtrl(current);
+        pageHost().ShowPropSelection(current);
         for (SheetControl* c : sheet->Controls()) {
             if (!marked(*c))
                 continue;
             const Geometry g = read(*c);
-            write(*c, g, centred(m, E, g, cell));
+            changed = write(*c, g, centred(m, E, g, cell)) || changed;
             restoreLineColour(*c);
         }
     } else if (m != Mode::None) {
@@ -308,10 +358,12 @@ void AlignSelection(frmWork* sheet, SheetControl* current, const QString& group,
             if (!marked(*c))
                 continue;
             const Geometry g = read(*c);
-            write(*c, g, applied(m, ref, g, cell));
+            changed = write(*c, g, applied(m, ref, g, cell)) || changed;
             restoreLineColour(*c);
         }
     }
+    if (changed)
+        gl().glModified = true;
     RefreshSelection();
 }
 

@@ -28,6 +28,7 @@
 #include "shell/ClipboardPart.h"
 #include "shell/CloseGate.h"
 #include "shell/ConsolesPart.h"
+#include "shell/ImportPart.h"
 #include "shell/InsertTools.h"
 #include "shell/MainLayout.h"
 #include "shell/NavigatorPart.h"
@@ -86,7 +87,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_properties = std::make_unique<PropertyPart>();
     m_validation = std::make_unique<ValidationPart>(*this);
     m_consoles = std::make_unique<ConsolesPart>(*this);
-    m_import = std::make_unique<ShellPlantImport>();
+    m_import = std::make_unique<ImportPart>(*this);
     m_dialogs = std::make_unique<ShellOwnDialogs>();
 
     ab = new BandModel(this);
@@ -134,6 +135,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
     m_runHost->alarms().setAlarmIcon(pctDummy->imgAllarm);
+    // Linked labels, rectangles and pictures show it in run mode.
+    m_runHost->gatewayCollection().setLinkIcon(
+        QVariant::fromValue(InsertTools::imageListPicture(QStringLiteral("select"))));
     m_pageHost = std::make_unique<ShellPageHost>(*this);
     setPageHost(m_pageHost.get());
 }
@@ -236,6 +240,7 @@ void MDIForm1::MDIForm_Load()
                 t->setTagVariant(QString::number(g.textId));
     LoadresStringsAB();
     st.glDesignMode = true;
+    st.glBackToDesign = true;
     if (!st.glMovieFolder.isEmpty() && !QFileInfo(st.glMovieFolder).isDir())
         QDir().mkdir(st.glMovieFolder); // one level only
     if (BandTool* t = bandTool(QStringLiteral("Band13"), QStringLiteral("tbMode")))
@@ -452,6 +457,8 @@ void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)
 void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
 {
     if (Action) {
+        if (m_import->readerOpen())
+            m_import->closeReader();
         ShellLayout::applyRunTools(*ab);
         clearSheetSelectionForRun();
         ShellLayout::hideRunBands(*ab);

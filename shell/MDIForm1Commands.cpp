@@ -10,16 +10,18 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/LabelEdit.h"
 #include "page/PageHost.h"
+#include "page/Selection.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
-#include "shell/frmOpzioni.h"
 #include "platform/BandModel.h"
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
-#include "shell/UtilityCommands.h"
 #include "shell/ShellRunHost.h"
+#include "shell/UtilityCommands.h"
+#include "shell/frmOpzioni.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -94,7 +96,7 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         runTool(QStringLiteral("BandPrj"), QStringLiteral("btApri"));
         return CommandEnd::Return;
     case Command::MnuImportSetvane:
-        m_project->ImportFromSetvaneTemplate();
+        m_import->ImportFromSetvaneTemplate();
         return CommandEnd::Return;
     case Command::mnuSave:
         runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
@@ -410,22 +412,12 @@ CommandEnd MDIForm1::pane(BandTool* Tool, const QString& bandName, bool wholeBan
 
 namespace {
 
-// Hides the sheet's controls of these names (every element of a control
-// array carries the array's name).
-void hideNamed(frmWork& sheet, std::initializer_list<const char*> names)
-{
-    for (QWidget* w : sheet.findChildren<QWidget*>())
-        for (const char* n : names)
-            if (w->objectName() == QLatin1String(n))
-                w->hide();
-}
-
-// Takes the selection marks off the sheet's elements: a selected line gets
-// its own colour back from its tag; every other element's tag is emptied.
+// Takes the selection off the sheet: every mark of the work area, the
+// multi-selection, and the elements' marks (a selected line gets its own
+// colour back from its tag; every other element's tag is emptied).
 void clearMarks(frmWork& sheet)
 {
-    hideNamed(sheet, {"shpSel", "shpSelect", "LineSelect"});
-    sheet.pctWork->setSelectFrame(sheet.pctWork->selectFrame(), false);
+    sheet.HideMarks();
     sheet.SelectCtrlMulti(nullptr, false);
     for (SheetControl* c : sheet.Controls()) {
         if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
@@ -435,6 +427,12 @@ void clearMarks(frmWork& sheet)
     sheet.pctWork->update();
 }
 
+void hideLabelEditor(frmWork& sheet)
+{
+    if (sheet.txtLBL)
+        sheet.txtLBL->hideEditor();
+}
+
 } // namespace
 
 void MDIForm1::resetSelection(Command c)
@@ -442,7 +440,7 @@ void MDIForm1::resetSelection(Command c)
     frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
     if (!sheet)
         return;
-    hideNamed(*sheet, {"txtLBL"});
+    hideLabelEditor(*sheet);
     // After a new project the current element is the new project's business.
     if (c != Command::btNew)
         gl().glCurrentCtrl = nullptr;
@@ -456,13 +454,13 @@ void MDIForm1::clearSheetSelectionForRun()
         return;
     clearMarks(*sheet);
     gl().glCurrentCtrl = nullptr;
-    hideNamed(*sheet, {"LineH", "LineV", "txtLBL"});
+    hideLabelEditor(*sheet);
 }
 
 void MDIForm1::hideSheetGuides()
 {
     if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
-        hideNamed(*sheet, {"LineH", "LineV"});
+        sheet->selection().marks().ShowGuides(false);
 }
 
 void MDIForm1::hideSheetGrid()

@@ -195,3 +195,8 @@ void ShellPageHost::SetSelectedPropValue(const QVariant& value)
 {
     m_main.propertyWindow().SetSelectedPropValue(value);
 }
+
+bool ShellPageHost::DropDraggedElements(const QString& path, double X, double Y, QString& error)
+{
+    return m_main.plantImport().DropDraggedElements(path, X, Y, error);
+}

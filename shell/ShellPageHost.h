@@ -38,6 +38,7 @@ public:
     void ShowPropSelection(SheetControl* element) override;
     void SetPropItemValue(const QString& key, const QVariant& value) override;
     void SetSelectedPropValue(const QVariant& value) override;
+    bool DropDraggedElements(const QString& path, double X, double Y, QString& error) override;
 
     // The X/Y readout and the other captions the sheets write on band tools.
     void setToolCaption(const QString& band, const QString& tool, const QString& caption) override;

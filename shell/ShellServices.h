@@ -25,7 +25,6 @@ public:
     virtual void SaveProjectAs() {}
     // Opens recent project 1 to 4; false (after its message) when it is gone.
     virtual bool Runfilecfg(int /*Index*/) { return false; }
-    virtual void ImportFromSetvaneTemplate() {}
     // The project of the run: its id, whether it starts monitoring by itself
     // (design password) and the design password check (1 right, 0 wrong, -1
     // the dialog was left).
@@ -115,11 +114,8 @@ class ShellPlantImport
 {
 public:
     virtual ~ShellPlantImport() = default;
-    // False until the plant-data import plugs in: the import tool then
-    // does nothing.
-    virtual bool installed() const { return false; }
-    // Opens the plant file in the import library's reader window; false with
-    // the reason in failure.
+    // Opens the plant file in the reader window; false with the reason in
+    // failure.
     virtual bool ImportPlantFile(QString& /*path*/, QString& failure)
     {
         failure.clear();
@@ -129,6 +125,16 @@ public:
     virtual bool readerOpen() const { return false; }
     virtual void showReader() {}
     virtual void closeReader() {}
+    // The template import of the File menu.
+    virtual void ImportFromSetvaneTemplate() {}
+    // The elements of a document dropped on the active sheet at (X, Y)
+    // twips; false with the reason when nothing was created.
+    virtual bool DropDraggedElements(const QString& /*path*/, double /*X*/, double /*Y*/,
+                                     QString& error)
+    {
+        error.clear();
+        return false;
+    }
 };
 
 class ShellConsoles

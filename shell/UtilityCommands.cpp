@@ -4,6 +4,8 @@
 #include "app/LanguagePack.h"
 #include "app/Settings.h"
 #include "app/Texts.h"
+#include "page/LabelEdit.h"
+#include "page/Selection.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/IniFile.h"
@@ -34,7 +36,8 @@ CommandEnd Language(MDIForm1& w, BandTool* Tool)
     if (MsgBoxEx(GetResString(1212) + QLatin1Char('\r') + GetResString(1213),
                  MsgBox::YesNo + MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
         return CommandEnd::Reset;
-    Settings::programIni().writeString(QStringLiteral("GENERALE"), QStringLiteral("RESCLASS"), chosen);
+    Settings::programIni().writeString(QStringLiteral("GENERALE"), QStringLiteral("RESCLASS"),
+                                       chosen);
     gl().glLanguageChanged = true;
     w.close();
     return CommandEnd::Return;
@@ -42,13 +45,14 @@ CommandEnd Language(MDIForm1& w, BandTool* Tool)
 
 CommandEnd ColourCapture(MDIForm1& w)
 {
-    if (auto* sheet = qobject_cast<frmWork*>(w.ActiveForm()))
-        for (QWidget* c : sheet->findChildren<QWidget*>())
-            if (c->objectName() == QLatin1String("LineH") || c->objectName() == QLatin1String("LineV") ||
-                c->objectName() == QLatin1String("txtLBL"))
-                c->hide();
+    if (auto* sheet = qobject_cast<frmWork*>(w.ActiveForm())) {
+        sheet->selection().marks().ShowGuides(false);
+        if (sheet->txtLBL)
+            sheet->txtLBL->hideEditor();
+    }
     const QPixmap picture = InsertTools::imageListPicture(QStringLiteral("capturecolor"));
-    QApplication::setOverrideCursor(picture.isNull() ? QCursor(Qt::CrossCursor) : QCursor(picture, 0, picture.height() - 1));
+    QApplication::setOverrideCursor(picture.isNull() ? QCursor(Qt::CrossCursor)
+                                                     : QCursor(picture, 0, picture.height() - 1));
     gl().glColourCapture = true;
     return CommandEnd::Reset;
 }
@@ -61,27 +65,34 @@ OpenFileDialog& openFileDialog()
 }
 } // namespace
 
-void setOpenFileDialog(OpenFileDialog dialog) { openFileDialog() = std::move(dialog); }
+void setOpenFileDialog(OpenFileDialog dialog)
+{
+    openFileDialog() = std::move(dialog);
+}
+
+QString OpenFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
+{
+    return openFileDialog() ? openFileDialog()(owner, title, folder, filter)
+                            : QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
 
 CommandEnd PlantImport(MDIForm1& w)
 {
     ShellPlantImport& import = w.plantImport();
-    if (!import.installed())
-        return CommandEnd::Reset;
     if (import.readerOpen()) {
         import.showReader();
         return CommandEnd::Reset;
     }
     const QString title = GetResString(1948);
     const QString filter = GetResString(1949) + QStringLiteral(" (*.lvz)");
-    QString file = openFileDialog() ? openFileDialog()(&w, title, gl().glDocsFolder, filter)
-                                    : QFileDialog::getOpenFileName(&w, title, gl().glDocsFolder, filter);
+    QString file = OpenFile(&w, title, gl().glDocsFolder, filter);
     if (file.isEmpty())
         return CommandEnd::Return;
     if (QFileInfo(file).isFile()) {
         QString failure;
         if (!import.ImportPlantFile(file, failure))
-            MsgBoxEx(GetResString(1953) + QLatin1Char('\r') + failure, MsgBox::Critical, GetResString(102));
+            MsgBoxEx(GetResString(1953) + QLatin1Char('\r') + failure, MsgBox::Critical,
+                     GetResString(102));
     } else {
         MsgBoxEx(GetResString(1952), MsgBox::Critical, GetResString(102));
     }

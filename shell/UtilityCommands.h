@@ -28,11 +28,13 @@ void Validate(MDIForm1& w);
 // The plant-data import: brings an open reader window up again; otherwise
 // asks for a plant file (*.lvz) in the documents folder and imports it,
 // text 1952 for a file that is not there, text 1953 with the reason for a
-// failed import. Without an installed import nothing happens.
+// failed import.
 CommandEnd PlantImport(MDIForm1& w);
-// The open-file window of the import (title, folder, filter -> path, empty
-// when left); tests put their own in its place, {} restores the real one.
+// The open-file window of the imports (owner, title, folder, filter ->
+// path, empty when left); tests put their own in its place, {} restores the
+// real one.
 using OpenFileDialog = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 void setOpenFileDialog(OpenFileDialog dialog);
+QString OpenFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter);
 
 } // namespace UtilityCommands

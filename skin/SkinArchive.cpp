@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/ZipArchive.h"
 #include "skin/SkinSetters.h"
@@ -180,9 +181,19 @@ bool InstallDefaultSkin()
 void UnZipSkinForSettings(const QString& skinName)
 {
     QString name = skinName; // the caller's text may be the state's own
+    const QString chosen = skinName;
     bool defaultUsed = false;
-    UnZipSkin(name, defaultUsed);
+    const bool unpacked = UnZipSkin(name, defaultUsed);
+    // The user learns which chosen skin could not be read, not only that
+    // the look is the default one.
+    if (unpacked && defaultUsed && chosen.compare(name, Qt::CaseInsensitive) != 0)
+        MsgBoxEx(SkinNotReadText(chosen), MsgBox::Information, GetResString(102));
     gl().glSkinDefault = name;
+}
+
+QString SkinNotReadText(const QString& skinName)
+{
+    return GetResString(1541) + QLatin1Char('\n') + skinName;
 }
 
 void DeleteSkinFolders()

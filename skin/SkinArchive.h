@@ -39,8 +39,12 @@ bool UnZipSkin(QString& skinName, bool& defaultUsed);
 bool InstallDefaultSkin();
 
 // The hook for the reader of the program settings: unpacks the named skin and
-// keeps the possibly corrected name as the current skin (glSkinDefault).
+// keeps the possibly corrected name as the current skin (glSkinDefault). A
+// chosen skin that is missing or cannot be read is said (SkinNotReadText)
+// before the default takes its place.
 void UnZipSkinForSettings(const QString& skinName);
+// Text 1541 followed by the skin's name on a line of its own.
+QString SkinNotReadText(const QString& skinName);
 
 // Deletes the working folder and the unpacked default skin (when the main
 // window unloads, every run unpacks its skins afresh).

@@ -87,7 +87,7 @@ void frmDettagli::ShowValidationDetails(const QVector<ValidationFinding>& findin
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             const bool right = c == 3 || c == 4 || c == 6;
-            item->setTextAlignment(int(right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             flex->setItem(row, c, item);
         }
         flex->item(row, 0)->setIcon(f.Level == 1 ? info : error);

@@ -135,8 +135,9 @@ TEST_F(GatewayConsoleTest, ShowsTheMeasuresOfThePanelAndHidesThoseNotKnown)
         const int r = rowOf(g, k.code);
         ASSERT_GE(r, 0) << k.code;
         EXPECT_EQ(g->isRowHidden(r), k.hidden) << k.code;
-        if (!k.hidden)
+        if (!k.hidden) {
             EXPECT_EQ(g->TextMatrix(r, 0), k.text) << k.code;
+        }
     }
 
     // The gateway answered and is reached by system address now.

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -92,10 +93,30 @@ TEST_F(CoreWindowsTest, WithoutALanguagePackTheProgramStops)
     EXPECT_FALSE(loaded);
 }
 
-TEST_F(CoreWindowsTest, ADamagedDefaultSkinStopsTheProgramWithText234)
+TEST_F(CoreWindowsTest, ADamagedDefaultSkinIsReplacedByTheCarriedCopyAndTheStartGoesOn)
+{
+    programFolderWith({"Custovar_0100ENG.so"});
+    const QString installed =
+        writeFile("commondata/Custovar/Custovar10_0100/system/DEFAULT.zip", "this is no zip archive");
+    frmSplash splash;
+    QSignalSpy finished(&splash, &frmSplash::startupFinished);
+    bool loaded = false;
+    splash.startUp([&]() -> QWidget* { loaded = true; return nullptr; });
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(shown.isEmpty());
+    QFile carried(shippedDefaultSkin());
+    ASSERT_TRUE(carried.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readFile(installed), carried.readAll());
+    EXPECT_FALSE(gl().glDefaultSkinName.isEmpty());
+}
+
+TEST_F(CoreWindowsTest, ADefaultSkinThatCannotBeInstalledStopsTheProgramWithText234)
 {
     programFolderWith({"Custovar_0100ENG.so"});
     writeFile("commondata/Custovar/Custovar10_0100/system/DEFAULT.zip", "this is no zip archive");
+    // Neither the installed archive nor the one the program carries unpacks.
+    setShippedDefaultSkin(writeFile("carried.zip", "no zip archive either"));
     frmSplash splash;
     QSignalSpy finished(&splash, &frmSplash::startupFinished);
     bool loaded = false;
@@ -111,6 +132,7 @@ TEST_F(CoreWindowsTest, ADamagedDefaultSkinStopsTheProgramWithText234)
     EXPECT_EQ(shown[0].title, "Attention");
     EXPECT_EQ(shown[0].style & 0x70, MsgBox::Critical);
     EXPECT_TRUE(gl().glDefaultSkinName.isEmpty());
+    setShippedDefaultSkin({});
 }
 
 TEST_F(CoreWindowsTest, TheSplashIsAlsoTheAboutWindow)

@@ -128,7 +128,10 @@ TEST_F(DefaultFilesTest, ALinkedSkinFolderIsReplacedNotFollowed)
 TEST_F(DefaultFilesTest, DefaultFilesThatCannotBeInstalledAreReported)
 {
     struct Case { const char* name; std::function<void()> arrange; const char* detail; } cases[] = {
-        {"damaged archive", [&] { writeFile("commondata/Custovar/Custovar10_0100/system/DEFAULT.zip", "PK\3\4 broken"); },
+        {"damaged archive and damaged carried copy", [&] {
+             writeFile("commondata/Custovar/Custovar10_0100/system/DEFAULT.zip", "PK\3\4 broken");
+             setShippedDefaultSkin(writeFile("carried.zip", "PK\3\4 broken too"));
+         },
          "DEFAULT.zip"},
         {"no unpacker", [&] { setDefaultSkinHooks({}); }, "no skin unpacker"},
         {"database is not one", [&] { writeFile("commondata/Custovar/Custovar10_0100/system/Events.db", QByteArray(4096, 'x')); },
@@ -143,6 +146,30 @@ TEST_F(DefaultFilesTest, DefaultFilesThatCannotBeInstalledAreReported)
         EXPECT_FALSE(InstallDefaults(detail)) << c.name;
         EXPECT_TRUE(detail.contains(c.detail)) << c.name << ": " << detail.toStdString();
         EXPECT_EQ(gl().glDefaultSkinName, "before") << c.name;
+        setShippedDefaultSkin({});
+    }
+}
+
+TEST_F(DefaultFilesTest, ADamagedInstalledDefaultSkinIsReplacedByTheCarriedCopy)
+{
+    const QByteArray good = shipped();
+    ASSERT_FALSE(good.isEmpty());
+    const struct
+    {
+        const char* name;
+        QByteArray installed;
+    } cases[] = {{"cut short", good.left(good.size() / 2)},
+                 {"garbage", QByteArray(3000, 'x')},
+                 {"empty", QByteArray()}};
+    for (const auto& c : cases) {
+        QDir(path("commondata")).removeRecursively();
+        SetUp();
+        writeFile("commondata/Custovar/Custovar10_0100/system/DEFAULT.zip", c.installed);
+        QString detail;
+        EXPECT_TRUE(InstallDefaults(detail)) << c.name << ": " << detail.toStdString();
+        EXPECT_EQ(readFile(system("DEFAULT.zip")), good) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(system("SKIN/skin.xml"))) << c.name;
+        EXPECT_EQ(gl().glDefaultSkinName, "DEFAULT") << c.name;
     }
 }
 

@@ -198,7 +198,11 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     QVariant loadLabel;
     ASSERT_TRUE(insertAt(s, 41, 0, 0)->getMember("Etichetta", loadLabel));
     EXPECT_EQ(loadLabel.toString(), "Load");
-    EXPECT_EQ(widget(insertAt(s, 45, 0, 0))->Etichetta, "Temp. control unit ");
+    QVariant unitLabel, probeLabel;
+    ASSERT_TRUE(insertAt(s, 45, 0, 0)->getMember("Etichetta", unitLabel));
+    EXPECT_EQ(unitLabel.toString(), "Temp. control unit ");
+    ASSERT_TRUE(insertAt(s, 44, 0, 0)->getMember("Etichetta", probeLabel));
+    EXPECT_EQ(probeLabel.toString(), "Temperature control sensor");
     EXPECT_EQ(widget(insertAt(s, 49, 0, 0, 52))->Etichetta, "LUX");
 
     TestWidget* plus = widget(insertAt(s, 43, 0, 0, 25));

@@ -92,12 +92,12 @@ TEST_F(PageTest, LayerRefreshReturnsToThePointerInDesignModeOnly)
     RefreshLayers();
     EXPECT_EQ(gl().glToolCode, 0);
     EXPECT_EQ(host.toolClicks, QStringList{"BandProgettazione/btPuntatore"});
-    // The press at the corner: everything deselected, a band of size 0 there.
+    // The press at the corner: everything deselected, and no band left running.
     EXPECT_EQ(gl().glCurrentCtrl, nullptr);
     EXPECT_TRUE(c->Tag().isEmpty());
     EXPECT_TRUE(s->glCTRLSelect.isEmpty());
-    EXPECT_TRUE(gl().glRubberBand);
-    EXPECT_EQ(s->pctWork->selectFrame(), QRect(0, 0, 0, 0));
+    EXPECT_FALSE(gl().glRubberBand);
+    EXPECT_FALSE(s->pctWork->selectFrameVisible());
 }
 
 TEST_F(PageTest, SelectionMarksAreRebuiltFromTheTags)

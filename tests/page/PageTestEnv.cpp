@@ -50,7 +50,6 @@ void PageTest::SetUp()
     startProgramCore();
     loadEnglishPack();
     gl().glSheets.resize(gl().glMaxSheets + 1);
-    gl().glBackToDesign = true; // as the main window sets it when it loads
     setPageHost(&host);
     useTestWidgets();
 }

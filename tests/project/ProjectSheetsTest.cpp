@@ -201,6 +201,41 @@ protected:
              {"Left", 45}});
         add(f3, "ShapeW", 4, {{"BackStyle", 0}, {"LinkItem", "1"}, {"Width", 900}});
         add(f3, "imageW", 7, {{"DataFIELD", photo}, {"Stretch", true}, {"WhatsThisHelpID", 2}});
+        // The thermoregulation kinds, every key away from its default.
+        QFont probeFont("DejaVu Serif", 11);
+        probeFont.setBold(true);
+        probeFont.setStrikeOut(true);
+        add(f3, "SondaW", 4,
+            {{"Left", 600},
+             {"ServerIp", "192.168.1.36"},
+             {"PwdOpen", "777"},
+             {"AddressMode", 1},
+             {"SystemAddress", 12},
+             {"InvisibleRunTime", true},
+             {"TagString", "north"},
+             {"Etichetta", "Bagno"},
+             {"Configuratore_ZA", 1},
+             {"Configuratore_ZB", 4},
+             {"Configuratore_MOD", 1},
+             {"Configuratore_SLA", 2},
+             {"MaskColor", 255u},
+             {"Font", probeFont},
+             {"TipoIMM", 2},
+             {"PictureGuasto", on},
+             {"WhatsThisHelpID", 5}});
+        add(f3, "CentraleTW", 5,
+            {{"Left", 1200},
+             {"ServerIp", "192.168.1.37"},
+             {"PwdOpen", "778"},
+             {"InvisibleRunTime", true},
+             {"TagString", "boiler"},
+             {"Etichetta", "Caldaia"},
+             {"MaskColor", 65280u},
+             {"TipoIMM", 4},
+             {"Width", 1200},
+             {"Height", 900},
+             {"PictureUnknow", on},
+             {"WhatsThisHelpID", 5}});
         // The actuator moved to the front after the others were made.
         SheetControl* act = f1->Item("AttLuciW", 3);
         RegisterCtrl(act, true, f1);
@@ -284,6 +319,28 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
         EXPECT_EQ(v.toString(), value.toString()) << member;
     }
     EXPECT_TRUE(fb->widget()->isEnabledTo(f1));
+    // The thermoregulation kinds come back with their keys.
+    SheetControl* probe = f3->Item("SondaW", 4);
+    SheetControl* unit = f3->Item("CentraleTW", 5);
+    ASSERT_TRUE(probe && unit);
+    for (const auto& [member, value] :
+         std::initializer_list<std::pair<const char*, QVariant>>{{"Configuratore_MOD", 1},
+                                                                 {"Configuratore_SLA", 2},
+                                                                 {"Configuratore_ZA", 1},
+                                                                 {"SystemAddress", 12},
+                                                                 {"FontBold", true},
+                                                                 {"FontStrikethru", true},
+                                                                 {"FontName", "DejaVu Serif"},
+                                                                 {"TipoIMM", 2}}) {
+        ASSERT_TRUE(probe->getMember(member, v)) << member;
+        EXPECT_EQ(v.toString(), value.toString()) << member;
+    }
+    ASSERT_TRUE(probe->getMember("PictureGuasto", v));
+    EXPECT_EQ(readFile(v.toString()), readFile(on));
+    ASSERT_TRUE(unit->getMember("Width", v));
+    EXPECT_EQ(v.toInt(), 1200) << "freely sized";
+    ASSERT_TRUE(unit->getMember("Etichetta", v));
+    EXPECT_EQ(v.toString(), "Caldaia");
     // The line keeps its true colour, not the selection colour.
     ASSERT_TRUE(f1->Item("LineW", 2)->getMember("BorderColor", v));
     EXPECT_EQ(v.toUInt(), 255u);

@@ -154,7 +154,7 @@ TEST_F(ApplyEditTest, BusLevelAndAddressModeOfferAndWithdrawTheirDependentRows)
     SheetControl* a = place(sheet, "AttLuciW", 1);
     show(a);
     PropertyItem* level = row("LIVELLOZBL", ItemKindChoice, 4);
-    PropertyItem* mode = row("ADDRESSMODE", ItemKindChoice, 0);
+    PropertyItem* mode = row("ADDRESSMODE", ItemKindChoice, 1);
     PropertyItem* iface = row("ADDINTERFACEZBL", ItemKindNumber, 0);
     PropertyItem* ip = row("SERVERIP", ItemKindText, "");
     PropertyItem* system = row("SYSTEMADDRESS", ItemKindNumber, 0);

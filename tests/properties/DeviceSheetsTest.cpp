@@ -334,9 +334,11 @@ TEST_F(DeviceSheetsTest, EditsOfTheKindsOwnRowsReachTheWidget)
         window.LwProp->commitValue(r, ed.committed);
         EXPECT_EQ(ReadPropOr(e, QLatin1String(ed.member)).toString(), ed.stored.toString())
             << ed.key;
-        if (r->Kind() == ItemKindChoice)
+        if (r->Kind() == ItemKindChoice) {
             EXPECT_TRUE(r->ValueList().MatchingEntry(r->Value()))
-                << ed.key << " shows a choice it offers after the edit, not " << r->Value().toString().toStdString();
+                << ed.key << " shows a choice it offers after the edit, not "
+                << r->Value().toString().toStdString();
+        }
     }
 
     auto* line = qobject_cast<LineControl*>(add(QStringLiteral("LineW"), 2));

@@ -75,7 +75,7 @@ TEST_F(DispatcherTest, TheSelectionIsClearedOrKeptByTheCommandsEnding)
         {"btBack", false},      {"btNext", false},       {"btAllarme", false},
         {"btAllarm", false},    {"mnuImportPrj", false}, {"mnuExportPrj", false},
         {"btHome", false},      {"btUpdZBL", false},     {"btBlocca", false},
-        {"btVerbatrix", false}, {"validate", true},      {"mnuSaveAs", true},
+        {"btVerbatrix", true},  {"validate", true},      {"mnuSaveAs", true},
         {"btOpenAutom", false}, {"btLux", false},        {"btCaptureColor", false},
     };
     // A modal window that a command opens is closed once it shows.

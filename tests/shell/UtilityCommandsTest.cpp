@@ -75,7 +75,6 @@ struct FakeImport : ShellPlantImport
     bool succeeds = true;
     int shows = 0;
     QStringList imported;
-    bool installed() const override { return true; }
     bool ImportPlantFile(QString& path, QString& failure) override
     {
         imported << path;
@@ -90,7 +89,6 @@ struct FakeImport : ShellPlantImport
 TEST_F(ShellTest, PlantImportAsksForAFileAndReportsWhatWentWrong)
 {
     main = load();
-    // Without an import nothing at all happens, not even the file window.
     int dialogs = 0;
     QString chosen;
     UtilityCommands::setOpenFileDialog([&](QWidget*, const QString& title, const QString& folder,
@@ -101,9 +99,6 @@ TEST_F(ShellTest, PlantImportAsksForAFileAndReportsWhatWentWrong)
         EXPECT_TRUE(filter.endsWith("(*.lvz)"));
         return chosen;
     });
-    main->runTool("btVerbatrix");
-    EXPECT_EQ(dialogs, 0);
-
     auto owned = std::make_unique<FakeImport>();
     FakeImport& import = *owned;
     main->setPlantImport(std::move(owned));

@@ -176,9 +176,27 @@ TEST_F(SkinArchiveTest, UnZipSkinChoosesTheSkinOrTheDefault)
         EXPECT_EQ(currentName(), c.unpacked) << c.asked.toStdString();
     }
 
-    // The settings hook keeps the corrected name as the current skin.
-    UnZipSkinForSettings("Missing");
-    EXPECT_EQ(gl().glSkinDefault, "Standard");
+    // The settings hook keeps the corrected name as the current skin and
+    // says which chosen skin could not be read.
+    const struct
+    {
+        const char* asked;
+        const char* current;
+        bool told;
+    } starts[] = {{"Missing", "Standard", true},
+                  {"Future", "Standard", true},
+                  {"Blue", "Blue", false},
+                  {"standard", "Standard", false}};
+    for (const auto& c : starts) {
+        shown.clear();
+        UnZipSkinForSettings(QLatin1String(c.asked));
+        EXPECT_EQ(gl().glSkinDefault, QLatin1String(c.current)) << c.asked;
+        ASSERT_EQ(shown.size(), c.told ? 1 : 0) << c.asked;
+        if (c.told) {
+            EXPECT_EQ(shown[0].prompt, QStringLiteral("T1541\n") + QLatin1String(c.asked));
+            EXPECT_EQ(shown[0].title, QStringLiteral("T102"));
+        }
+    }
 }
 
 TEST_F(SkinArchiveTest, WithoutAnyArchiveNothingIsUnpacked)

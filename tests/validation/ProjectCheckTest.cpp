@@ -8,6 +8,8 @@
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
+#include "widgets/thermo/CentraleT.h"
+#include "widgets/thermo/Sonda.h"
 
 namespace {
 
@@ -332,4 +334,25 @@ TEST_F(ProjectCheck, TheWaitWindowStepsThroughTheKindsOfEverySheet)
         CheckClones(sheets, [m] { return m; }, &r, o);
         EXPECT_EQ(r.steps, expected(m == 2) + expected(m == 2)); // two sheets
     }
+}
+
+TEST_F(ProjectCheck, AProbeWithoutAZoneIsOneErrorASheetAndThermoWidgetsStayUnmarked)
+{
+    auto* unit = sheets.place<CentraleT>(1, "CentraleTW", {});
+    auto* good = sheets.place<Sonda>(1, "SondaW", {{"Configuratore_ZB", 5}});
+    sheets.place<Sonda>(1, "SondaW", {});
+    sheets.place<Sonda>(1, "SondaW", {});
+    sheets.place<Sonda>(2, "SondaW", {{"Configuratore_ZA", 3}, {"Configuratore_ZB", 3}});
+    auto* noZone = sheets.place<Sonda>(2, "SondaW", {});
+    unit->IsMasterAllarm = 5;
+    good->IsMasterAllarm = -1;
+    EXPECT_EQ(check(), 0);
+    EXPECT_EQ(rows(), (QStringList{
+                          finding(2, "Ground floor", 1595, "2", "", 1739, "ZA=ZB=0"),
+                          finding(2, "First floor", 1595, "2", "", 1739, "ZA=ZB=0"),
+                      }));
+    for (QObject* w :
+         {static_cast<QObject*>(unit), static_cast<QObject*>(good), static_cast<QObject*>(noZone)})
+        EXPECT_EQ(mark(w), 0);
+    EXPECT_EQ(out.gateways.size(), 1);
 }

@@ -228,7 +228,9 @@ void GatewaySimulator::answerCommand(Session& s, QByteArrayView f)
         answer += a;
     answer += r.understood ? Ack : Nack;
     const int count = int(r.frames.size()) + 1;
-    const QByteArray echo = r.understood && r.echo ? f.toByteArray() : QByteArray();
+    QByteArray echo = r.understood && r.echo ? f.toByteArray() : QByteArray();
+    for (const QByteArray& a : r.announce)
+        echo += a;
     QPointer<QTcpSocket> sock = s.socket;
     auto deliver = [this, sock, answer, count, echo] {
         if (!sock)

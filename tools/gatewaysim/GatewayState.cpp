@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <cstdlib>
 
 namespace {
 
@@ -104,8 +105,12 @@ GatewayState::GatewayState()
     shutters.insert(QStringLiteral("42"), 0);
     for (int i = 1; i <= 8; ++i)
         loads.insert(i, 0);
-    for (int z = 1; z <= 4; ++z)
-        zones.insert(z, Zone{});
+    for (int z = 1; z <= 4; ++z) {
+        Zone zone;
+        zone.temperature = 200 + 5 * z;
+        zones.insert(z, zone);
+    }
+    zones[2].slaves.insert(1, 198);
     sound.insert(QStringLiteral("11"), Sound{});
     sound.insert(QStringLiteral("12"), Sound{});
 }
@@ -213,42 +218,198 @@ GatewayState::Result GatewayState::loadFamily(const QList<QByteArray>& f, bool r
     return r;
 }
 
+namespace {
+
+QByteArray t4(int tenths)
+{
+    return (tenths < 0 ? "1" : "0") + QByteArray::number(std::abs(tenths)).rightJustified(3, '0');
+}
+
+bool cooling(const QString& unitState)
+{
+    return unitState.startsWith(QLatin1Char('2'));
+}
+
+// The zone mode the unit gives its zones in an operating state.
+int profileOf(const QString& unitState)
+{
+    static const QStringList fixed{QStringLiteral("102"), QStringLiteral("202"),
+                                   QStringLiteral("103"), QStringLiteral("203")};
+    if (fixed.contains(unitState))
+        return unitState.toInt();
+    if (unitState.startsWith(QLatin1String("110#")))
+        return 110;
+    if (unitState.startsWith(QLatin1String("210#")))
+        return 210;
+    return cooling(unitState) ? 211 : 111;
+}
+
+} // namespace
+
 GatewayState::Result GatewayState::thermoFamily(const QList<QByteArray>& f, bool request)
 {
-    Result r;
-    auto zoneOf = [](QByteArray w) {
-        if (w.startsWith('#'))
-            w = w.mid(1);
-        return w.toInt();
-    };
-    auto t4 = [](int tenths) { return QByteArray::number(tenths).rightJustified(4, '0'); };
-    if (!request) {
-        if (f.size() < 3)
-            return Result{false, {}, false};
-        const int z = zoneOf(f[2]);
-        if (zones.contains(z))
-            zones[z].mode = f[1].toInt();
-        r.echo = true;
-        return r;
-    }
+    if (!request)
+        return thermoCommand(f);
     if (f.size() < 2)
-        return r;
-    const int z = zoneOf(f[1]);
-    if (!zones.contains(z))
-        return r;
-    Zone& zone = zones[z];
-    if (f.size() >= 4 && f[2] == "#14") { // set-point write
-        zone.setPoint = f[3].toInt();
-        r.echo = true;
+        return {};
+    if (f[1] == "#0")
+        return thermoUnitState(f);
+    if (f.size() >= 4 && f[2] == "#14")
+        return thermoWrite(f);
+    Result r;
+    if (f[1].startsWith('#')) { // the mode the unit gives a zone
+        const int z = f[1].mid(1).toInt();
+        if (zones.contains(z))
+            r.frames.append(frameOf({"4", num(zones[z].profile), '#' + num(z)}));
         return r;
     }
     const QByteArray dim = f.size() >= 3 ? f[2] : QByteArray();
-    if (dim.isEmpty() || dim == "0")
+    if (f[1].size() > 1 && f[1].startsWith('0')) { // "0" + ZA + ZB: the slave probes
+        const int z = f[1].toInt();
+        if (zones.contains(z) && (dim.isEmpty() || dim == "0"))
+            for (auto it = zones[z].slaves.cbegin(); it != zones[z].slaves.cend(); ++it)
+                r.frames.append(frameOf({"#4", num(it.key() * 100 + z), "0", t4(it.value())}));
+        return r;
+    }
+    return zoneState(f[1].toInt(), dim);
+}
+
+GatewayState::Result GatewayState::zoneState(int z, const QByteArray& dim)
+{
+    Result r;
+    if (!zones.contains(z))
+        return r;
+    const Zone& zone = zones[z];
+    int adjusted = zone.setPoint;
+    if (zone.offset >= 1 && zone.offset <= 3)
+        adjusted += zone.offset * 10;
+    else if (zone.offset >= 11 && zone.offset <= 13)
+        adjusted -= (zone.offset - 10) * 10;
+    const bool all = dim.isEmpty();
+    if (all)
+        r.frames.append(frameOf({"4", num(zone.mode), num(z)}));
+    if (all || dim == "0")
         r.frames.append(frameOf({"#4", num(z), "0", t4(zone.temperature)}));
-    if (dim.isEmpty())
-        r.frames.prepend(frameOf({"4", num(zone.mode), num(z)}));
-    if (dim == "14")
+    if (all || dim == "14")
         r.frames.append(frameOf({"#4", num(z), "14", t4(zone.setPoint), "3"}));
+    if (all || dim == "13")
+        r.frames.append(frameOf({"#4", num(z), "13", num(zone.offset)}));
+    if (all || dim == "12")
+        r.frames.append(frameOf({"#4", num(z), "12", t4(adjusted), "3"}));
+    return r;
+}
+
+GatewayState::Result GatewayState::thermoUnitState(const QList<QByteArray>& f)
+{
+    Result r;
+    ThermoUnit& u = thermoUnit;
+    if (f.size() == 2) {
+        // The operating state with every flag that stands.
+        r.frames.append(frameOf({"4", u.state.toLatin1(), "#0"}));
+        r.frames.append(frameOf({"4", u.remoteLock ? "20" : "21", "#0"}));
+        const std::pair<bool, const char*> flags[] = {
+            {u.probeOff, "22"}, {u.probeAntiFreeze, "23"}, {u.probeManual, "24"},
+            {u.failure, "30"},  {u.batteryKO, "31"}};
+        for (const auto& [on, what] : flags)
+            if (on)
+                r.frames.append(frameOf({"4", what, "#0"}));
+        return r;
+    }
+    const QDateTime now = QDateTime::currentDateTime().addSecs(clockOffsetSecs);
+    const QDate d = u.endDate.isValid() ? u.endDate : now.date();
+    const QTime t = u.endTime.isValid() ? u.endTime : now.time();
+    if (f[2] == "30")
+        r.frames.append(frameOf({"#4", "#0", "30", num2(d.day()), num2(d.month()), num(d.year())}));
+    else if (f[2] == "31")
+        r.frames.append(frameOf({"#4", "#0", "31", num2(t.hour()), num2(t.minute())}));
+    else if (f[2] == "#14" && f.size() >= 4)
+        return thermoWrite(f);
+    else if (f[2] == "#30" && f.size() >= 6) {
+        u.endDate = QDate(f[5].toInt(), f[4].toInt(), f[3].toInt());
+        r.echo = true;
+    } else if (f[2] == "#31" && f.size() >= 5) {
+        u.endTime = QTime(f[3].toInt(), f[4].toInt());
+        r.echo = true;
+    }
+    return r;
+}
+
+// A set point written to one zone ("*#4*#5*#14*0215*3##") or to all
+// ("#0"): the zones go manual at it.
+GatewayState::Result GatewayState::thermoWrite(const QList<QByteArray>& f)
+{
+    Result r;
+    const int tenths = (f[3].startsWith('1') ? -1 : 1) * f[3].mid(1).toInt();
+    const bool cool = cooling(thermoUnit.state);
+    const int manual = cool ? 210 : 110;
+    if (f[1] == "#0") {
+        thermoUnit.state = QString::number(manual) + QLatin1Char('#') + QString::fromLatin1(t4(tenths));
+        for (Zone& z : zones) {
+            z.setPoint = tenths;
+            z.profile = manual;
+        }
+        r.announce.append(frameOf({"4", thermoUnit.state.toLatin1(), "#0"}));
+    } else {
+        const int z = f[1].mid(1).toInt();
+        if (!zones.contains(z))
+            return r;
+        zones[z].setPoint = tenths;
+        zones[z].profile = manual;
+        r.announce.append(frameOf({"4", num(manual), '#' + num(z)}));
+    }
+    r.echo = true;
+    return r;
+}
+
+GatewayState::Result GatewayState::thermoCommand(const QList<QByteArray>& f)
+{
+    if (f.size() < 3)
+        return Result{false, {}, false, {}};
+    Result r;
+    r.echo = true;
+    const QString what = QString::fromLatin1(f[1]);
+    const QByteArray& where = f[2];
+    ThermoUnit& u = thermoUnit;
+    const bool cool = cooling(u.state);
+    // The unit's answer to a mode: antifreeze or protection, off, automatic.
+    auto modeOf = [cool](const QString& w) -> QString {
+        if (w == QLatin1String("302"))
+            return QLatin1String(cool ? "202" : "102");
+        if (w == QLatin1String("303"))
+            return QLatin1String(cool ? "203" : "103");
+        return w;
+    };
+    if (where == "#0") {
+        const QString prefix = QLatin1String(cool ? "2" : "1");
+        if (what == QLatin1String("3000") || what == QLatin1String("3100"))
+            u.state = prefix + QStringLiteral("101");
+        else if (what == QLatin1String("3200"))
+            u.state = prefix + QStringLiteral("201");
+        else if (what.startsWith(QLatin1String("315#")))
+            u.state = what.mid(4, 1) + QStringLiteral("15#") + what.right(1);
+        else if (what.startsWith(QLatin1String("330")) && what.contains(QLatin1Char('#')))
+            u.state = what.section(QLatin1Char('#'), 1).left(1) + QStringLiteral("3") +
+                      what.section(QLatin1Char('#'), 0, 0).right(3);
+        else
+            u.state = modeOf(what);
+        const int profile = profileOf(u.state);
+        for (Zone& z : zones)
+            z.profile = profile;
+        r.announce.append(frameOf({"4", u.state.toLatin1(), "#0"}));
+        return r;
+    }
+    if (where.startsWith('#')) { // a zone through the unit
+        const int z = where.mid(1).toInt();
+        if (zones.contains(z)) {
+            const QString mode = modeOf(what);
+            zones[z].profile = mode == QLatin1String("311") ? (cool ? 211 : 111) : mode.toInt();
+            r.announce.append(frameOf({"4", num(zones[z].profile), where}));
+        }
+        return r;
+    }
+    const int z = where.toInt();
+    if (zones.contains(z))
+        zones[z].mode = f[1].toInt();
     return r;
 }
 
@@ -257,7 +418,7 @@ GatewayState::Result GatewayState::soundFamily(const QList<QByteArray>& f, bool 
     Result r;
     if (!request) {
         if (f.size() < 3)
-            return Result{false, {}, false};
+            return Result{false, {}, false, {}};
         const QString where = QString::fromLatin1(f[2]);
         for (auto it = sound.begin(); it != sound.end(); ++it)
             if (where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where)

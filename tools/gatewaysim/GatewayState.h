@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -17,6 +19,7 @@ public:
         bool understood = true;   // false: the gateway answers NACK
         QList<QByteArray> frames; // answer frames before the ACK
         bool echo = false;        // a command: shown on every monitor session
+        QList<QByteArray> announce; // then these, the state the command made
     };
 
     GatewayState();
@@ -40,11 +43,28 @@ public:
     int alarmState = 9; // 8 engaged, 9 disengaged
     struct Zone
     {
-        int temperature = 210;
-        int setPoint = 200;
-        int mode = 1;
+        int temperature = 210; // measured, tenths of a degree
+        int setPoint = 200;    // tenths of a degree
+        int offset = 0;        // the probe's local offset code (1..3 up, 11..13 down)
+        int mode = 1;          // the WHAT of the last command addressed to the zone
+        int profile = 111;     // the zone's mode as the unit sets it
+        QMap<int, int> slaves; // slave probe number -> measured temperature
     };
     QMap<int, Zone> zones;
+    // The thermoregulation central unit: its operating state as the WHAT it
+    // reports ("1101" weekly programme 1, heating), the end of a festive or
+    // vacation programme, and its flags. A flag that clears is no longer
+    // reported in the answer to its state request.
+    struct ThermoUnit
+    {
+        QString state = QStringLiteral("1101");
+        bool remoteLock = false;
+        bool probeOff = false, probeAntiFreeze = false, probeManual = false;
+        bool failure = false, batteryKO = false;
+        QDate endDate;
+        QTime endTime;
+    };
+    ThermoUnit thermoUnit;
     struct Sound
     {
         int state = 1; // 0 on, 1 off
@@ -58,5 +78,9 @@ private:
     Result gatewayData(const QList<QByteArray>& f);
     Result loadFamily(const QList<QByteArray>& f, bool request);
     Result thermoFamily(const QList<QByteArray>& f, bool request);
+    Result thermoCommand(const QList<QByteArray>& f);
+    Result thermoWrite(const QList<QByteArray>& f);
+    Result thermoUnitState(const QList<QByteArray>& f);
+    Result zoneState(int z, const QByteArray& dim);
     Result soundFamily(const QList<QByteArray>& f, bool request);
 };

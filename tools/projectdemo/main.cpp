@@ -227,6 +227,19 @@ int main(int argc, char** argv)
         b.add(first, "CentraleAILNK", 1, 11400, 6000, {});
     if (elementCreator(QStringLiteral("PPTSTATW")))
         b.add(ground, "PPTSTATW", 1, 11400, 4200, {{"NumContact", 1}, {"AllarmON", true}});
+    // The heating: the central unit and the probes of the living room
+    // (zone 1) and the bedroom (zone 2, with a slave probe by the window).
+    if (elementCreator(QStringLiteral("CentraleTW")))
+        b.add(ground, "CentraleTW", 1, 7500, 1500, {{"Etichetta", QStringLiteral("Heating")}});
+    if (elementCreator(QStringLiteral("SondaW"))) {
+        b.add(ground, "SondaW", 1, 7500, 4200,
+              {{"Configuratore_ZB", 1}, {"Etichetta", QStringLiteral("Living room")}});
+        b.add(first, "SondaW", 1, 4500, 4500,
+              {{"Configuratore_ZB", 2}, {"Etichetta", QStringLiteral("Bedroom")}});
+        b.add(first, "SondaW", 2, 5700, 4500,
+              {{"Configuratore_ZB", 2}, {"Configuratore_MOD", 1}, {"Configuratore_SLA", 1},
+               {"Etichetta", QStringLiteral("Bedroom window")}});
+    }
     // A frame button that switches the kitchen light and follows it.
     if (elementCreator(QStringLiteral("SendOpenW")))
         b.add(ground, "SendOpenW", 1, 1200, 8700,

@@ -102,6 +102,9 @@ public:
     int skinArgCount() const override { return m_skinArgs; }
     bool SetProp(const SkinProp& prop) override;
 
+    // The state picture shown (null until one was painted).
+    QPixmap statePicture() const { return m_statePicture; }
+
     // The bus link this widget holds (never null while the widget lives).
     ClassZBL* ZBLConnection() const;
     // The last Status of the bus link's Online event.
@@ -198,7 +201,6 @@ protected:
     // (0, 0 by default; a kind with a control beside the picture moves it).
     void setStatePictureOffset(const QPoint& pixels);
     QPoint statePictureOffset() const { return m_statePictureOffset; }
-    QPixmap statePicture() const { return m_statePicture; }
     // What stays shown beside the state picture's opaque pixels (a child
     // control below the picture); nothing by default.
     virtual QRegion shownBesidePicture() const { return {}; }

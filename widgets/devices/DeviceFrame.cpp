@@ -119,7 +119,8 @@ void DeviceFrame::PaintStatusPicture(const QString& path)
             skinName = m_skinNames[set + SkinOff];
         else if (state == m_kind.damageState)
             skinName = m_skinNames[set + SkinDamage];
-        else if (state == m_kind.unknownSkinState)
+        else if (state == m_kind.unknownSkinState || m_kind.damageState >= 0)
+            // The kinds with a damage state show every other state unknown.
             skinName = m_skinNames[set + SkinUnknown];
     }
     DeviceWidget::PaintStatusPicture(path, skinName, m_tipoIMM);

@@ -41,7 +41,8 @@ public:
         bool silverWhenCreated;   // back colour silver from creation
         bool alarmUnitNames;      // skin names ENABLE/DISABLE in place of ON/OFF
         // The state code drawn with PictureGuasto and the skin's DAMAGE
-        // picture; -1: the kind has no damage picture.
+        // picture (any other state but 0 and 1 then shows the UNKNOWN
+        // one); -1: the kind has no damage picture.
         int damageState = -1;
         // The skin names the state pictures in a master and a slave set
         // ("ON_MASTER" ... "UNKNOWN_SLAVE") in place of one set.

@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
+#include "platform/OwnState.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
@@ -419,7 +420,7 @@ void SendOpen::setAppearance(int v)
 bool SendOpen::Enable() const
 {
     // A save disables the main window for a while: the half's own flag.
-    return !m_up->testAttribute(Qt::WA_Disabled);
+    return OwnState::enabled(m_up);
 }
 void SendOpen::setEnable(bool v)
 {

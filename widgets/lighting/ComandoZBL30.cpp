@@ -5,6 +5,7 @@
 #include "buslink/ClassZBL.h"
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
+#include "platform/OwnState.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
@@ -306,7 +307,7 @@ void ComandoZBL30::setToolTipTextDown(const QString& v)
 
 bool ComandoZBL30::EnableUp() const
 {
-    return m_up->isEnabled();
+    return OwnState::enabled(m_up);
 }
 void ComandoZBL30::setEnableUp(bool v)
 {
@@ -315,7 +316,7 @@ void ComandoZBL30::setEnableUp(bool v)
 }
 bool ComandoZBL30::EnableDown() const
 {
-    return m_down->isEnabled();
+    return OwnState::enabled(m_down);
 }
 void ComandoZBL30::setEnableDown(bool v)
 {
@@ -325,7 +326,7 @@ void ComandoZBL30::setEnableDown(bool v)
 
 bool ComandoZBL30::VisibleUp()
 {
-    m_mode.VisibleUp = m_up->isShown();
+    m_mode.VisibleUp = OwnState::visible(m_up);
     return m_mode.VisibleUp;
 }
 void ComandoZBL30::setVisibleUp(bool v)
@@ -337,7 +338,7 @@ void ComandoZBL30::setVisibleUp(bool v)
 }
 bool ComandoZBL30::VisibleDown()
 {
-    return m_down->isShown();
+    return OwnState::visible(m_down);
 }
 void ComandoZBL30::setVisibleDown(bool v)
 {
@@ -888,7 +889,7 @@ void ComandoZBL30::WriteProperties(PropertyBag& bag) const
     bag.write(QStringLiteral("DisablePictureDown"), StoreValues::pictureText(DisablePictureDown()));
     bag.write(QStringLiteral("DownPictureUp"), StoreValues::pictureText(DownPictureUp()));
     bag.write(QStringLiteral("DownPictureDown"), StoreValues::pictureText(DownPictureDown()));
-    bag.writeBool(QStringLiteral("Enabled"), m_down->isEnabled(), true);
+    bag.writeBool(QStringLiteral("Enabled"), OwnState::enabled(m_down), true);
     bag.write(QStringLiteral("Font"), StoreValues::fontText(m_down->font()),
               StoreValues::fontText(ambientFont()));
     bag.writeColor(QStringLiteral("MaskColor"), m_maskColor, 0xFF00FF);
@@ -896,10 +897,10 @@ void ComandoZBL30::WriteProperties(PropertyBag& bag) const
     bag.writeInt(QStringLiteral("MousePointer"), m_down->mousePointer(), 0);
     bag.write(QStringLiteral("ToolTipTextUp"), m_up->toolTip());
     bag.write(QStringLiteral("ToolTipTextDown"), m_down->toolTip());
-    bag.writeBool(QStringLiteral("EnableUp"), m_up->isEnabled(), true);
-    bag.writeBool(QStringLiteral("EnableDown"), m_down->isEnabled(), true);
+    bag.writeBool(QStringLiteral("EnableUp"), OwnState::enabled(m_up), true);
+    bag.writeBool(QStringLiteral("EnableDown"), OwnState::enabled(m_down), true);
     bag.writeBool(QStringLiteral("VisibleUp"), m_mode.VisibleUp, true);
-    bag.writeBool(QStringLiteral("VisibleDown"), m_down->isShown(), true);
+    bag.writeBool(QStringLiteral("VisibleDown"), OwnState::visible(m_down), true);
     bag.writeInt(QStringLiteral("Configuratore_A"), m_config.A, 0);
     bag.writeInt(QStringLiteral("Configuratore_PL"), m_config.PL, 0);
     bag.writeInt(QStringLiteral("Configuratore_M"), m_config.M, 0);

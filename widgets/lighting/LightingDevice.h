@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OwnState.h"
 #include "widgets/common/DeviceWidget.h"
 #include "widgets/lighting/AlarmStep.h"
 #include "widgets/lighting/FrameMatch.h"
@@ -39,11 +40,13 @@ class LightingDevice : public DeviceWidget
     Q_PROPERTY(int IsMasterAllarm MEMBER IsMasterAllarm)
     Q_PROPERTY(int ALLARM_IN_ACTION MEMBER ALLARM_IN_ACTION)
     Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
-    Q_PROPERTY(bool Enabled READ isEnabled)
+    Q_PROPERTY(bool Enabled READ ownEnabled)
     Q_PROPERTY(int BorderStyle READ BorderStyle)
     Q_PROPERTY(bool AutoSize READ AutoSize)
 
 public:
+    // The widget's own setting, whatever its parents are.
+    bool ownEnabled() const { return OwnState::enabled(this); }
     // -1 when this widget reports the alarms of its address and gateway,
     // 1 when another one does, 0 until the project check at run start.
     int IsMasterAllarm = 0;

@@ -6,6 +6,7 @@
 #include "platform/MemberTable.h"
 #include "tests/page/drawing/DrawingTestEnv.h"
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/devices/ElettroDLNK.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
 
@@ -341,6 +342,26 @@ TEST_F(AlarmRecordsTest, TheSheetRecordsTheAlarmsOfTheRealLightingKinds)
         EXPECT_TRUE(w->ID_EVENTO().isEmpty());
         EXPECT_EQ(log.take(), (QStringList{"log 1/1 Fault||", "log 3/2 Fault||"})) << array;
     }
+}
+
+TEST_F(AlarmRecordsTest, TheRecordOfASheetsFirstWidgetClosesWhenTheLinkGoesDown)
+{
+    resetElementCreators(); // the program's own controlled load
+    // The load forgets its identifier when the link goes down; as the first
+    // widget of its sheet it is the first to hear of it.
+    frmWork* own = sheet(2, "Loads");
+    SheetControl* e = own->Load("ElettroDLNK", 1);
+    ASSERT_NE(e, nullptr);
+    auto* load = qobject_cast<ElettroDLNK*>(e->widget());
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(e->setMember("IsMasterAllarm", -1));
+    emit load->ChangeStato(1);
+    ASSERT_EQ(log.take(), QStringList{"log 1/1 Load detached||"});
+    ASSERT_FALSE(load->ID_EVENTO.isEmpty());
+
+    emit load->ZBLConnection()->Online(false);
+    EXPECT_EQ(log.take(), QStringList{"closing 3/2 Load detached||"});
+    EXPECT_TRUE(load->ID_EVENTO.isEmpty());
 }
 
 #include "AlarmRecordsTest.moc"

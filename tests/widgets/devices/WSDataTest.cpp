@@ -82,8 +82,9 @@ TEST_F(GatewayRepliesDecode, EachDimensionWritesItsLine)
         L lines{"old", "old", "old", "old", "old", "old", "old"};
         const GatewayReplies::Reply r = GatewayReplies::decode(frameOf(c.text), lines);
         EXPECT_EQ(lines.*c.line, c.expected ? QString(c.expected) : QString("old")) << c.text;
-        if (QString(c.text).startsWith("*#13**16*1*2*3"))
+        if (QString(c.text).startsWith("*#13**16*1*2*3")) {
             EXPECT_EQ(r.firmware, "1.2.3");
+        }
     }
     L lines;
     const auto date = GatewayReplies::decode(frameOf("*#13**1*06*31*12*2025##"), lines);

@@ -1,0 +1,7 @@
+#include "frameeditor/model/EditorSession.h"
+
+EditorSession& frameEditorSession()
+{
+    static EditorSession session;
+    return session;
+}

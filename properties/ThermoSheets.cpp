@@ -1,0 +1,78 @@
+#include "properties/ThermoSheets.h"
+
+#include "app/AppState.h"
+#include "app/ValueLists.h"
+#include "properties/PropertySheets.h"
+#include "properties/SheetRows.h"
+
+namespace {
+
+void probeSlaves(PropertyItem* r)
+{
+    AddChoices(r, gl().valueLists.glProbeSlaveList, true);
+}
+void probeModes(PropertyItem* r)
+{
+    AddChoices(r, gl().valueLists.glProbeModeList, true);
+}
+void digits(PropertyItem* r)
+{
+    AddChoices(r, gl().valueLists.glDigitList, true);
+}
+
+constexpr RowCat Config = RowCat::Configuration;
+
+// Size and visibility, then the gateway.
+QList<SheetRow> head()
+{
+    return QList<SheetRow>{Rows::width(), Rows::height(), Rows::invisible()} + Rows::gateway();
+}
+
+// Position, layer, the four state pictures, picture size and transparency.
+QList<SheetRow> tail()
+{
+    return QList<SheetRow>{Rows::left(), Rows::top(), Rows::layer()} + Rows::fourStatePictures() +
+           QList<SheetRow>{Rows::pictureSize(), Rows::maskColour()};
+}
+
+const QList<SheetRow>& probeRows()
+{
+    static const QList<SheetRow> rows =
+        head() +
+        QList<SheetRow>{
+            Rows::choice("CONFIGURATORE_SLA", 1294, Config, probeSlaves),
+            Rows::choice("CONFIGURATORE_MOD", 1293, Config, probeModes),
+            Rows::choice("CONFIGURATORE_ZB", 1292, Config, digits),
+            Rows::choice("CONFIGURATORE_ZA", 1291, Config, digits),
+            Rows::notes(),
+            Rows::font(),
+            Rows::label(),
+        } +
+        tail();
+    return rows;
+}
+
+const QList<SheetRow>& unitRows()
+{
+    static const QList<SheetRow> rows =
+        head() + QList<SheetRow>{Rows::notes(), Rows::label()} + tail();
+    return rows;
+}
+
+} // namespace
+
+void LoadPropSonda(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    BuildSheet(probeRows(), e, grid, cats, OnFail::Skip);
+}
+
+void LoadPropCentraleT(QObject* e, PropertyList& grid, const PropCategories& cats)
+{
+    BuildSheet(unitRows(), e, grid, cats, OnFail::Skip);
+}
+
+void InstallThermoSheets()
+{
+    replaceKindSheet("Sonda", LoadPropSonda);
+    replaceKindSheet("CentraleT", LoadPropCentraleT);
+}

@@ -1,0 +1,198 @@
+// The editor's dialog: it mirrors the model, takes the designer's choices
+// and writes the button on OK only.
+#include "app/AppState.h"
+#include "frameeditor/model/FrameText.h"
+#include "frameeditor/ui/frmConfigOpen.h"
+#include "tests/frameeditor/EditorTestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+using Tab = FrameEditorModel::Tab;
+
+namespace {
+
+class DialogTest : public EditorTest
+{
+protected:
+    std::unique_ptr<frmConfigOpen> openOn(FakeButton& button)
+    {
+        auto d = std::make_unique<frmConfigOpen>();
+        d->lcOPENCMD = &button;
+        d->LoadConfig();
+        d->show();
+        return d;
+    }
+    static void choose(QComboBox* combo, qint32 code)
+    {
+        const int i = combo->findData(code);
+        ASSERT_GE(i, 0) << "no entry " << code;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    static int tabOf(const frmConfigOpen& d, Tab tab)
+    {
+        for (int i = 0; i < d.tbsTipo->count(); ++i)
+            if (d.tbsTipo->tabData(i).toString() == FrameEditorModel::keyOf(tab))
+                return i;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(DialogTest, TheDesignersChoicesReachTheButtonOnOk)
+{
+    FakeButton button;
+    button.values["OPENCMDdwn"] = QString("*9*9*9##"); // no family tab shows it
+    auto d = openOn(button);
+    d->tbsTipo->setCurrentIndex(tabOf(*d, Tab::Illuminazione));
+    EXPECT_EQ(d->model().currentTab(), Tab::Illuminazione);
+    QTest::mouseClick(d->optTipoPuls[1], Qt::LeftButton);
+    EXPECT_EQ(d->model().optTipoPuls.selected, 1);
+    EXPECT_TRUE(d->fraCmdUp->isVisible());
+    EXPECT_EQ(d->fraCmdDwn->title(), "Upper command");
+    choose(d->cmbCmdDWN, 10);
+    choose(d->cmbCmdUP, 5);
+    choose(d->cmbDest, 2);
+    EXPECT_EQ(d->cmbDestPar->count(), 255);
+    choose(d->cmbDestPar, 12);
+    choose(d->cmbLev, 4);
+    EXPECT_TRUE(d->cmbInterf->isEnabled());
+    choose(d->cmbInterf, 3);
+    QTest::mouseClick(d->chkRegDWN, Qt::LeftButton);
+    EXPECT_TRUE(d->model().chkRegDWN.value);
+    EXPECT_TRUE(button.written.isEmpty()); // nothing before OK
+
+    d->cmdOK_Click();
+    EXPECT_TRUE(d->confirmed());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(button.values["OPENCMDdwn"].toString(), "*1*5*#12#4#03##");
+    EXPECT_EQ(button.values["OPENCMDUp"].toString(), "*1*10*#12#4#03##");
+    EXPECT_TRUE(button.values["CMD_Doppio"].toBool());
+    EXPECT_TRUE(button.values["EnableRegUP"].toBool());
+    EXPECT_EQ(button.written.first(), "OPENCMDdwn");
+    EXPECT_GT(d->changedProperties(), 0);
+}
+
+TEST_F(DialogTest, ARefusalShowsItsMessageAndKeepsTheDialogOpen)
+{
+    FakeButton button;
+    button.values["OPENCMDdwn"] = QString("*1*1*11##*1*0*11##");
+    auto d = openOn(button);
+    // Two frames open on the custom tab, one frame a line.
+    EXPECT_EQ(d->model().currentTab(), Tab::Custom);
+    EXPECT_EQ(d->txtOPEN->toPlainText(), "*1*1*11##\n*1*0*11##\n");
+    d->txtOPEN->setPlainText("*1*1");
+    d->cmdOK_Click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, "OPEN custom command not valid");
+    EXPECT_EQ(shown[0].title, "Attention");
+    EXPECT_EQ(shown[0].style, 48);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->confirmed());
+    EXPECT_TRUE(button.written.isEmpty());
+    // Cancel afterwards leaves the button as it was.
+    d->cmaCancel_Click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(button.written.isEmpty());
+}
+
+TEST_F(DialogTest, TheFreeTextBoxTakesOnlyFrameCharacters)
+{
+    FakeButton button;
+    auto d = openOn(button);
+    d->tbsTipo->setCurrentIndex(tabOf(*d, Tab::Custom));
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->txtOPEN->setFocus();
+    QTest::keyClicks(d->txtOPEN, "*1a*1 *0##");
+    EXPECT_EQ(d->model().txtOPEN, "*1*1*0##");
+    QApplication::clipboard()->setText("x*2*1*0##\r\nabc");
+    d->txtOPEN->paste();
+    EXPECT_EQ(d->model().txtOPEN, "*1*1*0##*2*1*0##\n");
+    EXPECT_EQ(FrameTextEdit::filtered(QString::fromUtf8("*1*\u0661##")), "*1*##");
+    // While the box has the focus Enter starts a new line.
+    EXPECT_FALSE(d->cmdOK->isDefault());
+    d->cmdOK->setFocus();
+    EXPECT_TRUE(d->cmdOK->isDefault());
+    d->cmdOK_Click();
+    EXPECT_EQ(button.values["OPENCMDdwn"].toString(), "*1*1*0##*2*1*0##");
+}
+
+TEST_F(DialogTest, DiagnosticButtonOnlyWithTheLogSwitch)
+{
+    FakeButton button;
+    auto d = openOn(button);
+    EXPECT_FALSE(d->Command1->isVisible());
+    gl().glCommLog = true;
+    auto logged = openOn(button);
+    EXPECT_TRUE(logged->Command1->isVisible());
+    logged->tbsTipo->setCurrentIndex(tabOf(*logged, Tab::Carichi));
+    logged->Command1_Click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].prompt.startsWith("OPENDWN:*3*2*#1##\r"));
+    EXPECT_EQ(shown[0].style, 0);
+    EXPECT_TRUE(button.written.isEmpty());
+}
+
+TEST_F(DialogTest, TheScenarioPlusTabOnlyInTheBuildingEdition)
+{
+    FakeButton button;
+    gl().glAppConfig.Target = "home";
+    EXPECT_EQ(openOn(button)->tbsTipo->count(), 8);
+    gl().glAppConfig.Target = "building";
+    EXPECT_EQ(openOn(button)->tbsTipo->count(), 9);
+}
+
+// Each tab of the editor grabbed to a PNG. With CUSTOVAR_SCREENSHOT_DIR set
+// (under xvfb-run with QT_QPA_PLATFORM=xcb) the pictures are kept there.
+TEST_F(DialogTest, PicturesOfEveryTab)
+{
+    gl().glAppConfig.Target = "BUILDING";
+    const struct
+    {
+        Tab tab;
+        int type;
+        const char* name;
+    } shots[] = {
+        {Tab::Illuminazione, 1, "lighting-double"},
+        {Tab::Illuminazione, 3, "lighting-dimmer100"},
+        {Tab::Illuminazione, 4, "lighting-timed"},
+        {Tab::Automazione, 1, "automation"},
+        {Tab::Scenari, 1, "scenarios"},
+        {Tab::ScenariPlus, 0, "scenarios-plus"},
+        {Tab::Videocontrollo, 0, "video-door-entry"},
+        {Tab::Carichi, 0, "load-control"},
+        {Tab::Termoregolazione, 0, "thermoregulation"},
+        {Tab::Diffusione, 0, "sound"},
+        {Tab::Custom, 0, "custom"},
+    };
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    for (const auto& s : shots) {
+        FakeButton button;
+        auto d = openOn(button);
+        d->tbsTipo->setCurrentIndex(tabOf(*d, s.tab));
+        if (s.type)
+            QTest::mouseClick(d->optTipoPuls[s.type], Qt::LeftButton);
+        if (s.tab == Tab::Illuminazione && s.type == 4)
+            choose(d->cmbCmdDWN, 999);
+        if (s.tab == Tab::Custom)
+            d->txtOPEN->setPlainText("*1*1*11##\n*2*1*11##\n");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        const QImage shot = d->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(shot.save(dir + "/frame-editor-" + s.name + ".png"));
+        }
+    }
+}

@@ -1,0 +1,185 @@
+// The property grid's editors in the real main window write only what the
+// user changed: opening and leaving an editor keeps every value, also one
+// outside the row's limits, and a value equal to the element's own does not
+// mark the project modified. A picture row's own choices act on the picture.
+#include "app/AppState.h"
+#include "app/frmSelIMG.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
+#include "properties/PropRows.h"
+#include "properties/frmProp.h"
+#include "tests/shell/SheetCommandFixture.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorsShellTest : public SheetCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetCommandTest::SetUp();
+        w = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+        ASSERT_TRUE(w);
+        w->resize(320, 600);
+        w->show();
+    }
+    PropertyItem* row(const char* key) const { return w->LwProp->FindItem(QLatin1String(key)); }
+    // Opens the row's editor, lets act do what the user does in it, then
+    // leaves it the way the view does when the focus goes elsewhere.
+    void edit(PropertyItem* r, const std::function<void(QWidget*)>& act = {})
+    {
+        ASSERT_TRUE(r);
+        QTreeWidget* view = w->LwProp->view();
+        QTreeWidgetItem* item = w->LwProp->viewItem(r);
+        ASSERT_TRUE(item);
+        view->setCurrentItem(item);
+        view->editItem(item, 1);
+        QWidget* editor = view->indexWidget(view->currentIndex().siblingAtColumn(1));
+        ASSERT_TRUE(editor) << r->Key().toStdString();
+        if (act)
+            act(editor);
+        QMetaObject::invokeMethod(view, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(
+            view, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    frmProp* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditorsShellTest, OpeningAndLeavingAnEditorKeepsValuesOutsideTheRowsLimits)
+{
+    auto* camera = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("pctCameraW"), 1));
+    ASSERT_TRUE(camera);
+    camera->setVisible(true);
+    const QString note = QStringLiteral("A note of forty characters, one too long");
+    ASSERT_EQ(note.size(), 40);
+    WriteProp(camera, QStringLiteral("ADDTelecamera"), 97);
+    WriteProp(camera, QStringLiteral("TagString"), note);
+    camera->setLeft(2500 * 15);
+    sheet->SelectCtrl(camera);
+    main->propertyWindow().ShowPropSelection(camera);
+    ASSERT_EQ(w->MyObj, camera);
+    gl().glModified = false;
+
+    for (const char* key : {"ADDTELECAMERA", "TAGSTRING", "LEFT", "LEVELTELECAMERA"})
+        edit(row(key));
+    EXPECT_EQ(ReadPropOr(camera, QStringLiteral("ADDTelecamera")).toInt(), 97);
+    EXPECT_EQ(ReadPropOr(camera, QStringLiteral("TagString")).toString().toStdString(),
+              note.toStdString());
+    EXPECT_EQ(camera->Left(), 2500 * 15);
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(row("ADDTELECAMERA")->Value().toInt(), 97);
+
+    // The editor shows the stored value; the user's own value stays within
+    // the limits: a step down from 97 lands on the highest allowed.
+    edit(row("ADDTELECAMERA"), [](QWidget* e) {
+        auto* spin = qobject_cast<QSpinBox*>(e);
+        ASSERT_TRUE(spin);
+        EXPECT_EQ(spin->value(), 97);
+        spin->stepBy(-1);
+    });
+    EXPECT_EQ(ReadPropOr(camera, QStringLiteral("ADDTelecamera")).toInt(), 95);
+    EXPECT_TRUE(gl().glModified);
+}
+
+TEST_F(EditorsShellTest, AValueEqualToTheElementsOwnDoesNotMarkTheProject)
+{
+    auto* shape = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("LabelW"), 1));
+    ASSERT_TRUE(shape);
+    shape->setVisible(true);
+    shape->setLeft(600);
+    sheet->SelectCtrl(shape);
+    main->propertyWindow().ShowPropSelection(shape);
+    gl().glModified = false;
+
+    // Retyped as it was, chosen again, or given by a chooser unchanged.
+    edit(row("LEFT"), [](QWidget* e) {
+        auto* spin = qobject_cast<QSpinBox*>(e);
+        spin->clear();
+        QTest::keyClicks(spin, QStringLiteral("40"));
+    });
+    edit(row("CAPTION"), [](QWidget* e) {
+        auto* line = qobject_cast<QLineEdit*>(e);
+        const QString was = line->text();
+        line->clear();
+        QTest::keyClicks(line, was);
+    });
+    PropertyItem* colour = row("BACKCOLOR");
+    ASSERT_TRUE(colour);
+    EXPECT_FALSE(w->LwProp->commitValue(colour, colour->Value()));
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(shape->Left(), 600);
+
+    edit(row("LEFT"), [](QWidget* e) {
+        auto* spin = qobject_cast<QSpinBox*>(e);
+        spin->clear();
+        QTest::keyClicks(spin, QStringLiteral("50"));
+    });
+    EXPECT_EQ(shape->Left(), 750);
+    EXPECT_TRUE(gl().glModified);
+}
+
+TEST_F(EditorsShellTest, NoneInAPictureRowRemovesThePictureAndBitmapOpensTheChooser)
+{
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QString file = path(QStringLiteral("red.png"));
+    ASSERT_TRUE(red.save(file));
+    auto* light = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("AttLuciW"), 1));
+    ASSERT_TRUE(light);
+    light->setVisible(true);
+    WriteProp(light, QStringLiteral("PictureOn"), file);
+    sheet->SelectCtrl(light);
+    main->propertyWindow().ShowPropSelection(light);
+    ASSERT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("Customized"));
+    gl().glModified = false;
+    auto choose = [this](int entry) {
+        edit(row("PICTUREON"), [entry](QWidget* e) {
+            auto* combo = e->findChild<QComboBox*>();
+            ASSERT_TRUE(combo);
+            combo->setCurrentIndex(entry);
+        });
+    };
+
+    choose(0); // "(None)"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReadPropOr(light, QStringLiteral("PictureOn")).toString(), QString());
+    EXPECT_TRUE(gl().glModified);
+    ASSERT_TRUE(row("PICTUREON"));
+    EXPECT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("(default)"));
+
+    // "(bitmap)": the chooser opens; its Cancel keeps everything.
+    gl().glModified = false;
+    bool opened = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* chooser = qobject_cast<frmSelIMG*>(QApplication::activeModalWidget())) {
+            opened = true;
+            answer.stop();
+            chooser->reject();
+        }
+    });
+    answer.start();
+    choose(1);
+    QTest::qWait(50);
+    answer.stop();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(ReadPropOr(light, QStringLiteral("PictureOn")).toString(), QString());
+    EXPECT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("(default)"));
+    EXPECT_FALSE(gl().glModified);
+}

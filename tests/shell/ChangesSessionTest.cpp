@@ -1,0 +1,151 @@
+// Changes a user makes to a project through the main window: every real
+// change marks the project modified (so closing asks to save it), a command
+// that changes nothing does not, and the property window follows what the
+// commands did.
+#include "tests/shell/UserSession.h"
+
+#include "app/frmSelIMG.h"
+#include "platform/PropertyList.h"
+#include "properties/frmGruppi.h"
+#include "properties/frmProp.h"
+#include "shell/PropertyPart.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+class ChangesSession : public UserSession
+{
+protected:
+    // A new project with an actuator and a command, saved once to a file.
+    void startWithSavedProject()
+    {
+        startWithNewProject();
+        light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
+        command = place("BandProgettazione", "btCommandZBL", {220, 200});
+        ASSERT_TRUE(light && command);
+        const QString file = path("projects/Changes.cvp");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
+        click("PopFile", "mnuSaveAs");
+        ASSERT_FALSE(gl().glModified);
+    }
+    void save()
+    {
+        click("BandPrj", "btSalva");
+        ASSERT_FALSE(gl().glModified);
+    }
+    frmProp* propertyWindow() const
+    {
+        return qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+    }
+    PropertyItem* row(const char* key) const
+    {
+        frmProp* w = propertyWindow();
+        return w ? w->LwProp->FindItem(QLatin1String(key)) : nullptr;
+    }
+
+    SheetControl* light = nullptr;
+    SheetControl* command = nullptr;
+};
+
+} // namespace
+
+TEST_F(ChangesSession, EveryArrangingCommandThatChangesTheSheetMarksTheProjectModified)
+{
+    startWithSavedProject();
+    // The first element clicked is the reference, the one added with Ctrl
+    // follows it; the command's size can change, the actuator's cannot.
+    enum Pick
+    {
+        LightAlone,
+        CommandThenLight,
+        LightThenCommand
+    };
+    const struct
+    {
+        const char* band;
+        const char* tool;
+        Pick pick;
+        bool changes;
+    } cases[] = {
+        {"PopAllinea", "btAllTop", CommandThenLight, true},
+        {"PopAllinea", "btAllTop", CommandThenLight, false}, // aligned already
+        {"PopAllinea", "btAllSinistra", CommandThenLight, true},
+        {"PopRidimensiona", "btRidAll", CommandThenLight, false}, // the actuator keeps its size
+        {"PopRidimensiona", "btRidAll", LightThenCommand, true},
+        {"PopCentra", "btCentraVert", LightAlone, true},
+        {"PopCentra", "btCentraOrizz", LightAlone, true},
+        {"BandDisegno", "btInFront", LightAlone, true},
+        {"BandDisegno", "btInFront", LightAlone, false}, // in front already
+        {"BandDisegno", "btBotton", LightAlone, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        SheetControl* first = c.pick == CommandThenLight ? command : light;
+        SheetControl* second = c.pick == CommandThenLight ? light : command;
+        QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600}); // nothing chosen
+        clickOn(first->widget(), {5, 5});
+        if (c.pick != LightAlone)
+            clickOn(second->widget(), {5, 5}, Qt::ControlModifier);
+        click(c.band, c.tool);
+        EXPECT_EQ(gl().glModified, c.changes);
+        if (gl().glModified)
+            save();
+    }
+}
+
+TEST_F(ChangesSession, CentringShowsTheNewPlaceInThePropertyWindow)
+{
+    startWithSavedProject();
+    clickOn(light->widget(), {5, 5});
+    ASSERT_TRUE(row("TOP") && row("LEFT"));
+    click("PopCentra", "btCentraVert");
+    click("PopCentra", "btCentraOrizz");
+    const QRect r = light->boundsTwips();
+    EXPECT_EQ(row("TOP")->Value().toInt(), r.top() / 15);
+    EXPECT_EQ(row("LEFT")->Value().toInt(), r.left() / 15);
+}
+
+TEST_F(ChangesSession, TheGroupAndPictureButtonsOfThePropertyWindowMarkWhatTheyChange)
+{
+    startWithSavedProject();
+    clickOn(light->widget(), {5, 5});
+    ASSERT_TRUE(row("GRUPPI") && row("PICTUREON"));
+
+    // Groups left as they were: nothing to save.
+    whenModal<frmGruppi>([](frmGruppi& d) { d.cmaCancel->click(); });
+    propertyWindow()->LwProp->pressButton(row("GRUPPI"));
+    EXPECT_FALSE(gl().glModified);
+    whenModal<frmGruppi>([](frmGruppi& d) {
+        d.txtGruppo[0]->setText("5");
+        d.cmdOK->click();
+    });
+    propertyWindow()->LwProp->pressButton(row("GRUPPI"));
+    QVariant groups;
+    ASSERT_TRUE(light->getMember("Gruppi", groups));
+    EXPECT_EQ(groups.toString(), "|5|");
+    EXPECT_TRUE(gl().glModified);
+    save();
+
+    // A picture chosen for the state "on".
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    const QString folder = path("pictures");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(img.save(folder + "/on.png"));
+    whenModal<frmSelIMG>([](frmSelIMG& d) { d.cmdCancel->click(); });
+    propertyWindow()->LwProp->pressButton(row("PICTUREON"));
+    EXPECT_FALSE(gl().glModified);
+    whenModal<frmSelIMG>([folder](frmSelIMG& d) {
+        d.Dir1->setPath(folder);
+        d.chooseFile("on.png");
+        d.cmdOK->click();
+    });
+    propertyWindow()->LwProp->pressButton(row("PICTUREON"));
+    QVariant on;
+    ASSERT_TRUE(light->getMember("PictureOn", on));
+    EXPECT_FALSE(on.toString().isEmpty());
+    EXPECT_TRUE(gl().glModified);
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+// The program as a user meets it: the main window with the project files,
+// the default skin installed as the first start installs it, and a user's
+// gestures on its real windows (tools clicked in their bands, presses on a
+// sheet, clicks on widgets, answers to modal windows).
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "app/DefaultFiles.h"
+#include "app/Settings.h"
+#include "page/SheetControl.h"
+#include "page/WorkArea.h"
+#include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "platform/BandRenderer.h"
+#include "shell/ProjectFilesPart.h"
+#include "shell/frmConfigMon.h"
+#include "skin/SkinArchive.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+class UserSession : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+        installDefaultSkinHooks();
+        QString detail;
+        ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    }
+
+    // The program as it starts: its main window with the project files.
+    void start()
+    {
+        main = load();
+        main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1400, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    }
+    // The program ended and started again: nothing kept but its files.
+    void restart()
+    {
+        main.reset();
+        AppState::reset();
+        startProgramCore();
+        loadEnglishPack();
+        Settings::LoadINIGenerale(gl());
+        start();
+    }
+    // The start, then a new project whose settings window is confirmed.
+    void startWithNewProject()
+    {
+        start();
+        whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+        click("BandPrj", "btNew");
+        ASSERT_TRUE(sheet());
+    }
+
+    // A click on a tool's button in its toolbar, or on its menu entry.
+    void click(const char* band, const char* name)
+    {
+        BandTool* t = tool(band, name);
+        ASSERT_TRUE(t) << name;
+        QAction* a = main->abView->actionOf(t);
+        ASSERT_TRUE(a) << name;
+        if (QToolBar* bar = main->abView->toolBar(QLatin1String(band)))
+            if (QWidget* button = bar->widgetForAction(a)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        a->trigger(); // a menu entry
+    }
+    // The menu entry of a tool, as the menu bar shows it.
+    QAction* menuEntry(const char* band, const char* name) const
+    {
+        BandTool* t = tool(band, name);
+        if (!t)
+            return nullptr;
+        for (QAction* a : main->abView->actionsOf(t))
+            for (QObject* o : a->associatedObjects())
+                if (qobject_cast<QMenu*>(o))
+                    return a;
+        return nullptr;
+    }
+    // Runs act on the next modal window of type Dialog when it shows.
+    template <class Dialog> void whenModal(std::function<void(Dialog&)> act)
+    {
+        auto* poll = new QTimer(main.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                act(*d);
+            }
+        });
+        poll->start(10);
+    }
+    // The file name typed into the save window, then its Save button.
+    static void typeAndSave(QFileDialog& d, const QString& file)
+    {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(file);
+        static_cast<QDialog&>(d).accept(); // what Save does
+    }
+
+    frmWork* sheet() const { return qobject_cast<frmWork*>(main->ActiveForm()); }
+    // A press and release where a user would click: on the innermost
+    // widget under the point (a command's halves, say).
+    static void clickOn(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        ASSERT_TRUE(w);
+        QWidget* target = w->childAt(at);
+        if (!target)
+            target = w;
+        QTest::mouseClick(target, Qt::LeftButton, mods, target->mapFrom(w, at));
+    }
+    // A drag with the left button on the work area, from one point to another.
+    void dragOnSheet(QPoint from, QPoint to)
+    {
+        QWidget* area = sheet()->pctWork;
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QTest::mouseMove(area, to);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+    }
+    // The element placed with a design tool: a click on the sheet for a
+    // widget, a drag over the sheet for a drawn element.
+    SheetControl* place(const char* band, const char* tool, QPoint at, QSize drag = {})
+    {
+        const int before = int(sheet()->Controls().size());
+        click(band, tool);
+        if (drag.isEmpty())
+            QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, at);
+        else
+            dragOnSheet(at, at + QPoint(drag.width(), drag.height()));
+        click("BandProgettazione", "btPuntatore");
+        return sheet()->Controls().size() > before ? sheet()->Controls().last() : nullptr;
+    }
+    QWidget* widgetOf(const char* array, int index) const
+    {
+        SheetControl* c = sheet()->Item(QLatin1String(array), index);
+        return c ? c->widget() : nullptr;
+    }
+    // The pixel of the work area where a point in twips lies.
+    static QPoint pixelOf(int xTwips, int yTwips) { return {xTwips / 15, yTwips / 15}; }
+};
