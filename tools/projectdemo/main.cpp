@@ -240,6 +240,16 @@ int main(int argc, char** argv)
               {{"Configuratore_ZB", 2}, {"Configuratore_MOD", 1}, {"Configuratore_SLA", 1},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
+    // The music of the living room: the radio tuner (source 1) and the
+    // amplifier of the living room (address 11).
+    if (elementCreator(QStringLiteral("SorgenteW")))
+        b.add(ground, "SorgenteW", 1, 6600, 3300,
+              {{"TipoSorgente", 1}, {"Canale", 1}, {"Etichetta", QStringLiteral("Radio")}});
+    if (elementCreator(QStringLiteral("AmpliW")))
+        b.add(ground, "AmpliW", 1, 9000, 3300,
+              {{"Configuratore_A", 1},
+               {"Configuratore_PF", 1},
+               {"Etichetta", QStringLiteral("Living room music")}});
     // A frame button that switches the kitchen light and follows it.
     if (elementCreator(QStringLiteral("SendOpenW")))
         b.add(ground, "SendOpenW", 1, 1200, 8700,
