@@ -4,6 +4,7 @@
 // gatewaysim child processes, so their work does not load the measured
 // thread.
 #include "app/AppState.h"
+#include "bench/FloodingGateway.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/WebServer.h"
@@ -20,39 +21,6 @@
 #include <vector>
 
 namespace {
-
-// One gatewaysim process flooding every monitor session it serves.
-class FloodingGateway
-{
-public:
-    explicit FloodingGateway(int framesPerSecond)
-    {
-        m_process.start(QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim"),
-                        {"--port", "0", "--flood", QString::number(framesPerSecond)});
-        m_process.waitForStarted(5000);
-        m_process.waitForReadyRead(5000);
-        const auto m = QRegularExpression(QStringLiteral(":(\\d+)\\s*$"))
-                           .match(QString::fromLatin1(m_process.readLine()));
-        m_port = m.hasMatch() ? m.captured(1) : QString();
-    }
-    ~FloodingGateway()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    QString m_port;
-};
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Plant control, bus link and `drivers` instances spread over `gateways`
 // flooding processes; counts the frames the holders receive.
@@ -157,35 +125,18 @@ void BM_GuiLatencyWhileFlooding(benchmark::State& state)
         state.SkipWithError("gateways did not come online");
         return;
     }
-    double worst = 0, sum = 0;
-    qint64 ticks = 0, frames = 0;
+    TimerLateness late;
+    qint64 frames = 0;
     double seconds = 0;
     for (auto _ : state) {
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(10);
-        QElapsedTimer since;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const double late = since.nsecsElapsed() / 1e6 - 10.0;
-            since.restart();
-            worst = std::max(worst, late);
-            sum += std::max(0.0, late);
-            ++ticks;
-        });
         rig.frames = 0;
-        QElapsedTimer t;
-        t.start();
-        since.start();
-        timer.start();
-        runFor(500);
-        timer.stop();
-        const double s = t.nsecsElapsed() / 1e9;
+        const double s = late.run(500);
         state.SetIterationTime(s);
         seconds += s;
         frames += rig.frames;
     }
-    state.counters["late_avg_ms"] = ticks ? sum / double(ticks) : 0;
-    state.counters["late_max_ms"] = worst;
+    state.counters["late_avg_ms"] = late.ticks ? late.sum / double(late.ticks) : 0;
+    state.counters["late_max_ms"] = late.worst;
     state.counters["frames_per_s"] = double(frames) / seconds;
 }
 BENCHMARK(BM_GuiLatencyWhileFlooding)

@@ -228,6 +228,8 @@ void frmOBJs::LwProp_ItemButtonClick(PropertyItem* row)
         if (!PictureButtonClick(shown, key, {}))
             return;
         gl().glModified = true;
+    } else if (key == QLatin1String("COMANDOOPEN")) {
+        FrameCommandButtonClick(shown, {}, this);
     } else {
         return;
     }

@@ -1,6 +1,8 @@
 #include "properties/PropButtons.h"
 
 #include "app/AppState.h"
+#include "frameeditor/model/FrameButton.h"
+#include "frameeditor/ui/frmConfigOpen.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -30,6 +32,24 @@ QList<QPointer<SheetControl>> activeSelection()
     return sheet ? sheet->glCTRLSelect : QList<QPointer<SheetControl>>();
 }
 
+// A frame button on a sheet, reached by the names of its properties.
+class ElementFrameButton : public FrameButtonAccess
+{
+public:
+    explicit ElementFrameButton(QObject* element) : m_element(element) {}
+    bool read(const QString& name, QVariant& out) const override
+    {
+        return m_element && ReadProp(m_element.data(), name, out);
+    }
+    bool write(const QString& name, const QVariant& value) override
+    {
+        return m_element && WriteProp(m_element.data(), name, value);
+    }
+
+private:
+    QPointer<QObject> m_element;
+};
+
 void redrawMarks()
 {
     if (frmWork* sheet = pageHost().ActiveForm())
@@ -41,6 +61,37 @@ void redrawMarks()
 void setFrameCommandButton(FrameCommandButton branch)
 {
     frameCommandButton() = std::move(branch);
+}
+
+bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>& copyTo,
+                             QWidget* owner)
+{
+    const QPointer<QObject> guard(shown);
+    if (!guard || ElementClass(guard.data()) != QLatin1String("SendOpen"))
+        return false;
+    ElementFrameButton button(guard.data());
+    const FrameEditOutcome outcome = EditFrameButton(button, owner);
+    bool changed = outcome.changed;
+    QCoreApplication::processEvents();
+    // Cancel changes nothing, on the other selected frame buttons neither.
+    if (outcome.confirmed && guard) {
+        for (const QPointer<SheetControl>& e : copyTo) {
+            if (!e || e.data() == guard.data() ||
+                ElementClass(e.data()) != QLatin1String("SendOpen"))
+                continue;
+            ElementFrameButton other(e.data());
+            PropertyWrites writes;
+            for (const QString& name : copiedFrameSettings()) {
+                QVariant v;
+                if (button.read(name, v))
+                    writes.append({name, v});
+            }
+            changed = applyWrites(other, writes) > 0 || changed;
+        }
+    }
+    if (changed)
+        gl().glModified = true;
+    return changed;
 }
 
 bool GroupButtonClick(const QString& rowValue, QObject* shown,
@@ -99,8 +150,16 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
                 refresh();
         }
     } else if (key == QLatin1String("COMANDOOPEN")) {
-        if (frameCommandButton())
+        if (frameCommandButton()) {
             frameCommandButton()(shown);
+            return;
+        }
+        if (ElementClass(shown) != QLatin1String("SendOpen"))
+            return;
+        FrameCommandButtonClick(shown, activeSelection(), gl().glMainWindow.data());
+        redrawMarks();
+        if (refresh)
+            refresh();
     }
 }
 

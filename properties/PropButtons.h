@@ -18,9 +18,17 @@ class frmProp;
 void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
                          const std::function<void()>& refresh);
 
-// The frame command editor's branch, installed by the part that builds it.
+// Replaces the frame command editor's branch (tests); an empty one gives
+// the editor back.
 using FrameCommandButton = std::function<void(QObject* shown)>;
 void setFrameCommandButton(FrameCommandButton branch);
+
+// The "..." button of the "COMANDOOPEN" row: the frame command editor on
+// the frame button shown, owned by owner. On OK the shown button's frame
+// settings reach the other frame buttons of copyTo; a change of any button
+// marks the project modified. True when a button changed.
+bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>& copyTo,
+                             QWidget* owner);
 
 // The "..." button of the "GRUPPI" row: the group dialog owned by the main
 // window on the row's groups; a confirmed list goes to every element of the

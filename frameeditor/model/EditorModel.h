@@ -196,6 +196,8 @@ private:
     void fillLev();
     void fillLightingDest();
     void setOptions(std::initializer_list<int> captionIds);
+    // The regulation and cyclic boxes hidden and unticked.
+    void resetChecks();
 
     void SetTabIlluminazione();
     void SetTabAutomazione();

@@ -22,7 +22,24 @@ void hideChecks(CheckBox& a, CheckBox& b, CheckBox& c)
     c.visible = false;
 }
 
+// The panels that only some types show: speed, period, delays, device
+// types, the numeric destination and the free text.
+void hidePanels(FrameEditorModel& m)
+{
+    for (Frame* f : {&m.pctVelocita, &m.pctTempo, &m.fraDelayInActionDWN, &m.fraDelayInActionUP,
+                     &m.fraDeviceType, &m.pctDest, &m.fraOPENCustom})
+        f->visible = false;
+}
+
 } // namespace
+
+void FrameEditorModel::resetChecks()
+{
+    hideChecks(chkRegDWN, chkRegUP, chkCycle);
+    setCheck(chkRegDWN, 0);
+    setCheck(chkRegUP, 0);
+    setCheck(chkCycle, 0);
+}
 
 void FrameEditorModel::setUpTab(Tab tab)
 {
@@ -205,18 +222,9 @@ void FrameEditorModel::SetTabAutomazione()
 {
     fraTipoPuls.captionId = 1372;
     setOptions({1373, 1374});
-    fraOPENCustom.visible = false;
-    pctVelocita.visible = false;
-    pctTempo.visible = false;
-    fraDelayInActionDWN.visible = false;
-    fraDelayInActionUP.visible = false;
-    fraDeviceType.visible = false;
-    pctDest.visible = false;
+    hidePanels(*this);
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     fillLev();
     cmbLev.visible = true;
     cmbInterf.visible = true;
@@ -267,21 +275,12 @@ void FrameEditorModel::SetTabScenari()
 {
     fraTipoPuls.captionId = 1372;
     setOptions({1945, 1946, 1892, 1893});
-    pctVelocita.visible = false;
-    pctTempo.visible = false;
-    fraDelayInActionDWN.visible = false;
-    fraDelayInActionUP.visible = false;
-    fraDeviceType.visible = false;
-    pctDest.visible = false;
+    hidePanels(*this);
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
-    fraOPENCustom.visible = false;
     fillLev();
     cmbLev.visible = true;
     cmbInterf.visible = true;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     fraDest.captionId = 1378;
 
     const int type = optTipoPuls.selected;
@@ -354,21 +353,12 @@ void FrameEditorModel::SetTabScenariPlus()
 {
     fraTipoPuls.captionId = 1372;
     setOptions({1896, 1897, 1898});
-    pctVelocita.visible = false;
-    pctTempo.visible = false;
-    fraDelayInActionDWN.visible = false;
-    fraDelayInActionUP.visible = false;
-    fraDeviceType.visible = false;
-    pctDest.visible = false;
+    hidePanels(*this);
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
-    fraOPENCustom.visible = false;
     fillLev();
     cmbLev.visible = true;
     cmbInterf.visible = true;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
 
     auto pushButtons = [this](ComboBox& list) {
         list.items.clear();
@@ -464,10 +454,7 @@ void FrameEditorModel::SetTabVideocontrollo()
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
     fraOPENCustom.visible = false;
     cmbLev.visible = true;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     fraCmdDwn.visible = true;
     fraDest.visible = true;
     fraCmdDwn.captionId = 1379;
@@ -513,20 +500,11 @@ void FrameEditorModel::SetTabTermoregolazione()
 {
     fraTipoPuls.captionId = 1372;
     setOptions({1373});
-    pctVelocita.visible = false;
-    pctTempo.visible = false;
-    fraDelayInActionDWN.visible = false;
-    fraDelayInActionUP.visible = false;
-    fraDeviceType.visible = false;
-    pctDest.visible = false;
-    fraOPENCustom.visible = false;
+    hidePanels(*this);
     cmbLev.visible = false;
     cmbInterf.visible = false;
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     fraCmdDwn.visible = true;
     fraDest.visible = true;
     fraCmdDwn.captionId = 1379;
@@ -556,19 +534,11 @@ void FrameEditorModel::SetTabDiffusione()
 {
     fraTipoPuls.captionId = 1372;
     setOptions({1910, 1911, 1912, 1913});
-    pctVelocita.visible = false;
-    pctDest.visible = false;
-    pctTempo.visible = false;
-    fraDelayInActionDWN.visible = false;
-    fraDelayInActionUP.visible = false;
-    fraDeviceType.visible = false;
+    hidePanels(*this);
     fraCmdDwn.rect.top = fraTipoPuls.rect.top;
     cmbLev.visible = false;
     cmbInterf.visible = false;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     fraOPENCustom.visible = false;
 
     const int type = optTipoPuls.selected;
@@ -678,10 +648,7 @@ void FrameEditorModel::SetTabCustom()
     fraOPENCustom.visible = false;
     cmbLev.visible = false;
     cmbInterf.visible = false;
-    hideChecks(chkRegDWN, chkRegUP, chkCycle);
-    setCheck(chkRegDWN, 0);
-    setCheck(chkRegUP, 0);
-    setCheck(chkCycle, 0);
+    resetChecks();
     if (optTipoPuls.selected != 0)
         return;
     fraOPENCustom.visible = true;

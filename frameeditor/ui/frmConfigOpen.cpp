@@ -387,6 +387,8 @@ void frmConfigOpen::refresh()
     for (int i = 0; i < 5; ++i) {
         const OptionGroup::Option& o = m.optTipoPuls.options[i];
         optTipoPuls[i]->setText(GetResString(o.captionId));
+        // The type frame keeps its design width; a long caption shows whole here.
+        optTipoPuls[i]->setToolTip(optTipoPuls[i]->text());
         optTipoPuls[i]->setVisible(o.visible);
     }
     m_types->setExclusive(false);
@@ -478,11 +480,11 @@ void frmConfigOpen::Command1_Click()
     MsgBoxEx(diagnosticText(r, frameEditorSession().pending), MsgBox::OkOnly);
 }
 
-bool EditFrameButton(FrameButtonAccess& button, QWidget* owner)
+FrameEditOutcome EditFrameButton(FrameButtonAccess& button, QWidget* owner)
 {
     frmConfigOpen dialog(owner);
     dialog.lcOPENCMD = &button;
     dialog.LoadConfig();
     dialog.exec();
-    return dialog.confirmed() && dialog.changedProperties() > 0;
+    return {dialog.confirmed(), dialog.confirmed() && dialog.changedProperties() > 0};
 }

@@ -147,6 +147,10 @@ private:
 };
 
 // Opens the editor on a frame button as the property windows do: loads the
-// button, shows the editor modally owned by owner and returns whether OK
-// changed any of the button's properties.
-bool EditFrameButton(FrameButtonAccess& button, QWidget* owner);
+// button and shows the editor modally, owned by owner.
+struct FrameEditOutcome
+{
+    bool confirmed = false; // OK wrote the button
+    bool changed = false;   // and a property took a new value
+};
+FrameEditOutcome EditFrameButton(FrameButtonAccess& button, QWidget* owner);

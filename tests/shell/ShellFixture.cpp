@@ -1,7 +1,16 @@
 #include "tests/shell/ShellFixture.h"
 
+#include "app/AppState.h"
+#include "app/DefaultFiles.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "project/ProjectFiles.h"
+#include "shell/ProjectFilesPart.h"
+#include "skin/SkinArchive.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,4 +51,43 @@ BandTool* ShellTest::tool(const char* bandName, const char* name) const
 Band* ShellTest::band(const char* name) const
 {
     return main->ab->Bands().item(QLatin1String(name));
+}
+
+QString ShellTest::writeDemo(quint16 port, const QString& password)
+{
+    const QString out = path("projects/Demo.cvp");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(binDir() + "/projectdemo",
+            {out, "--port", QString::number(port), "--password", password});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return out;
+}
+
+void ShellTest::openInMainWindow(const QString& project)
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    main = load();
+    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(40, 40, 1200, 820);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ProjectFiles::OpenCommandLineProject(project);
+    ASSERT_EQ(gl().glProjectFile.toStdString(), project.toStdString());
+}
+
+bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/Banner.h"
 #include "shell/MDIForm1.h"
 #include "tests/common/TestEnv.h"
@@ -23,6 +25,15 @@ protected:
     std::unique_ptr<MDIForm1> load();
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
+
+    // The demo project, written by the program's own demo writer for a
+    // gateway's port and password.
+    QString writeDemo(quint16 port, const QString& password = QStringLiteral("12345"));
+    // The main window with the default files installed and the default
+    // skin, shown, with a project opened as from the command line.
+    void openInMainWindow(const QString& project);
+    // Lets events run until done holds or ms pass.
+    static bool waitUntil(const std::function<bool()>& done, int ms);
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

@@ -53,6 +53,16 @@ QByteArray floodFrame(int i)
     return table[i % table.size()];
 }
 
+// Measures of zones 1 to 8 between 18.0 and 23.9 degrees, now and then the
+// central unit's state.
+QByteArray thermoFloodFrame(int i)
+{
+    if (i % 16 == 15)
+        return "*4*1101*#0##";
+    return "*#4*" + QByteArray::number(1 + i % 8) + "*0*0" +
+           QByteArray::number(180 + (i * 7) % 60) + "##";
+}
+
 } // namespace
 
 GatewaySimulator::GatewaySimulator(GatewaySimOptions options, QObject* parent)
@@ -336,7 +346,8 @@ void GatewaySimulator::onFloodTick()
     QByteArray batch;
     batch.reserve(n * 10);
     for (int i = 0; i < n; ++i)
-        batch += floodFrame(m_floodIndex++);
+        batch +=
+            m_options.floodThermo ? thermoFloodFrame(m_floodIndex++) : floodFrame(m_floodIndex++);
     for (Session& s : m_sessions) {
         if (!s.socket || s.phase != Session::Monitor)
             continue;
@@ -378,7 +389,8 @@ bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QStrin
         const char* name;
         bool* target;
     } flags[] = {{"--refuse-password", &out.refusePassword},
-                 {"--unsupported-auth", &out.unsupportedAuth}};
+                 {"--unsupported-auth", &out.unsupportedAuth},
+                 {"--flood-thermo", &out.floodThermo}};
 
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];

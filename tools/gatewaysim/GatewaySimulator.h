@@ -28,6 +28,7 @@ struct GatewaySimOptions
     bool refusePassword = false;  // a nonce is sent and every answer refused
     bool unsupportedAuth = false; // the session choice gets an unknown answer
     int floodPerSecond = 0;       // monitor frames pushed per second to every monitor session
+    bool floodThermo = false;     // the flood is measures of the thermoregulation zones 1..8
     int splitMs = 0;              // every write goes out in two halves this far apart
 };
 

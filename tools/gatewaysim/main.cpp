@@ -2,7 +2,7 @@
 // without a real installation.
 //   gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]
 //              [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]
-//              [--split MS] [--refuse-password] [--unsupported-auth]
+//              [--split MS] [--refuse-password] [--unsupported-auth] [--flood-thermo]
 #include "tools/gatewaysim/GatewaySimulator.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]\n"
                      "       [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]\n"
-                     "       [--split MS] [--refuse-password] [--unsupported-auth]\n");
+                     "       [--split MS] [--refuse-password] [--unsupported-auth]\n"
+                     "       [--flood-thermo]\n");
         return 2;
     }
     GatewaySimulator sim(options);

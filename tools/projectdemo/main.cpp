@@ -232,12 +232,17 @@ int main(int argc, char** argv)
     if (elementCreator(QStringLiteral("CentraleTW")))
         b.add(ground, "CentraleTW", 1, 7500, 1500, {{"Etichetta", QStringLiteral("Heating")}});
     if (elementCreator(QStringLiteral("SondaW"))) {
-        b.add(ground, "SondaW", 1, 7500, 4200,
-              {{"Configuratore_ZB", 1}, {"Etichetta", QStringLiteral("Living room")}});
+        b.add(ground, "SondaW", 1, 7500, 3600,
+              {{"Configuratore_ZB", 1},
+               {"TipoIMM", 2},
+               {"Etichetta", QStringLiteral("Living room")}});
         b.add(first, "SondaW", 1, 4500, 4500,
-              {{"Configuratore_ZB", 2}, {"Etichetta", QStringLiteral("Bedroom")}});
+              {{"Configuratore_ZB", 2}, {"TipoIMM", 2}, {"Etichetta", QStringLiteral("Bedroom")}});
         b.add(first, "SondaW", 2, 5700, 4500,
-              {{"Configuratore_ZB", 2}, {"Configuratore_MOD", 1}, {"Configuratore_SLA", 1},
+              {{"Configuratore_ZB", 2},
+               {"Configuratore_MOD", 1},
+               {"Configuratore_SLA", 1},
+               {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
     // The music of the living room: the radio tuner (source 1) and the

@@ -5,9 +5,7 @@
 #include "buslink/ClassZBL.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
-#include "skin/SkinFont.h"
 #include "skin/SkinLabel.h"
-#include "skin/SkinSetters.h"
 #include "widgets/common/StoreValues.h"
 #include "widgets/devices/AlarmIcon.h"
 #include "widgets/sensor/SensorLayout.h"
@@ -52,22 +50,16 @@ void setMark(AlarmIcon* mark, const QColor& c)
 
 Luxmetro::Luxmetro(QWidget* parent)
     : DeviceFrame(kLuxKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent),
-      m_lblLux(new SkinLabel(this)),
-      m_shpPres(new AlarmIcon(this)),
+      m_lux(this, QStringLiteral("lblLux")), m_shpPres(new AlarmIcon(this)),
       m_tmrReset(new QTimer(this))
 {
-    m_lblLux->setObjectName(QStringLiteral("lblLux"));
-    // The label's mouse events reach the surface, in the widget's own
-    // coordinates, so the sheet sees one control.
-    m_lblLux->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont design(QStringLiteral("Small Fonts"));
     design.setPointSizeF(6.75);
     design.setBold(true);
-    m_lblLux->setFont(design);
-    m_lblLux->setAlignmentCode(2);
-    m_lblLux->setCaption(luxCaption(QStringLiteral("?")));
-    m_lblLux->setAutoSize(true);
-    m_lblLux->setVisible(false);
+    m_lux.setFont(design);
+    m_lux.label()->setAlignmentCode(2);
+    m_lux.setText(luxCaption(QStringLiteral("?")));
+    m_lux.label()->setVisible(false);
 
     m_shpPres->setObjectName(QStringLiteral("shpPres"));
     m_shpPres->setShape(3);
@@ -91,7 +83,7 @@ Luxmetro::Luxmetro(QWidget* parent)
 void Luxmetro::setTagString(const QString& value)
 {
     DeviceFrame::setTagString(value);
-    m_lblLux->setToolTip(value);
+    m_lux.label()->setToolTip(value);
 }
 
 void Luxmetro::setAddressField(int& field, int v, const char* key)
@@ -162,62 +154,55 @@ void Luxmetro::setShowPresence(bool v)
 
 QFont Luxmetro::Font() const
 {
-    return m_lblLux->font();
+    return m_lux.font();
 }
 
-void Luxmetro::applyFont(const QFont& f, const char* key)
+void Luxmetro::fontChanged(const char* key)
 {
-    m_lblLux->setFont(f);
-    m_lblLux->adjustSize();
     notifyChanged(QString::fromLatin1(key));
     PlaceLuxLabel();
 }
 
-void Luxmetro::setFontFlag(void (QFont::*set)(bool), bool v, const char* key)
-{
-    QFont f = Font();
-    (f.*set)(v);
-    applyFont(f, key);
-}
-
 void Luxmetro::setFont(const QFont& f)
 {
-    applyFont(f, "Font");
+    m_lux.setFont(f);
+    fontChanged("Font");
 }
 
 void Luxmetro::setFontName(const QString& v)
 {
-    QFont f = Font();
-    f.setFamily(v);
-    applyFont(f, "FontName");
+    m_lux.setFamily(v);
+    fontChanged("FontName");
 }
 
 void Luxmetro::setFontSize(double v)
 {
-    QFont f = Font();
-    if (v > 0)
-        f.setPointSizeF(v);
-    applyFont(f, "FontSize");
+    m_lux.setPointSize(v);
+    fontChanged("FontSize");
 }
 
 void Luxmetro::setFontBold(bool v)
 {
-    setFontFlag(&QFont::setBold, v, "FontBold");
+    m_lux.setFlag(&QFont::setBold, v);
+    fontChanged("FontBold");
 }
 
 void Luxmetro::setFontItalic(bool v)
 {
-    setFontFlag(&QFont::setItalic, v, "FontItalic");
+    m_lux.setFlag(&QFont::setItalic, v);
+    fontChanged("FontItalic");
 }
 
 void Luxmetro::setFontUnderline(bool v)
 {
-    setFontFlag(&QFont::setUnderline, v, "FontUnderline");
+    m_lux.setFlag(&QFont::setUnderline, v);
+    fontChanged("FontUnderline");
 }
 
 void Luxmetro::setFontStrikethru(bool v)
 {
-    setFontFlag(&QFont::setStrikeOut, v, "FontStrikethru");
+    m_lux.setFlag(&QFont::setStrikeOut, v);
+    fontChanged("FontStrikethru");
 }
 
 QFont Luxmetro::ambientFont() const
@@ -227,7 +212,7 @@ QFont Luxmetro::ambientFont() const
 
 QString Luxmetro::luxText() const
 {
-    return m_lblLux->Caption();
+    return m_lux.text();
 }
 
 QColor Luxmetro::presenceColour() const
@@ -257,7 +242,6 @@ void Luxmetro::setSkinExtra(const SkinProp& p)
 {
     const QString parent = p.ParentTag.toUpper();
     const QString name = p.NamePrp.toUpper();
-    const QString& folder = gl().glSkinFolder;
     // A skin gives the transparent colour directly below the kind's node,
     // which names it as the parent.
     const QString node = skinPath().section(QLatin1Char('/'), -1).toUpper();
@@ -266,21 +250,7 @@ void Luxmetro::setSkinExtra(const SkinProp& p)
             setMaskColor(quint32(std::nearbyint(TextNumber::leadingNumber(p.ValuePrp.toString()))));
         return;
     }
-    if (parent == QLatin1String("LUX")) {
-        const bool point = name == QLatin1String("LEFT") || name == QLatin1String("TOP");
-        if (point) {
-            if (p.TypePrp != 2)
-                return;
-            const int v = int(std::nearbyint(TextNumber::leadingNumber(p.ValuePrp.toString())));
-            (name == QLatin1String("LEFT") ? m_luxLabelLeft : m_luxLabelTop) = v;
-            return;
-        }
-        SetPropByType(m_lblLux, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
-    } else if (parent == QLatin1String("STDFONT") && p.ParentParentTag.toUpper() == QLatin1String("LUX")) {
-        SkinFont font(m_lblLux);
-        SetPropByType(&font, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
-        m_lblLux->adjustSize();
-    }
+    m_lux.skinEntry(p, QStringLiteral("LUX"));
 }
 
 void Luxmetro::layoutExtras()
@@ -299,11 +269,8 @@ void Luxmetro::layoutExtras()
 
 void Luxmetro::PlaceLuxLabel()
 {
-    const QSizeF label(Twips::fromPixels(m_lblLux->width()), Twips::fromPixels(m_lblLux->height()));
-    const QPointF at = luxLabelPosition(QSizeF(Twips::fromPixels(width()), Twips::fromPixels(height())),
-                                        label, m_luxLabelLeft, m_luxLabelTop);
-    m_lblLux->move(Twips::toPixels(at.x()), Twips::toPixels(at.y()));
-    m_lblLux->setVisible(m_kind.ShowLux);
+    m_lux.place();
+    m_lux.label()->setVisible(m_kind.ShowLux);
     // The widget's see-through shape follows what is shown beside the picture.
     setStatePictureMask(statePictureMask());
 }
@@ -311,8 +278,8 @@ void Luxmetro::PlaceLuxLabel()
 QRegion Luxmetro::shownBesidePicture() const
 {
     QRegion shown;
-    if (!m_lblLux->isHidden())
-        shown += m_lblLux->geometry();
+    if (!m_lux.label()->isHidden())
+        shown += m_lux.label()->geometry();
     for (AlarmIcon* mark : {m_shpPres, m_shpLev[0], m_shpLev[1], m_shpLev[2], m_shpLev[3]})
         if (!mark->isHidden())
             shown += mark->paintedRegion();
@@ -340,14 +307,12 @@ void Luxmetro::showStatus(int code, const QString& picture)
 
 void Luxmetro::showUnknownLux()
 {
-    m_lblLux->setCaption(luxCaption(QStringLiteral("?")));
-    m_lblLux->adjustSize();
+    m_lux.setText(luxCaption(QStringLiteral("?")));
 }
 
 void Luxmetro::showLux(const QString& value)
 {
-    m_lblLux->setCaption(luxCaption(value));
-    m_lblLux->adjustSize();
+    m_lux.setText(luxCaption(value));
 }
 
 void Luxmetro::writeLog(SensorFrames::LogLine line, const QString& value) const
@@ -487,9 +452,8 @@ void Luxmetro::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyMaskColor);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);
-    m_lblLux->setToolTip(TagString());
-    m_lblLux->setFont(StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont()));
-    m_lblLux->adjustSize();
+    m_lux.label()->setToolTip(TagString());
+    m_lux.setFont(StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont()));
     readFrameKey(bag, KeyInvisibleRunTime);
     m_sensorMode = bag.readInt(QStringLiteral("SensorMode"), 1);
     m_kind.ShowLux = bag.readBool(QStringLiteral("ShowLux"), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/common/AnchoredLabel.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/sensor/SensorFrames.h"
 
@@ -107,7 +108,7 @@ public:
     QString luxText() const;
     QColor presenceColour() const;
     QColor levelColour(int bar) const;
-    SkinLabel* luxLabel() const { return m_lblLux; }
+    SkinLabel* luxLabel() const { return m_lux.label(); }
     AlarmIcon* presenceMark() const { return m_shpPres; }
     AlarmIcon* levelMark(int bar) const { return m_shpLev[bar]; }
     QTimer* resetTimer() const { return m_tmrReset; }
@@ -133,15 +134,14 @@ protected:
 
 private:
     void setAddressField(int& field, int v, const char* key);
-    void applyFont(const QFont& f, const char* key);
-    void setFontFlag(void (QFont::*set)(bool), bool v, const char* key);
+    void fontChanged(const char* key);
     void showStatus(int code, const QString& picture);
     void showUnknownLux();
     void showLux(const QString& value);
     void writeLog(SensorFrames::LogLine line, const QString& value = {}) const;
     QFont ambientFont() const;
 
-    SkinLabel* m_lblLux;
+    AnchoredLabel m_lux;
     AlarmIcon* m_shpPres;
     AlarmIcon* m_shpLev[4];
     QTimer* m_tmrReset;
@@ -152,5 +152,4 @@ private:
     SensorFrames::SensorKind m_kind{false, true};
     QDateTime m_lastPresence;
     int m_presenceHold = 5;
-    int m_luxLabelLeft = 0, m_luxLabelTop = 0; // percent of the widget's size
 };

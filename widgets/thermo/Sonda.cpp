@@ -1,5 +1,6 @@
 #include "widgets/thermo/Sonda.h"
 
+#include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
@@ -205,10 +206,20 @@ void Sonda::VerStato()
 void Sonda::measured(double celsius)
 {
     m_measure = celsius;
-    m_temp.setText(shownTemperature(celsius));
-    const QStringList l = measureLogLine(ServerIp(), m_address, temperatureNumber(celsius));
-    WriteActivityLog(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
-    placeLabel();
+    // A gateway may send a measure many times a second: what is shown is
+    // drawn again only when it changes.
+    const QString shown = shownTemperature(celsius);
+    const bool newText = shown != m_temp.text();
+    if (newText)
+        m_temp.setText(shown);
+    if (gl().glActivityLog) {
+        const QStringList l = measureLogLine(ServerIp(), m_address, temperatureNumber(celsius));
+        WriteActivityLog(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9]);
+    }
+    if (newText)
+        placeLabel();
+    if (Status() == 1 && backColour() == Green)
+        return;
     storeStatus(1);
     setBackColour(Green);
     paintState();

@@ -42,29 +42,6 @@ protected:
         ShellRunHost::setLeaveAnswerHook({});
         ShellTest::TearDown();
     }
-    // The demo project, written by the program's own demo writer for the
-    // simulator's port.
-    QString writeDemo(quint16 port)
-    {
-        const QString out = path("projects/Demo.cvp");
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
-        p.start(binDir() + "/projectdemo",
-                {out, "--port", QString::number(port), "--password", "12345"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return out;
-    }
-    static bool waitUntil(const std::function<bool()>& done, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QTest::qWait(20);
-        return done();
-    }
     frmTelecomando* console() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,25 +87,14 @@ void paintWindow(QPainter& p, const QWidget* main, QWidget* w)
 
 TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitoring)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
     GatewaySimOptions o;
     o.password = "12345";
     GatewaySimulator sim(o);
     ASSERT_TRUE(sim.listen());
     sim.state().lights["11"] = 1;
-    const QString demo = writeDemo(sim.port());
-
-    main = load();
-    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(40, 40, 1200, 820);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    ProjectFiles::OpenCommandLineProject(demo);
-    ASSERT_EQ(gl().glProjectFile.toStdString(), demo.toStdString());
+    openInMainWindow(writeDemo(sim.port()));
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(shownSheet(), "Ground floor");
 
     answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"

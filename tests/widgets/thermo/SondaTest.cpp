@@ -277,6 +277,18 @@ TEST_F(ZoneProbe, SkinPicturesFollowTheProbesSetAndItsLabelEntries)
     }
     p->setConfiguratore_MOD(2);
     EXPECT_TRUE(shows("probe_master_offM.gif")) << "any mode but 1 is a master";
+    // Sizes: squares of 40, 60 and 80 pixels, or the sheet's size; the
+    // label stays on its point.
+    for (const auto& [tipo, side] : {std::pair{1, 40}, {2, 60}, {3, 80}}) {
+        p->setTipoIMM(tipo);
+        EXPECT_EQ(p->size(), QSize(side, side)) << tipo;
+        EXPECT_NEAR(p->temperatureLabel()->geometry().center().x(), side / 2, 1) << tipo;
+    }
+    p->setTipoIMM(4);
+    p->resize(120, 50);
+    EXPECT_EQ(p->size(), QSize(120, 50));
+    EXPECT_NEAR(p->temperatureLabel()->geometry().center().y(), 43, 1) << "86 percent down";
+    p->setTipoIMM(2);
 
     // The label's skin entries: the point by type 2 only, its members, its font.
     EXPECT_EQ(p->anchoredLabel().anchorLeft(), 50);
