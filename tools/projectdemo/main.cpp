@@ -248,7 +248,7 @@ int main(int argc, char** argv)
     // The music of the living room: the radio tuner (source 1) and the
     // amplifier of the living room (address 11).
     if (elementCreator(QStringLiteral("SorgenteW")))
-        b.add(ground, "SorgenteW", 1, 6600, 3300,
+        b.add(ground, "SorgenteW", 1, 6900, 2250,
               {{"TipoSorgente", 1}, {"Canale", 1}, {"Etichetta", QStringLiteral("Radio")}});
     if (elementCreator(QStringLiteral("AmpliW")))
         b.add(ground, "AmpliW", 1, 9000, 3300,

@@ -50,6 +50,8 @@ Ampli::Ampli(QWidget* parent)
     m_pbrVolume->setRange(SoundFrames::kMinVolume, SoundFrames::kMaxVolume);
     m_pbrVolume->setValue(0);
     m_pbrVolume->setTextVisible(false);
+    // An opaque bar, whatever the widget's back colour says of the link.
+    m_pbrVolume->setAutoFillBackground(true);
     // The bar only shows the volume: its mouse events reach the sheet.
     m_pbrVolume->installEventFilter(this);
     m_tmrScan->setInterval(kFirstRepeatMs);
