@@ -9,10 +9,6 @@ namespace {
 
 constexpr RowCat Config = RowCat::Configuration;
 
-void digits(PropertyItem* r)
-{
-    AddChoices(r, gl().valueLists.glDigitList, true);
-}
 void yesNo(PropertyItem* r)
 {
     AddChoices(r, gl().valueLists.glYesNoList, true);
@@ -26,33 +22,27 @@ void sources(PropertyItem* r)
     AddChoices(r, gl().valueLists.glSourceList, true);
 }
 
-// Size and visibility, then the gateway.
-QList<SheetRow> head()
-{
-    return QList<SheetRow>{Rows::width(), Rows::height(), Rows::invisible()} + Rows::gateway();
-}
-
 const QList<SheetRow>& ampliRows()
 {
     // The amplifier's label is not on its sheet; "Controllable" is offered
     // as the 0 or 1 it holds.
     static const QList<SheetRow> rows =
-        head() +
-        QList<SheetRow>{Rows::choice("CONFIGURATORE_PF", 1321, Config, digits),
-                        Rows::choice("CONFIGURATORE_A", 1320, Config, digits),
+        Rows::sizeAndGateway() +
+        QList<SheetRow>{Rows::choice("CONFIGURATORE_PF", 1321, Config, Rows::digitChoices),
+                        Rows::choice("CONFIGURATORE_A", 1320, Config, Rows::digitChoices),
                         Rows::notes(),
                         Rows::left(),
                         Rows::top(),
                         Rows::layer(),
                         Rows::choice("COMANDABILE", 1322, Config, yesNo)} +
-        Rows::fourStatePictures() + QList<SheetRow>{Rows::pictureSize(), Rows::maskColour()};
+        Rows::statePictures();
     return rows;
 }
 
 const QList<SheetRow>& sourceRows()
 {
     static const QList<SheetRow> rows =
-        head() +
+        Rows::sizeAndGateway() +
         QList<SheetRow>{Rows::choice("TIPOSORGENTE", 1308, Config, sourceKinds),
                         Rows::choice("CANALE", 1307, Config, sources),
                         Rows::notes(),
@@ -60,7 +50,7 @@ const QList<SheetRow>& sourceRows()
                         Rows::left(),
                         Rows::top(),
                         Rows::layer()} +
-        Rows::fourStatePictures() + QList<SheetRow>{Rows::pictureSize(), Rows::maskColour()};
+        Rows::statePictures();
     return rows;
 }
 

@@ -40,9 +40,9 @@ QRect pixelRect(const QRectF& t)
 } // namespace
 
 Ampli::Ampli(QWidget* parent)
-    : DeviceFrame(kAmpliKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent),
-      m_cmdMinus(new SMButton(this)), m_cmdPlus(new SMButton(this)),
-      m_pbrVolume(new QProgressBar(this)), m_tmrScan(new QTimer(this))
+    : SoundDevice(kAmpliKind, parent), m_cmdMinus(new SMButton(this)),
+      m_cmdPlus(new SMButton(this)), m_pbrVolume(new QProgressBar(this)),
+      m_tmrScan(new QTimer(this))
 {
     m_cmdMinus->setObjectName(QStringLiteral("cmdMinus"));
     m_cmdPlus->setObjectName(QStringLiteral("cmdPlus"));
@@ -166,11 +166,11 @@ QPointF Ampli::partTwips(const QWidget* part, double x, double y) const
 bool Ampli::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_pbrVolume)
-        return DeviceFrame::eventFilter(watched, event);
+        return SoundDevice::eventFilter(watched, event);
     const QEvent::Type t = event->type();
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick &&
         t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
-        return DeviceFrame::eventFilter(watched, event);
+        return SoundDevice::eventFilter(watched, event);
     auto* e = static_cast<QMouseEvent*>(event);
     const QPointF at = partTwips(m_pbrVolume, e->position().x(), e->position().y());
     const int shift = MouseCodes::shift(e->modifiers());
@@ -185,7 +185,7 @@ bool Ampli::eventFilter(QObject* watched, QEvent* event)
 
 void Ampli::surfaceClick()
 {
-    if (!m_online)
+    if (!commandsEnabled())
         return;
     // The picture follows the frame the gateway sends back.
     sendFrame(SoundFrames::onOffFrame(Status(), where()), 1);
@@ -193,7 +193,7 @@ void Ampli::surfaceClick()
 
 void Ampli::pressButton(Direction d, int button, int shift, double x, double y)
 {
-    if (m_online) {
+    if (commandsEnabled()) {
         if (const auto v = SoundFrames::steppedVolume(m_volume, d))
             sendFrame(SoundFrames::volumeFrame(where(), *v), 1);
         // Armed even at the end of the range: the repeat then sends nothing.
@@ -226,7 +226,7 @@ void Ampli::tmrScan_Timer()
     m_tmrScan->setInterval(kRepeatMs);
     // A link that went down ends the repeat: nothing more is sent for a
     // button whose release may never come back to this widget.
-    if (!m_online) {
+    if (!commandsEnabled()) {
         m_stop = true;
         return;
     }
@@ -286,18 +286,6 @@ void Ampli::VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ)
     }
 }
 
-void Ampli::VerStato(bool& ActSendOpen)
-{
-    int step = 0, object = 0;
-    VerStato(ActSendOpen, step, object);
-}
-
-void Ampli::VerStato()
-{
-    bool send = false;
-    VerStato(send);
-}
-
 void Ampli::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {
     using SoundFrames::AmpliReport;
@@ -318,33 +306,11 @@ void Ampli::onReceived(const QString&, const QVector<BusFrame>& frames, const QS
     }
 }
 
-void Ampli::onOnline(bool Status)
+void Ampli::linkStopped()
 {
-    DeviceFrame::onOnline(Status);
-    if (Status) {
-        m_online = true;
-        return;
-    }
-    setBackColour(Silver);
-    storeStatus(0);
+    // The bar empties, and a held button repeats no more.
     setVolume(0);
-    PaintStatusPicture(PictureOff());
-    m_online = false;
     stopRepeat();
-}
-
-void Ampli::onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
-                           int StatusOnLine)
-{
-    if (!isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
-        return;
-    if (StatusOnLine != 0) {
-        m_online = true;
-        return;
-    }
-    m_online = false;
-    stopRepeat();
-    showUnknown();
 }
 
 // --- store ---------------------------------------------------------------------

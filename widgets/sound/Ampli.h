@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/devices/DeviceFrame.h"
 #include "widgets/sound/AmpliLayout.h"
+#include "widgets/sound/SoundDevice.h"
 
 class QProgressBar;
 class QTimer;
@@ -13,7 +13,7 @@ class SMButton;
 // repeats while held (each further step only once the gateway reported the
 // one before), and its gateway's frames set the picture and the bar. It asks
 // for its state when the run mode's state walk calls VerStato.
-class Ampli : public DeviceFrame
+class Ampli : public SoundDevice
 {
     Q_OBJECT
     Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE setMaskColor)
@@ -39,9 +39,8 @@ public:
     // On the local network: shows the state unknown (red, bar 0) and, with
     // ActSendOpen, asks for the on/off state and the volume, each tagged
     // with the step counter after counting it up.
-    Q_INVOKABLE void VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ);
-    Q_INVOKABLE void VerStato(bool& ActSendOpen);
-    Q_INVOKABLE void VerStato();
+    void VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ) override;
+    using SoundDevice::VerStato;
 
     // The last volume known (0 to 31) and the parts, for the page and the tests.
     double volume() const { return m_volume; }
@@ -49,8 +48,6 @@ public:
     SMButton* plusButton() const { return m_cmdPlus; }
     QProgressBar* volumeBar() const { return m_pbrVolume; }
     QTimer* scanTimer() const { return m_tmrScan; }
-    // True while commands go out: the bus link runs and the gateway is online.
-    bool commandsEnabled() const { return m_online; }
 
     // The repeat of a held button: a step when the previous one came back.
     void tmrScan_Timer();
@@ -65,11 +62,10 @@ protected:
     void setSkinExtra(const SkinProp& p) override;
     QRegion shownBesidePicture() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void onOnline(bool Status) override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
-    void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
-                        int StatusOnLine) override;
+    void linkStopped() override;
+    void gatewayLost() override { linkStopped(); }
 
 private:
     enum Direction
@@ -96,7 +92,6 @@ private:
 
     int m_A = 0, m_PF = 0;
     int m_comandabile = 1;
-    bool m_online = false;
     double m_volume = 0;
     Direction m_direction = None;
     bool m_stop = false;

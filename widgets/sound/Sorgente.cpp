@@ -20,8 +20,7 @@ constexpr int kSeekDownText = 1585;
 
 } // namespace
 
-Sorgente::Sorgente(QWidget* parent)
-    : DeviceFrame(kSourceKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent)
+Sorgente::Sorgente(QWidget* parent) : SoundDevice(kSourceKind, parent)
 {
     Layout();
 }
@@ -59,7 +58,7 @@ void Sorgente::command(const QString& frame)
 
 void Sorgente::SetSource(int /*NumSource*/)
 {
-    if (!m_online)
+    if (!commandsEnabled())
         return;
     m_rdsText.clear();
     command(SoundFrames::setSourceFrame(m_canale));
@@ -67,19 +66,19 @@ void Sorgente::SetSource(int /*NumSource*/)
 
 void Sorgente::ChangeSourse()
 {
-    if (m_online)
+    if (commandsEnabled())
         command(SoundFrames::changeSourceFrame());
 }
 
 void Sorgente::UpdateFreq()
 {
-    if (m_online)
+    if (commandsEnabled())
         command(SoundFrames::frequencyRequest(m_canale));
 }
 
 void Sorgente::ScanFreq(int Direction, int Mode)
 {
-    if (!m_online)
+    if (!commandsEnabled())
         return;
     if (Mode == 2) {
         if (Direction != 1 && Direction != 2)
@@ -102,13 +101,13 @@ void Sorgente::ScanFreq(int Direction, int Mode)
 
 void Sorgente::SaveFreq(int NumberChannel)
 {
-    if (m_online)
+    if (commandsEnabled())
         command(SoundFrames::saveFrequencyFrame(m_canale, NumberChannel));
 }
 
 void Sorgente::ChangeStation(int Direction)
 {
-    if (!m_online)
+    if (!commandsEnabled())
         return;
     m_rdsText.clear();
     if (Direction == 1 || Direction == 2)
@@ -117,7 +116,7 @@ void Sorgente::ChangeStation(int Direction)
 
 void Sorgente::SetStation(int Numstation)
 {
-    if (!m_online)
+    if (!commandsEnabled())
         return;
     m_rdsText.clear();
     command(SoundFrames::setStationFrame(m_canale, Numstation));
@@ -141,18 +140,6 @@ void Sorgente::VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ)
         }
         sendFrame(frame, 3, tag);
     }
-}
-
-void Sorgente::VerStato(bool& ActSendOpen)
-{
-    int step = 0, object = 0;
-    VerStato(ActSendOpen, step, object);
-}
-
-void Sorgente::VerStato()
-{
-    bool send = false;
-    VerStato(send);
 }
 
 // --- bus -------------------------------------------------------------------------
@@ -204,36 +191,6 @@ void Sorgente::clearTuner()
     m_channel = 0;
     m_numSourceActive = 0;
     m_seeking = false;
-}
-
-void Sorgente::onOnline(bool Status)
-{
-    DeviceFrame::onOnline(Status);
-    if (Status) {
-        m_online = true;
-        return;
-    }
-    setBackColour(Silver);
-    storeStatus(0);
-    PaintStatusPicture(PictureOff());
-    m_online = false;
-    clearTuner();
-}
-
-void Sorgente::onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
-                              int StatusOnLine)
-{
-    if (!isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
-        return;
-    if (StatusOnLine != 0) {
-        m_online = true;
-        return;
-    }
-    storeStatus(2);
-    m_online = false;
-    setBackColour(Red);
-    PaintStatusPicture(PictureUnknow());
-    clearTuner();
 }
 
 // --- store ---------------------------------------------------------------------

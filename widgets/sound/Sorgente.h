@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/devices/DeviceFrame.h"
+#include "widgets/sound/SoundDevice.h"
 
 // A sound source on a sheet (WHO 16): a radio tuner or an auxiliary input,
 // shown by its state picture only. In run mode it follows its on and off
@@ -8,7 +8,7 @@
 // as the tuner reports them, notes which source of its gateway was switched
 // on last, and offers the source's commands to the sound console. A click
 // on it opens that console (the page's work).
-class Sorgente : public DeviceFrame
+class Sorgente : public SoundDevice
 {
     Q_OBJECT
     Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE setMaskColor)
@@ -73,12 +73,9 @@ public:
     // ActSendOpen: asks for its memorised station and its frequency, tagged
     // with the step counter after counting it up (untagged and uncounted
     // for a negative counter). An auxiliary input is never asked.
-    Q_INVOKABLE void VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ);
-    Q_INVOKABLE void VerStato(bool& ActSendOpen);
-    Q_INVOKABLE void VerStato();
+    void VerStato(bool& ActSendOpen, int& CounterStep, int& CounterOBJ) override;
+    using SoundDevice::VerStato;
 
-    // True while commands go out: the bus link runs and the gateway is online.
-    bool commandsEnabled() const { return m_online; }
     bool seeking() const { return m_seeking; }
 
     void InitProperties() override;
@@ -86,11 +83,10 @@ public:
     void WriteProperties(PropertyBag& bag) const override;
 
 protected:
-    void onOnline(bool Status) override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
-    void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
-                        int StatusOnLine) override;
+    void linkStopped() override { clearTuner(); }
+    void gatewayLost() override { clearTuner(); }
 
 private:
     void setField(int& field, int v, const char* key);
@@ -100,7 +96,6 @@ private:
     int m_canale = 1;
     int m_tipoSorgente = AuxInput;
     bool m_disabled = false;
-    bool m_online = false;
     bool m_seeking = false;
     double m_freq = 0;
     int m_radioBand = 0;

@@ -1,7 +1,7 @@
 // The amplifier against the bus link's test drivers: its commands, the held
 // volume button, its state requests, what its gateway's frames show, the
 // store, the skin and the layout.
-#include "tests/widgets/WidgetTestEnv.h"
+#include "tests/widgets/sound/SoundTestSupport.h"
 
 #include "tests/skin/SkinDemo.h"
 
@@ -31,9 +31,10 @@ QPoint middle(const QWidget* w)
 
 } // namespace
 
-class Amplifier : public WidgetTest
+class Amplifier : public SoundTest
 {
 protected:
+    Amplifier() : SoundTest(kHost) {}
     std::unique_ptr<Ampli> amplifier(int A = 0, int PF = 5)
     {
         auto w = std::make_unique<Ampli>();
@@ -42,21 +43,6 @@ protected:
         w->setConfiguratore_A(A);
         w->setConfiguratore_PF(PF);
         return w;
-    }
-    // The frames sent to the amplifier's gateway, with their queues.
-    QStringList sent() const
-    {
-        QStringList out;
-        if (const FakeDriver* d = driverFor(kHost, "pw"))
-            for (const FakeDriver::Sent& s : d->sent)
-                out << s.text + " q" + QString::number(s.queue) +
-                           (s.tag.isEmpty() ? QString() : " " + s.tag);
-        return out;
-    }
-    void clear()
-    {
-        if (FakeDriver* d = driverFor(kHost, "pw"))
-            d->sent.clear();
     }
     static void clickPicture(Ampli& w)
     {

@@ -1,7 +1,7 @@
 // The sound source against the bus link's test drivers: the commands the
 // sound console calls, the state requests of a radio tuner, what its
 // gateway's frames report, the store, the skin and the size.
-#include "tests/widgets/WidgetTestEnv.h"
+#include "tests/widgets/sound/SoundTestSupport.h"
 
 #include "tests/skin/SkinDemo.h"
 
@@ -19,9 +19,10 @@ constexpr const char* kHost = "192.168.1.80";
 
 } // namespace
 
-class Source : public WidgetTest
+class Source : public SoundTest
 {
 protected:
+    Source() : SoundTest(kHost) {}
     std::unique_ptr<Sorgente> source(int Canale = 3, int kind = Sorgente::RadioTuner)
     {
         auto w = std::make_unique<Sorgente>();
@@ -31,21 +32,6 @@ protected:
         w->setTipoSorgente(kind);
         return w;
     }
-    QStringList sent() const
-    {
-        QStringList out;
-        if (const FakeDriver* d = driverFor(kHost, "pw"))
-            for (const FakeDriver::Sent& s : d->sent)
-                out << s.text + " q" + QString::number(s.queue) +
-                           (s.tag.isEmpty() ? QString() : " " + s.tag);
-        return out;
-    }
-    void clear()
-    {
-        if (FakeDriver* d = driverFor(kHost, "pw"))
-            d->sent.clear();
-    }
-    void receive(const QString& text) { receiveMonitor(kHost, text, "pw"); }
 };
 
 TEST_F(Source, TheConsolesCommandsOnlyWhileOnline)
