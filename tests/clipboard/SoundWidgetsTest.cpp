@@ -36,19 +36,7 @@ const Kind kKinds[] = {
 
 } // namespace
 
-class SoundWidgetsTest : public ClipboardTest
-{
-protected:
-    QStringList tempImages() const
-    {
-        return QDir(gl().glTempFolder).entryList({QStringLiteral("~IMG*")}, QDir::Files);
-    }
-    static QByteArray bytesOf(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using SoundWidgetsTest = ClipboardTest;
 
 TEST_F(SoundWidgetsTest, EveryDesignPropertyTravelsAndTheTagBecomesTheTooltip)
 {

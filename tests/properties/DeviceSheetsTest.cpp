@@ -12,16 +12,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
-}
-
 class DeviceSheetsTest : public SheetsTest
 {
 protected:
@@ -39,11 +29,7 @@ protected:
     void show(QObject* e, bool keep = false) { BuildPropList(e, grid, true, keep); }
     QStringList keys() const
     {
-        QStringList out;
-        for (const PropertyItem* r : grid.ItemList())
-            if (!r->IsCategory())
-                out << r->Key();
-        return out;
+        return rowKeys(grid);
     }
     PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
     QVariant value(const char* key) const
@@ -54,9 +40,7 @@ protected:
     // The text of the choice a row shows.
     QString shownChoice(const char* key) const
     {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
+        return shownChoiceOf(row(key));
     }
     SheetControl* placed(const char* array, int left = 0, int top = 0, int w = 600, int h = 600)
     {

@@ -4,10 +4,39 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/PropertyList.h"
 #include "tests/page/PageTestEnv.h"
 
 #include <QColor>
 #include <QImage>
+
+using Choices = QList<QPair<QString, int>>;
+
+// A choice row's entries: text and value.
+inline Choices choicesOf(const PropertyItem* row)
+{
+    Choices out;
+    for (const PropertyValueList::Entry& e : row->ValueList().entries())
+        out << qMakePair(e.text, e.value.toInt());
+    return out;
+}
+
+// The keys of a grid's rows in order, categories left out.
+inline QStringList rowKeys(const PropertyList& grid)
+{
+    QStringList out;
+    for (const PropertyItem* r : grid.ItemList())
+        if (!r->IsCategory())
+            out << r->Key();
+    return out;
+}
+
+// The text of the entry a row's value matches; empty when there is none.
+inline QString shownChoiceOf(const PropertyItem* r)
+{
+    const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
+    return entry ? entry->text : QString();
+}
 
 // A sheet of the project with the English texts and the shared value lists.
 class SheetsTest : public PageTest

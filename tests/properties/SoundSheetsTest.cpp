@@ -10,16 +10,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
-}
-
 class SoundSheetsTest : public SheetsTest
 {
 protected:
@@ -34,26 +24,14 @@ protected:
         gl().glWorkAreaH = 600;
     }
     void show(QObject* e) { BuildPropList(e, grid, true, false); }
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const PropertyItem* r : grid.ItemList())
-            if (!r->IsCategory())
-                out << r->Key();
-        return out;
-    }
+    QStringList keys() const { return rowKeys(grid); }
     PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
     QVariant value(const char* key) const
     {
         const PropertyItem* r = row(key);
         return r ? r->Value() : QVariant();
     }
-    QString shownChoice(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
-    }
+    QString shownChoice(const char* key) const { return shownChoiceOf(row(key)); }
     int categoryOf(const char* key) const { return row(key)->categoryRow(); }
     int category(const char* name) const { return row(name)->RowNumber(); }
     SheetControl* placed(const char* array)

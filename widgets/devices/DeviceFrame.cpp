@@ -240,8 +240,7 @@ void DeviceFrame::readFrameKey(const PropertyBag& bag, FrameKey key)
         storeGateway(bag.read(QStringLiteral("PwdOpen")), AddressMode(), SystemAddress());
         break;
     case KeyEtichetta:
-        m_etichetta =
-            bag.read(QStringLiteral("Etichetta"), QString::fromLatin1(m_kind.defaultLabel));
+        m_etichetta = bag.read(QStringLiteral("Etichetta"), QString::fromLatin1(m_kind.defaultLabel));
         break;
     case KeyTagString:
         storeDisplay(InvisibleRunTime(), bag.read(QStringLiteral("TagString")));
@@ -275,8 +274,7 @@ void DeviceFrame::writeFrameKey(PropertyBag& bag, FrameKey key) const
         bag.write(QStringLiteral("PwdOpen"), PwdOpen());
         break;
     case KeyEtichetta:
-        bag.write(QStringLiteral("Etichetta"), m_etichetta,
-                  QString::fromLatin1(m_kind.defaultLabel));
+        bag.write(QStringLiteral("Etichetta"), m_etichetta, QString::fromLatin1(m_kind.defaultLabel));
         break;
     case KeyTagString:
         bag.write(QStringLiteral("TagString"), TagString());

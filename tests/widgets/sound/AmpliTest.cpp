@@ -326,8 +326,7 @@ TEST_F(Amplifier, StoreReadsAndWritesEveryKey)
         w.WriteProperties(written);
         EXPECT_TRUE(written.keys().isEmpty()) << "defaults are not stored";
     }
-    PropertyBag bag;
-    const QList<QPair<QString, QString>> values = {
+    const KeyValues values = {
         {"ServerIP", "10.0.0.999"}, // as stored: no address check
         {"PwdOpen", "12345"},       {"Etichetta", "Living room"},
         {"Configuratore_A", "2"},   {"Configuratore_PF", "7"},
@@ -336,8 +335,7 @@ TEST_F(Amplifier, StoreReadsAndWritesEveryKey)
         {"InvisibleRunTime", "-1"}, {"AddressMode", "1"},
         {"SystemAddress", "44"},
     };
-    for (const auto& [k, v] : values)
-        bag.set(k, v);
+    const PropertyBag bag = bagOf(values);
     Ampli w;
     QSignalSpy changed(&w, &DeviceWidget::PropertyChanged);
     w.ReadProperties(bag);
@@ -354,24 +352,15 @@ TEST_F(Amplifier, StoreReadsAndWritesEveryKey)
     EXPECT_EQ(w.AddressMode(), 1);
     EXPECT_EQ(w.SystemAddress(), 44);
 
-    PropertyBag written;
-    w.WriteProperties(written);
-    QStringList order;
-    for (const auto& kv : values)
-        order << kv.first;
-    EXPECT_EQ(written.keys(), order);
-    for (const auto& [k, v] : values)
-        EXPECT_EQ(written.read(k), bag.read(k)) << k.toStdString();
+    expectWritten(w, values);
 
     // The lets notify under their own names.
     changed.clear();
     w.setConfiguratore_A(3);
     w.setConfiguratore_PF(4);
     w.setComandabile(1);
-    QStringList names;
-    for (const auto& args : changed)
-        names << args[0].toString();
-    EXPECT_EQ(names, (QStringList{"Configuratore_A", "Configuratore_PF", "Comandabile"}));
+    EXPECT_EQ(noticed(changed),
+              (QStringList{"Configuratore_A", "Configuratore_PF", "Comandabile"}));
 }
 
 TEST_F(Amplifier, LayoutAtEverySize)

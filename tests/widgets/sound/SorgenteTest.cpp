@@ -262,8 +262,7 @@ TEST_F(Source, StoreReadsAndWritesEveryKey)
         w.WriteProperties(written);
         EXPECT_EQ(written.keys(), QStringList{"Canale"});
     }
-    PropertyBag bag;
-    const QList<QPair<QString, QString>> values = {
+    const KeyValues values = {
         {"ServerIP", "10.0.0.1"}, {"PwdOpen", "9"},
         {"Etichetta", "Radio"},   {"Canale", "2"},
         {"TipoSorgente", "1"},    {"TagString", "kitchen"},
@@ -271,8 +270,7 @@ TEST_F(Source, StoreReadsAndWritesEveryKey)
         {"Disabled", "-1"},       {"InvisibleRunTime", "-1"},
         {"AddressMode", "1"},     {"SystemAddress", "3"},
     };
-    for (const auto& [k, v] : values)
-        bag.set(k, v);
+    const PropertyBag bag = bagOf(values);
     Sorgente w;
     QSignalSpy changed(&w, &DeviceWidget::PropertyChanged);
     w.ReadProperties(bag);
@@ -286,23 +284,13 @@ TEST_F(Source, StoreReadsAndWritesEveryKey)
     EXPECT_TRUE(w.InvisibleRunTime());
     EXPECT_EQ(w.AddressMode(), 1);
     EXPECT_EQ(w.SystemAddress(), 3);
-    PropertyBag written;
-    w.WriteProperties(written);
-    QStringList order;
-    for (const auto& kv : values)
-        order << kv.first;
-    EXPECT_EQ(written.keys(), order);
-    for (const auto& [k, v] : values)
-        EXPECT_EQ(written.read(k), bag.read(k)) << k.toStdString();
+    expectWritten(w, values);
 
     changed.clear();
     w.setCanale(4);
     w.setTipoSorgente(2);
     w.setDisabled(false);
-    QStringList names;
-    for (const auto& args : changed)
-        names << args[0].toString();
-    EXPECT_EQ(names, (QStringList{"Canale", "TipoSorgente", "Disabled"}));
+    EXPECT_EQ(noticed(changed), (QStringList{"Canale", "TipoSorgente", "Disabled"}));
 }
 
 TEST_F(Source, SkinAndSize)
