@@ -42,6 +42,7 @@ void RunStartClaims::begin()
     m_panels.clear();
     m_sources.clear();
     m_thermoUnits.clear();
+    m_clocks.clear();
     m_zones.clear();
 }
 
@@ -61,6 +62,9 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
         break;
     case RunKind::Sorgente:
         sourceStep(w);
+        break;
+    case RunKind::OpenClock:
+        clockStep(w);
         break;
     default:
         break;
@@ -86,6 +90,16 @@ void RunStartClaims::sourceStep(const RunElement& source)
     if (first && m_bindings.sources)
         m_bindings.sources(source);
     RunMember::set(source, "Disabled", !first);
+}
+
+void RunStartClaims::clockStep(const RunElement& clock)
+{
+    if (clock.index <= 0)
+        return;
+    // A clock of the computer needs no gateway; of the further clocks of a
+    // gateway each keeps the polling switch it has.
+    if (RunMember::number(clock, "WhichData") == 0 || m_clocks.claim(GatewayKey::of(clock)))
+        RunMember::set(clock, "Attivo", true);
 }
 
 void RunStartClaims::probeStep(const RunElement& probe)

@@ -13,7 +13,8 @@
 // claim it, the first widget met in walk order winning; alarm units and
 // loads are enabled; a sound channel of a gateway is claimed by its first
 // source (the others are disabled); the zone probes give the
-// thermoregulation central units of their gateway their zones.
+// thermoregulation central units of their gateway their zones; the first
+// clock of a gateway polls it.
 //
 // A kind's claim joins widgetStep (and, for the other media, otherMediaWalk)
 // as one more case; its claim list is one more ClaimList member.
@@ -80,10 +81,12 @@ private:
     void panelStep(const RunElement& panel);
     void sourceStep(const RunElement& source);
     void probeStep(const RunElement& probe);
+    void clockStep(const RunElement& clock);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
     ClaimList m_sources; // gateway and Canale
     ClaimList m_thermoUnits;
+    ClaimList m_clocks;
     QVector<Zone> m_zones;
 };

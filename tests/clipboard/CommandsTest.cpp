@@ -161,24 +161,24 @@ TEST_F(CommandsTest, AnEmptyClipboardOnlyMarksTheProject)
     EXPECT_EQ(host.voltePaste, 7); // untouched
 }
 
-TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndLeavesKindsWithoutBlock)
+TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndEveryKindItCarries)
 {
-    // An element without object-list entry still goes; a kind the clipboard
-    // cannot carry stays on the sheet.
+    // An element without object-list entry still goes, and so does a widget
+    // of the last kinds that joined the clipboard.
     const int entry = host.cmbItem.indexOf("Etichetta (1)");
     ASSERT_GE(entry, 0);
     host.cmbItem.removeAt(entry);
     host.cmbItemText.removeAt(entry);
     const QStringList entriesBefore = host.cmbItem;
-    SheetControl* sensor = add("LuxmetroW", 1);
-    QPointer<SheetControl> kept = sensor;
-    select({labels[1], sensor});
+    SheetControl* amplifier = add("AmpliW", 1);
+    QPointer<SheetControl> cut = amplifier;
+    select({labels[1], amplifier});
     setCurrent(labels[1]);
     ASSERT_TRUE(Clipboard::CutSelection());
     EXPECT_TRUE(labels[1].isNull());
-    EXPECT_FALSE(kept.isNull());
-    EXPECT_EQ(clipNames(), QStringList{"LabelW_1"});
+    EXPECT_TRUE(cut.isNull());
+    EXPECT_EQ(clipNames(), (QStringList{"LabelW_1", "AmpliW_2"}));
     EXPECT_EQ(sheet->glCTRLS.Item(Controlli::keyOf("LabelW", 1)), nullptr);
-    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"LUX (1)"});
+    EXPECT_EQ(host.cmbItem, entriesBefore);
     EXPECT_GE(host.itemClicks, 1);
 }

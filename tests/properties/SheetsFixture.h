@@ -84,3 +84,22 @@ protected:
 
     frmWork* sheet = nullptr;
 };
+
+// The same with a property grid the sheets are built into, and what its rows
+// show.
+class SheetGridTest : public SheetsTest
+{
+protected:
+    // Every row's key but the categories', in grid order.
+    QStringList keys() const { return rowKeys(grid); }
+    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
+    QVariant value(const char* key) const
+    {
+        const PropertyItem* r = row(key);
+        return r ? r->Value() : QVariant();
+    }
+    // The text of the choice a row shows.
+    QString shownChoice(const char* key) const { return shownChoiceOf(row(key)); }
+
+    PropertyList grid;
+};

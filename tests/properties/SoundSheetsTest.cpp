@@ -10,7 +10,7 @@
 
 namespace {
 
-class SoundSheetsTest : public SheetsTest
+class SoundSheetsTest : public SheetGridTest
 {
 protected:
     void SetUp() override
@@ -24,14 +24,6 @@ protected:
         gl().glWorkAreaH = 600;
     }
     void show(QObject* e) { BuildPropList(e, grid, true, false); }
-    QStringList keys() const { return rowKeys(grid); }
-    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
-    QVariant value(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        return r ? r->Value() : QVariant();
-    }
-    QString shownChoice(const char* key) const { return shownChoiceOf(row(key)); }
     int categoryOf(const char* key) const { return row(key)->categoryRow(); }
     int category(const char* name) const { return row(name)->RowNumber(); }
     SheetControl* placed(const char* array)
@@ -47,7 +39,6 @@ protected:
         return c;
     }
 
-    PropertyList grid;
     int m_lastIndex = 10;
 };
 
