@@ -7,6 +7,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "buslink/ClassZBL.h"
+#include "buslink/frmServer.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
@@ -109,6 +111,13 @@ TEST_F(SoundDemoRun, TheDemosAmplifierAndRadioShowAndChangeTheGatewaysSound)
     sim.pushMonitor("*16*13*101##*16*3*102##");
     ASSERT_TRUE(waitUntil([&] { return radio->Status() == 0; }, 5000));
     EXPECT_EQ(radio->NumSourceActive(), 2);
+
+    // Every tagged request of the sound step was counted and answered: the
+    // state update went on to the later systems (the loads' request) without
+    // giving up on a reply that never came.
+    EXPECT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*#3##"); }, 30000));
+    for (const QString& line : amp->ZBLConnection()->server()->logListLines())
+        EXPECT_FALSE(line.contains("risposte mancanti")) << line.toStdString();
 
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
     main->runTool("BandInterazione", "btStop");
