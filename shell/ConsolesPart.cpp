@@ -167,3 +167,14 @@ void ConsolesPart::unloadAtExit()
     if (m_navigation)
         m_navigation->Unload();
 }
+
+void ConsolesPart::reskin()
+{
+    // The state-update window has no skin of its own and stays.
+    if (m_loads)
+        m_loads->Unload();
+    if (m_alarms)
+        m_alarms->Unload();
+    if (m_gateways)
+        m_gateways->Unload();
+}

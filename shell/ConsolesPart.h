@@ -36,6 +36,7 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void reskin() override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;

@@ -152,6 +152,9 @@ public:
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
     virtual void unloadAtExit() {}
+    // After a change of skin: the consoles open now close, the next one
+    // opened is made with the new skin.
+    virtual void reskin() {}
 };
 
 class ShellDialogs

@@ -233,7 +233,7 @@ TEST_F(DeviceSheetsTest, ALineShowsItsLayerEndsThicknessAndColour)
     line->setBorderColor(0x00FF00);
     sheet->lcLayerLines.setLayer(line->Index(), 3);
     show(line);
-    EXPECT_EQ(keys(), (QStringList{"INDEX", "LAYER", "Y2", "Y1", "X2", "X1", "BORDERWIDTH",
+    EXPECT_EQ(keys(), (QStringList{"INDEX", "LAYER", "X1", "Y1", "X2", "Y2", "BORDERWIDTH",
                                    "BORDERCOLOR"}));
     EXPECT_EQ(value("LAYER").toInt(), 3);
     EXPECT_EQ(row("LAYER")->Kind(), ItemKindChoice);

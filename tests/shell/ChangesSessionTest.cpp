@@ -36,10 +36,6 @@ protected:
         click("BandPrj", "btSalva");
         ASSERT_FALSE(gl().glModified);
     }
-    frmProp* propertyWindow() const
-    {
-        return qobject_cast<frmProp*>(main->propertyWindow().frmProp());
-    }
     PropertyItem* row(const char* key) const
     {
         frmProp* w = propertyWindow();

@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -27,7 +29,15 @@ void ShellTest::SetUp()
 void ShellTest::TearDown()
 {
     main.reset();
+    resetElementCreators();
     TestHome::TearDown();
+}
+
+void ShellTest::offerEveryKind()
+{
+    for (const ElementKind& k : elementKinds())
+        if (k.isWidget() && !elementCreator(k.name()))
+            setElementCreator(k.name(), [](const ElementTemplate&) { return new QWidget; });
 }
 
 std::unique_ptr<MDIForm1> ShellTest::load()

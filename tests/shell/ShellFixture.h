@@ -26,6 +26,9 @@ protected:
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
 
+    // Plain widgets stand for the kinds the factory cannot make yet, so that
+    // their insert tools are offered (until the test ends).
+    static void offerEveryKind();
     // The demo project, written by the program's own demo writer for a
     // gateway's port and password.
     QString writeDemo(quint16 port, const QString& password = QStringLiteral("12345"));

@@ -50,8 +50,8 @@ TEST_F(ProjectCheck, TheFirstWidgetOfAGatewayFixesItsPassword)
     sheets.place<AttLuciZBL30>(2, "AttLuciW", point(1, 4, {{kPwd, "a"}}));
     EXPECT_EQ(check(), 0);
     EXPECT_EQ(rows(), (QStringList{
-                          finding(2, "Ground floor", 460, "1", "", 455, "Password:b"),
-                          finding(2, "First floor", 460, "1", "", 455, "Password:b"),
+                          finding(2, "Ground floor", 460, "1", "", 455, "Password:********"),
+                          finding(2, "First floor", 460, "1", "", 455, "Password:********"),
                           finding(2, "First floor", 460, "2", "", 455, "Password:"),
                       }));
     EXPECT_EQ(out.gateways.size(), 1);
@@ -157,7 +157,7 @@ TEST_F(ProjectCheck, AContactAlarmedOnBothStatesIsReportedBeforeItsPassword)
     check();
     EXPECT_EQ(rows(), (QStringList{
                           finding(2, "Ground floor", 1921, "2", "", 1927, ""),
-                          finding(2, "Ground floor", 1921, "2", "", 455, "Password:x"),
+                          finding(2, "Ground floor", 1921, "2", "", 455, "Password:********"),
                       }));
 }
 
@@ -284,7 +284,7 @@ TEST_F(ProjectCheck, AddressesThatCannotWorkAreErrors)
     EXPECT_EQ(check(), 0);
     // The command's password is reported once, by the gateway walk.
     EXPECT_EQ(rows(), (QStringList{
-                          finding(2, "Ground floor", 465, "1", "", 455, "Password:z"),
+                          finding(2, "Ground floor", 465, "1", "", 455, "Password:********"),
                           finding(2, "Ground floor", 460, "2", "", 481, "PL=None"),
                           finding(2, "Ground floor", 1921, "1", "", 1926, "Contact number=0"),
                           finding(2, "Ground floor", 483, "1", "", 1582, "ZBL interface=0"),
