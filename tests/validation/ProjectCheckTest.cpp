@@ -370,9 +370,10 @@ TEST_F(ProjectCheck, SoundWidgetsJoinTheirGatewayAndStayUnmarked)
     source->IsMasterAllarm = -1;
     EXPECT_EQ(check(), 0);
     // Only a password that differs from the gateway's first is a finding.
-    EXPECT_EQ(rows(), QStringList{finding(2, "First floor", 1601, "1", "", 455, "Password:********")});
-    for (QObject* w : {static_cast<QObject*>(source), static_cast<QObject*>(twin),
-                       static_cast<QObject*>(amp)})
+    EXPECT_EQ(rows(),
+              QStringList{finding(2, "First floor", 1601, "1", "", 455, "Password:********")});
+    for (QObject* w :
+         {static_cast<QObject*>(source), static_cast<QObject*>(twin), static_cast<QObject*>(amp)})
         EXPECT_EQ(mark(w), 0);
     EXPECT_EQ(out.gateways.size(), 2);
 }
