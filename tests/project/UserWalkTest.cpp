@@ -88,10 +88,7 @@ TEST_F(UserWalkTest, CreatePlaceAlignSaveCloseAndReopenFromTheRecentList)
     EXPECT_NE(before[0].bounds.left(), before[1].bounds.left()) << "the lefts stay apart";
 
     // Save: the project has no file yet, so the save-as window asks for one.
-    const QString file = path("projects/First.cvp");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
-    click("BandPrj", "btSalva");
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/First.cvp");
     ASSERT_TRUE(QFileInfo(file).isFile());
     EXPECT_FALSE(gl().glModified);
 
@@ -226,10 +223,7 @@ TEST_F(UserWalkTest, FromANewProjectThroughSaveCloseAndReopenToMonitoringAndBack
         ASSERT_TRUE(w->setMember("PortIp", QString::number(gateway.port())));
 
     // Saved under a name, then changed once more.
-    const QString file = path("projects/Home.cvp");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
-    click("BandPrj", "btSalva");
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/Home.cvp");
     ASSERT_TRUE(QFileInfo(file).isFile());
     ASSERT_FALSE(gl().glModified);
     QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});

@@ -25,7 +25,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -122,6 +124,17 @@ protected:
         ASSERT_TRUE(name);
         name->setText(file);
         static_cast<QDialog&>(d).accept(); // what Save does
+    }
+
+    // The project saved through a tool whose save window asks for a file
+    // (save of a project without one, save as): the file typed in.
+    QString saveThrough(const char* band, const char* tool, const QString& relPath)
+    {
+        const QString file = path(relPath);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
+        click(band, tool);
+        return file;
     }
 
     frmWork* sheet() const { return qobject_cast<frmWork*>(main->ActiveForm()); }
