@@ -211,10 +211,24 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     ASSERT_TRUE(prog && prog->lcView == frmRegT::Manual);
     shoot({list, prog, c}, "thermo-programme-manual.png");
 
-    // Closed, it stays; the stop unloads it and keeps its place.
+    // Closed, it stays; a click on the bedroom's probe opens it on that zone.
     press(c, 1);
     EXPECT_FALSE(c->isVisible());
     ASSERT_TRUE(c);
+    frmWork* first = SheetAt(2);
+    ASSERT_TRUE(first);
+    SheetControl* probe = first->Item("SondaW", 1);
+    ASSERT_TRUE(probe);
+    RunModeClick(*first, probe);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->lcClosed);
+    EXPECT_EQ(c->lcCurrentView(), 1);
+    EXPECT_EQ(c->lcCurrentZone(), 2);
+    EXPECT_EQ(zones->Row(), 1);
+    EXPECT_TRUE(list->isVisible());
+
+    // The stop unloads it and keeps its place.
+    press(c, 1);
     c->move(150, 130);
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
     main->runTool("BandInterazione", "btStop");
