@@ -390,11 +390,19 @@ bool SlotConsole::Unload()
         return false;
     m_unloaded = true;
     unloadOwn();
-    writePosition(positionSection());
+    // A console never shown nor placed has no place of its own to keep.
+    if (m_everShown || testAttribute(Qt::WA_Moved))
+        writePosition(positionSection());
     unloadSideWindows();
     hide();
     emit unloaded();
     return true;
+}
+
+void SlotConsole::showEvent(QShowEvent* e)
+{
+    m_everShown = true;
+    ConsoleFrame::showEvent(e);
 }
 
 void SlotConsole::closeEvent(QCloseEvent* e)

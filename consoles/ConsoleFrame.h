@@ -230,8 +230,9 @@ public:
     // Hides the console and its side windows; they stay loaded.
     virtual void CloseMe() = 0;
     // Refused (false, nothing changes) unless glExiting is set: then the
-    // position is saved, the side windows are unloaded and their slots
-    // emptied, and unloaded() is emitted. The owner deletes the console.
+    // position is saved (when the console has one: a stored one or one it
+    // was shown at), the side windows are unloaded and their slots emptied,
+    // and unloaded() is emitted. The owner deletes the console.
     bool Unload();
     bool isUnloaded() const { return m_unloaded; }
 
@@ -247,11 +248,13 @@ protected:
     virtual void unloadSideWindows() {}
     // The window system's close only hides, as the close button does.
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     ConsoleHost& m_host;
     QString m_serverIp, m_pwdOpen;
     bool m_unloaded = false;
+    bool m_everShown = false;
 };
 
 // A side window of a slot console. Its tag is the console's slot; it raises

@@ -106,8 +106,13 @@ TEST_F(ThermoConsoleTest, ThePlaceOfEachSlotIsKeptPerProjectAndPulledIntoTheScre
 {
     frmCentraleT* a = bind(unit("10.0.0.1"));
     frmCentraleT* b = bind(unit("10.0.0.2"));
-    // Without a stored place the window system places them.
+    // Without a stored place the window system places them; one never shown
+    // keeps no place of its own.
     EXPECT_FALSE(a->testAttribute(Qt::WA_Moved));
+    unloadAll();
+    EXPECT_FALSE(IniFile(iniPath()).hasKey("frmCentraleT_1", "TOP"));
+    a = bind(unit("10.0.0.1"));
+    b = bind(unit("10.0.0.2"));
     a->move(100, 120);
     b->move(300, 30);
     unloadAll();
