@@ -15,6 +15,7 @@ PACKAGES=(
   libquazip1-qt6-dev zlib1g-dev libpugixml-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth librsvg2-bin
+  qt6-multimedia-dev ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 install_missing() {

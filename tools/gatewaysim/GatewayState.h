@@ -71,6 +71,15 @@ public:
         int volume = 10;
     };
     QMap<QString, Sound> sound;
+    // The video door-entry family: the camera switched on ("4001", with its
+    // riser "#2" when given; empty while off) and the picture's zoom: 0 the
+    // full view, 120 the centre, or the cell code 311..344 zoomed into.
+    struct Video
+    {
+        QString camera;
+        int zoom = 0;
+    };
+    Video video;
 
 private:
     Result pointFamily(QMap<QString, int>& table, const QByteArray& who, const QList<QByteArray>& f,
@@ -83,4 +92,5 @@ private:
     Result thermoUnitState(const QList<QByteArray>& f);
     Result zoneState(int z, const QByteArray& dim);
     Result soundFamily(const QList<QByteArray>& f, bool request);
+    Result videoFamily(const QList<QByteArray>& f, bool request);
 };
