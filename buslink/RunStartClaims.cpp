@@ -41,6 +41,7 @@ void RunStartClaims::begin()
 {
     m_panels.clear();
     m_thermoUnits.clear();
+    m_cameras.clear();
     m_zones.clear();
 }
 
@@ -58,6 +59,9 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
     case RunKind::Sonda:
         probeStep(w);
         break;
+    case RunKind::CameraLNK:
+        cameraStep(w);
+        break;
     default:
         break;
     }
@@ -71,6 +75,15 @@ void RunStartClaims::panelStep(const RunElement& panel)
     }
     // Only the first panel of a gateway asks it for its data.
     RunMember::set(panel, "Disabled", !m_panels.claim(GatewayKey::of(panel)));
+}
+
+void RunStartClaims::cameraStep(const RunElement& camera)
+{
+    // Each camera of a gateway (number and level) joins its console once.
+    if (m_cameras.claim(GatewayKey::of(camera), {RunMember::number(camera, "ADDTelecamera"),
+                                                 RunMember::number(camera, "LevelTelecamera")}) &&
+        m_bindings.camera)
+        m_bindings.camera(camera);
 }
 
 void RunStartClaims::probeStep(const RunElement& probe)

@@ -78,9 +78,11 @@ public:
 private:
     void panelStep(const RunElement& panel);
     void probeStep(const RunElement& probe);
+    void cameraStep(const RunElement& camera);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
     ClaimList m_thermoUnits;
+    ClaimList m_cameras; // gateway, ADDTelecamera, LevelTelecamera
     QVector<Zone> m_zones;
 };

@@ -47,11 +47,6 @@ void Unload(MDIForm1& w)
     w.clipboard().UnloadFrmClip();
     st.glExiting = true;
     // Under glExiting the consoles save their positions and unload for good.
-    for (QVector<QPointer<QWidget>>* table : {&st.glCameraConsoles, &st.glCameraSnapshots})
-        for (QPointer<QWidget>& slot : *table) {
-            delete slot.data();
-            slot = nullptr;
-        }
     w.consoles().unloadAtExit();
     if (w.plantImport().readerOpen())
         w.plantImport().closeReader();

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class MDIForm1;
+class RunStartClaims;
 
 // The load, burglar-alarm, gateway and navigation consoles and the
 // state-update window plugged into the main window: the sheets open the
@@ -35,9 +36,11 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void installBindings(RunStartClaims& claims) override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    QVector<ICameraConsole*> cameraConsoles() const override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -49,6 +52,7 @@ public:
 
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
+
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
