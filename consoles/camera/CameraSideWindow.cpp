@@ -23,8 +23,7 @@ void CameraSideWindow::loadFrame(QWidget* owner)
 
 QPoint CameraSideWindow::hiddenPos() const
 {
-    return m_camera.pos() +
-           QPoint(Twips::toPixelsX(lcLeft_Hidden), Twips::toPixelsY(lcTop_Hidden));
+    return m_camera.pos() + QPoint(Twips::toPixelsX(lcLeft_Hidden), Twips::toPixelsY(lcTop_Hidden));
 }
 
 QPoint CameraSideWindow::exposedPos() const

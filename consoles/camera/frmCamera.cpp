@@ -169,9 +169,9 @@ void frmCamera::Own()
 QList<QWidget*> frmCamera::dragFollowers() const
 {
     QList<QWidget*> out;
-    for (QWidget* w : {static_cast<QWidget*>(m_snapshot.data()),
-                       static_cast<QWidget*>(m_commands.data()),
-                       static_cast<QWidget*>(m_list.data())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_snapshot.data()), static_cast<QWidget*>(m_commands.data()),
+          static_cast<QWidget*>(m_list.data())})
         if (w)
             out << w;
     return out;
@@ -181,9 +181,9 @@ void frmCamera::activated()
 {
     // The command, snapshot and list windows come up with the console, the
     // console on top of them.
-    for (QWidget* w : {static_cast<QWidget*>(m_commands.data()),
-                       static_cast<QWidget*>(m_snapshot.data()),
-                       static_cast<QWidget*>(m_list.data())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_commands.data()), static_cast<QWidget*>(m_snapshot.data()),
+          static_cast<QWidget*>(m_list.data())})
         if (w) {
             w->show();
             w->raise();
@@ -357,8 +357,8 @@ void frmCamera::send(const QString& frame)
 {
     int queue = 1;
     if (m_connector)
-        m_connector->get()->SendOpenCmd(m_serverIp, GatewayAddress::defaultPort(), m_pwdOpen,
-                                        frame, queue);
+        m_connector->get()->SendOpenCmd(m_serverIp, GatewayAddress::defaultPort(), m_pwdOpen, frame,
+                                        queue);
 }
 
 void frmCamera::SendOpenForReg(const QString& OpenCMD)

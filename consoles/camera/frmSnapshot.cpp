@@ -420,9 +420,9 @@ void frmSnapshot::rename()
 
 bool frmSnapshot::RenameMovie(QString& name)
 {
-    const std::optional<QString> typed = snapshotDialogs().newName(
-        gl().glMainWindow ? gl().glMainWindow.data() : this, GetResString(226), GetResString(227),
-        kMaxMovieName);
+    const std::optional<QString> typed =
+        snapshotDialogs().newName(gl().glMainWindow ? gl().glMainWindow.data() : this,
+                                  GetResString(226), GetResString(227), kMaxMovieName);
     if (!typed)
         return false;
     const int selected = m_movies.selected();
@@ -463,10 +463,9 @@ void frmSnapshot::save()
 void frmSnapshot::SavePictureAs(const QPixmap& picture)
 {
     AppState& st = gl();
-    const std::optional<QString> chosen =
-        snapshotDialogs().saveFile(this, GetResString(224),
-                                   GetResString(225) + QStringLiteral(" (*.bmp *.Bmp *.BMP)"),
-                                   st.glLastFolder, snapshotSaveName(lcSaveCounter));
+    const std::optional<QString> chosen = snapshotDialogs().saveFile(
+        this, GetResString(224), GetResString(225) + QStringLiteral(" (*.bmp *.Bmp *.BMP)"),
+        st.glLastFolder, snapshotSaveName(lcSaveCounter));
     if (!chosen || chosen->isEmpty())
         return;
     st.glLastFolder = QFileInfo(*chosen).absolutePath();
