@@ -49,9 +49,8 @@ protected:
     }
 
     // The console and its side windows as they stand on the screen.
-    static QImage composite(frmCamera* c)
+    static QImage composite(QList<QWidget*> windows)
     {
-        QList<QWidget*> windows{c->snapshotWindow(), c->commandWindow(), c->listWindow(), c};
         QRect all;
         for (QWidget* w : windows)
             all |= w->frameGeometry();
@@ -139,13 +138,14 @@ TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
                                     static_cast<CameraSideWindow*>(c->listWindow())})
             w->slideOut();
         QTest::qWait(400);
-        EXPECT_TRUE(composite(c).save(dir + "/camera-console.png"));
+        EXPECT_TRUE(composite({snaps, c->commandWindow(), c->listWindow(), c})
+                        .save(dir + "/camera-console.png"));
         // The movie window: the video mode with the new movie.
         FindSkinControl(snaps, 19, 0)->setProperty("Pressed", false);
         qobject_cast<SMButton*>(FindSkinControl(snaps, 19, 0))->click();
         snaps->movieGrid()->setCurrentCell(0, 0);
         QTest::qWait(200);
-        EXPECT_TRUE(snaps->grab().toImage().save(dir + "/camera-movies.png"));
+        EXPECT_TRUE(composite({snaps}).save(dir + "/camera-movies.png"));
     }
 
     // The camera off from the console; back to design unloads the console.
