@@ -95,6 +95,8 @@ void SaveGenerale(const AppState& st)
     ini.writeString(Gen, QStringLiteral("W_AreaPredef"), QString::number(st.glDefaultAreaW));
     ini.writeString(Gen, QStringLiteral("H_AreaPredef"), QString::number(st.glDefaultAreaH));
     ini.writeString(Gen, QStringLiteral("WavAllarm"), st.glAlarmWav);
+    if (!st.glSkinDefault.isEmpty())
+        ini.writeString(Gen, QStringLiteral("skindefault"), st.glSkinDefault);
 }
 
 void loadRecentFiles(AppState& st)

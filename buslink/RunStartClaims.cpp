@@ -40,8 +40,10 @@ int RunStartClaims::zoneNumber(int ZA, int ZB)
 void RunStartClaims::begin()
 {
     m_panels.clear();
+    m_sources.clear();
     m_thermoUnits.clear();
     m_cameras.clear();
+    m_clocks.clear();
     m_zones.clear();
 }
 
@@ -61,6 +63,12 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
         break;
     case RunKind::CameraLNK:
         cameraStep(w);
+        break;
+    case RunKind::Sorgente:
+        sourceStep(w);
+        break;
+    case RunKind::OpenClock:
+        clockStep(w);
         break;
     default:
         break;
@@ -84,6 +92,27 @@ void RunStartClaims::cameraStep(const RunElement& camera)
                                                  RunMember::number(camera, "LevelTelecamera")}) &&
         m_bindings.camera)
         m_bindings.camera(camera);
+}
+
+void RunStartClaims::sourceStep(const RunElement& source)
+{
+    // Each sound channel of a gateway goes on its console once; a second
+    // source of that channel asks the bus nothing.
+    const bool first =
+        m_sources.claim(GatewayKey::of(source), {RunMember::number(source, "Canale")});
+    if (first && m_bindings.sources)
+        m_bindings.sources(source);
+    RunMember::set(source, "Disabled", !first);
+}
+
+void RunStartClaims::clockStep(const RunElement& clock)
+{
+    if (clock.index <= 0)
+        return;
+    // A clock of the computer needs no gateway; of the further clocks of a
+    // gateway each keeps the polling switch it has.
+    if (RunMember::number(clock, "WhichData") == 0 || m_clocks.claim(GatewayKey::of(clock)))
+        RunMember::set(clock, "Attivo", true);
 }
 
 void RunStartClaims::probeStep(const RunElement& probe)

@@ -2,6 +2,7 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/clock/OpenClock.h"
 #include "widgets/devices/CameraLNK.h"
 #include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
@@ -12,6 +13,8 @@
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
 #include "widgets/sensor/Luxmetro.h"
+#include "widgets/sound/Ampli.h"
+#include "widgets/sound/Sorgente.h"
 #include "widgets/thermo/CentraleT.h"
 #include "widgets/thermo/Sonda.h"
 
@@ -56,6 +59,9 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
     table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
     table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
+    table.insert(QStringLiteral("sorgentew"), createDevice<Sorgente>);
+    table.insert(QStringLiteral("ampliw"), createDevice<Ampli>);
+    table.insert(QStringLiteral("openclockw"), createDevice<OpenClock>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

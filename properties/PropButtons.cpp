@@ -7,10 +7,12 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "properties/DeviceSheets.h"
+#include "properties/FrameClockSensorSheets.h"
 #include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
+#include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
@@ -164,8 +166,10 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
 
 void ConnectSheetEditors(frmProp& window)
 {
+    InstallSoundSheets();
     InstallOwnSheets();
     InstallDeviceSheets();
+    InstallFrameClockSensorSheets();
     InstallThermoSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {

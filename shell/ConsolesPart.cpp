@@ -21,6 +21,7 @@ ConsolesPart::~ConsolesPart()
     delete m_alarms.data();
     delete m_gateways.data();
     delete m_status.data();
+    delete m_clockSet.data();
     delete m_navigation.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
@@ -69,6 +70,27 @@ void ConsolesPart::installBindings(RunStartClaims& claims)
     RunStartClaims::ConsoleBindings b;
     b.camera = CameraConsoles::BindCameraConsole;
     claims.setBindings(std::move(b));
+}
+
+IClockSetDialog* ConsolesPart::clockSet(bool create)
+{
+    if (m_clockSet && m_clockSet->isUnloaded())
+        m_clockSet.clear();
+    if (!m_clockSet && create) {
+        m_clockSet = new frmClockSet(*this, [this](const QDateTime& NewDate, int GMT) {
+            if (m_main.ImpiantoZBL201)
+                m_main.ImpiantoZBL201->SetDateTimaAllWS(NewDate, GMT);
+        });
+        // An unloaded window is made anew on its next opening.
+        QObject::connect(m_clockSet, &frmClockSet::unloaded, m_clockSet, &QObject::deleteLater);
+    }
+    return m_clockSet;
+}
+
+void ConsolesPart::unloadClockSet()
+{
+    if (m_clockSet)
+        m_clockSet->Unload();
 }
 
 int ConsolesPart::TipoMedia() const
@@ -143,6 +165,7 @@ void ConsolesPart::unloadAll()
         m_alarms->Unload();
     if (m_gateways)
         m_gateways->Unload();
+    unloadClockSet();
 }
 
 void ConsolesPart::unloadRunWindows(bool backToDesign)
@@ -161,4 +184,15 @@ void ConsolesPart::unloadAtExit()
     frmCamera::waitForBuilds(60000);
     if (m_navigation)
         m_navigation->Unload();
+}
+
+void ConsolesPart::reskin()
+{
+    // The state-update window has no skin of its own and stays.
+    if (m_loads)
+        m_loads->Unload();
+    if (m_alarms)
+        m_alarms->Unload();
+    if (m_gateways)
+        m_gateways->Unload();
 }

@@ -3,6 +3,7 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmClockSet.h"
 #include "consoles/frmStatus.h"
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
@@ -37,10 +38,13 @@ public:
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
     void installBindings(RunStartClaims& claims) override;
+    void reskin() override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
     QVector<ICameraConsole*> cameraConsoles() const override;
+    IClockSetDialog* clockSet(bool create) override;
+    void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -58,6 +62,7 @@ public:
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
+    frmClockSet* clockSetWindow() const { return m_clockSet; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
 
@@ -71,5 +76,6 @@ private:
     QPointer<frmCentraleAI> m_alarms;
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
+    QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
 };

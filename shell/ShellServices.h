@@ -156,6 +156,9 @@ public:
     virtual void unloadAtExit() {}
     // Gives the run start's claims the consoles that take their widgets.
     virtual void installBindings(RunStartClaims& /*claims*/) {}
+    // After a change of skin: the consoles open now close, the next one
+    // opened is made with the new skin.
+    virtual void reskin() {}
 };
 
 class ShellDialogs

@@ -4,10 +4,39 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/PropertyList.h"
 #include "tests/page/PageTestEnv.h"
 
 #include <QColor>
 #include <QImage>
+
+using Choices = QList<QPair<QString, int>>;
+
+// A choice row's entries: text and value.
+inline Choices choicesOf(const PropertyItem* row)
+{
+    Choices out;
+    for (const PropertyValueList::Entry& e : row->ValueList().entries())
+        out << qMakePair(e.text, e.value.toInt());
+    return out;
+}
+
+// The keys of a grid's rows in order, categories left out.
+inline QStringList rowKeys(const PropertyList& grid)
+{
+    QStringList out;
+    for (const PropertyItem* r : grid.ItemList())
+        if (!r->IsCategory())
+            out << r->Key();
+    return out;
+}
+
+// The text of the entry a row's value matches; empty when there is none.
+inline QString shownChoiceOf(const PropertyItem* r)
+{
+    const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
+    return entry ? entry->text : QString();
+}
 
 // A sheet of the project with the English texts and the shared value lists.
 class SheetsTest : public PageTest
@@ -54,4 +83,23 @@ protected:
     }
 
     frmWork* sheet = nullptr;
+};
+
+// The same with a property grid the sheets are built into, and what its rows
+// show.
+class SheetGridTest : public SheetsTest
+{
+protected:
+    // Every row's key but the categories', in grid order.
+    QStringList keys() const { return rowKeys(grid); }
+    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
+    QVariant value(const char* key) const
+    {
+        const PropertyItem* r = row(key);
+        return r ? r->Value() : QVariant();
+    }
+    // The text of the choice a row shows.
+    QString shownChoice(const char* key) const { return shownChoiceOf(row(key)); }
+
+    PropertyList grid;
 };

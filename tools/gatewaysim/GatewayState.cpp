@@ -111,8 +111,7 @@ GatewayState::GatewayState()
         zones.insert(z, zone);
     }
     zones[2].slaves.insert(1, 198);
-    sound.insert(QStringLiteral("11"), Sound{});
-    sound.insert(QStringLiteral("12"), Sound{});
+    initSound();
 }
 
 GatewayState::Result GatewayState::handle(QByteArrayView frame)
@@ -416,34 +415,6 @@ GatewayState::Result GatewayState::thermoCommand(const QList<QByteArray>& f)
     return r;
 }
 
-GatewayState::Result GatewayState::soundFamily(const QList<QByteArray>& f, bool request)
-{
-    Result r;
-    if (!request) {
-        if (f.size() < 3)
-            return Result{false, {}, false, {}};
-        const QString where = QString::fromLatin1(f[2]);
-        for (auto it = sound.begin(); it != sound.end(); ++it)
-            if (where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where)
-                it.value().state = f[1].toInt();
-        r.echo = true;
-        return r;
-    }
-    if (f.size() < 3)
-        return r;
-    const QString where = QString::fromLatin1(f[1]);
-    for (auto it = sound.cbegin(); it != sound.cend(); ++it) {
-        if (!(where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where))
-            continue;
-        const QByteArray w = it.key().toLatin1();
-        if (f[2] == "5")
-            r.frames.append(frameOf({"16", num(it.value().state), w}));
-        else if (f[2] == "1")
-            r.frames.append(frameOf({"#16", w, "1", num(it.value().volume)}));
-    }
-    return r;
-}
-
 GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
 {
     Result r;
@@ -457,6 +428,8 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
             if (t.isValid())
                 clockOffsetSecs +=
                     QDateTime::currentDateTime().addSecs(clockOffsetSecs).time().secsTo(t);
+            if (f.size() >= 7 && !f[6].isEmpty())
+                timeZone = f[6];
         } else if (dim == "#1" && f.size() >= 7) {
             const QDate d(f[6].toInt(), f[5].toInt(), f[4].toInt());
             if (d.isValid())
@@ -469,7 +442,7 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
     switch (dim.toInt()) {
     case 0:
         out << num2(now.time().hour()) << num2(now.time().minute()) << num2(now.time().second())
-            << "001";
+            << timeZone;
         break;
     case 1:
         out << num2(now.date().dayOfWeek() % 7) << num2(now.date().day())
