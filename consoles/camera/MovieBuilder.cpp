@@ -18,10 +18,10 @@ MovieBuilderMaker& maker()
     return m;
 }
 
-constexpr int kNoPictures = 2970;   // "The recording holds no picture."
-constexpr int kMovieExists = 2971;  // "A movie of that name exists already."
-constexpr int kBuildFailed = 2972;  // "The movie could not be written."
-constexpr int kBuildTimeout = 2973; // "The movie took too long to build."
+constexpr int kNoPictures = 3060;   // "The recording holds no picture."
+constexpr int kMovieExists = 3061;  // "A movie of that name exists already."
+constexpr int kBuildFailed = 3062;  // "The movie could not be written."
+constexpr int kBuildTimeout = 3063; // "The movie took too long to build."
 const char* const kListName = "pictures.ffconcat";
 
 const QRegularExpression& pictureName()

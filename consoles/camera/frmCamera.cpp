@@ -37,7 +37,7 @@ enum : int
 };
 
 const QString kStop = QStringLiteral("stop");
-constexpr int kPicturesKeptText = 2974; // "The pictures stay in:"
+constexpr int kPicturesKeptText = 3064; // "The pictures stay in:"
 
 // The builds that are running; a console that goes keeps its build running.
 QList<QPointer<IMovieBuilder>>& builds()
