@@ -87,8 +87,11 @@ void UnloadAll()
         else
             delete table[slot].data();
         table[slot] = nullptr;
-        if (slot < st.glCameraSnapshots.size())
+        // A snapshot window that its console did not take along goes too.
+        if (slot < st.glCameraSnapshots.size()) {
+            delete st.glCameraSnapshots[slot].data();
             st.glCameraSnapshots[slot] = nullptr;
+        }
         st.glExiting = exiting;
     }
 }
