@@ -132,6 +132,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_runSheets = std::make_unique<ShellRunSheets>();
     m_runHost = std::make_unique<ShellRunHost>(*this, *ImpiantoZBL201, *m_runSheets);
     setRunModeHost(m_runHost.get());
+    m_consoles->installBindings(m_runHost->claims());
     tmrALL = &m_runHost->alarms().tmrALL();
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
@@ -438,8 +439,11 @@ void MDIForm1::setValidation(std::unique_ptr<ShellValidation> p)
 
 void MDIForm1::setConsoles(std::unique_ptr<ShellConsoles> p)
 {
-    if (p)
+    if (p) {
         m_consoles = std::move(p);
+        if (m_runHost)
+            m_consoles->installBindings(m_runHost->claims());
+    }
 }
 
 void MDIForm1::setPlantImport(std::unique_ptr<ShellPlantImport> p)

@@ -3,14 +3,19 @@
 //   gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]
 //              [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]
 //              [--split MS] [--refuse-password] [--unsupported-auth] [--flood-thermo]
+//              [--http-port N]   camera pictures at http://host:N/telecamera.jpg
 #include "tools/gatewaysim/GatewaySimulator.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The camera pictures are drawn with text, which needs a GUI
+    // application; it shows no window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     GatewaySimOptions options;
     QString error;
     if (!parseGatewaySimArgs(app.arguments().mid(1), options, error)) {
@@ -19,7 +24,7 @@ int main(int argc, char** argv)
                      "usage: gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]\n"
                      "       [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]\n"
                      "       [--split MS] [--refuse-password] [--unsupported-auth]\n"
-                     "       [--flood-thermo]\n");
+                     "       [--flood-thermo] [--http-port N]\n");
         return 2;
     }
     GatewaySimulator sim(options);
@@ -29,6 +34,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("listening on %s:%u\n", qPrintable(sim.host()), unsigned(sim.port()));
+    if (sim.httpPort())
+        std::printf("camera pictures on http://%s:%u/telecamera.jpg\n", qPrintable(sim.host()),
+                    unsigned(sim.httpPort()));
     std::fflush(stdout);
     return app.exec();
 }
