@@ -249,7 +249,7 @@ CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
     UncheckInsertTools();
     // The tool is pressed in the toolbar and in the menu alike.
     if (Tool)
-        (Tool->master() ? Tool->master() : Tool)->setChecked(true);
+        Tool->setCheckedEverywhere(true);
     return c == Command::btPuntatore ? CommandEnd::Keep : CommandEnd::Reset;
 }
 
@@ -400,7 +400,7 @@ CommandEnd MDIForm1::pane(BandTool* Tool, const QString& bandName, bool wholeBan
         return wholeBand ? CommandEnd::Keep : CommandEnd::Reset;
     const bool show = !Tool->checked();
     // The switch shows the same state in the toolbar and in the menu.
-    (Tool->master() ? Tool->master() : Tool)->setChecked(show);
+    Tool->setCheckedEverywhere(show);
     Band* band = ab->Bands().item(bandName);
     if (wholeBand) {
         if (band)

@@ -73,7 +73,7 @@ void applyRunTools(BandModel& ab)
     });
     each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(false); });
     each(ab, "BandProgettazione", {"btToolProp"}, [](BandTool& t) {
-        t.setChecked(false);
+        t.setCheckedEverywhere(false);
         t.setEnabled(false);
     });
     each(ab, "BandProgettazione", configTools, [](BandTool& t) { t.setEnabled(false); });

@@ -48,6 +48,15 @@ const std::vector<KindRow>& kindRows()
         {"CentraleTW", "BandProgettazione", "btCentrTermo", {}, {}},
         {"SondaW", "BandProgettazione", "btSonda", {}, {}},
         {"SendOpenW", "PopupCMDOPEN", "btOpenIll", {}, {}},
+        // A gateway clock with its edge.
+        {"OpenClockW",
+         "BandProgettazione",
+         "btclock",
+         {},
+         [](SheetControl& e, const QString&) {
+             e.setMember("WhichData", 1);
+             e.setMember("BorderStyle", 1);
+         }},
         {"LabelW",
          "BandProgettazione",
          "btLabel",
@@ -156,11 +165,8 @@ TEST_F(ProjectRoundTrip, EveryKindLooksTheSameAfterASaveAndAReopen)
     const QMap<QString, Look> before = looks();
     ASSERT_EQ(before.size(), int(kindRows().size()));
 
-    const QString file = path("projects/Kinds.cvp");
-    QDir().mkpath(QFileInfo(file).absolutePath());
     // The save shows its wait window, which disables the main window.
-    whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
-    click("PopFile", "mnuSaveAs");
+    const QString file = saveThrough("PopFile", "mnuSaveAs", "projects/Kinds.cvp");
     ASSERT_TRUE(QFileInfo(file).isFile());
 
     // A new project, then the saved one from the recent list.
