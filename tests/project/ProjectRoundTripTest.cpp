@@ -47,6 +47,16 @@ const std::vector<KindRow>& kindRows()
         {"LuxmetroW", "PopupLux", "btLuxPres", {}, {}},
         {"CentraleTW", "BandProgettazione", "btCentrTermo", {}, {}},
         {"SondaW", "BandProgettazione", "btSonda", {}, {}},
+        {"SorgenteW", "BandProgettazione", "btSorgente", {}, {}},
+        // Its own picture when off, and the volume-up button's place kept.
+        {"AmpliW",
+         "BandProgettazione",
+         "btAmpli",
+         {},
+         [](SheetControl& e, const QString& picture) {
+             e.setMember("PictureOff", picture);
+             e.setMember("TipoIMM", 2);
+         }},
         {"SendOpenW", "PopupCMDOPEN", "btOpenIll", {}, {}},
         // A gateway clock with its edge.
         {"OpenClockW",

@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QSet>
+#include <tuple>
 
 using namespace ProjectSamples;
 
@@ -239,6 +240,39 @@ protected:
              {"Height", 900},
              {"PictureUnknow", on},
              {"WhatsThisHelpID", 5}});
+        // The sound kinds, every key away from its default.
+        add(f3, "SorgenteW", 2,
+            {{"Left", 1800},
+             {"ServerIp", "192.168.1.38"},
+             {"PwdOpen", "779"},
+             {"AddressMode", 1},
+             {"SystemAddress", 14},
+             {"InvisibleRunTime", true},
+             {"TagString", "tuner"},
+             {"Etichetta", "Radio"},
+             {"Canale", 4},
+             {"TipoSorgente", 1},
+             {"Disabled", true},
+             {"MaskColor", 255u},
+             {"TipoIMM", 3},
+             {"PictureOn", on},
+             {"WhatsThisHelpID", 6}});
+        add(f3, "AmpliW", 3,
+            {{"Left", 2400},
+             {"ServerIp", "192.168.1.39"},
+             {"PwdOpen", "780"},
+             {"InvisibleRunTime", true},
+             {"TagString", "kitchen"},
+             {"Etichetta", "Cucina"},
+             {"Configuratore_A", 2},
+             {"Configuratore_PF", 7},
+             {"Comandabile", 0},
+             {"MaskColor", 65280u},
+             {"TipoIMM", 4},
+             {"Width", 1800},
+             {"Height", 1350},
+             {"PictureOff", on},
+             {"WhatsThisHelpID", 6}});
         // The actuator moved to the front after the others were made.
         SheetControl* act = f1->Item("AttLuciW", 3);
         RegisterCtrl(act, true, f1);
@@ -344,6 +378,29 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
     EXPECT_EQ(v.toInt(), 1200) << "freely sized";
     ASSERT_TRUE(unit->getMember("Etichetta", v));
     EXPECT_EQ(v.toString(), "Caldaia");
+    // The sound kinds too.
+    SheetControl* source = f3->Item("SorgenteW", 2);
+    SheetControl* amp = f3->Item("AmpliW", 3);
+    ASSERT_TRUE(source && amp);
+    for (const auto& [e, member, value] :
+         std::initializer_list<std::tuple<SheetControl*, const char*, QVariant>>{
+             {source, "Canale", 4},
+             {source, "TipoSorgente", 1},
+             {source, "Disabled", true},
+             {source, "SystemAddress", 14},
+             {source, "Etichetta", "Radio"},
+             {source, "Width", 80 * 15},
+             {amp, "Configuratore_A", 2},
+             {amp, "Configuratore_PF", 7},
+             {amp, "Comandabile", 0},
+             {amp, "Etichetta", "Cucina"},
+             {amp, "Width", 1800},
+             {amp, "Height", 1350}}) {
+        ASSERT_TRUE(e->getMember(member, v)) << member;
+        EXPECT_EQ(v.toString(), value.toString()) << member;
+    }
+    ASSERT_TRUE(amp->getMember("PictureOff", v));
+    EXPECT_EQ(readFile(v.toString()), readFile(on));
     // The line keeps its true colour, not the selection colour.
     ASSERT_TRUE(f1->Item("LineW", 2)->getMember("BorderColor", v));
     EXPECT_EQ(v.toUInt(), 255u);

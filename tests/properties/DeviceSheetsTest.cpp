@@ -12,16 +12,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
-}
-
 class DeviceSheetsTest : public SheetGridTest
 {
 protected:

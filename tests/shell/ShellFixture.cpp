@@ -4,6 +4,7 @@
 #include "app/DefaultFiles.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
+#include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "project/ProjectFiles.h"
@@ -100,4 +101,10 @@ bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)
     while (!done() && t.elapsed() < ms)
         QTest::qWait(20);
     return done();
+}
+
+QWidget* ShellTest::widgetAt(int slot, const char* array, int index)
+{
+    SheetControl* e = SheetAt(slot) ? SheetAt(slot)->Item(QLatin1String(array), index) : nullptr;
+    return e ? e->widget() : nullptr;
 }

@@ -37,6 +37,12 @@ protected:
     void openInMainWindow(const QString& project);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
+    // The widget of a sheet's element; null when there is none (or of another class).
+    static QWidget* widgetAt(int slot, const char* array, int index);
+    template <typename W> static W* widgetOf(int slot, const char* array, int index)
+    {
+        return qobject_cast<W*>(widgetAt(slot, array, index));
+    }
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

@@ -8,6 +8,8 @@
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
+#include "widgets/sound/Ampli.h"
+#include "widgets/sound/Sorgente.h"
 #include "widgets/thermo/CentraleT.h"
 #include "widgets/thermo/Sonda.h"
 
@@ -355,4 +357,23 @@ TEST_F(ProjectCheck, AProbeWithoutAZoneIsOneErrorASheetAndThermoWidgetsStayUnmar
          {static_cast<QObject*>(unit), static_cast<QObject*>(good), static_cast<QObject*>(noZone)})
         EXPECT_EQ(mark(w), 0);
     EXPECT_EQ(out.gateways.size(), 1);
+}
+
+TEST_F(ProjectCheck, SoundWidgetsJoinTheirGatewayAndStayUnmarked)
+{
+    auto* source = sheets.place<Sorgente>(1, "SorgenteW", {{kPwd, "a"}});
+    auto* twin = sheets.place<Sorgente>(2, "SorgenteW", {{kPwd, "a"}});
+    auto* amp = sheets.place<Ampli>(1, "AmpliW", {{kPwd, "a"}, {"Configuratore_PF", 1}});
+    sheets.place<Ampli>(2, "AmpliW", {{kPwd, "b"}, {"Configuratore_PF", 1}});
+    sheets.place<Ampli>(2, "AmpliW", {{kPwd, "a"}, {kIp, "10.0.0.7"}});
+    amp->IsMasterAllarm = 5;
+    source->IsMasterAllarm = -1;
+    EXPECT_EQ(check(), 0);
+    // Only a password that differs from the gateway's first is a finding.
+    EXPECT_EQ(rows(),
+              QStringList{finding(2, "First floor", 1601, "1", "", 455, "Password:********")});
+    for (QObject* w :
+         {static_cast<QObject*>(source), static_cast<QObject*>(twin), static_cast<QObject*>(amp)})
+        EXPECT_EQ(mark(w), 0);
+    EXPECT_EQ(out.gateways.size(), 2);
 }

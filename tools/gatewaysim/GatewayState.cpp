@@ -111,8 +111,7 @@ GatewayState::GatewayState()
         zones.insert(z, zone);
     }
     zones[2].slaves.insert(1, 198);
-    sound.insert(QStringLiteral("11"), Sound{});
-    sound.insert(QStringLiteral("12"), Sound{});
+    initSound();
 }
 
 GatewayState::Result GatewayState::handle(QByteArrayView frame)
@@ -410,34 +409,6 @@ GatewayState::Result GatewayState::thermoCommand(const QList<QByteArray>& f)
     const int z = where.toInt();
     if (zones.contains(z))
         zones[z].mode = f[1].toInt();
-    return r;
-}
-
-GatewayState::Result GatewayState::soundFamily(const QList<QByteArray>& f, bool request)
-{
-    Result r;
-    if (!request) {
-        if (f.size() < 3)
-            return Result{false, {}, false, {}};
-        const QString where = QString::fromLatin1(f[2]);
-        for (auto it = sound.begin(); it != sound.end(); ++it)
-            if (where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where)
-                it.value().state = f[1].toInt();
-        r.echo = true;
-        return r;
-    }
-    if (f.size() < 3)
-        return r;
-    const QString where = QString::fromLatin1(f[1]);
-    for (auto it = sound.cbegin(); it != sound.cend(); ++it) {
-        if (!(where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where))
-            continue;
-        const QByteArray w = it.key().toLatin1();
-        if (f[2] == "5")
-            r.frames.append(frameOf({"16", num(it.value().state), w}));
-        else if (f[2] == "1")
-            r.frames.append(frameOf({"#16", w, "1", num(it.value().volume)}));
-    }
     return r;
 }
 

@@ -257,6 +257,16 @@ int main(int argc, char** argv)
                {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
+    // The music of the living room: the radio tuner (source 1) and the
+    // amplifier of the living room (address 11).
+    if (elementCreator(QStringLiteral("SorgenteW")))
+        b.add(ground, "SorgenteW", 1, 6900, 2250,
+              {{"TipoSorgente", 1}, {"Canale", 1}, {"Etichetta", QStringLiteral("Radio")}});
+    if (elementCreator(QStringLiteral("AmpliW")))
+        b.add(ground, "AmpliW", 1, 9000, 3300,
+              {{"Configuratore_A", 1},
+               {"Configuratore_PF", 1},
+               {"Etichetta", QStringLiteral("Living room music")}});
     // A frame button that dims the kitchen light to 70 % and off in turn,
     // its slider following the light's level.
     if (elementCreator(QStringLiteral("SendOpenW")))
