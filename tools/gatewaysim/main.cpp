@@ -4,10 +4,22 @@
 //              [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]
 //              [--split MS] [--refuse-password] [--unsupported-auth] [--flood-thermo]
 //              [--http-port N]   camera pictures at http://host:N/telecamera.jpg
+//   gatewaysim --help
 #include "tools/gatewaysim/GatewaySimulator.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
+
+namespace {
+
+const char* const kUsage =
+    "usage: gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]\n"
+    "       [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]\n"
+    "       [--split MS] [--refuse-password] [--unsupported-auth]\n"
+    "       [--flood-thermo] [--http-port N]\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,15 +28,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     GatewaySimOptions options;
     QString error;
-    if (!parseGatewaySimArgs(app.arguments().mid(1), options, error)) {
+    if (!parseGatewaySimArgs(args, options, error)) {
         std::fprintf(stderr, "gatewaysim: %s\n", qPrintable(error));
-        std::fprintf(stderr,
-                     "usage: gatewaysim --port N [--password P] [--model N] [--host 127.0.0.1]\n"
-                     "       [--close-after N] [--delay MS] [--garbage BYTES] [--flood N]\n"
-                     "       [--split MS] [--refuse-password] [--unsupported-auth]\n"
-                     "       [--flood-thermo] [--http-port N]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     GatewaySimulator sim(options);
