@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -23,16 +24,19 @@ const char* const kUsage =
 
 int main(int argc, char** argv)
 {
+    // The usage comes before the application, so that nothing else is
+    // printed with it.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     // The camera pictures are drawn with text, which needs a GUI
     // application; it shows no window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     GatewaySimOptions options;
     QString error;
     if (!parseGatewaySimArgs(args, options, error)) {
