@@ -42,6 +42,7 @@ void RunStartClaims::begin()
     m_panels.clear();
     m_sources.clear();
     m_thermoUnits.clear();
+    m_cameras.clear();
     m_clocks.clear();
     m_zones.clear();
 }
@@ -59,6 +60,9 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
         break;
     case RunKind::Sonda:
         probeStep(w);
+        break;
+    case RunKind::CameraLNK:
+        cameraStep(w);
         break;
     case RunKind::Sorgente:
         sourceStep(w);
@@ -79,6 +83,15 @@ void RunStartClaims::panelStep(const RunElement& panel)
     }
     // Only the first panel of a gateway asks it for its data.
     RunMember::set(panel, "Disabled", !m_panels.claim(GatewayKey::of(panel)));
+}
+
+void RunStartClaims::cameraStep(const RunElement& camera)
+{
+    // Each camera of a gateway (number and level) joins its console once.
+    if (m_cameras.claim(GatewayKey::of(camera), {RunMember::number(camera, "ADDTelecamera"),
+                                                 RunMember::number(camera, "LevelTelecamera")}) &&
+        m_bindings.camera)
+        m_bindings.camera(camera);
 }
 
 void RunStartClaims::sourceStep(const RunElement& source)

@@ -81,12 +81,14 @@ private:
     void panelStep(const RunElement& panel);
     void sourceStep(const RunElement& source);
     void probeStep(const RunElement& probe);
+    void cameraStep(const RunElement& camera);
     void clockStep(const RunElement& clock);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
     ClaimList m_sources; // gateway and Canale
     ClaimList m_thermoUnits;
+    ClaimList m_cameras; // gateway, ADDTelecamera, LevelTelecamera
     ClaimList m_clocks;
     QVector<Zone> m_zones;
 };

@@ -1,5 +1,7 @@
 #include "properties/DeviceSheets.h"
 
+#include "properties/CameraManagerSheet.h"
+
 #include "app/AppState.h"
 #include "app/ValueLists.h"
 #include "properties/PropertySheets.h"
@@ -195,4 +197,5 @@ void InstallDeviceSheets()
     replaceKindSheet("ElettroDLNK", LoadPropElettroDLNK);
     replaceKindSheet("CentraleAILNK", LoadPropCentraleAILNK);
     replaceKindSheet("CameraLNK", LoadPropCameraLNK);
+    replaceKindSheet("Camera1", LoadPropCameraManager);
 }

@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
+#include "buslink/RunStartClaims.h"
+#include "consoles/camera/CameraConsoles.h"
+#include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
 #include "consoles/thermo/frmCentraleT.h"
@@ -16,7 +19,6 @@ ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 ConsolesPart::~ConsolesPart()
 {
     unloadAll();
-    unloadGatewayConsoles();
     delete m_loads.data();
     delete m_alarms.data();
     delete m_gateways.data();
@@ -60,6 +62,21 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
     }
 }
 
+QVector<ICameraConsole*> ConsolesPart::cameraConsoles() const
+{
+    return CameraConsoles::consoles();
+}
+
+void ConsolesPart::installBindings(RunStartClaims& claims)
+{
+    RunStartClaims::ConsoleBindings b;
+    b.camera = CameraConsoles::BindCameraConsole;
+    b.thermo = [this](const RunElement& unit) {
+        frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(unit.object));
+    };
+    claims.setBindings(std::move(b));
+}
+
 IClockSetDialog* ConsolesPart::clockSet(bool create)
 {
     if (m_clockSet && m_clockSet->isUnloaded())
@@ -89,18 +106,7 @@ QVector<IThermoConsole*> ConsolesPart::thermoConsoles() const
     return out;
 }
 
-void ConsolesPart::BindConsole(Bound kind, const RunElement& widget)
-{
-    switch (kind) {
-    case Bound::Thermo:
-        frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(widget.object));
-        break;
-    default:
-        break;
-    }
-}
-
-void ConsolesPart::unloadGatewayConsoles()
+void ConsolesPart::unloadThermoConsoles()
 {
     AppState& st = gl();
     const bool exiting = st.glExiting;
@@ -177,6 +183,8 @@ void ConsolesPart::showRunWindows(QWidget* owner)
 
 void ConsolesPart::unloadAll()
 {
+    CameraConsoles::UnloadAll();
+    unloadThermoConsoles();
     if (m_status)
         m_status->close();
     if (m_loads)
@@ -191,7 +199,6 @@ void ConsolesPart::unloadAll()
 void ConsolesPart::unloadRunWindows(bool backToDesign)
 {
     unloadAll();
-    unloadGatewayConsoles();
     // A suspended monitoring keeps the navigation console: its run button
     // starts monitoring again.
     if (backToDesign && m_navigation)
@@ -201,7 +208,8 @@ void ConsolesPart::unloadRunWindows(bool backToDesign)
 void ConsolesPart::unloadAtExit()
 {
     unloadAll();
-    unloadGatewayConsoles();
+    // A movie still being built is finished before the program ends.
+    frmCamera::waitForBuilds(60000);
     if (m_navigation)
         m_navigation->Unload();
 }

@@ -16,13 +16,14 @@
 #include <QPointer>
 
 class MDIForm1;
+class RunStartClaims;
 
-// The load, burglar-alarm, gateway, navigation and thermoregulation consoles
-// and the state-update window plugged into the main window: the sheets open
-// the device consoles on a click in run mode (as the console registry), the
-// run start makes the consoles of each gateway, the banner opens the
-// navigation console, the run stop and the exit unload them (the navigation
-// console stays while monitoring is only suspended).
+// The load, burglar-alarm, gateway, navigation, camera and thermoregulation
+// consoles and the state-update window plugged into the main window: the
+// sheets open the device consoles on a click in run mode (as the console
+// registry), the run start makes the consoles of each gateway, the banner
+// opens the navigation console, the run stop and the exit unload them (the
+// navigation console stays while monitoring is only suspended).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -38,11 +39,12 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void installBindings(RunStartClaims& claims) override;
     void reskin() override;
-    void BindConsole(Bound kind, const RunElement& widget) override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    QVector<ICameraConsole*> cameraConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     QVector<IThermoConsole*> thermoConsoles() const override;
@@ -69,8 +71,8 @@ public:
 
 private:
     void unloadAll();
-    // The consoles of each gateway, unloaded for good (glExiting set meanwhile).
-    void unloadGatewayConsoles();
+    // The thermoregulation consoles, unloaded for good (glExiting set meanwhile).
+    void unloadThermoConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;

@@ -132,16 +132,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_runSheets = std::make_unique<ShellRunSheets>();
     m_runHost = std::make_unique<ShellRunHost>(*this, *ImpiantoZBL201, *m_runSheets);
     setRunModeHost(m_runHost.get());
-    // The run start binds the widgets to the consoles of whichever part is
-    // plugged in then.
-    RunStartClaims::ConsoleBindings bindings;
-    auto bind = [this](ShellConsoles::Bound kind) {
-        return [this, kind](const RunElement& e) { m_consoles->BindConsole(kind, e); };
-    };
-    bindings.thermo = bind(ShellConsoles::Bound::Thermo);
-    bindings.camera = bind(ShellConsoles::Bound::Camera);
-    bindings.sources = bind(ShellConsoles::Bound::Sources);
-    m_runHost->claims().setBindings(bindings);
+    m_consoles->installBindings(m_runHost->claims());
     tmrALL = &m_runHost->alarms().tmrALL();
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
@@ -448,8 +439,11 @@ void MDIForm1::setValidation(std::unique_ptr<ShellValidation> p)
 
 void MDIForm1::setConsoles(std::unique_ptr<ShellConsoles> p)
 {
-    if (p)
+    if (p) {
         m_consoles = std::move(p);
+        if (m_runHost)
+            m_consoles->installBindings(m_runHost->claims());
+    }
 }
 
 void MDIForm1::setPlantImport(std::unique_ptr<ShellPlantImport> p)

@@ -7,7 +7,6 @@
 
 class QObject;
 class QWidget;
-struct RunElement;
 
 // What the main window asks of the parts of the program that plug into it:
 // project files, clipboard, navigator, property window, validation, the
@@ -138,6 +137,8 @@ public:
     }
 };
 
+class RunStartClaims;
+
 class ShellConsoles
 {
 public:
@@ -153,20 +154,11 @@ public:
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
     virtual void unloadAtExit() {}
+    // Gives the run start's claims the consoles that take their widgets.
+    virtual void installBindings(RunStartClaims& /*claims*/) {}
     // After a change of skin: the consoles open now close, the next one
     // opened is made with the new skin.
     virtual void reskin() {}
-    // The run start's binding of a widget to the console of its gateway,
-    // made in the first free slot of its registry when there is none, before
-    // the bus service starts: the first central unit of each gateway, each
-    // camera and each sound channel once.
-    enum class Bound
-    {
-        Thermo,
-        Camera,
-        Sources
-    };
-    virtual void BindConsole(Bound /*kind*/, const RunElement& /*widget*/) {}
 };
 
 class ShellDialogs

@@ -157,6 +157,9 @@ GatewayState::Result GatewayState::handle(QByteArrayView frame)
         return gatewayData(f);
     case 16:
         return soundFamily(f, request);
+    case 6:
+    case 7:
+        return videoFamily(f, request);
     default:
         // Families kept by no table: commands are acknowledged and shown on
         // the monitor sessions, requests answered with nothing.
@@ -475,5 +478,30 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
         return r; // unknown data: ACK with no frames
     }
     r.frames.append(frameOf(out));
+    return r;
+}
+
+GatewayState::Result GatewayState::videoFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    if (request)
+        return r; // nothing to tell
+    const int what = f[1].toInt();
+    if (f[0] == "6") {
+        if (what == 0 && f.size() >= 3 && !f[2].isEmpty()) {
+            video.camera = QString::fromLatin1(f[2]);
+            video.zoom = 0;
+        } else if (what == 9) {
+            video.camera.clear();
+            video.zoom = 0;
+        }
+    } else if (what == 121) {
+        video.zoom = 0;
+    } else if (what == 120 || (what >= 311 && what <= 344 && what % 10 >= 1 && what % 10 <= 4 &&
+                               what / 10 % 10 >= 1 && what / 10 % 10 <= 4)) {
+        video.zoom = what;
+    }
+    // Commands are shown on the monitor sessions as they came.
+    r.echo = true;
     return r;
 }

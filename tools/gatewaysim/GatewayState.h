@@ -91,6 +91,15 @@ public:
     };
     QMap<int, Source> sources;
     int activeSource = 0; // 0: none
+    // The video door-entry family: the camera switched on ("4001", with its
+    // riser "#2" when given; empty while off) and the picture's zoom: 0 the
+    // full view, 120 the centre, or the cell code 311..344 zoomed into.
+    struct Video
+    {
+        QString camera;
+        int zoom = 0;
+    };
+    Video video;
 
 private:
     Result pointFamily(QMap<QString, int>& table, const QByteArray& who, const QList<QByteArray>& f,
@@ -104,6 +113,7 @@ private:
     Result zoneState(int z, const QByteArray& dim);
     void initSound();
     Result soundFamily(const QList<QByteArray>& f, bool request);
+    Result videoFamily(const QList<QByteArray>& f, bool request);
     Result soundCommand(const QList<QByteArray>& f);
     Result soundWrite(const QList<QByteArray>& f);
     Result soundRequest(const QList<QByteArray>& f);
