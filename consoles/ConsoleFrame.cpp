@@ -314,18 +314,27 @@ bool ConsoleSideWindow::event(QEvent* e)
 
 // -- a sliding side window ---------------------------------------------------------
 
+QPoint SlidingSideWindow::hiddenPos() const
+{
+    return console().pos() + QPoint(Twips::toPixels(lcLeft_Hidden), Twips::toPixels(lcTop_Hidden));
+}
+
+QPoint SlidingSideWindow::exposedPos() const
+{
+    const int dx = Twips::toPixels(lcLeft_Exposed);
+    return console().pos() + QPoint(opensLeft() ? -dx : dx, Twips::toPixels(lcTop_Exposed));
+}
+
 void SlidingSideWindow::slideIn()
 {
-    const QPoint c = twipsPos(&console());
-    moveToTwips(this, c.x() + lcLeft_Hidden, c.y() + lcTop_Hidden);
+    move(hiddenPos());
     lcExpand = false;
 }
 
 void SlidingSideWindow::slideOut()
 {
-    const QPoint c = twipsPos(&console());
-    moveToTwips(this, c.x() + lcLeft_Exposed, c.y() + lcTop_Exposed);
     lcExpand = true;
+    move(exposedPos());
 }
 
 void SlidingSideWindow::slide()

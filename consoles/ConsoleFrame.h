@@ -194,9 +194,17 @@ public:
     // The slide button (23): a window slid out brings its console up and
     // slides in; one slid in slides out.
     void slide();
+    // Where the window is slid in and slid out, in screen pixels.
+    QPoint hiddenPos() const;
+    QPoint exposedPos() const;
     // The list window's buttons 15 and 16 (its grid one row up or down; none
     // without the grid) and 23; false for any other object.
     bool listButton(int objectId, FlexGrid* grid);
+
+protected:
+    // A window on the console's left slides out to the console's Left minus
+    // the exposed offset.
+    virtual bool opensLeft() const { return false; }
 };
 
 class SlotConsole : public ConsoleFrame, public virtual IGatewayBound
