@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleHost.h"
+#include "consoles/camera/CameraConsoleTables.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
 #include "consoles/frmClockSet.h"
@@ -45,6 +46,7 @@ public:
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
     QVector<ICameraConsole*> cameraConsoles() const override;
+    void unloadCameraConsole(int slot) override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     QVector<IThermoConsole*> thermoConsoles() const override;
@@ -66,13 +68,12 @@ public:
     frmWebServer* gateways() const { return m_gateways; }
     frmClockSet* clockSetWindow() const { return m_clockSet; }
     ThermoConsoleTables& thermo() { return m_thermo; }
+    CameraConsoleTables& camera() { return m_camera; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
 
 private:
     void unloadAll();
-    // The thermoregulation consoles, unloaded for good (glExiting set meanwhile).
-    void unloadThermoConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;
@@ -84,4 +85,5 @@ private:
     QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
     ThermoConsoleTables m_thermo;
+    CameraConsoleTables m_camera;
 };
