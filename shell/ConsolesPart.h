@@ -15,6 +15,7 @@
 #include <QPointer>
 
 class MDIForm1;
+class RunStartClaims;
 
 // The load, burglar-alarm, gateway and navigation consoles and the
 // state-update window plugged into the main window: the sheets open the
@@ -36,9 +37,12 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void installBindings(RunStartClaims& claims) override;
+    void reskin() override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    QVector<ICameraConsole*> cameraConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
@@ -52,6 +56,7 @@ public:
 
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
+
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
