@@ -24,6 +24,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -325,4 +328,61 @@ TEST_F(KindsWalk, EachNewKindFromItsToolToRunMode)
     EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
     ShellRunHost::setLeaveAnswerHook({});
     shot(QStringLiteral("walk-stopped"));
+}
+
+// The frame button's and the light sensor's tools are split buttons: until
+// an entry of the drop-down has been chosen their face has nothing to
+// repeat, so a click on it opens the drop-down; afterwards it repeats the
+// entry chosen.
+TEST_F(KindsWalk, TheSplitInsertToolsOpenTheirDropDownUntilAnEntryIsChosen)
+{
+    const struct
+    {
+        const char* tool;
+        const char* dropDown;
+        const char* entry;
+        int code, subCode;
+    } tools[] = {
+        {"btOpen", "PopupCMDOPEN", "btOpenAutom", 43, 2},
+        {"btSensorLux", "PopupLux", "btLux", 49, 52},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool);
+        QToolBar* bar = main->abView->toolBar(QStringLiteral("BandProgettazione"));
+        ASSERT_TRUE(bar);
+        QAction* action = main->abView->actionOf(tool("BandProgettazione", t.tool));
+        ASSERT_TRUE(action && action->menu());
+        QToolButton* button = nullptr;
+        for (auto* b : bar->findChildren<QToolButton*>())
+            if (b->defaultAction() == action)
+                button = b;
+        ASSERT_TRUE(button);
+        const QPoint face(4, button->height() / 2);
+
+        // The drop-down is closed again as soon as it shows.
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (action->menu()->isVisible()) {
+                shown = true;
+                action->menu()->close();
+            }
+        });
+        watch.start(10);
+        gl().glToolCode = 0;
+        QTest::mouseClick(button, Qt::LeftButton, {}, face);
+        EXPECT_TRUE(waitUntil([&] { return shown; }, 2000)) << "the face opens the drop-down";
+        watch.stop();
+        EXPECT_EQ(gl().glToolCode, 0);
+
+        // Chosen once, the face repeats it.
+        main->runTool(QLatin1String(t.dropDown), QLatin1String(t.entry));
+        gl().glToolCode = 0;
+        gl().glToolSubCode = 0;
+        QTest::mouseClick(button, Qt::LeftButton, {}, face);
+        QTest::qWait(50);
+        EXPECT_FALSE(action->menu()->isVisible());
+        EXPECT_EQ(gl().glToolCode, t.code);
+        EXPECT_EQ(gl().glToolSubCode, t.subCode);
+    }
 }
