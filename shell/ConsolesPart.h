@@ -8,6 +8,7 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/thermo/ThermoConsoleTables.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -17,11 +18,12 @@
 class MDIForm1;
 class RunStartClaims;
 
-// The load, burglar-alarm, gateway and navigation consoles and the
-// state-update window plugged into the main window: the sheets open the
-// device consoles on a click in run mode (as the console registry), the
-// banner opens the navigation console, the run stop and the exit unload them
-// (the navigation console stays while monitoring is only suspended).
+// The load, burglar-alarm, gateway, navigation, camera and thermoregulation
+// consoles and the state-update window plugged into the main window: the
+// sheets open the device consoles on a click in run mode (as the console
+// registry), the run start makes the consoles of each gateway, the banner
+// opens the navigation console, the run stop and the exit unload them (the
+// navigation console stays while monitoring is only suspended).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -45,6 +47,7 @@ public:
     QVector<ICameraConsole*> cameraConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
+    QVector<IThermoConsole*> thermoConsoles() const override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -57,17 +60,19 @@ public:
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
 
-
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
     frmClockSet* clockSetWindow() const { return m_clockSet; }
+    ThermoConsoleTables& thermo() { return m_thermo; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
 
 private:
     void unloadAll();
+    // The thermoregulation consoles, unloaded for good (glExiting set meanwhile).
+    void unloadThermoConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;
@@ -78,4 +83,5 @@ private:
     QPointer<frmWebServer> m_gateways;
     QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
+    ThermoConsoleTables m_thermo;
 };

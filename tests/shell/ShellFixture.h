@@ -43,6 +43,10 @@ protected:
     {
         return qobject_cast<W*>(widgetAt(slot, array, index));
     }
+    // With CUSTOVAR_SCREENSHOT_DIR set: the main window with the windows
+    // drawn over it where they are, in that order, each cut to its outline,
+    // kept there under the name.
+    void keepWindowsShot(const QList<QWidget*>& windows, const char* name) const;
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;
