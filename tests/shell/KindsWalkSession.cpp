@@ -8,6 +8,7 @@
 
 #include "navigator/frmOBJs.h"
 #include "page/ElementKinds.h"
+#include "page/RunActions.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PropertyList.h"
 #include "platform/SMButton.h"
@@ -321,6 +322,17 @@ TEST_F(KindsWalk, EachNewKindFromItsToolToRunMode)
         << sensor->luxText().toStdString();
     QTest::mouseClick(button->cmdDown(), Qt::LeftButton, {}, button->cmdDown()->rect().center());
     EXPECT_TRUE(waitUntil([&] { return sim->receivedCommands().contains("*1*0*0##"); }, 5000));
+    // A click on the new probe opens its gateway's thermoregulation console.
+    clickOn(probe, probe->rect().center());
+    EXPECT_TRUE(waitUntil(
+        [] {
+            const QVector<IThermoConsole*> all = consoleRegistry().thermoConsoles();
+            for (IThermoConsole* c : all)
+                if (auto* w = dynamic_cast<QWidget*>(c); w && w->isVisible())
+                    return true;
+            return false;
+        },
+        5000));
     shot(QStringLiteral("walk-run"));
 
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
