@@ -92,12 +92,9 @@ protected:
         sim = std::make_unique<GatewaySimulator>(o);
         ASSERT_TRUE(sim->listen());
         project = writeDemo(sim->port());
-        main = load();
-        main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-        main->setWindowState(Qt::WindowNoState);
-        main->resize(1400, 900);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        start();
+        if (HasFatalFailure())
+            return;
         ProjectFiles::OpenCommandLineProject(project);
         ASSERT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
         ASSERT_TRUE(sheet());
