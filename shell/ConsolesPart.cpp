@@ -19,6 +19,7 @@ ConsolesPart::~ConsolesPart()
     delete m_gateways.data();
     delete m_status.data();
     delete m_navigation.data();
+    delete m_homeTheatre.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
 }
@@ -111,8 +112,23 @@ void ConsolesPart::showStatusWindow(QWidget*)
     m_status->show();
 }
 
+frmHomeTheatre* ConsolesPart::homeTheatre() const
+{
+    return m_homeTheatre && !m_homeTheatre->isUnloaded() ? m_homeTheatre.data() : nullptr;
+}
+
 void ConsolesPart::showRunWindows(QWidget* owner)
 {
+    // The launcher left open by an earlier stop is shown as it is.
+    if (gl().glHomeTheatre != 0) {
+        if (!homeTheatre()) {
+            auto* l = new frmHomeTheatre(&m_main);
+            m_homeTheatre = l;
+            QObject::connect(l, &frmHomeTheatre::unloaded, l, &QObject::deleteLater);
+            l->Load();
+        }
+        m_homeTheatre->show();
+    }
     if (gl().glCommEnabled)
         showStatusWindow(owner);
 }
@@ -143,4 +159,7 @@ void ConsolesPart::unloadAtExit()
     unloadAll();
     if (m_navigation)
         m_navigation->Unload();
+    // It closes with the main window, keeping its place.
+    if (m_homeTheatre)
+        m_homeTheatre->Unload();
 }

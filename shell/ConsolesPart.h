@@ -7,6 +7,7 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/sound/frmHomeTheatre.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -15,11 +16,12 @@
 
 class MDIForm1;
 
-// The load, burglar-alarm, gateway and navigation consoles and the
-// state-update window plugged into the main window: the sheets open the
-// device consoles on a click in run mode (as the console registry), the
-// banner opens the navigation console, the run stop and the exit unload them
-// (the navigation console stays while monitoring is only suspended).
+// The load, burglar-alarm, gateway and navigation consoles, the
+// state-update window and the home-theatre launcher plugged into the main
+// window: the sheets open the device consoles on a click in run mode (as the
+// console registry), the banner opens the navigation console, the run stop
+// and the exit unload them (the navigation console stays while monitoring
+// is only suspended, the launcher until the exit).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -56,6 +58,8 @@ public:
     frmWebServer* gateways() const { return m_gateways; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
+    // The home-theatre launcher while it is loaded.
+    frmHomeTheatre* homeTheatre() const;
 
 private:
     void unloadAll();
@@ -68,4 +72,5 @@ private:
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
     QPointer<frmTelecomando> m_navigation;
+    QPointer<frmHomeTheatre> m_homeTheatre;
 };
