@@ -3,9 +3,11 @@
 #include "platform/MouseCodes.h"
 
 #include <QLinearGradient>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -44,13 +46,30 @@ SMButton::SMButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
+    connectToggleLast();
+    if (parent)
+        show();
+}
+
+void SMButton::connectToggleLast()
+{
+    m_reconnecting = true;
+    if (m_toggle)
+        disconnect(m_toggle);
     // In latched mode a click leaves the button down until the next one.
-    connect(this, &QAbstractButton::clicked, this, [this] {
+    m_toggle = connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_latched)
             setPressed(!m_pressed);
     });
-    if (parent)
-        show();
+    m_reconnecting = false;
+}
+
+void SMButton::connectNotify(const QMetaMethod& signal)
+{
+    QAbstractButton::connectNotify(signal);
+    // A handler connected later still sees the state from before the click.
+    if (!m_reconnecting && signal == QMetaMethod::fromSignal(&QAbstractButton::clicked))
+        connectToggleLast();
 }
 
 void SMButton::setCaption(const QString& v)
@@ -433,7 +452,10 @@ void SMButton::mouseDoubleClickEvent(QMouseEvent* e)
 {
     m_doublePress = true;
     e->accept();
+    QPointer<SMButton> self(this);
     emit doubleClicked();
+    if (self && m_latched)
+        setPressed(!m_pressed);
 }
 
 void SMButton::enterEvent(QEnterEvent* e)

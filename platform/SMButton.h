@@ -17,8 +17,11 @@
 // 32-bit colour numbers (OleColor); positions and sizes are in twips.
 //
 // Pressed is the drawn-pressed state: it holds while the mouse button is down
-// and whenever it is set. In latched mode a click toggles Pressed, so the
-// button stays down after one click and comes up after the next.
+// and whenever it is set. In latched (toggle) mode a click inverts Pressed
+// once every click handler has returned, and a double click inverts it again
+// once every double-click handler has returned: a handler reads the state
+// from before the click, and one that releases the clicked button while it
+// is down leaves it down once the click is over.
 //
 // Mouse events report the button (1 left, 2 right, 4 middle), the shift keys
 // (1 shift, 2 ctrl, 4 alt) and the position in pixels relative to the button.
@@ -51,6 +54,8 @@ class SMButton : public QAbstractButton
     Q_PROPERTY(QPixmap MouseIcon READ mouseIcon WRITE setMouseIcon)
     Q_PROPERTY(bool Pressed READ isPressed WRITE setPressed)
     Q_PROPERTY(bool Latched READ isLatched WRITE setLatched)
+    Q_PROPERTY(bool ToggleValue READ isPressed WRITE setPressed)
+    Q_PROPERTY(bool ToggleMode READ isLatched WRITE setLatched)
     Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
     Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
@@ -187,8 +192,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    // The latched inversion runs after every other handler of clicked().
+    void connectToggleLast();
+
     QPixmap masked(const QPixmap& picture, quint32 mask) const;
     void paintFace(QPainter& p, const QRect& r, bool down, bool hover);
     void paintCaption(QPainter& p, const QRect& r, bool down);
@@ -211,6 +220,8 @@ private:
     bool m_latched = false;
     bool m_hover = false;
     bool m_doublePress = false;
+    QMetaObject::Connection m_toggle;
+    bool m_reconnecting = false;
     QString m_tag;
     Twips::ControlGeometry m_geometry;
     // Masked pictures, by cache key and mask colour.

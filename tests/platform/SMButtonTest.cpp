@@ -91,6 +91,59 @@ TEST_F(SMButtonTest, PressReleaseClickAndLatchedToggle)
     EXPECT_FALSE(order.contains("click"));
 }
 
+TEST_F(SMButtonTest, ToggleModeInvertsAfterTheHandlersSoTheyReadTheStateBeforeTheClick)
+{
+    button->setProperty("ToggleMode", true);
+    QList<bool> seen;
+    bool releaseInHandler = false;
+    QObject::connect(button, &QAbstractButton::clicked, [&] {
+        seen << button->property("ToggleValue").toBool();
+        if (releaseInHandler)
+            button->setProperty("ToggleValue", false);
+    });
+    QObject::connect(button, &SMButton::doubleClicked, [&] {
+        seen << button->isPressed();
+        if (button->isPressed())
+            button->setPressed(false);
+    });
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isPressed());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->isPressed());
+    // A programmatic click behaves as the mouse's.
+    static_cast<QAbstractButton*>(button)->click();
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(seen, (QList<bool>{false, true, false}));
+
+    // A handler that releases the button while it is down leaves it down
+    // once the click is over; one that releases it while it is up leaves it
+    // down too (the click inverts the state the handler left).
+    seen.clear();
+    releaseInHandler = true;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isPressed());
+    button->setPressed(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isPressed());
+
+    // A double click: the click inverts, the double click handler sees the
+    // result and the double click inverts once more.
+    releaseInHandler = false;
+    button->setPressed(false);
+    seen.clear();
+    QTest::mouseDClick(button, Qt::LeftButton);
+    EXPECT_EQ(seen, QList<bool>{false}); // only the double click: its press came alone
+    EXPECT_TRUE(button->isPressed());    // released by the handler, inverted after it
+
+    // Out of toggle mode nothing inverts.
+    button->setLatched(false);
+    button->setPressed(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseDClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->isPressed());
+}
+
 TEST_F(SMButtonTest, MaskColourShowsWhatLiesBehind)
 {
     button->setAppearance(SMButton::Texture);
