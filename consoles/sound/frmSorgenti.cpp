@@ -157,7 +157,11 @@ void frmSorgenti::CloseMe()
 
 void frmSorgenti::Show()
 {
+    // Shown, the console comes up with its side windows, also where the
+    // window system does not make a window it shows the active one.
     ConsoleFrame::Show();
+    if (activationEnabled())
+        activated();
 }
 
 void frmSorgenti::Own()
