@@ -436,3 +436,27 @@ TEST_F(SoundConsoleTest, BeforeItIsOpenedATickDoesNothing)
     EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), QString());
     EXPECT_TRUE(c->tmrRefresh().isActive());
 }
+
+TEST_F(SoundConsoleTest, TheDefaultSkinHasEveryObjectOfTheThreeWindows)
+{
+    source(1, "Radio", 1);
+    frmSorgenti* c = bindAll();
+    const std::pair<QWidget*, std::vector<int>> windows[] = {
+        {c, {1, 42, 71, 72, 73, 74, 101, 128, 129, 130, 416}},
+        {c->listWindow(), {15, 16, 23, 413}},
+        {c->tunerWindow(), {75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 120}},
+    };
+    for (const auto& [w, ids] : windows)
+        for (int id : ids)
+            EXPECT_TRUE(FindSkinControl(w, id, 0)) << w->objectName().toStdString() << " " << id;
+    FlexGrid* g = c->grid(frmSorgenti::TunerGrid);
+    ASSERT_TRUE(g);
+    QList<int> codes;
+    for (int col = 0; col < g->Cols(); ++col)
+        codes << g->ColData(col).toInt();
+    EXPECT_EQ(codes, (QList<int>{1020, 1021, 1022, 1023}));
+    // Slid in, the side windows lie wholly behind the console.
+    for (QWidget* side :
+         {static_cast<QWidget*>(c->listWindow()), static_cast<QWidget*>(c->tunerWindow())})
+        EXPECT_TRUE(c->geometry().contains(side->geometry())) << side->objectName().toStdString();
+}
