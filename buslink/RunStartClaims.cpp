@@ -41,6 +41,7 @@ void RunStartClaims::begin()
 {
     m_panels.clear();
     m_thermoUnits.clear();
+    m_clocks.clear();
     m_zones.clear();
 }
 
@@ -58,6 +59,9 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
     case RunKind::Sonda:
         probeStep(w);
         break;
+    case RunKind::OpenClock:
+        clockStep(w);
+        break;
     default:
         break;
     }
@@ -71,6 +75,16 @@ void RunStartClaims::panelStep(const RunElement& panel)
     }
     // Only the first panel of a gateway asks it for its data.
     RunMember::set(panel, "Disabled", !m_panels.claim(GatewayKey::of(panel)));
+}
+
+void RunStartClaims::clockStep(const RunElement& clock)
+{
+    if (clock.index <= 0)
+        return;
+    // A clock of the computer needs no gateway; of the further clocks of a
+    // gateway each keeps the polling switch it has.
+    if (RunMember::number(clock, "WhichData") == 0 || m_clocks.claim(GatewayKey::of(clock)))
+        RunMember::set(clock, "Attivo", true);
 }
 
 void RunStartClaims::probeStep(const RunElement& probe)

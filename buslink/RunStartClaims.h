@@ -12,7 +12,7 @@
 // act once per gateway (or once per camera or sound channel of a gateway)
 // claim it, the first widget met in walk order winning; alarm units and
 // loads are enabled; the zone probes give the thermoregulation central units
-// of their gateway their zones.
+// of their gateway their zones; the first clock of a gateway polls it.
 //
 // A kind's claim joins widgetStep (and, for the other media, otherMediaWalk)
 // as one more case; its claim list is one more ClaimList member.
@@ -78,9 +78,11 @@ public:
 private:
     void panelStep(const RunElement& panel);
     void probeStep(const RunElement& probe);
+    void clockStep(const RunElement& clock);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
     ClaimList m_thermoUnits;
+    ClaimList m_clocks;
     QVector<Zone> m_zones;
 };

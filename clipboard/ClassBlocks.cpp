@@ -406,6 +406,113 @@ ClassBlock contactBlock()
                True("Visible", kLast)}}}};
 }
 
+// The frame button, the clock and the light sensor.
+
+// The frame button's switches are pasted before the frames they analyse;
+// its tooltips come from the copy's TagString; its font goes as a whole,
+// then attribute by attribute.
+ClassBlock frameButtonBlock()
+{
+    return {"SendOpen",
+            {True("Visible", 0),         P("Appearance", 1),        P("MaskColor", 2),
+             P("BackColorUp", 3),        P("BackColorDown", 4),     P("CaptionUp", 5),
+             P("CaptionDown", 6),        P("TagString", 7),         P("ToolTipText", 8),
+             P("PwdOpen", 9),            P("IsDimmer100", 10),      P("ServerIp", 11),
+             P("SystemAddress", 12),     P("AddressMode", 13),      P("SeguiDimmer", 14),
+             P("VediSlider", 15),        P("CMD_Doppio", 16),       P("IsCiclicoDWN", 17),
+             P("IsCiclicoUP", 18),       P("DelayActionDWN", 19),   P("DelayActionUP", 20),
+             P("Param1", 21),            P("Param2", 22),           P("ISPULLDWN", 23),
+             P("ISPULLUP", 24),          P("SliderPos", 25),        P("OPENCMDUp", 26),
+             P("OPENCMDdwn", 27),        P("Top", 28),              P("Left", 29),
+             P("Width", 30),             P("Height", 31),           P("WhatsThisHelpID", 32),
+             P("SliderHeight", 33),      P("PercSliderHeight", 34), P("InvisibleRunTime", 35),
+             P("EnableRegDWN", 36),      P("EnableRegUP", 37),      P("Backover", 38),
+             P("UseMaskColor", 39),      P("CaptionEffect", 40),    P("ForeColor", 41),
+             P("PicturePosition", 42),   P("CaptionAlign", 43),     P("Font", 44),
+             P("FontBold", 44.1),        P("FontItalic", 44.2),     P("FontName", 44.3),
+             P("FontSize", 44.4),        P("FontStrikethru", 44.5), P("FontUnderline", 44.6),
+             P("PictureUp", 45),         P("PictureDown", 46)},
+            {{"SendOpenW",
+              1237,
+              {P("IsDimmer100", 1),       P("Appearance", 2),        P("MaskColor", 3),
+               P("BackColorUp", 4),       P("BackColorDown", 5),     P("TagString", 6),
+               P("SystemAddress", 7),     P("AddressMode", 8),       P("CaptionUp", 9),
+               P("CaptionDown", 10),      From("ToolTipText", 11, "TagString"),
+               P("InvisibleRunTime", 12), P("WhatsThisHelpID", 13),  P("PwdOpen", 14),
+               P("ServerIp", 15),         P("SeguiDimmer", 16),      P("VediSlider", 17),
+               P("CMD_Doppio", 18),       P("IsCiclicoDWN", 19),     P("IsCiclicoUP", 20),
+               P("Param1", 21),           P("Param2", 22),           P("DelayActionDWN", 23),
+               P("DelayActionUP", 24),    P("ISPULLDWN", 25),        P("ISPULLUP", 26),
+               P("SliderPos", 27),        P("OPENCMDUp", 28),        P("OPENCMDdwn", 29),
+               P("Top", 30),              P("Left", 31),             P("Width", 32),
+               P("Height", 33),           P("SliderHeight", 34),     P("PercSliderHeight", 35),
+               P("EnableRegDWN", 36),     P("EnableRegUP", 37),      P("Backover", 38),
+               P("UseMaskColor", 39),     P("CaptionEffect", 40),    P("ForeColor", 41),
+               P("PicturePosition", 42),  P("CaptionAlign", 43),     P("Font", 44),
+               P("FontBold", 44.1),       P("FontItalic", 44.2),     P("FontName", 44.3),
+               P("FontSize", 44.4),       P("FontStrikethru", 44.5), P("FontUnderline", 44.6),
+               Pic("PictureUp", 45),      Pic("PictureDown", 46),    Do(Op::Position, 46.5),
+               Do(Op::KeepOnSurface, 46.6), P("Visible", 47),        True("Visible", kLast)}}}};
+}
+
+// The clock's font goes as a whole; its polling switch and enabled flag
+// stay behind.
+ClassBlock clockBlock()
+{
+    return {"OpenClock",
+            {True("Visible", 0),       P("TagString", 1),       P("PortIp", 2),        P("PwdOpen", 3),
+             P("ServerIp", 4),         P("SystemAddress", 5),   P("AddressMode", 6),   P("BackStyle", 7),
+             P("BorderStyle", 8),      P("Font", 9),            P("ForeColor", 10),    P("BackColor", 11),
+             P("FormatDate", 12),      P("FormatTime", 13),     P("WhichData", 14),    P("ToolTipText", 15),
+             P("InvisibleRunTime", 16), Do(Op::ClearPicFile, 16.5), P("Top", 17),      P("Left", 18),
+             P("Width", 19),           P("Height", 20),         P("WhatsThisHelpID", 21)},
+            {{"OpenClockW",
+              1606,
+              {P("TagString", 1),     From("ToolTipText", 2, "TagString"), P("WhatsThisHelpID", 3),
+               P("SystemAddress", 4), P("AddressMode", 5),  P("PwdOpen", 6),     P("PortIp", 7),
+               P("ServerIp", 8),      P("BackStyle", 9),    P("BorderStyle", 10), P("Font", 11),
+               P("ForeColor", 12),    P("BackColor", 13),   P("FormatDate", 14),  P("FormatTime", 15),
+               P("WhichData", 16),    P("InvisibleRunTime", 17), P("Top", 18),    P("Left", 19),
+               P("Width", 20),        P("Height", 21),      Do(Op::Position, 21.5),
+               Do(Op::KeepOnSurface, 21.6), True("Visible", kLast)}}}};
+}
+
+// The light sensor's address and kind are pasted first (its kind chooses its
+// skin); its font after the placement.
+ClassBlock lightSensorBlock()
+{
+    return {"Luxmetro",
+            {True("Visible", 0),        P("MaskColor", 1),        P("Etichetta", 2),
+             P("TagString", 3),         P("ToolTipText", 4),      P("PwdOpen", 5),
+             P("ServerIp", 6),          P("SystemAddress", 7),    P("AddressMode", 8),
+             P("LivelloZBL", 9),        P("AddInterFaceZBL", 10), P("Configuratore_A", 11),
+             P("Configuratore_PL", 12), P("Configuratore_G1", 13), P("Configuratore_G2", 14),
+             P("Configuratore_G3", 15), P("Gruppi", 16),          P("SensorMode", 17),
+             P("ShowLux", 18),          P("ShowPresence", 19),    P("Font", 20),
+             P("FontBold", 20.1),       P("FontItalic", 20.2),    P("FontName", 20.3),
+             P("FontSize", 20.4),       P("FontStrikethru", 20.5), P("FontUnderline", 20.6),
+             P("InvisibleRunTime", 21), Do(Op::ClearPicFile, 21.5), P("PictureOff", 22),
+             P("PictureOn", 23),        P("PictureGuasto", 24),   P("PictureUnknow", 25),
+             P("TipoIMM", 26),          P("Top", 27),             P("Left", 28),
+             P("Width", 29),            P("Height", 30),          P("WhatsThisHelpID", 31)},
+            {{"LuxmetroW",
+              1825,
+              {P("Configuratore_A", 1),   P("Configuratore_PL", 2), P("Configuratore_G1", 3),
+               P("Configuratore_G2", 4),  P("Configuratore_G3", 5), P("Gruppi", 6),
+               P("SystemAddress", 7),     P("AddressMode", 8),      P("SensorMode", 9),
+               P("ShowLux", 10),          P("ShowPresence", 11),    P("MaskColor", 12),
+               P("TagString", 13),        From("ToolTipText", 14, "TagString"),
+               P("Etichetta", 15),        P("WhatsThisHelpID", 16), P("PwdOpen", 17),
+               P("ServerIp", 18),         P("LivelloZBL", 19),      P("AddInterFaceZBL", 20),
+               P("TipoIMM", 21),          P("Top", 22),             P("Left", 23),
+               P("Width", 24),            P("Height", 25),          P("InvisibleRunTime", 26),
+               Pic("PictureOn", 27),      Pic("PictureOff", 28),    Pic("PictureUnknow", 29),
+               Pic("PictureGuasto", 30),  Do(Op::Position, 30.5),   Do(Op::KeepOnSurface, 30.6),
+               P("Font", 31),             P("FontBold", 31.1),      P("FontItalic", 31.2),
+               P("FontName", 31.3),       P("FontSize", 31.4),      P("FontStrikethru", 31.5),
+               P("FontUnderline", 31.6),  True("Visible", kLast)}}}};
+}
+
 std::vector<ClassBlock> makeBlocks()
 {
     std::vector<ClassBlock> blocks;
@@ -419,11 +526,13 @@ std::vector<ClassBlock> makeBlocks()
     blocks.push_back(gatewayPanelBlock());
     blocks.push_back(alarmUnitBlock());
     blocks.push_back(loadBlock());
-    // The other device widgets (frame button, zone probe, thermoregulation
-    // unit, sound source, amplifier, clock, light sensor) join here with one
-    // block each, in that order, when their kinds exist.
+    blocks.push_back(frameButtonBlock());
     blocks.push_back(probeBlock());
     blocks.push_back(thermoUnitBlock());
+    // The sound source and the amplifier join here with one block each, in
+    // that order, when their kinds exist.
+    blocks.push_back(clockBlock());
+    blocks.push_back(lightSensorBlock());
     blocks.push_back(contactBlock());
     return blocks;
 }

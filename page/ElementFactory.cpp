@@ -2,6 +2,7 @@
 
 #include "page/DrawnElements.h"
 #include "platform/MemberTable.h"
+#include "widgets/clock/OpenClock.h"
 #include "widgets/devices/CameraLNK.h"
 #include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
@@ -56,6 +57,7 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
     table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
     table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
+    table.insert(QStringLiteral("openclockw"), createDevice<OpenClock>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);
     table.insert(QStringLiteral("imagew"), createDrawnImage);

@@ -7,6 +7,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "properties/DeviceSheets.h"
+#include "properties/FrameClockSensorSheets.h"
 #include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
@@ -166,6 +167,7 @@ void ConnectSheetEditors(frmProp& window)
 {
     InstallOwnSheets();
     InstallDeviceSheets();
+    InstallFrameClockSensorSheets();
     InstallThermoSheets();
     QObject::connect(window.LwProp, &PropertyList::ItemButtonClick, &window,
                      [&window](PropertyItem* row) {

@@ -3,6 +3,7 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmClockSet.h"
 #include "consoles/frmStatus.h"
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
@@ -40,6 +41,8 @@ public:
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    IClockSetDialog* clockSet(bool create) override;
+    void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -56,6 +59,7 @@ public:
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
+    frmClockSet* clockSetWindow() const { return m_clockSet; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
     // The home-theatre launcher while it is loaded.
@@ -71,6 +75,7 @@ private:
     QPointer<frmCentraleAI> m_alarms;
     QPointer<frmStatus> m_status;
     QPointer<frmWebServer> m_gateways;
+    QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
     QPointer<frmHomeTheatre> m_homeTheatre;
 };

@@ -88,3 +88,18 @@ TEST(GatewayState, AnswersFromItsTable)
         EXPECT_EQ(r.echo, c.echo) << c.frame.constData();
     }
 }
+
+// The simulated gateway's clock takes a date, a time and a time zone.
+TEST(GatewayState, ClockWritesAreWhatItsRequestsAnswerLater)
+{
+    GatewayState s;
+    EXPECT_TRUE(s.handle("*#13**#1*00*03*03*2024##").echo);
+    EXPECT_TRUE(s.handle("*#13**#0*14*05*09*105##").echo);
+    const QList<QByteArray> date = s.handle("*#13**1##").frames;
+    ASSERT_EQ(date.size(), 1);
+    EXPECT_EQ(date[0], "*#13**1*00*03*03*2024##");
+    const QList<QByteArray> time = s.handle("*#13**0##").frames;
+    ASSERT_EQ(time.size(), 1);
+    EXPECT_TRUE(time[0].startsWith("*#13**0*14*05*")) << time[0].constData();
+    EXPECT_TRUE(time[0].endsWith("*105##")) << time[0].constData();
+}

@@ -44,6 +44,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool Visible MEMBER Visible)
     Q_PROPERTY(bool IsAllarmed MEMBER IsAllarmed)
     Q_PROPERTY(bool Disabled MEMBER Disabled)
+    Q_PROPERTY(bool Attivo MEMBER Attivo)
 
 public:
     explicit FakeDevice(QStringList* journal = nullptr) : m_journal(journal) {}
@@ -62,6 +63,7 @@ public:
     QPixmap mouseIcon() const { return MouseIcon; }
     void setMouseIcon(const QPixmap& p) { MouseIcon = p; }
     bool InvisibleRunTime = false, Visible = true, IsAllarmed = false, Disabled = false;
+    bool Attivo = false;
     // Frames one state request sends (the step counter rises by this much).
     int framesPerRequest = 1;
     QStringList calls; // this device's calls, as in the journal

@@ -141,3 +141,44 @@ TEST_F(Claims, TheFirstPanelOfAGatewayAsksItAndAlarmUnitsAndLoadsAreEnabled)
     EXPECT_FALSE(load.Disabled);
     EXPECT_TRUE(u.calls.isEmpty());
 }
+
+TEST_F(Claims, TheFirstClockOfAGatewayPollsItAndTheComputersClocksAlways)
+{
+    auto clock = [this](int slot, const QString& ip, int whichData,
+                        bool attivo = false) -> FakeDevice& {
+        FakeDevice& c = sheets.add(slot, "OpenClockW");
+        c.ServerIp = ip;
+        c.WhichData = whichData;
+        c.Attivo = attivo;
+        return c;
+    };
+    FakeDevice& first = clock(1, "10.0.0.1", 1);
+    FakeDevice& second = clock(3, "10.0.0.1", 1);
+    FakeDevice& keeps = clock(3, "10.0.0.1", 1, true); // a further clock keeps its switch
+    FakeDevice& other = clock(3, "10.0.0.2", 1);
+    FakeDevice& computer = clock(1, "10.0.0.1", 0);
+    FakeDevice& computer2 = clock(3, "10.0.0.1", 0);
+    FakeDevice& bySystem = clock(3, "10.0.0.1", 1);
+    bySystem.AddressMode = 1;
+    bySystem.SystemAddress = 4;
+    FakeDevice& template0 = sheets.add(1, "OpenClockW", 0);
+    template0.WhichData = 1;
+    run();
+    EXPECT_TRUE(first.Attivo);
+    EXPECT_FALSE(second.Attivo);
+    EXPECT_TRUE(keeps.Attivo);
+    EXPECT_TRUE(other.Attivo);
+    EXPECT_TRUE(computer.Attivo && computer2.Attivo);
+    EXPECT_TRUE(bySystem.Attivo); // a system-addressed clock is another claim
+    EXPECT_FALSE(template0.Attivo);
+
+    // Each start claims anew; off the local network nothing changes.
+    first.Attivo = false;
+    run();
+    EXPECT_TRUE(first.Attivo);
+    EXPECT_FALSE(second.Attivo);
+    first.Attivo = false;
+    plant->setTipoMedia(ClassZBL::MediumSerial);
+    run();
+    EXPECT_FALSE(first.Attivo);
+}

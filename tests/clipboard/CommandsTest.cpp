@@ -170,7 +170,7 @@ TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndLeavesKindsWithoutBlock)
     host.cmbItem.removeAt(entry);
     host.cmbItemText.removeAt(entry);
     const QStringList entriesBefore = host.cmbItem;
-    SheetControl* sensor = add("LuxmetroW", 1);
+    SheetControl* sensor = add("AmpliW", 1);
     QPointer<SheetControl> kept = sensor;
     select({labels[1], sensor});
     setCurrent(labels[1]);
@@ -179,6 +179,6 @@ TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndLeavesKindsWithoutBlock)
     EXPECT_FALSE(kept.isNull());
     EXPECT_EQ(clipNames(), QStringList{"LabelW_1"});
     EXPECT_EQ(sheet->glCTRLS.Item(Controlli::keyOf("LabelW", 1)), nullptr);
-    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"LUX (1)"});
+    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"Amplificatore (1)"});
     EXPECT_GE(host.itemClicks, 1);
 }

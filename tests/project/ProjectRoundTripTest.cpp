@@ -48,6 +48,15 @@ const std::vector<KindRow>& kindRows()
         {"CentraleTW", "BandProgettazione", "btCentrTermo", {}, {}},
         {"SondaW", "BandProgettazione", "btSonda", {}, {}},
         {"SendOpenW", "PopupCMDOPEN", "btOpenIll", {}, {}},
+        // A gateway clock with its edge.
+        {"OpenClockW",
+         "BandProgettazione",
+         "btclock",
+         {},
+         [](SheetControl& e, const QString&) {
+             e.setMember("WhichData", 1);
+             e.setMember("BorderStyle", 1);
+         }},
         {"LabelW",
          "BandProgettazione",
          "btLabel",

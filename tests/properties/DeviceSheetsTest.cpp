@@ -22,7 +22,7 @@ Choices choicesOf(const PropertyItem* row)
     return out;
 }
 
-class DeviceSheetsTest : public SheetsTest
+class DeviceSheetsTest : public SheetGridTest
 {
 protected:
     void SetUp() override
@@ -37,27 +37,6 @@ protected:
 
     // The element's sheet as the property window builds it.
     void show(QObject* e, bool keep = false) { BuildPropList(e, grid, true, keep); }
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const PropertyItem* r : grid.ItemList())
-            if (!r->IsCategory())
-                out << r->Key();
-        return out;
-    }
-    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
-    QVariant value(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        return r ? r->Value() : QVariant();
-    }
-    // The text of the choice a row shows.
-    QString shownChoice(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
-    }
     SheetControl* placed(const char* array, int left = 0, int top = 0, int w = 600, int h = 600)
     {
         SheetControl* c = add(QLatin1String(array), ++m_lastIndex);
@@ -68,7 +47,6 @@ protected:
         return c;
     }
 
-    PropertyList grid;
     int m_lastIndex = 10;
 };
 

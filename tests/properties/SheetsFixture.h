@@ -4,6 +4,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/PropertyList.h"
 #include "tests/page/PageTestEnv.h"
 
 #include <QColor>
@@ -54,4 +55,35 @@ protected:
     }
 
     frmWork* sheet = nullptr;
+};
+
+// The same with a property grid the sheets are built into, and what its rows
+// show.
+class SheetGridTest : public SheetsTest
+{
+protected:
+    // Every row's key but the categories', in grid order.
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const PropertyItem* r : grid.ItemList())
+            if (!r->IsCategory())
+                out << r->Key();
+        return out;
+    }
+    PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
+    QVariant value(const char* key) const
+    {
+        const PropertyItem* r = row(key);
+        return r ? r->Value() : QVariant();
+    }
+    // The text of the choice a row shows.
+    QString shownChoice(const char* key) const
+    {
+        const PropertyItem* r = row(key);
+        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
+        return entry ? entry->text : QString();
+    }
+
+    PropertyList grid;
 };

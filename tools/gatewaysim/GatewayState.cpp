@@ -454,6 +454,8 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
             if (t.isValid())
                 clockOffsetSecs +=
                     QDateTime::currentDateTime().addSecs(clockOffsetSecs).time().secsTo(t);
+            if (f.size() >= 7 && !f[6].isEmpty())
+                timeZone = f[6];
         } else if (dim == "#1" && f.size() >= 7) {
             const QDate d(f[6].toInt(), f[5].toInt(), f[4].toInt());
             if (d.isValid())
@@ -466,7 +468,7 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
     switch (dim.toInt()) {
     case 0:
         out << num2(now.time().hour()) << num2(now.time().minute()) << num2(now.time().second())
-            << "001";
+            << timeZone;
         break;
     case 1:
         out << num2(now.date().dayOfWeek() % 7) << num2(now.date().day())

@@ -33,6 +33,7 @@ public:
     QList<int> mac{0, 3, 80, 0, 0, 1};
     QDateTime started = QDateTime::currentDateTime();
     qint64 clockOffsetSecs = 0; // set by the date and time writes
+    QByteArray timeZone = "001"; // as the last time write gave it
 
     // Lighting and automation: WHERE -> WHAT. Loads 1..8 -> WHAT. Thermo
     // zones -> temperature and set point in tenths of a degree, mode. Sound

@@ -245,14 +245,18 @@ int main(int argc, char** argv)
                {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
-    // A frame button that switches the kitchen light and follows it.
+    // A frame button that dims the kitchen light to 70 % and off in turn,
+    // its slider following the light's level.
     if (elementCreator(QStringLiteral("SendOpenW")))
-        b.add(ground, "SendOpenW", 1, 1200, 8700,
-              {{"Width", 1500},
-               {"Height", 450},
-               {"IsCiclicoDWN", true},
-               {"OPENCMDdwn", QStringLiteral("*1*1*11##")},
+        b.add(ground, "SendOpenW", 1, 7650, 6300,
+              {{"Width", 1500}, {"Height", 750}, {"IsCiclicoDWN", true}, {"SeguiDimmer", true},
+               {"VediSlider", true}, {"PercSliderHeight", 40},
+               {"OPENCMDdwn", QStringLiteral("*1*7*11##")},
                {"CaptionDown", QStringLiteral("Kitchen light")}});
+    // The gateway's clock, which the run start lets poll the gateway.
+    if (elementCreator(QStringLiteral("OpenClockW")))
+        b.add(ground, "OpenClockW", 1, 10500, 2700,
+              {{"WhichData", 1}, {"FormatTime", 1}, {"Width", 1500}, {"Height", 600}});
     // A light and presence sensor in the hall.
     if (elementCreator(QStringLiteral("LuxmetroW")))
         b.add(first, "LuxmetroW", 1, 7500, 1500,

@@ -8,7 +8,6 @@
 #include "platform/Twips.h"
 #include "widgets/common/GatewayAddress.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -24,16 +23,6 @@ const QString kNoTime = QStringLiteral("--,--,--");
 constexpr int kFirstTickMs = 15000;
 constexpr int kTickMs = 1000;
 
-qint64 systemTick()
-{
-    static QElapsedTimer t = [] {
-        QElapsedTimer e;
-        e.start();
-        return e;
-    }();
-    return t.elapsed();
-}
-
 QLabel* line(QWidget* parent, const char* name, const QString& caption, const QRect& twips)
 {
     auto* l = new QLabel(caption, parent);
@@ -48,7 +37,7 @@ WSData::WSData(QWidget* parent)
     : DeviceFrame(kKind, OnlineEvent | ReceivedEvent | GatewayStateEvent, parent),
       m_lblDate(line(this, "lblDate", QStringLiteral("01/01/2000"), QRect(480, 690, 1485, 285))),
       m_lblTime(line(this, "lblTime", QStringLiteral("00.00.00"), QRect(540, 1020, 1065, 285))),
-      m_timer(new QTimer(this)), m_clock{&QDateTime::currentDateTime, &systemTick},
+      m_timer(new QTimer(this)), m_clock(WidgetClock::system()),
       m_portIp(GatewayAddress::defaultPort())
 {
     m_timer->setObjectName(QStringLiteral("tmrRefresh"));

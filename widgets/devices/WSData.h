@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/common/WidgetClock.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/devices/GatewayReplies.h"
 
@@ -122,11 +123,7 @@ public:
 
     // The clock the panel reads (local date-time and a millisecond tick
     // counter); the system's unless a test sets its own.
-    struct Clock
-    {
-        std::function<QDateTime()> now;
-        std::function<qint64()> tick;
-    };
+    using Clock = WidgetClock;
     void setClock(Clock c);
 
     void InitProperties() override;

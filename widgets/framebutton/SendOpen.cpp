@@ -6,12 +6,10 @@
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
 #include "platform/SMButton.h"
-#include "platform/TextNumber.h"
 #include "platform/Twips.h"
-#include "skin/SkinFont.h"
-#include "skin/SkinSetters.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
+#include "widgets/common/HalvesSkin.h"
 #include "widgets/common/StoreValues.h"
 #include "widgets/framebutton/FrameButtonLayout.h"
 
@@ -53,6 +51,8 @@ SendOpen::SendOpen(QWidget* parent)
                    parent),
       m_timeOfDay(&systemTimeOfDay)
 {
+    // The font entries of the halves lie three levels below the skin node.
+    setSkinArgCount(6);
     m_up = new SMButton(this);
     m_up->setObjectName(QStringLiteral("CmdUp"));
     m_down = new SMButton(this);
@@ -1125,33 +1125,8 @@ void SendOpen::WriteProperties(PropertyBag& bag) const
 
 bool SendOpen::SetProp(const SkinProp& prop)
 {
-    const QString parent = prop.ParentTag.toUpper();
-    const QString grand = prop.ParentParentTag.toUpper();
-    const QString& folder = gl().glSkinFolder;
-    auto half = [this](const QString& tag) -> SMButton* {
-        if (tag == QLatin1String("UP_BUTTON"))
-            return m_up;
-        if (tag == QLatin1String("DOWN_BUTTON"))
-            return m_down;
-        return nullptr;
-    };
-    if (parent == QLatin1String("SMBUTTON")) {
-        if (SMButton* h = half(grand))
-            SetPropByType(h, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-    } else if (parent == QLatin1String("GSLIDER") && grand == QLatin1String("SLIDER")) {
-        const QString name = prop.NamePrp.toUpper();
-        const int whole = int(std::nearbyint(TextNumber::leadingNumber(prop.ValuePrp.toString())));
-        if (name == QLatin1String("PERCSLIDERHEIGHT"))
-            setPercSliderHeight(whole);
-        else if (name == QLatin1String("SLIDERHEIGHT"))
-            setSliderHeight(whole);
-        else
-            SetPropByType(m_slider, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-    } else if (parent == QLatin1String("STDFONT") && grand == QLatin1String("SMBUTTON")) {
-        if (SMButton* h = half(prop.ParentParentParentTag.toUpper())) {
-            SkinFont font(h);
-            SetPropByType(&font, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-        }
-    }
+    HalvesSkin skin{m_up, m_down, m_slider, [this](int v) { setPercSliderHeight(v); },
+                    [this](int v) { setSliderHeight(v); }};
+    skin.apply(prop);
     return false;
 }

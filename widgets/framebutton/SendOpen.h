@@ -209,7 +209,6 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
 
-    int skinArgCount() const override { return 6; }
     bool SetProp(const SkinProp& prop) override;
 
     // The run-time state, for the sheet's tools and the tests.

@@ -9,9 +9,8 @@
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
-#include "skin/SkinFont.h"
-#include "skin/SkinSetters.h"
 #include "widgets/common/GatewayAddress.h"
+#include "widgets/common/HalvesSkin.h"
 #include "widgets/common/StoreValues.h"
 #include "widgets/common/WhereAddress.h"
 #include "widgets/lighting/CommandLayout.h"
@@ -928,33 +927,8 @@ void ComandoZBL30::WriteProperties(PropertyBag& bag) const
 
 bool ComandoZBL30::SetProp(const SkinProp& prop)
 {
-    const QString parent = prop.ParentTag.toUpper();
-    const QString grand = prop.ParentParentTag.toUpper();
-    const QString& folder = gl().glSkinFolder;
-    auto half = [this](const QString& tag) -> SMButton* {
-        if (tag == QLatin1String("UP_BUTTON"))
-            return m_up;
-        if (tag == QLatin1String("DOWN_BUTTON"))
-            return m_down;
-        return nullptr;
-    };
-    if (parent == QLatin1String("SMBUTTON")) {
-        if (SMButton* h = half(grand))
-            SetPropByType(h, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-    } else if (parent == QLatin1String("GSLIDER") && grand == QLatin1String("SLIDER")) {
-        const QString name = prop.NamePrp.toUpper();
-        const int whole = int(std::nearbyint(TextNumber::leadingNumber(prop.ValuePrp.toString())));
-        if (name == QLatin1String("PERCSLIDERHEIGHT"))
-            setPercSliderHeight(whole);
-        else if (name == QLatin1String("SLIDERHEIGHT"))
-            setSliderHeight(whole);
-        else
-            SetPropByType(m_slider, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-    } else if (parent == QLatin1String("STDFONT") && grand == QLatin1String("SMBUTTON")) {
-        if (SMButton* h = half(prop.ParentParentParentTag.toUpper())) {
-            SkinFont font(h);
-            SetPropByType(&font, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
-        }
-    }
+    HalvesSkin skin{m_up, m_down, m_slider, [this](int v) { setPercSliderHeight(v); },
+                    [this](int v) { setSliderHeight(v); }};
+    skin.apply(prop);
     return false;
 }

@@ -2,6 +2,8 @@
 // missing key give, and what a store read changes.
 #include "tests/widgets/WidgetTestEnv.h"
 
+#include "tests/skin/SkinDemo.h"
+
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
 #include "platform/PropertyBag.h"
@@ -201,4 +203,18 @@ TEST_F(SendOpenStore, SettersClearTheOtherSliderHeightAndSetTheSliderRange)
     EXPECT_EQ(w.cmdUp()->appearance(), 3);
     EXPECT_EQ(w.cmdDown()->appearance(), 3);
     EXPECT_TRUE(w.cmdUp()->useMaskColor() && w.cmdDown()->useMaskColor());
+}
+
+TEST_F(SendOpenStore, TheSkinGivesEachHalfItsLookAndFont)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    SendOpen w;
+    w.ReadProperties(PropertyBag()); // reading the store applies the skin
+    for (SMButton* half : {w.cmdUp(), w.cmdDown()}) {
+        EXPECT_EQ(half->backColor(), 15920617u);
+        EXPECT_EQ(half->foreColor(), 6179124u);
+        // The font entries lie three levels below the node.
+        EXPECT_EQ(half->font().family(), "DejaVu Sans");
+        EXPECT_TRUE(half->font().bold());
+    }
 }

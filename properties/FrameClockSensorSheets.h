@@ -1,0 +1,19 @@
+#pragma once
+
+#include "properties/SheetRows.h"
+
+// The sheets of the frame button, the clock and the light sensor. The frame
+// button's and the clock's end at the first member the element lacks; the
+// light sensor's makes every row.
+
+void LoadPropSendOpen(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropOpenClock(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropLuxmetro(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// The family a frame button's lower frame belongs to, as its frame
+// configuration row names it ("Lighting", "Scenarios" ...): "Custom" for
+// several frames and for a frame of no family.
+QString FrameFamilyText(const QString& frames);
+
+// Puts these sheets into the builder's entries.
+void InstallFrameClockSensorSheets();

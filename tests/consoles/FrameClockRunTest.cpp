@@ -1,0 +1,128 @@
+// The demo project in the main window against a simulated gateway, through
+// the real drivers: its frame button sends its programmed frame and follows
+// the light, its clock shows the gateway's date and the clock-setting window
+// sets it.
+#include "tests/shell/ShellFixture.h"
+
+#include "app/AppState.h"
+#include "buslink/RunSheets.h"
+#include "consoles/frmClockSet.h"
+#include "page/ProjectSheets.h"
+#include "page/RunActions.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
+#include "platform/GSlider.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/SMButton.h"
+#include "project/ProjectFiles.h"
+#include "shell/ProjectFilesPart.h"
+#include "shell/ShellRunHost.h"
+#include "skin/SkinLabel.h"
+#include "tests/skin/SkinDemo.h"
+#include "tools/gatewaysim/GatewaySimulator.h"
+#include "widgets/clock/OpenClock.h"
+#include "widgets/framebutton/SendOpen.h"
+
+#include <QTest>
+
+using FrameClockRun = ShellTest;
+
+TEST_F(FrameClockRun, TheDemosFrameButtonAndClockAgainstTheSimulatedGateway)
+{
+    GatewaySimOptions o;
+    o.password = QStringLiteral("12345");
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    main = load();
+    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
+    ProjectFiles::OpenCommandLineProject(binDir() + "/data/demo/Demo.cvp");
+    ASSERT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    frmWork* ground = SheetAt(1);
+    ASSERT_TRUE(ground);
+    // The demo's gateway is this simulator.
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls()) {
+            QVariant port;
+            if (c->getMember(QStringLiteral("PortIp"), port))
+                c->setMember(QStringLiteral("PortIp"), QString::number(sim.port()));
+        }
+    SheetControl* fbElement = ground->Item(QStringLiteral("SendOpenW"), 1);
+    SheetControl* clockElement = ground->Item(QStringLiteral("OpenClockW"), 1);
+    ASSERT_TRUE(fbElement && clockElement);
+    auto* button = qobject_cast<SendOpen*>(fbElement->widget());
+    auto* clock = qobject_cast<OpenClock*>(clockElement->widget());
+    ASSERT_TRUE(button && clock);
+
+    answer = MsgBox::IdYes;
+    main->runTool(QStringLiteral("btRun"));
+    ASSERT_TRUE(gl().glRunMode);
+    ASSERT_TRUE(waitUntil([&] { return sim.monitorSessions() > 0; }, 5000));
+
+    // The frame button sends what it was programmed with; the gateway's
+    // echo moves its slider and makes it switch off next, and the off
+    // makes it switch on again; a level report moves the slider.
+    ASSERT_EQ(button->Status(), 1);
+    auto click = [button] {
+        QTest::mouseClick(button->cmdDown(), Qt::LeftButton, {},
+                          button->cmdDown()->rect().center());
+    };
+    click();
+    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*7*11##"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return button->analysisDown().Level == "0"; }, 5000));
+    EXPECT_EQ(button->slider()->value(), 70);
+    click();
+    ASSERT_TRUE(waitUntil([&] { return sim.receivedCommands().contains("*1*0*11##"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return button->analysisDown().Level == "1"; }, 5000));
+    sim.pushMonitor("*1*6*11##");
+    ASSERT_TRUE(waitUntil([&] { return button->slider()->value() == 60; }, 5000));
+    EXPECT_EQ(button->slider()->toolTip(), "Adjusted to 60%");
+
+    // The clock polls its gateway (its first tick, without waiting for it)
+    // and shows the gateway's date.
+    EXPECT_TRUE(clock->Attivo());
+    clock->tmrRefresh_Timer();
+    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == QDate::currentDate(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return clock->GetTime().isValid(); }, 5000));
+    EXPECT_EQ(clock->GetGMT(), 1);
+
+    // A click opens the clock-setting window; it sets the gateway's clock.
+    RunModeClick(*ground, clockElement);
+    auto* dialog = dynamic_cast<frmClockSet*>(consoleRegistry().clockSet(false));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->MyObj(), clock);
+    const QDate christmasEve(2030, 12, 24);
+    for (auto [id, text] : {std::pair{int(frmClockSet::DayLabel), "24"},
+                            {frmClockSet::MonthLabel, "12"},
+                            {frmClockSet::YearLabel, "2030"},
+                            {frmClockSet::HourLabel, "18"},
+                            {frmClockSet::MinuteLabel, "30"}})
+        if (auto* label = qobject_cast<SkinLabel*>(dialog->control(id)))
+            label->setCaption(QString::fromLatin1(text));
+    ASSERT_TRUE(dialog->control(frmClockSet::ApplyButton));
+    qobject_cast<SMButton*>(dialog->control(frmClockSet::ApplyButton))->click();
+    const QString weekday = QString::number(christmasEve.dayOfWeek() % 7).rightJustified(2, '0');
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return sim.receivedCommands().contains("*#13**#1*" + weekday + "*24*12*2030##") &&
+                   sim.receivedCommands().contains("*#13**#0*18*30*00*001##");
+        },
+        5000));
+    EXPECT_EQ(consoleRegistry().clockSet(false), nullptr);
+    // Asked again, the gateway tells the date it was given.
+    emit clock->ZBLConnection()->UpdWSStato(0, clock->ServerIp(), clock->PwdOpen(), 1);
+    clock->tmrRefresh_Timer();
+    ASSERT_TRUE(waitUntil([&] { return clock->GetDate() == christmasEve; }, 5000));
+
+    // The stop of run mode unloads a window still open.
+    RunModeClick(*ground, clockElement);
+    ASSERT_TRUE(consoleRegistry().clockSet(false));
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    main->runTool(QStringLiteral("btStop"));
+    ShellRunHost::setLeaveAnswerHook({});
+    EXPECT_FALSE(gl().glRunMode);
+    EXPECT_EQ(consoleRegistry().clockSet(false), nullptr);
+    EXPECT_EQ(button->Status(), 0);
+    EXPECT_EQ(clock->dateLabel()->text(), OpenClock::datePlaceholder());
+}

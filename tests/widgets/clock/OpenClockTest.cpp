@@ -1,0 +1,310 @@
+// The gateway clock: its requests, what the replies show, the advance
+// between readings, the setting frames, the computer clock and the store.
+#include "tests/widgets/WidgetTestEnv.h"
+
+#include "app/AppState.h"
+#include "app/Helpers.h"
+#include "platform/MemberTable.h"
+#include "platform/OleColor.h"
+#include "platform/PropertyBag.h"
+#include "widgets/clock/OpenClock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+constexpr const char* kHost = "192.168.1.40";
+
+} // namespace
+
+class ClockTest : public WidgetTest
+{
+protected:
+    std::unique_ptr<OpenClock> clock(int whichData = 1, bool attivo = true)
+    {
+        auto w = std::make_unique<OpenClock>();
+        w->resize(100, 40);
+        w->setServerIp(kHost);
+        w->setPwdOpen("pw");
+        w->setWhichData(whichData);
+        w->setAttivo(attivo);
+        w->setFormatDate(0);
+        w->setFormatTime(1);
+        w->setClock({[this] { return now; }, [this] { return tick; }});
+        return w;
+    }
+    // Time passes for the clock.
+    void wait(int seconds)
+    {
+        now = now.addSecs(seconds);
+        tick += qint64(seconds) * 1000;
+    }
+    QStringList requests()
+    {
+        QStringList out;
+        if (FakeDriver* d = driverFor(kHost, "pw"))
+            for (const FakeDriver::Sent& s : d->sent)
+                out << s.text + QLatin1Char('/') + QString::number(s.queue);
+        clearSent();
+        return out;
+    }
+    static QString shownTime(const QTime& t) { return OpenClock::timeText(t, 1); }
+    static QString shownDate(const QDate& d) { return OpenClock::dateText(d, 0); }
+
+    QDateTime now{QDate(2024, 3, 10), QTime(9, 0, 0)};
+    qint64 tick = 1000000;
+};
+
+TEST_F(ClockTest, APollingClockAsksAfterFifteenSecondsThenEveryTenMinutes)
+{
+    auto w = clock();
+    raiseOnline(true);
+    EXPECT_TRUE(w->refreshTimer()->isActive());
+    EXPECT_EQ(w->refreshTimer()->interval(), 15000);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(requests(), (QStringList{"*#13**0##/3", "*#13**1##/3"}));
+    EXPECT_EQ(w->refreshTimer()->interval(), 1000);
+    EXPECT_TRUE(w->refreshTimer()->isActive());
+
+    receiveMonitor(kHost, "*#13**0*08*30*00*001##*#*1##", "pw");
+    receiveMonitor(kHost, "*#13**1*00*10*03*2024##*#*1##", "pw");
+    EXPECT_EQ(w->timeLabel()->text(), shownTime(QTime(8, 30, 0)));
+    EXPECT_EQ(w->dateLabel()->text(), shownDate(QDate(2024, 3, 10)));
+    EXPECT_EQ(w->GetGMT(), 1);
+
+    // Until its gateway is reported on line the clock only shows replies.
+    wait(1);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->timeLabel()->text(), shownTime(QTime(8, 30, 0)));
+    emit link()->UpdWSStato(0, kHost, "pw", 1);
+    EXPECT_EQ(w->gatewayState(), 1);
+    w->tmrRefresh_Timer(); // the on-line report makes the requests due again
+    EXPECT_EQ(requests().size(), 2);
+    // From then on it advances once a second.
+    wait(2);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->timeLabel()->text(), shownTime(QTime(8, 30, 3)));
+    EXPECT_EQ(w->GetTime(), QTime(8, 30, 3));
+    EXPECT_EQ(w->GetGMT(), 1);
+    EXPECT_TRUE(requests().isEmpty());
+    // Exactly 600 s after the request it still advances; past that it asks.
+    wait(598);
+    w->tmrRefresh_Timer();
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(w->GetTime(), QTime(8, 40, 1));
+    wait(1);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(requests().size(), 2);
+
+    // A lost gateway shows the placeholders and stops the advance.
+    emit link()->UpdWSStato(0, kHost, "pw", 0);
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+    EXPECT_EQ(w->dateLabel()->text(), OpenClock::datePlaceholder());
+    EXPECT_FALSE(w->GetDate().isValid());
+    wait(1);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+    // The bus link going down stops the timer.
+    raiseOnline(false);
+    EXPECT_FALSE(w->refreshTimer()->isActive());
+}
+
+TEST_F(ClockTest, RepliesOfTheGatewayAndWhatTheyShow)
+{
+    struct Case
+    {
+        const char* text;
+        QDate date;
+        QTime time;
+        int gmt;
+    } cases[] = {
+        {"*#13**0*14*05*09*001##", {}, QTime(14, 5, 9), 1},
+        {"*#13**#0*14*05*09*105##", {}, QTime(14, 5, 9), -5},
+        {"*#13**0*14*05*10*012##", {}, QTime(14, 5, 10), 12},
+        {"*#13**0*14*05*11*100##", {}, QTime(14, 5, 11), 0},
+        // Without a time-zone field the zone shown stays.
+        {"*#13**0*23*59*58##", {}, QTime(23, 59, 58), 0},
+        {"*#13**1*06*31*02*2023##", QDate(2023, 3, 3), {}, 0},
+        {"*#13**#1*00*01*12*2024##", QDate(2024, 12, 1), {}, 0},
+        // Only the first frame counts: an acknowledgement first hides the rest.
+        {"*#*1##*#13**0*10*00*00*001##", {}, {}, 0},
+        {"*#13**15*2##", {}, {}, 0},
+        {"*#13**0*10*00*00*001", {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        auto w = clock();
+        receiveMonitor(kHost, c.text, "pw");
+        EXPECT_EQ(w->GetTime(), c.time) << c.text;
+        EXPECT_EQ(w->GetDate(), c.date) << c.text;
+        EXPECT_EQ(w->GetGMT(), c.gmt) << c.text;
+    }
+    // The zone stays when a later time frame has none.
+    auto w = clock();
+    receiveMonitor(kHost, "*#13**0*10*00*00*105##", "pw");
+    receiveMonitor(kHost, "*#13**0*10*00*01##", "pw");
+    EXPECT_EQ(w->GetGMT(), -5);
+    // Another gateway, a host that differs only by letter case, a computer
+    // clock: nothing.
+    auto other = clock();
+    other->setServerIp("192.168.1.41");
+    auto computer = clock(0);
+    receiveMonitor("192.168.1.41", "*#13**0*11*00*00*001##", "pw");
+    EXPECT_EQ(w->GetTime(), QTime(10, 0, 1));
+    EXPECT_EQ(other->GetTime(), QTime(11, 0, 0));
+    EXPECT_FALSE(computer->GetTime().isValid());
+    receiveMonitor(kHost, "*#13**0*12*00*00*001##", "pw");
+    EXPECT_FALSE(computer->GetTime().isValid());
+    emit link()->UpdWSStato(0, kHost, "pw", 0);
+    EXPECT_EQ(computer->gatewayState(), 0);
+}
+
+TEST_F(ClockTest, TheAdvanceCarriesTheDateOverMidnight)
+{
+    auto w = clock();
+    raiseOnline(true);
+    w->tmrRefresh_Timer();
+    receiveMonitor(kHost, "*#13**0*23*59*50*001##", "pw");
+    receiveMonitor(kHost, "*#13**1*02*31*12*2024##", "pw");
+    emit link()->UpdWSStato(0, kHost, "pw", 1);
+    w->tmrRefresh_Timer(); // asks again
+    receiveMonitor(kHost, "*#13**0*23*59*50*001##", "pw");
+    receiveMonitor(kHost, "*#13**1*02*31*12*2024##", "pw");
+    wait(15);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetTime(), QTime(0, 0, 5));
+    EXPECT_EQ(w->GetDate(), QDate(2025, 1, 1));
+    EXPECT_EQ(w->dateLabel()->text(), shownDate(QDate(2025, 1, 1)));
+    // The next real reply sets the clock again.
+    receiveMonitor(kHost, "*#13**1*03*01*01*2025##", "pw");
+    EXPECT_EQ(w->GetDate(), QDate(2025, 1, 1));
+}
+
+TEST_F(ClockTest, AClockThatDoesNotPollNeverAsks)
+{
+    auto w = clock(1, false);
+    raiseOnline(true);
+    EXPECT_FALSE(w->refreshTimer()->isActive());
+    w->tmrRefresh_Timer();
+    emit link()->UpdWSStato(0, kHost, "pw", 1);
+    w->tmrRefresh_Timer();
+    EXPECT_TRUE(requests().isEmpty());
+    // It shows what arrives, unchanged until the next frame, and keeps it
+    // when the link stops.
+    receiveMonitor(kHost, "*#13**0*07*15*00*001##", "pw");
+    wait(30);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetTime(), QTime(7, 15, 0));
+    raiseOnline(false);
+    EXPECT_EQ(w->GetTime(), QTime(7, 15, 0));
+}
+
+TEST_F(ClockTest, SettingTheGatewaysClock)
+{
+    auto w = clock();
+    const QDateTime sunday(QDate(2024, 3, 3), QTime(14, 5, 9));
+    EXPECT_FALSE(w->SetDateTime(sunday, 1)); // not online: nothing
+    EXPECT_TRUE(sentFrames().isEmpty());
+    raiseOnline(true);
+    clearSent();
+    EXPECT_FALSE(w->SetDateTime(sunday, 1));
+    EXPECT_EQ(requests(), (QStringList{"*#13**#1*00*03*03*2024##/1", "*#13**#0*14*05*09*001##/1"}));
+    struct Zone
+    {
+        int gmt;
+        const char* code;
+    } zones[] = {{-5, "105"}, {0, "000"}, {12, "012"}};
+    for (const Zone& z : zones) {
+        w->SetDateTime(sunday, z.gmt);
+        EXPECT_EQ(requests().value(1), QString("*#13**#0*14*05*09*%1##/1").arg(z.code)) << z.gmt;
+    }
+}
+
+TEST_F(ClockTest, TheComputersClockShowsItsOwnTimeEverySecond)
+{
+    auto w = clock(0, false);
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+    raiseOnline(true);
+    EXPECT_TRUE(w->refreshTimer()->isActive());
+    EXPECT_EQ(w->refreshTimer()->interval(), 1000);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetTime(), QTime(9, 0, 0));
+    EXPECT_EQ(w->GetDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(w->GetGMT(), GetTimeZoneHours());
+    EXPECT_EQ(w->timeLabel()->text(), shownTime(QTime(9, 0, 0)));
+    wait(1);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetTime(), QTime(9, 0, 1));
+    EXPECT_TRUE(requests().isEmpty());
+    // Online: a format change waits for the next value.
+    w->setFormatTime(0);
+    EXPECT_EQ(w->timeLabel()->text(), shownTime(QTime(9, 0, 1)));
+    raiseOnline(false);
+    EXPECT_EQ(w->dateLabel()->text(), OpenClock::datePlaceholder());
+    EXPECT_FALSE(w->refreshTimer()->isActive());
+    // Offline a format change shows the placeholders.
+    w->setFormatDate(1);
+    EXPECT_FALSE(w->GetDate().isValid());
+}
+
+TEST_F(ClockTest, TheStoreKeepsEveryKeyAndTheClockItsOwnEnabledFlag)
+{
+    OpenClock w;
+    w.setBackColor(0x112233);
+    w.setEnabledFlag(true);
+    w.setBackStyle(0);
+    w.setBorderStyle(1);
+    w.setForeColor(0x0000FF);
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(12);
+    w.setClockFont(f);
+    w.setWhichData(1);
+    w.setAttivo(true);
+    w.setServerIp("192.168.1.7");
+    w.setPwdOpen("99");
+    w.setPortIp(20001);
+    w.setFormatDate(1);
+    w.setFormatTime(1);
+    w.setTagString("hall");
+    w.setInvisibleRunTime(true);
+    w.setAddressMode(1);
+    w.setSystemAddress(9);
+    PropertyBag bag;
+    w.WriteProperties(bag);
+    EXPECT_EQ(bag.keys(), (QStringList{"BackColor", "Enabled", "BackStyle", "BorderStyle",
+                                       "ForeColor", "Font", "WhichData", "Attivo", "ServerIp",
+                                       "PwdOpen", "PortIP", "FormatDate", "FormatTime", "TagString",
+                                       "InvisibleRunTime", "AddressMode", "SystemAddress"}));
+    OpenClock again;
+    again.ReadProperties(bag);
+    PropertyBag back;
+    again.WriteProperties(back);
+    EXPECT_EQ(back, bag);
+    EXPECT_EQ(again.timeLabel()->font().pointSizeF(), 12.0);
+    EXPECT_EQ(again.dateLabel()->font().pointSizeF(), 12.0);
+    EXPECT_EQ(again.timeLabel()->text(), OpenClock::timePlaceholder());
+    // The tag does not reach the tooltips from the store.
+    EXPECT_TRUE(again.timeLabel()->toolTip().isEmpty());
+
+    // Enabled is the kind's own: the clock keeps working when it is off.
+    MemberTable::setMember(&again, "enabled", false);
+    EXPECT_FALSE(again.Enabled());
+    EXPECT_FALSE(again.testAttribute(Qt::WA_Disabled));
+
+    OpenClock missing;
+    missing.ReadProperties(PropertyBag());
+    EXPECT_EQ(missing.PortIp(), 20000);
+    EXPECT_EQ(missing.SystemAddress(), 1);
+    EXPECT_EQ(missing.ForeColor(), 0u);
+    EXPECT_EQ(missing.BackColor(), OleColor::ButtonFace);
+    EXPECT_EQ(missing.BackStyle(), 1);
+    EXPECT_EQ(missing.Font(), QApplication::font());
+    // The colour and the font reach both labels.
+    missing.setForeColor(0x00FF00);
+    EXPECT_EQ(missing.timeLabel()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(missing.dateLabel()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    missing.setTagString("tip");
+    EXPECT_EQ(missing.dateLabel()->toolTip(), "tip");
+}
