@@ -3,8 +3,10 @@
 #include "app/AppState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <csignal>
@@ -33,7 +35,16 @@ void HomeTheatreEnv::TearDown()
 
 QString HomeTheatreEnv::standIn()
 {
-    return binDir() + QStringLiteral("/home_theatre_stand_in");
+    if (m_standIn.isEmpty()) {
+        const QString name = QStringLiteral("home_theatre_stand_in_%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->bounded(1000000));
+        m_standIn = path(QStringLiteral("bin/") + name);
+        QDir().mkpath(path(QStringLiteral("bin")));
+        EXPECT_TRUE(QFile::copy(binDir() + QStringLiteral("/home_theatre_stand_in"), m_standIn));
+        QFile::setPermissions(m_standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return m_standIn;
 }
 
 void HomeTheatreEnv::configure(const QString& program, const QString& parameters)

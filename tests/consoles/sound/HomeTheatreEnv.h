@@ -17,8 +17,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The stand-in program of the build.
-    static QString standIn();
+    // The test's own copy of the build's stand-in program, under a name no
+    // other test's copy has (tests run side by side and find programs by
+    // name): "home_theatre_stand_in_" and a number.
+    QString standIn();
     // The settings of the home-theatre program.
     void configure(const QString& program, const QString& parameters);
     // The launcher, made and loaded on first use.
@@ -38,6 +40,7 @@ protected:
 
 private:
     QString m_log;
+    QString m_standIn;
     std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<frmHomeTheatre> m_launcher;
 };

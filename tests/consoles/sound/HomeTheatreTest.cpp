@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -26,24 +27,27 @@ TEST_F(HomeTheatreEnv, ARunningProgramIsFoundByItsWholeExecutableName)
     QFile comm(QStringLiteral("/proc/%1/comm").arg(started));
     ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
     EXPECT_EQ(comm.readAll().trimmed(), "home_theatre_st");
-    EXPECT_EQ(HT::executableName(started), QStringLiteral("home_theatre_stand_in"));
     EXPECT_TRUE(HT::ProcessExists(started));
 
+    const QString name = QFileInfo(standIn()).fileName();
+    EXPECT_EQ(HT::executableName(started), name);
     struct Case
     {
-        const char* name;
+        QString name;
         bool found;
     } cases[] = {
-        {"home_theatre_stand_in", true},    {"HOME_Theatre_Stand_In", true}, // letter case ignored
-        {"home_theatre_stand", true}, // the name begins with it
-        {"home_theatre_stand_in_2", false}, {"", false},
+        {name, true},
+        {name.toUpper(), true},  // letter case ignored
+        {name.chopped(1), true}, // the name begins with it
+        {name + QStringLiteral("0"), false},
+        {QString(), false},
     };
     for (const Case& c : cases) {
         qint64 pid = -1;
-        const bool found = HT::FindProcessByName(QString::fromLatin1(c.name), pid);
-        EXPECT_EQ(found, c.found) << c.name;
+        const bool found = HT::FindProcessByName(c.name, pid);
+        EXPECT_EQ(found, c.found) << c.name.toStdString();
         if (found && c.found) {
-            EXPECT_EQ(pid, started) << c.name;
+            EXPECT_EQ(pid, started) << c.name.toStdString();
         }
     }
     outside.kill();
