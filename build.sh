@@ -15,6 +15,7 @@ PACKAGES=(
   libquazip1-qt6-dev zlib1g-dev libpugixml-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth librsvg2-bin libxcb1-dev
+  qt6-multimedia-dev ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 install_missing() {
@@ -59,8 +60,11 @@ case "$cmd" in
     demo="$BUILD_DIR/bin/data/demo/Demo.cvp"
     if [ $# -eq 0 ] && [ -f "$demo" ]; then
       cache_value() { sed -n "s/^$1:STRING=//p" "$BUILD_DIR/CMakeCache.txt"; }
+      # The simulated gateway serves its camera's pictures on the next port.
+      http_port=$(( $(cache_value CUSTOVAR_DEMO_PORT) + 1 ))
+      export CUSTOVAR_CAMERA_URL="http://{host}:$http_port/telecamera.jpg"
       "$BUILD_DIR/bin/gatewaysim" --port "$(cache_value CUSTOVAR_DEMO_PORT)" \
-        --password "$(cache_value CUSTOVAR_DEMO_PASSWORD)" &
+        --password "$(cache_value CUSTOVAR_DEMO_PASSWORD)" --http-port "$http_port" &
       sim=$!
       trap 'kill "$sim" 2>/dev/null || true' EXIT
       "$BUILD_DIR/bin/Custovar10" "$demo"

@@ -37,6 +37,10 @@ struct AppState
     QString glTempFolder;   // glDataFolder/temp
     QString glSkinFolder;   // glDataFolder/skin/skinw
     QString glMovieFolder;
+    // The address of a gateway's camera picture: {host} is the gateway's host,
+    // {type} its type (INI Generale CameraURL).
+    QString glCameraUrl = QString::fromLatin1(DefaultCameraUrl);
+    static constexpr const char* DefaultCameraUrl = "http://{host}/telecamera.jpg";
     QString glLastFolder;
     QString glLastPictureFolder;
     QString glIniFile;      // the program INI file

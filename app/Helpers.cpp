@@ -4,6 +4,7 @@
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TempFiles.h"
 #include "platform/TextNumber.h"
 
 #include <QDateTime>
@@ -51,7 +52,8 @@ QString newTempFile()
         return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name =
-            QStringLiteral("~qv%1.tmp")
+            QStringLiteral("~qv%1%2.tmp")
+                .arg(TempFiles::ownerMark())
                 .arg(QString::number(QRandomGenerator::global()->bounded(0x10000), 16).toUpper(), 4,
                      QLatin1Char('0'));
         const QString path = PathUtil::join(folder, name);

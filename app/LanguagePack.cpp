@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/PathUtil.h"
 #include "platform/Registry.h"
+#include "platform/SharedObject.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>
@@ -104,6 +105,9 @@ bool RegisterComDll(const QString& path, QString& error, int timeoutMs)
         error = QStringLiteral("%1 is not a language pack of the program folder").arg(path);
         return false;
     }
+    // A library cut short would fault the loader instead of failing.
+    if (!SharedObject::isCompleteForThisMachine(path, &error))
+        return false;
     auto reg = std::make_shared<Registration>();
     reg->library.setFileName(QFileInfo(path).absoluteFilePath());
     std::promise<Outcome> promise;
@@ -208,6 +212,8 @@ std::shared_ptr<LanguagePack> LanguagePack::create(const QString& className, QSt
                     .arg(progId);
         return {};
     }
+    if (!SharedObject::isCompleteForThisMachine(path, &error))
+        return {};
     QLibrary lib(QFileInfo(path).absoluteFilePath());
     if (!lib.load()) {
         error = lib.errorString();

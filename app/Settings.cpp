@@ -41,6 +41,14 @@ void LoadINIGenerale(AppState& st, const std::function<void(const QString&)>& un
         movie.chop(1);
     st.glMovieFolder = PathUtil::normalize(movie);
 
+    // Where a camera console asks the gateway for its pictures; the
+    // environment's CUSTOVAR_CAMERA_URL wins (the demo's simulated gateway).
+    st.glCameraUrl = qEnvironmentVariable("CUSTOVAR_CAMERA_URL");
+    if (st.glCameraUrl.isEmpty())
+        st.glCameraUrl = ini.readString(Gen, QStringLiteral("CameraURL"), {}, 1024).trimmed();
+    if (st.glCameraUrl.isEmpty())
+        st.glCameraUrl = QString::fromLatin1(AppState::DefaultCameraUrl);
+
     int type = num(QStringLiteral("TipoAreaPredef"), 6);
     if (type == 0)
         type = 6;
@@ -87,6 +95,8 @@ void SaveGenerale(const AppState& st)
     ini.writeString(Gen, QStringLiteral("W_AreaPredef"), QString::number(st.glDefaultAreaW));
     ini.writeString(Gen, QStringLiteral("H_AreaPredef"), QString::number(st.glDefaultAreaH));
     ini.writeString(Gen, QStringLiteral("WavAllarm"), st.glAlarmWav);
+    if (!st.glSkinDefault.isEmpty())
+        ini.writeString(Gen, QStringLiteral("skindefault"), st.glSkinDefault);
 }
 
 void loadRecentFiles(AppState& st)

@@ -6,6 +6,8 @@
 #include "app/LanguagePack.h"
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TempFiles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +97,9 @@ void frmSplash::runSequence()
     }
     setStatus(GetResString(2003), 65);
     emptyTempFolder(gl().glTempFolder);
+    // What an instance that was killed left in the shared folders.
+    TempFiles::removeLeftBehind(SpecialFolders::temp());
+    TempFiles::removeLeftBehind(gl().glDocsFolder);
     setStatus(GetResString(2004), 85);
     QWidget* main = m_loader ? m_loader() : nullptr;
     if (!main) {

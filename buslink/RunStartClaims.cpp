@@ -40,7 +40,9 @@ int RunStartClaims::zoneNumber(int ZA, int ZB)
 void RunStartClaims::begin()
 {
     m_panels.clear();
+    m_sources.clear();
     m_thermoUnits.clear();
+    m_cameras.clear();
     m_clocks.clear();
     m_zones.clear();
 }
@@ -59,6 +61,12 @@ void RunStartClaims::widgetStep(RunKind kind, const RunElement& w)
     case RunKind::Sonda:
         probeStep(w);
         break;
+    case RunKind::CameraLNK:
+        cameraStep(w);
+        break;
+    case RunKind::Sorgente:
+        sourceStep(w);
+        break;
     case RunKind::OpenClock:
         clockStep(w);
         break;
@@ -75,6 +83,26 @@ void RunStartClaims::panelStep(const RunElement& panel)
     }
     // Only the first panel of a gateway asks it for its data.
     RunMember::set(panel, "Disabled", !m_panels.claim(GatewayKey::of(panel)));
+}
+
+void RunStartClaims::cameraStep(const RunElement& camera)
+{
+    // Each camera of a gateway (number and level) joins its console once.
+    if (m_cameras.claim(GatewayKey::of(camera), {RunMember::number(camera, "ADDTelecamera"),
+                                                 RunMember::number(camera, "LevelTelecamera")}) &&
+        m_bindings.camera)
+        m_bindings.camera(camera);
+}
+
+void RunStartClaims::sourceStep(const RunElement& source)
+{
+    // Each sound channel of a gateway goes on its console once; a second
+    // source of that channel asks the bus nothing.
+    const bool first =
+        m_sources.claim(GatewayKey::of(source), {RunMember::number(source, "Canale")});
+    if (first && m_bindings.sources)
+        m_bindings.sources(source);
+    RunMember::set(source, "Disabled", !first);
 }
 
 void RunStartClaims::clockStep(const RunElement& clock)

@@ -11,8 +11,10 @@
 // The run-start steps of the program's gateway collection: the kinds that
 // act once per gateway (or once per camera or sound channel of a gateway)
 // claim it, the first widget met in walk order winning; alarm units and
-// loads are enabled; the zone probes give the thermoregulation central units
-// of their gateway their zones; the first clock of a gateway polls it.
+// loads are enabled; a sound channel of a gateway is claimed by its first
+// source (the others are disabled); the zone probes give the
+// thermoregulation central units of their gateway their zones; the first
+// clock of a gateway polls it.
 //
 // A kind's claim joins widgetStep (and, for the other media, otherMediaWalk)
 // as one more case; its claim list is one more ClaimList member.
@@ -77,12 +79,16 @@ public:
 
 private:
     void panelStep(const RunElement& panel);
+    void sourceStep(const RunElement& source);
     void probeStep(const RunElement& probe);
+    void cameraStep(const RunElement& camera);
     void clockStep(const RunElement& clock);
 
     ConsoleBindings m_bindings;
     ClaimList m_panels;
+    ClaimList m_sources; // gateway and Canale
     ClaimList m_thermoUnits;
+    ClaimList m_cameras; // gateway, ADDTelecamera, LevelTelecamera
     ClaimList m_clocks;
     QVector<Zone> m_zones;
 };

@@ -150,15 +150,15 @@ void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenI
     case Sound: {
         SYSstr = systemKey(Sound);
         bool any = false;
-        for (int slot : m_sheets.loadedSlots()) {
-            for (const RunElement& e : ofGateway(slot, A::Sorgente, IpIN, PwdOpenIN)) {
-                any = true;
-                ++NumOBJ;
-                askWidget(e, CounterStep, NumOBJ);
-            }
-            // Amplifiers are answered by the whole-system requests.
-            any = any || !ofGateway(slot, A::Ampli, IpIN, PwdOpenIN).isEmpty();
-        }
+        // Each source and each amplifier is one object; each counts the
+        // tagged requests it sends into CounterStep.
+        for (int slot : m_sheets.loadedSlots())
+            for (const char* array : {A::Sorgente, A::Ampli})
+                for (const RunElement& e : ofGateway(slot, array, IpIN, PwdOpenIN)) {
+                    any = true;
+                    ++NumOBJ;
+                    askWidget(e, CounterStep, NumOBJ);
+                }
         if (any) {
             ++NumOBJ;
             m_plant.VerStatoSystemSingle(16, IpIN, PwdOpenIN, CounterStep, &NumOBJ);

@@ -384,6 +384,117 @@ ClassBlock thermoUnitBlock()
                True("Visible", kLast)}}}};
 }
 
+// The sound source and the amplifier: their own addresses follow the
+// gateway addressing in the copy and the gateway's address in the paste;
+// the source's Disabled stays behind (the run start sets it).
+ClassBlock sourceBlock()
+{
+    return {"Sorgente",
+            {True("Visible", 0),
+             P("MaskColor", 1),
+             P("TagString", 2),
+             P("PwdOpen", 3),
+             P("ServerIp", 4),
+             P("SystemAddress", 5),
+             P("AddressMode", 6),
+             P("Canale", 7),
+             P("TipoSorgente", 8),
+             P("Etichetta", 9),
+             P("InvisibleRunTime", 10),
+             Do(Op::ClearPicFile, 10.5),
+             P("PictureOff", 11),
+             P("PictureOn", 12),
+             P("PictureGuasto", 13),
+             P("PictureUnknow", 14),
+             P("TipoIMM", 15),
+             P("Top", 16),
+             P("Left", 17),
+             P("Width", 18),
+             P("Height", 19),
+             P("WhatsThisHelpID", 20)},
+            {{"SorgenteW",
+              1285,
+              {P("MaskColor", 1),
+               P("TagString", 2),
+               From("ToolTipText", 3, "TagString"),
+               P("Etichetta", 4),
+               P("WhatsThisHelpID", 5),
+               P("SystemAddress", 6),
+               P("AddressMode", 7),
+               P("PwdOpen", 8),
+               P("ServerIp", 9),
+               P("Canale", 10),
+               P("TipoSorgente", 11),
+               P("TipoIMM", 12),
+               P("Top", 13),
+               P("Left", 14),
+               P("Width", 15),
+               P("Height", 16),
+               P("InvisibleRunTime", 17),
+               Pic("PictureOn", 18),
+               Pic("PictureOff", 19),
+               Pic("PictureUnknow", 20),
+               Pic("PictureGuasto", 21),
+               Do(Op::Position, 21.5),
+               Do(Op::KeepOnSurface, 21.6),
+               True("Visible", kLast)}}}};
+}
+
+ClassBlock amplifierBlock()
+{
+    return {"Ampli",
+            {True("Visible", 0),
+             P("MaskColor", 1),
+             P("TagString", 2),
+             P("PwdOpen", 3),
+             P("ServerIp", 4),
+             P("SystemAddress", 5),
+             P("AddressMode", 6),
+             P("Configuratore_A", 7),
+             P("Configuratore_PF", 8),
+             P("Comandabile", 9),
+             P("Etichetta", 10),
+             P("InvisibleRunTime", 11),
+             Do(Op::ClearPicFile, 11.5),
+             P("PictureOff", 12),
+             P("PictureOn", 13),
+             P("PictureGuasto", 14),
+             P("PictureUnknow", 15),
+             P("TipoIMM", 16),
+             P("Top", 17),
+             P("Left", 18),
+             P("Width", 19),
+             P("Height", 20),
+             P("WhatsThisHelpID", 21)},
+            {{"AmpliW",
+              1287,
+              {P("MaskColor", 1),
+               P("TagString", 2),
+               From("ToolTipText", 3, "TagString"),
+               P("Etichetta", 4),
+               P("WhatsThisHelpID", 5),
+               P("SystemAddress", 6),
+               P("AddressMode", 7),
+               P("PwdOpen", 8),
+               P("ServerIp", 9),
+               P("Configuratore_A", 10),
+               P("Configuratore_PF", 11),
+               P("Comandabile", 12),
+               P("TipoIMM", 13),
+               P("Top", 14),
+               P("Left", 15),
+               P("Width", 16),
+               P("Height", 17),
+               P("InvisibleRunTime", 18),
+               Pic("PictureOn", 19),
+               Pic("PictureOff", 20),
+               Pic("PictureUnknow", 21),
+               Pic("PictureGuasto", 22),
+               Do(Op::Position, 22.5),
+               Do(Op::KeepOnSurface, 22.6),
+               True("Visible", kLast)}}}};
+}
+
 // The contact's copy is made visible first and empties the clipboard's
 // picture-bytes file before its pictures; its size comes before the placement.
 ClassBlock contactBlock()
@@ -529,8 +640,8 @@ std::vector<ClassBlock> makeBlocks()
     blocks.push_back(frameButtonBlock());
     blocks.push_back(probeBlock());
     blocks.push_back(thermoUnitBlock());
-    // The sound source and the amplifier join here with one block each, in
-    // that order, when their kinds exist.
+    blocks.push_back(sourceBlock());
+    blocks.push_back(amplifierBlock());
     blocks.push_back(clockBlock());
     blocks.push_back(lightSensorBlock());
     blocks.push_back(contactBlock());

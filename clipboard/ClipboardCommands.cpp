@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/frmWait.h"
+#include "clipboard/ClassBlocks.h"
 #include "clipboard/ElementCopy.h"
 #include "clipboard/frmClip.h"
 #include "page/Grid.h"
@@ -12,10 +13,11 @@
 #include "platform/MsgBoxEx.h"
 
 #include <QCoreApplication>
-#include <QPoint>
 #include <QLabel>
+#include <QPoint>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -85,6 +87,29 @@ bool isCopyable(const SheetControl* current, const QObject* currentObject)
     return current && !isSheetSurface(currentObject) && current->Index() != 0;
 }
 
+// A copy or a cut that holds an element of a kind the clipboard has no
+// block for is refused as a whole, naming those kinds: the clipboard, the
+// current element and the sheet stay as they were.
+bool refusedKinds(const QList<QPointer<SheetControl>>& selection, const SheetControl* current)
+{
+    QStringList kinds;
+    auto check = [&kinds](const SheetControl* e) {
+        if (!e || blockForArray(e->Name()))
+            return;
+        const QString kind = GetResString(e->kind().kindTextId);
+        if (!kinds.contains(kind))
+            kinds << kind;
+    };
+    for (const QPointer<SheetControl>& e : selection)
+        check(e);
+    check(current);
+    if (kinds.isEmpty())
+        return false;
+    MsgBoxEx(GetResString(2970) + QLatin1Char('\n') + kinds.join(QStringLiteral(", ")),
+             MsgBox::Exclamation + MsgBox::OkOnly, GetResString(102));
+    return true;
+}
+
 bool sameElement(const SheetControl* a, const SheetControl* b)
 {
     return a && b && a->Name().toUpper() == b->Name().toUpper() && a->Index() == b->Index();
@@ -126,7 +151,8 @@ bool CopySelection()
 {
     AppState& st = gl();
     QPointer<SheetControl> current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
-    if (!isCopyable(current, st.glCurrentCtrl))
+    if (!isCopyable(current, st.glCurrentCtrl) ||
+        refusedKinds(current->Parent()->glCTRLSelect, current))
         return false;
     Progress progress(1364);
     if (glClipBusy)
@@ -148,7 +174,8 @@ bool CutSelection()
 {
     AppState& st = gl();
     QPointer<SheetControl> current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
-    if (!isCopyable(current, st.glCurrentCtrl) || glClipBusy)
+    if (!isCopyable(current, st.glCurrentCtrl) || glClipBusy ||
+        refusedKinds(current->Parent()->glCTRLSelect, current))
         return false;
     frmWork* sheet = current->Parent();
     // Each cut element leaves the sheet's selection: the walk keeps its own list.
@@ -214,7 +241,8 @@ bool DeleteSelection()
     auto* current = qobject_cast<SheetControl*>(st.glCurrentCtrl.data());
     if (!current || isSheetSurface(st.glCurrentCtrl))
         return false;
-    if (MsgBoxEx(GetResString(307), MsgBox::YesNo | MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
+    if (MsgBoxEx(GetResString(307), MsgBox::YesNo | MsgBox::Question, GetResString(102)) !=
+        MsgBox::IdYes)
         return false;
 
     Progress progress(1366);

@@ -53,8 +53,13 @@ constexpr int kLineStep = 240;
 QString description(const WebServer& w)
 {
     QString d = GetResString(TxtGateway);
-    if (!w.Etichetta.isEmpty() && w.Etichetta != w.IP)
-        d += QLatin1Char(' ') + w.Etichetta;
+    if (!w.Etichetta.isEmpty() && w.Etichetta != w.IP) {
+        // A label that begins with the word ("Gateway", "Gateway hall")
+        // takes its place rather than repeating it.
+        const bool named = w.Etichetta.startsWith(d, Qt::CaseInsensitive) &&
+                           (w.Etichetta.size() == d.size() || w.Etichetta.at(d.size()).isSpace());
+        d = named ? w.Etichetta : d + QLatin1Char(' ') + w.Etichetta;
+    }
     if (w.AddressMode != 0)
         d += QLatin1Char(' ') + GetResString(TxtUnivocalCode) + QLatin1Char(':') +
              QString::number(w.SystemAddress);

@@ -13,6 +13,8 @@
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
 #include "widgets/sensor/Luxmetro.h"
+#include "widgets/sound/Ampli.h"
+#include "widgets/sound/Sorgente.h"
 #include "widgets/thermo/CentraleT.h"
 #include "widgets/thermo/Sonda.h"
 
@@ -57,6 +59,8 @@ void addBuiltInKinds(QHash<QString, ElementCreator>& table)
     table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
     table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
     table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
+    table.insert(QStringLiteral("sorgentew"), createDevice<Sorgente>);
+    table.insert(QStringLiteral("ampliw"), createDevice<Ampli>);
     table.insert(QStringLiteral("openclockw"), createDevice<OpenClock>);
     table.insert(QStringLiteral("shapew"), createDrawnShape);
     table.insert(QStringLiteral("labelw"), createDrawnLabel);

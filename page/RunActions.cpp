@@ -246,8 +246,10 @@ void camera(Click& k)
         return;
     if (const auto& gateways = gl().glWebServers)
         for (const auto& g : *gateways)
-            if (g && g->IP == k.ip() && g->PwdOpen == k.pwd())
-                c->setMyTipoWs(g->Tipo); // the last match stays
+            if (g && g->IP == k.ip() && g->PwdOpen == k.pwd()) {
+                c->setMyTipoWs(g->Tipo); // the gateway's own record
+                break;
+            }
     c->Own();
     c->SetSingleTLC(number(k.element(), "ADDTelecamera"), number(k.element(), "LevelTelecamera"));
     c->LoadSubForm();

@@ -185,6 +185,10 @@ void BandTool::setChecked(bool v)
 {
     assign(&State::checked, v);
 }
+void BandTool::setCheckedEverywhere(bool v)
+{
+    (m_master ? m_master.data() : this)->setChecked(v);
+}
 void BandTool::setEnabled(bool v)
 {
     assign(&State::enabled, v);

@@ -140,6 +140,9 @@ public:
     void setCategory(const QString& v);
     void setTagVariant(const QVariant& v);
     void setChecked(bool v);
+    // The checked state of the tool and of every other instance of its
+    // master (a switch in a toolbar and in a menu shows one state).
+    void setCheckedEverywhere(bool v);
     void setEnabled(bool v);
     void setVisible(bool v);
     void setStyle(Style v);

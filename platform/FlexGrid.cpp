@@ -5,7 +5,9 @@
 #include "platform/WinColor.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 #include <functional>
@@ -65,10 +67,36 @@ bool toColor(const QVariant& v, quint32& out)
     return true;
 }
 
+// Cell pictures are drawn as they are, also in a selected cell: the style
+// would draw a selected cell's picture tinted with the selection colour, which
+// turns a small picture into a block of that colour.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant d = index.data(Qt::DecorationRole);
+        if (d.metaType().id() != QMetaType::QPixmap)
+            return;
+        const QPixmap picture = d.value<QPixmap>();
+        if (picture.isNull())
+            return;
+        QIcon icon;
+        icon.addPixmap(picture, QIcon::Normal);
+        icon.addPixmap(picture, QIcon::Selected);
+        option->icon = icon;
+    }
+};
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
+    setItemDelegate(new CellDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -246,8 +246,17 @@ QString PropertyItem::displayText() const
     if (m_masked)
         return m_value.toString().isEmpty() ? QString() : QStringLiteral("********");
     switch (m_kind) {
-    case ItemKindColour:
-        return m_value.isValid() ? colourText(m_value.toUInt()) : QString();
+    case ItemKindColour: {
+        // Shown beside its swatch: a system colour by its name, any other by
+        // its red, green and blue as "#RRGGBB".
+        if (!m_value.isValid())
+            return {};
+        const quint32 c = m_value.toUInt();
+        if (OleColor::isSystem(c))
+            return m_list->m_textTable.text(PropertyTextTable::SystemColourNames + int(c & 0xFFFF),
+                                            colourText(c));
+        return OleColor::toQColor(c).name().toUpper();
+    }
     case ItemKindFont:
         if (m_value.canConvert<QFont>()) {
             const QFont f = m_value.value<QFont>();
@@ -434,11 +443,11 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
     m_view = new QTreeWidget(this);
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
-    // The values take what the names leave (no sideways scrolling); the
-    // user may move the border.
+    // The values take what the names leave; the user may move the border.
     m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_view->header()->setStretchLastSection(true);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->header()->setMinimumSectionSize(m_view->fontMetrics().averageCharWidth() * 12);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setRootIsDecorated(true);
     m_view->setAlternatingRowColors(true);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -623,13 +632,13 @@ void PropertyList::rebuildView()
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
         if (it.key()->IsCategory())
             it.value()->setFirstColumnSpanned(true);
-    // The names as wide as the longest, at most three fifths of the grid.
+    // The names as wide as the longest: a narrow grid scrolls sideways
+    // rather than cutting them.
     int names = 0;
     for (const PropertyItem* r : m_rows)
         if (!r->IsCategory())
             names = std::max(names, m_view->fontMetrics().horizontalAdvance(r->Caption()));
-    m_view->setColumnWidth(
-        0, std::min(names + m_view->indentation() * 2 + 12, m_view->viewport()->width() * 3 / 5));
+    m_view->setColumnWidth(0, names + m_view->indentation() * 2 + 12);
     if (m_current)
         m_view->setCurrentItem(m_items.value(m_current));
     m_rebuilding = false;

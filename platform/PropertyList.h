@@ -123,6 +123,10 @@ private:
 class PropertyTextTable
 {
 public:
+    // The names of the system colours 0 to 24 are texts 100 to 124.
+    static constexpr int SystemColourNames = 100;
+    static constexpr int SystemColourCount = 25;
+
     // Lines "number<TAB>text"; false when the file cannot be read (the texts
     // stay as they are).
     bool LoadTextFile(const QString& path);

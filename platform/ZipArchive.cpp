@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "platform/PathUtil.h"
+#include "platform/TempFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,8 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
 // written through, and a failed write leaves the old file.
 bool writeReplacing(const QString& target, const QByteArray& data)
 {
-    QTemporaryFile tmp(QFileInfo(target).absolutePath() + QStringLiteral("/~qvunzipXXXXXX.tmp"));
+    QTemporaryFile tmp(QFileInfo(target).absolutePath() + QStringLiteral("/~qvunzip") +
+                       TempFiles::ownerMark() + QStringLiteral("XXXXXX.tmp"));
     if (!tmp.open() || tmp.write(data) != data.size() || !tmp.flush())
         return false;
     tmp.close();
@@ -334,11 +336,20 @@ ZipArchive::Result ZipArchive::Writer::commit()
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("Cannot create the folder %1").arg(folder));
 
-    QTemporaryFile tmp(folder + QStringLiteral("/~qvzipXXXXXX.tmp"));
+    QTemporaryFile tmp(folder + QStringLiteral("/~qvzip") + TempFiles::ownerMark() +
+                       QStringLiteral("XXXXXX.tmp"));
     if (!tmp.open())
         return failure(QStringLiteral("Cannot create a temporary file in %1").arg(folder));
     const QString tmpPath = tmp.fileName();
     tmp.close();
+    // A file replaced keeps who may read it (a project holds gateway
+    // passwords); a new one is readable by all and written by its owner.
+    const QFileInfo before(target);
+    const QFile::Permissions permissions =
+        before.exists() && !before.isSymLink()
+            ? before.permissions()
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                  QFileDevice::ReadOther;
 
     {
         QuaZip zip(tmpPath);
@@ -390,8 +401,7 @@ ZipArchive::Result ZipArchive::Writer::commit()
     if (ec)
         return failure(QStringLiteral("Cannot replace %1: %2")
                            .arg(target, QString::fromStdString(ec.message())));
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(target, permissions);
     Result r;
     r.ok = true;
     return r;

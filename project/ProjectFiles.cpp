@@ -8,6 +8,7 @@
 #include "buslink/ClassZBL.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
+#include "platform/TempFiles.h"
 #include "project/PasswordHash.h"
 #include "project/ProjectArchive.h"
 #include "project/ProjectHost.h"
@@ -226,6 +227,9 @@ bool loadProject(const QString& path, QString& error, bool asOpen)
         error = QStringLiteral("No sheets can be made.");
         return false;
     }
+    // A save of a program that was killed leaves its temporary archive beside the project.
+    if (asOpen)
+        TempFiles::removeLeftBehind(QFileInfo(path).absolutePath());
     ProjectReader::Limits limits;
     limits.maxSheets = gl().glMaxSheets;
     limits.maxIndex = [sheets](const QString& kind, const QString& name) {

@@ -1,5 +1,7 @@
 #include "properties/DeviceSheets.h"
 
+#include "properties/CameraManagerSheet.h"
+
 #include "app/AppState.h"
 #include "app/ValueLists.h"
 #include "properties/PropertySheets.h"
@@ -77,10 +79,11 @@ const QList<SheetRow>& lineRows()
         colour.findFirst = true;
         return QList<SheetRow>{
             layer,
-            end("Y2", 547, RowValue::PixelsY),
+            // The first end, then the second, each across then down.
+            end("X1", 550, RowValue::PixelsX),
             end("Y1", 548, RowValue::PixelsY),
             end("X2", 549, RowValue::PixelsX),
-            end("X1", 550, RowValue::PixelsX),
+            end("Y2", 547, RowValue::PixelsY),
             thickness,
             colour,
         };
@@ -194,4 +197,5 @@ void InstallDeviceSheets()
     replaceKindSheet("ElettroDLNK", LoadPropElettroDLNK);
     replaceKindSheet("CentraleAILNK", LoadPropCentraleAILNK);
     replaceKindSheet("CameraLNK", LoadPropCameraLNK);
+    replaceKindSheet("Camera1", LoadPropCameraManager);
 }

@@ -12,6 +12,7 @@
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
+#include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
@@ -165,6 +166,7 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
 
 void ConnectSheetEditors(frmProp& window)
 {
+    InstallSoundSheets();
     InstallOwnSheets();
     InstallDeviceSheets();
     InstallFrameClockSensorSheets();

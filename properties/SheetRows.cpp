@@ -252,6 +252,11 @@ QList<SheetRow> gateway()
     return {pwd, ip, sys, mode};
 }
 
+QList<SheetRow> sizeAndGateway()
+{
+    return QList<SheetRow>{width(), height(), invisible()} + gateway();
+}
+
 QList<SheetRow> busLevel()
 {
     SheetRow iface = number("ADDINTERFACEZBL", 1245, RowCat::Configuration, 0, 15, 1);
@@ -321,6 +326,16 @@ QList<SheetRow> fourStatePictures()
 {
     return {picture("PICTUREGUASTO", 1306), picture("PICTUREON", 605), picture("PICTUREOFF", 606),
             picture("PICTUREUNKNOW", 1230)};
+}
+
+QList<SheetRow> statePictures()
+{
+    return fourStatePictures() + QList<SheetRow>{pictureSize(), maskColour()};
+}
+
+void digitChoices(PropertyItem* row)
+{
+    AddChoices(row, gl().valueLists.glDigitList, true);
 }
 
 SheetRow choice(const char* key, int caption, RowCat category, RowChoices choices, RowValue value)

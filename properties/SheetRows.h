@@ -121,6 +121,9 @@ SheetRow invisible();
 // "PWDOPEN" 525, "SERVERIP" 526, "SYSTEMADDRESS" 1934 and "ADDRESSMODE" 1931
 // with the address-mode rule, in this order.
 QList<SheetRow> gateway();
+// "WIDTH", "HEIGHT" and "INVISIBLERUNTIME", then the gateway: how the sheets
+// of the widgets with state pictures begin.
+QList<SheetRow> sizeAndGateway();
 // "ADDINTERFACEZBL" 1245 (0 to 15) and "LIVELLOZBL" 1242 with the bus-level rule.
 QList<SheetRow> busLevel();
 SheetRow notes(int caption = 529);       // "TAGSTRING", any character, 30 at most
@@ -134,6 +137,10 @@ SheetRow groups();                       // "GRUPPI" 1838, edited in the group w
 SheetRow picture(const char* key, int caption, int onText = 603, int offText = 604);
 // "PICTUREGUASTO" 1306, "PICTUREON" 605, "PICTUREOFF" 606, "PICTUREUNKNOW" 1230.
 QList<SheetRow> fourStatePictures();
+// The four state pictures, then "TIPOIMM" and "MASKCOLOR".
+QList<SheetRow> statePictures();
+// The entries of glDigitList ("None" for 0, then 1 to 9), valued by position.
+void digitChoices(PropertyItem* row);
 // A choice row; a Boolean one shows its value by absolute value or as read.
 SheetRow choice(const char* key, int caption, RowCat category, RowChoices choices,
                 RowValue value = RowValue::AsRead);

@@ -15,35 +15,24 @@ void probeModes(PropertyItem* r)
 {
     AddChoices(r, gl().valueLists.glProbeModeList, true);
 }
-void digits(PropertyItem* r)
-{
-    AddChoices(r, gl().valueLists.glDigitList, true);
-}
 
 constexpr RowCat Config = RowCat::Configuration;
-
-// Size and visibility, then the gateway.
-QList<SheetRow> head()
-{
-    return QList<SheetRow>{Rows::width(), Rows::height(), Rows::invisible()} + Rows::gateway();
-}
 
 // Position, layer, the four state pictures, picture size and transparency.
 QList<SheetRow> tail()
 {
-    return QList<SheetRow>{Rows::left(), Rows::top(), Rows::layer()} + Rows::fourStatePictures() +
-           QList<SheetRow>{Rows::pictureSize(), Rows::maskColour()};
+    return QList<SheetRow>{Rows::left(), Rows::top(), Rows::layer()} + Rows::statePictures();
 }
 
 const QList<SheetRow>& probeRows()
 {
     static const QList<SheetRow> rows =
-        head() +
+        Rows::sizeAndGateway() +
         QList<SheetRow>{
             Rows::choice("CONFIGURATORE_SLA", 1294, Config, probeSlaves),
             Rows::choice("CONFIGURATORE_MOD", 1293, Config, probeModes),
-            Rows::choice("CONFIGURATORE_ZB", 1292, Config, digits),
-            Rows::choice("CONFIGURATORE_ZA", 1291, Config, digits),
+            Rows::choice("CONFIGURATORE_ZB", 1292, Config, Rows::digitChoices),
+            Rows::choice("CONFIGURATORE_ZA", 1291, Config, Rows::digitChoices),
             Rows::notes(),
             Rows::font(),
             Rows::label(),
@@ -55,7 +44,7 @@ const QList<SheetRow>& probeRows()
 const QList<SheetRow>& unitRows()
 {
     static const QList<SheetRow> rows =
-        head() + QList<SheetRow>{Rows::notes(), Rows::label()} + tail();
+        Rows::sizeAndGateway() + QList<SheetRow>{Rows::notes(), Rows::label()} + tail();
     return rows;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,9 @@ void LoadGridTexts(PropertyList& grid)
     texts.SetText(39, GetResString(1201));
     texts.SetText(40, GetResString(1202));
     texts.SetText(41, GetResString(1203));
+    // The names of the system colours, shown beside their swatches.
+    for (int i = 0; i < PropertyTextTable::SystemColourCount; ++i)
+        texts.SetText(PropertyTextTable::SystemColourNames + i, GetResString(3110 + i));
 }
 
 frmProp::frmProp(QWidget* parent) : QWidget(parent)
@@ -148,6 +152,11 @@ PropertyList* frmProp::LwPropIMG()
         m_hidden->hide();
     }
     return m_hidden;
+}
+
+QSize frmProp::sizeHint() const
+{
+    return {std::max(minimumWidth(), fontMetrics().averageCharWidth() * 62), 480};
 }
 
 void frmProp::resizeEvent(QResizeEvent* event)

@@ -77,6 +77,9 @@ public:
     // True while an edit is being applied.
     bool applying() const { return m_busy; }
 
+    // Wide enough for the names of the rows beside their values.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

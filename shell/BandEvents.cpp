@@ -30,8 +30,8 @@ Screen screenOf(const QWidget* window)
     if (!screen)
         return s;
     const QRect full = screen->geometry();
-    s.sizeTwips = QSizeF(double(full.width()) * s.twipsPerPixelX,
-                         double(full.height()) * s.twipsPerPixelY);
+    s.sizeTwips =
+        QSizeF(double(full.width()) * s.twipsPerPixelX, double(full.height()) * s.twipsPerPixelY);
     s.workAreaPixels = screen->availableGeometry();
     return s;
 }
@@ -52,8 +52,7 @@ void clampToScreen(Band& band, const Screen& screen)
 
 bool aboutToShow(Band& band, bool runMode, const Screen& screen)
 {
-    const bool cancel =
-        runMode && band.name().toUpper() == QLatin1String("BANDTOOLPROP");
+    const bool cancel = runMode && band.name().toUpper() == QLatin1String("BANDTOOLPROP");
     clampToScreen(band, screen);
     return cancel;
 }
@@ -81,10 +80,10 @@ void closed(BandModel& ab, Band& band, const std::function<void()>& relayoutShee
     const QString name = band.name().toUpper();
     if (name == QLatin1String("BANDTOOLPROP")) {
         if (BandTool* t = designTool(ab, "btToolProp"))
-            t->setChecked(false);
+            t->setCheckedEverywhere(false);
     } else if (name == QLatin1String("BANDTOOLPRJ")) {
         if (BandTool* t = designTool(ab, "btToolPrj"))
-            t->setChecked(false);
+            t->setCheckedEverywhere(false);
     }
     BandTool* prj = designTool(ab, "btToolPrj");
     BandTool* prop = designTool(ab, "btToolProp");

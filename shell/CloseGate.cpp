@@ -46,13 +46,14 @@ void Unload(MDIForm1& w)
     }
     w.clipboard().UnloadFrmClip();
     st.glExiting = true;
-    // Under glExiting the consoles save their positions and unload for good.
+    // Under glExiting the consoles save their positions and unload for good;
+    // a window still in a camera slot goes too.
+    w.consoles().unloadAtExit();
     for (QVector<QPointer<QWidget>>* table : {&st.glCameraConsoles, &st.glCameraSnapshots})
         for (QPointer<QWidget>& slot : *table) {
             delete slot.data();
             slot = nullptr;
         }
-    w.consoles().unloadAtExit();
     if (w.plantImport().readerOpen())
         w.plantImport().closeReader();
     w.hide();

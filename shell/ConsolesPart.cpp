@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
+#include "buslink/RunStartClaims.h"
+#include "consoles/camera/CameraConsoles.h"
+#include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
 #include "shell/MDIForm1.h"
@@ -56,6 +59,18 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
     default:
         return nullptr;
     }
+}
+
+QVector<ICameraConsole*> ConsolesPart::cameraConsoles() const
+{
+    return CameraConsoles::consoles();
+}
+
+void ConsolesPart::installBindings(RunStartClaims& claims)
+{
+    RunStartClaims::ConsoleBindings b;
+    b.camera = CameraConsoles::BindCameraConsole;
+    claims.setBindings(std::move(b));
 }
 
 IClockSetDialog* ConsolesPart::clockSet(bool create)
@@ -157,6 +172,7 @@ void ConsolesPart::showRunWindows(QWidget* owner)
 
 void ConsolesPart::unloadAll()
 {
+    CameraConsoles::UnloadAll();
     if (m_status)
         m_status->close();
     if (m_loads)
@@ -180,9 +196,22 @@ void ConsolesPart::unloadRunWindows(bool backToDesign)
 void ConsolesPart::unloadAtExit()
 {
     unloadAll();
+    // A movie still being built is finished before the program ends.
+    frmCamera::waitForBuilds(60000);
     if (m_navigation)
         m_navigation->Unload();
     // It closes with the main window, keeping its place.
     if (m_homeTheatre)
         m_homeTheatre->Unload();
+}
+
+void ConsolesPart::reskin()
+{
+    // The state-update window has no skin of its own and stays.
+    if (m_loads)
+        m_loads->Unload();
+    if (m_alarms)
+        m_alarms->Unload();
+    if (m_gateways)
+        m_gateways->Unload();
 }

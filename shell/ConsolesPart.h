@@ -16,6 +16,7 @@
 #include <QPointer>
 
 class MDIForm1;
+class RunStartClaims;
 
 // The load, burglar-alarm, gateway and navigation consoles, the
 // state-update window and the home-theatre launcher plugged into the main
@@ -38,9 +39,12 @@ public:
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
     void unloadAtExit() override;
+    void installBindings(RunStartClaims& claims) override;
+    void reskin() override;
 
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
+    QVector<ICameraConsole*> cameraConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
@@ -54,6 +58,7 @@ public:
 
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
+
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }

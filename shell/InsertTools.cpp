@@ -1,7 +1,10 @@
 #include "shell/InsertTools.h"
 
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
 #include "platform/BandModel.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <iterator>
@@ -83,6 +86,61 @@ const Entry* frameFamily(const QString& name)
 const Entry* sensorKind(const QString& name)
 {
     return find(sensors, name);
+}
+
+int codeOf(const QString& toolName)
+{
+    if (const Plain* p = plainTool(toolName))
+        return p->code;
+    if (frameFamily(toolName) ||
+        toolName.compare(QLatin1String("btOpen"), Qt::CaseInsensitive) == 0)
+        return FrameButton;
+    if (sensorKind(toolName) ||
+        toolName.compare(QLatin1String("btSensorLux"), Qt::CaseInsensitive) == 0)
+        return LightSensor;
+    return -1;
+}
+
+bool offered(const QString& toolName)
+{
+    const ElementKind* kind = kindByToolCode(codeOf(toolName));
+    return !kind || !kind->isWidget() || elementCreator(kind->name()) != nullptr;
+}
+
+void withdrawUnoffered(BandModel& ab, bool withdraw)
+{
+    const char* const shownKey = "custovarShownBeforeWithdrawal";
+    const char* const enabledKey = "custovarEnabledBeforeWithdrawal";
+    QStringList names;
+    for (const Plain& p : plain)
+        names << QLatin1String(p.tool);
+    for (const Entry& e : families)
+        names << QLatin1String(e.tool);
+    for (const Entry& e : sensors)
+        names << QLatin1String(e.tool);
+    names << QStringLiteral("btOpen") << QStringLiteral("btSensorLux");
+    for (const QString& name : names) {
+        if (offered(name))
+            continue;
+        // Through the master every band's instance goes.
+        BandTool* t = ab.Tools().item(name);
+        if (!t)
+            continue;
+        if (withdraw) {
+            if (!t->property(shownKey).isValid()) {
+                t->setProperty(shownKey, t->visible());
+                t->setProperty(enabledKey, t->enabled());
+            }
+            t->setChecked(false);
+            t->setVisible(false);
+            t->setEnabled(false);
+        } else if (t->property(shownKey).isValid()) {
+            t->setVisible(t->property(shownKey).toBool());
+            t->setEnabled(t->property(enabledKey).toBool());
+            t->setProperty(shownKey, QVariant());
+            t->setProperty(enabledKey, QVariant());
+        }
+    }
 }
 
 const char* const* radioGroup(int& count)

@@ -44,6 +44,17 @@ const Plain* plainTool(const QString& name);
 const Entry* frameFamily(const QString& name);
 const Entry* sensorKind(const QString& name);
 
+// The code an insert tool sets: the plain tools, the frame-button and
+// light-sensor faces and their entries; -1 for any other tool.
+int codeOf(const QString& toolName);
+// A tool is offered unless it inserts a widget kind that the element factory
+// cannot make yet; a kind that joins the factory brings its tool with it.
+bool offered(const QString& toolName);
+// Hides and disables, in every band, the insert tools not offered; with
+// false gives them back the state they had, so that a saved layout never
+// keeps a tool withdrawn.
+void withdrawUnoffered(BandModel& ab, bool withdraw = true);
+
 // The 23 insert tools of the design band that form one radio group.
 const char* const* radioGroup(int& count);
 // Releases every tool of the radio group in BandProgettazione, with every

@@ -15,6 +15,7 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/SheetReskin.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/BandRenderer.h"
@@ -131,6 +132,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     m_runSheets = std::make_unique<ShellRunSheets>();
     m_runHost = std::make_unique<ShellRunHost>(*this, *ImpiantoZBL201, *m_runSheets);
     setRunModeHost(m_runHost.get());
+    m_consoles->installBindings(m_runHost->claims());
     tmrALL = &m_runHost->alarms().tmrALL();
     tmrRequest = &m_runHost->sequencer().tmrRequest();
     tmrRequest->setInterval(100);
@@ -223,6 +225,7 @@ void MDIForm1::MDIForm_Load()
     // A corrupt or missing user layout leaves the factory layout.
     if (!st.glCommLog)
         ab->loadLayout(userLayoutPath());
+    InsertTools::withdrawUnoffered(*ab);
     buildLanguageMenu();
     if (BandTool* t = bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca")))
         t->setVisible(false);
@@ -436,8 +439,11 @@ void MDIForm1::setValidation(std::unique_ptr<ShellValidation> p)
 
 void MDIForm1::setConsoles(std::unique_ptr<ShellConsoles> p)
 {
-    if (p)
+    if (p) {
         m_consoles = std::move(p);
+        if (m_runHost)
+            m_consoles->installBindings(m_runHost->claims());
+    }
 }
 
 void MDIForm1::setPlantImport(std::unique_ptr<ShellPlantImport> p)
@@ -453,6 +459,57 @@ void MDIForm1::setDialogs(std::unique_ptr<ShellDialogs> p)
 }
 
 // ---------------------------------------------------------------- design/run lock
+
+void MDIForm1::refreshSheetFrames()
+{
+    // A maximized sheet puts its title and buttons into the menu bar; with
+    // the menu bar hidden (the run layout) they go back to its own title bar.
+    // The window only looks again when it is maximized anew.
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (!sub->isMaximized() || !sub->isVisibleTo(m_mdi))
+            continue;
+        sub->showNormal();
+        sub->showMaximized();
+    }
+    if (active)
+        m_mdi->setActiveSubWindow(active);
+}
+
+void MDIForm1::skinBanner()
+{
+    BannerStrip& b = *pctDummy;
+    ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
+    b.BuildFunctionBar();
+    b.ArrangeBanner();
+    b.saveSkinOffsets();
+    b.ArrangeBannerLinks();
+    m_runHost->alarms().setStateButton(b.functionButton(BannerStrip::GatewayButton));
+}
+
+void MDIForm1::ChangeSkin(const QString& skinName)
+{
+    AppState& st = gl();
+    QList<frmWork*> sheets;
+    for (const QPointer<QWidget>& w : st.glSheets)
+        if (auto* sheet = qobject_cast<frmWork*>(w.data()))
+            sheets << sheet;
+    SheetReskin reskin;
+    reskin.noteBefore(sheets);
+    QString name = skinName;
+    bool defaultUsed = false;
+    const bool unpacked = UnZipSkin(name, defaultUsed);
+    if (unpacked && defaultUsed && skinName.compare(name, Qt::CaseInsensitive) != 0)
+        MsgBoxEx(SkinNotReadText(skinName), MsgBox::Information, GetResString(102));
+    st.glSkinDefault = name;
+    Settings::SaveGenerale(st);
+    reskin.apply();
+    m_consoles->reskin();
+    if (st.glRunMode && pctDummy->isVisibleTo(this)) {
+        skinBanner();
+        ab->RecalcLayout();
+    }
+}
 
 void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
 {
@@ -475,12 +532,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
             c->layout()->activate();
         b.BuildFunctionBar();
         b.ArrangeBanner();
-        ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
-        b.BuildFunctionBar();
-        b.ArrangeBanner();
-        b.saveSkinOffsets();
-        b.ArrangeBannerLinks();
-        m_runHost->alarms().setStateButton(b.functionButton(BannerStrip::GatewayButton));
+        skinBanner();
         const int captions[3] = {1001, 1002, 1208};
         for (int i = 0; i < 3; ++i) {
             b.smbutton[i]->show();
@@ -488,6 +540,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
         }
         b.lblPausa->raise();
         ab->RecalcLayout();
+        refreshSheetFrames();
         return;
     }
     if (OnlyStop)
@@ -506,6 +559,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
         s->hide();
     b.ShowLinkImages(false);
     ab->RecalcLayout();
+    refreshSheetFrames();
 }
 
 bool MDIForm1::SetProp(const SkinProp& prop)
@@ -640,7 +694,9 @@ void MDIForm1::saveUserLayout()
     // left as the user arranged them (a toolbar the user closed stays closed).
     if (!pctDummy->isHidden())
         BloccaMdi(false, false);
+    InsertTools::withdrawUnoffered(*ab, false);
     ab->saveLayout(userLayoutPath());
+    InsertTools::withdrawUnoffered(*ab);
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event)

@@ -65,6 +65,11 @@ public:
     // The recent-project entries of the File menu, from FileCfg.
     void applyRecentFiles();
 
+    // A change of skin: unpacks the named skin (text 1541 with the name when
+    // the default skin takes its place), stores it as the current skin and
+    // re-skins the sheets, the consoles and, in run mode, the banner.
+    void ChangeSkin(const QString& skinName);
+
     // The skin callback for the banner ("//synoptic/banner").
     int skinArgCount() const override { return 8; }
     bool SetProp(const SkinProp& prop) override;
@@ -155,6 +160,10 @@ private:
     void MDIForm_Resize();
     void connectBandEvents();
     void hideSheetGuides();
+    // Applies the banner's skin and lays the banner out again.
+    void skinBanner();
+    // Lays the maximized sheets out again after the menu bar was shown or hidden.
+    void refreshSheetFrames();
     void hideSheetGrid();
     void clearSheetSelectionForRun();
     void showWait(const QString& line1, const QString& line2);

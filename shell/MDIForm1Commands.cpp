@@ -16,6 +16,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "platform/MsgBoxEx.h"
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
 #include "shell/InsertTools.h"
@@ -78,6 +79,10 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
             options.SaveData();
             if (auto* sheet = qobject_cast<frmWork*>(ActiveForm()))
                 sheet->MakeGrid(st.glShowGrid);
+            if (options.skinChanged() &&
+                MsgBoxEx(GetResString(1542), MsgBox::YesNo | MsgBox::Question,
+                         GetResString(102)) == MsgBox::IdYes)
+                ChangeSkin(options.chosenSkin());
         }
         return CommandEnd::Return;
     }
@@ -238,20 +243,20 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
 CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
 {
     const InsertTools::Plain* plain = InsertTools::plainTool(commandName(c));
-    if (!plain)
+    if (!plain || !InsertTools::offered(commandName(c)))
         return CommandEnd::Reset;
     gl().glToolCode = plain->code;
     UncheckInsertTools();
     // The tool is pressed in the toolbar and in the menu alike.
     if (Tool)
-        (Tool->master() ? Tool->master() : Tool)->setChecked(true);
+        Tool->setCheckedEverywhere(true);
     return c == Command::btPuntatore ? CommandEnd::Keep : CommandEnd::Reset;
 }
 
 CommandEnd MDIForm1::frameFamily(BandTool* Tool)
 {
     const InsertTools::Entry* e = InsertTools::frameFamily(Tool ? Tool->name() : QString());
-    if (!e)
+    if (!e || !InsertTools::offered(Tool->name()))
         return CommandEnd::Reset;
     AppState& st = gl();
     st.glToolCode = InsertTools::FrameButton;
@@ -272,7 +277,7 @@ CommandEnd MDIForm1::frameFamily(BandTool* Tool)
 CommandEnd MDIForm1::sensorKind(BandTool* Tool)
 {
     const InsertTools::Entry* e = InsertTools::sensorKind(Tool ? Tool->name() : QString());
-    if (!e)
+    if (!e || !InsertTools::offered(Tool->name()))
         return CommandEnd::Reset;
     AppState& st = gl();
     BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btSensorLux"));
@@ -395,7 +400,7 @@ CommandEnd MDIForm1::pane(BandTool* Tool, const QString& bandName, bool wholeBan
         return wholeBand ? CommandEnd::Keep : CommandEnd::Reset;
     const bool show = !Tool->checked();
     // The switch shows the same state in the toolbar and in the menu.
-    (Tool->master() ? Tool->master() : Tool)->setChecked(show);
+    Tool->setCheckedEverywhere(show);
     Band* band = ab->Bands().item(bandName);
     if (wholeBand) {
         if (band)

@@ -57,9 +57,23 @@ void ProjectFilesPart::runTool(const QString& band, const QString& tool)
         m_main.runTool(band, tool);
 }
 
+namespace {
+
+// The folder a project dialog starts in: the one used last, else the
+// documents folder (never the program's working folder).
+QString startFolder()
+{
+    const AppState& st = gl();
+    if (!st.glLastFolder.isEmpty() && QFileInfo(st.glLastFolder).isDir())
+        return st.glLastFolder;
+    return st.glDocsFolder;
+}
+
+} // namespace
+
 QString ProjectFilesPart::openFileDialog(const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(&m_main, title, gl().glLastFolder, filter);
+    const QString path = QFileDialog::getOpenFileName(&m_main, title, startFolder(), filter);
     if (!path.isEmpty())
         gl().glLastFolder = QFileInfo(path).absolutePath();
     return path;
@@ -70,7 +84,7 @@ QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& fi
 {
     const QString start = QFileInfo(suggested).isAbsolute()
                               ? suggested
-                              : QFileInfo(gl().glLastFolder, suggested).filePath();
+                              : QFileInfo(startFolder(), suggested).filePath();
     const QString path = QFileDialog::getSaveFileName(&m_main, title, start, filter);
     if (!path.isEmpty())
         gl().glLastFolder = QFileInfo(path).absolutePath();

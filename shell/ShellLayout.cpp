@@ -1,6 +1,7 @@
 #include "shell/ShellLayout.h"
 
 #include "platform/BandModel.h"
+#include "shell/InsertTools.h"
 
 #include <QWidget>
 
@@ -72,7 +73,7 @@ void applyRunTools(BandModel& ab)
     });
     each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(false); });
     each(ab, "BandProgettazione", {"btToolProp"}, [](BandTool& t) {
-        t.setChecked(false);
+        t.setCheckedEverywhere(false);
         t.setEnabled(false);
     });
     each(ab, "BandProgettazione", configTools, [](BandTool& t) { t.setEnabled(false); });
@@ -120,6 +121,7 @@ void applyDesignTools(BandModel& ab)
     setUpdateTool(ab, false);
     everyTool(ab, "PopModifica", [](BandTool& t) { t.setEnabled(true); });
     everyTool(ab, "PopFile", [](BandTool& t) { t.setEnabled(true); });
+    InsertTools::withdrawUnoffered(ab);
 }
 
 void showDesignBands(BandModel& ab)

@@ -54,7 +54,7 @@ void ShellPageHost::ShowPropertyBand()
 {
     if (BandTool* t =
             m_main.bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btToolProp")))
-        (t->master() ? t->master() : t)->setChecked(true);
+        t->setCheckedEverywhere(true);
     if (Band* b = m_main.ab->Bands().item(QStringLiteral("BandToolProp")))
         b->setVisible(true);
     m_main.ab->RecalcLayout();
@@ -161,7 +161,10 @@ int ShellPageHost::cmbItemCurrentData() const
     return data.isValid() ? data.toInt() : -1;
 }
 
-void ShellPageHost::cmbItem_Click() { m_main.propertyWindow().cmbItem_Click(); }
+void ShellPageHost::cmbItem_Click()
+{
+    m_main.propertyWindow().cmbItem_Click();
+}
 
 void ShellPageHost::cmbItemSetListIndex(int position)
 {

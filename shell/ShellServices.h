@@ -137,6 +137,8 @@ public:
     }
 };
 
+class RunStartClaims;
+
 class ShellConsoles
 {
 public:
@@ -152,6 +154,11 @@ public:
     virtual void unloadRunWindows(bool /*backToDesign*/) {}
     // Every console window, at exit (glExiting is set).
     virtual void unloadAtExit() {}
+    // Gives the run start's claims the consoles that take their widgets.
+    virtual void installBindings(RunStartClaims& /*claims*/) {}
+    // After a change of skin: the consoles open now close, the next one
+    // opened is made with the new skin.
+    virtual void reskin() {}
 };
 
 class ShellDialogs

@@ -36,10 +36,16 @@ CommandEnd Language(MDIForm1& w, BandTool* Tool)
     if (MsgBoxEx(GetResString(1212) + QLatin1Char('\r') + GetResString(1213),
                  MsgBox::YesNo + MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
         return CommandEnd::Reset;
+    // The close may still be refused (the project not saved, the save
+    // cancelled): only a program that really ends takes the new language,
+    // and only then is the user's layout dropped.
+    gl().glLanguageChanged = true;
+    if (!w.close()) {
+        gl().glLanguageChanged = false;
+        return CommandEnd::Return;
+    }
     Settings::programIni().writeString(QStringLiteral("GENERALE"), QStringLiteral("RESCLASS"),
                                        chosen);
-    gl().glLanguageChanged = true;
-    w.close();
     return CommandEnd::Return;
 }
 

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 frmLayer::frmLayer(QWidget* owner) : QDialog(owner)
@@ -17,10 +18,17 @@ frmLayer::frmLayer(QWidget* owner) : QDialog(owner)
     setModal(true);
     LWLayer = new QListWidget(this);
     for (const LayerRecord& layer : gl().valueLists.glLayerTable) {
-        auto* row = new QListWidgetItem(layer.Label + QStringLiteral(" - ") + layer.Description, LWLayer);
+        auto* row =
+            new QListWidgetItem(layer.Label + QStringLiteral(" - ") + layer.Description, LWLayer);
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         row->setCheckState(layer.Visible ? Qt::Checked : Qt::Unchecked);
     }
+    // Every caption whole and every layer in sight.
+    const int frame = 2 * LWLayer->frameWidth();
+    LWLayer->setMinimumWidth(LWLayer->sizeHintForColumn(0) + frame +
+                             LWLayer->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    if (LWLayer->count() > 0)
+        LWLayer->setMinimumHeight(LWLayer->sizeHintForRow(0) * LWLayer->count() + frame + 4);
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(QDialogButtonBox::Ok);
     cmdApply = buttons->addButton(QDialogButtonBox::Apply);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Settings.h"
 #include "app/Texts.h"
+#include "skin/SkinArchive.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,12 +66,26 @@ frmOpzioni::frmOpzioni(QWidget* owner) : QDialog(owner)
     connect(cmbArea, &QComboBox::currentIndexChanged, this, &frmOpzioni::sizeChosen);
     sizeChosen();
 
+    // The skins of the skin folder, the current one chosen.
+    cmbSkin = new QComboBox(this);
+    cmbSkin->addItems(AvailableSkins());
+    int current = -1;
+    for (int i = 0; i < cmbSkin->count(); ++i)
+        if (cmbSkin->itemText(i).compare(st.glSkinDefault, Qt::CaseInsensitive) == 0)
+            current = i;
+    if (current < 0 && !st.glSkinDefault.isEmpty()) {
+        cmbSkin->addItem(st.glSkinDefault);
+        current = cmbSkin->count() - 1;
+    }
+    cmbSkin->setCurrentIndex(current);
+
     auto* form = new QFormLayout;
     form->addRow(chkGriglia);
     form->addRow(GetResString(2701), cmbGriglia);
     form->addRow(GetResString(2702), cmbArea);
     form->addRow(GetResString(2704), txtW);
     form->addRow(GetResString(2705), txtH);
+    form->addRow(GetResString(3100), cmbSkin);
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(QDialogButtonBox::Ok);
     cmdCancel = buttons->addButton(QDialogButtonBox::Cancel);
@@ -97,6 +112,17 @@ void frmOpzioni::sizeChosen()
         txtW->setValue(presetSize(choice).width());
         txtH->setValue(presetSize(choice).height());
     }
+}
+
+QString frmOpzioni::chosenSkin() const
+{
+    return cmbSkin->currentText();
+}
+
+bool frmOpzioni::skinChanged() const
+{
+    return !chosenSkin().isEmpty() &&
+           chosenSkin().compare(gl().glSkinDefault, Qt::CaseInsensitive) != 0;
 }
 
 void frmOpzioni::SaveData()

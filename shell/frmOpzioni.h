@@ -8,10 +8,11 @@ class QPushButton;
 class QSpinBox;
 struct AppState;
 
-// The program options: whether the grid is shown and its step, and the size
-// new sheets get (a preset or a width and height of one's own). The window
-// shows the program's settings; SaveData stores what it shows into the
-// settings and section Generale of the program INI file.
+// The program options: whether the grid is shown and its step, the size new
+// sheets get (a preset or a width and height of one's own) and the skin. The
+// window shows the program's settings; SaveData stores what it shows into
+// the settings and section Generale of the program INI file. A change of
+// skin is the caller's (chosenSkin, skinChanged): it asks first and unpacks.
 class frmOpzioni : public QDialog
 {
     Q_OBJECT
@@ -27,11 +28,16 @@ public:
     static constexpr int CustomSize = 6;
     static QSize presetSize(int choice);
 
+    // The skin chosen in the list, and whether it is another than the current one.
+    QString chosenSkin() const;
+    bool skinChanged() const;
+
     QCheckBox* chkGriglia = nullptr;
     QComboBox* cmbGriglia = nullptr;
     QComboBox* cmbArea = nullptr;
     QSpinBox* txtW = nullptr;
     QSpinBox* txtH = nullptr;
+    QComboBox* cmbSkin = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

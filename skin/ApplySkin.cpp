@@ -692,3 +692,28 @@ void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPictu
     int scratch = 0;
     ApplySkin(SkinPath, HostForm, BackPicture, scratch, SkinTarget);
 }
+
+namespace {
+
+// A window that notes the names of the entries given to it and sets nothing.
+class MemberRecorder : public QWidget, public ISkinHostWindow
+{
+public:
+    bool SetProp(QObject* Cin, const QString& NamePrp, int, const QVariant&) override
+    {
+        const QString name = qobject_cast<SkinFont*>(Cin) ? QStringLiteral("font") : NamePrp;
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+        return false;
+    }
+    QStringList names;
+};
+
+} // namespace
+
+QStringList SkinHostMembers(const QString& SkinPath, QObject* target)
+{
+    MemberRecorder recorder;
+    ApplySkin(SkinPath, &recorder, nullptr, target);
+    return recorder.names;
+}

@@ -3,6 +3,7 @@
 #include "skin/SkinCallback.h"
 
 #include <QString>
+#include <QStringList>
 
 class PictureBox;
 class QObject;
@@ -30,3 +31,9 @@ void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPictu
 
 // The descriptor ApplySkin reads now; empty when there is none.
 QString skinDescriptorPath();
+
+// The members a skin node of the current descriptor sets on target through
+// a window's four-argument callback (the sheet's working area and its drawn
+// lines, shapes and labels), by name as written; "font" stands for the
+// entries of a font. Nothing is set.
+QStringList SkinHostMembers(const QString& SkinPath, QObject* target);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace {
@@ -194,6 +195,28 @@ void UnZipSkinForSettings(const QString& skinName)
 QString SkinNotReadText(const QString& skinName)
 {
     return GetResString(1541) + QLatin1Char('\n') + skinName;
+}
+
+QStringList AvailableSkins()
+{
+    const AppState& st = gl();
+    QStringList skins;
+    if (!st.glDefaultSkinName.isEmpty())
+        skins << st.glDefaultSkinName;
+    const QDir folder(PathUtil::resolve(PathUtil::join(st.glDataFolder, QStringLiteral("skin"))));
+    QStringList archives;
+    for (const QFileInfo& fi : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        if (fi.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString name = fi.completeBaseName();
+        if (!name.isEmpty() && !skins.contains(name, Qt::CaseInsensitive) &&
+            !archives.contains(name, Qt::CaseInsensitive))
+            archives << name;
+    }
+    std::sort(archives.begin(), archives.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return skins + archives;
 }
 
 void DeleteSkinFolders()

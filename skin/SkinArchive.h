@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Skin archives: zip files protected with the skin archive password, holding
 // skin.xml, Preview.jpg and the pictures the descriptor names.
@@ -45,6 +46,10 @@ bool InstallDefaultSkin();
 void UnZipSkinForSettings(const QString& skinName);
 // Text 1541 followed by the skin's name on a line of its own.
 QString SkinNotReadText(const QString& skinName);
+
+// The skins a user can choose: the default skin's name first, then every
+// archive of glDataFolder/skin ("<name>.zip", any letter case) by name.
+QStringList AvailableSkins();
 
 // Deletes the working folder and the unpacked default skin (when the main
 // window unloads, every run unpacks its skins afresh).

@@ -8,6 +8,13 @@
 
 namespace {
 
+// The detail of a password finding: that the widget has a password, never
+// the password itself (the report is shown at every start of monitoring).
+QString passwordDetail(const QString& pwd)
+{
+    return GetResString(458) + (pwd.isEmpty() ? QString() : QStringLiteral("********"));
+}
+
 constexpr int kLocalNetwork = 2;
 const char* const kMark = "IsMasterAllarm";
 
@@ -364,7 +371,7 @@ private:
                 break;
             }
             if (passwordOnly) {
-                add(2, slot, e, kind.text, QString(), 455, GetResString(458) + gw.pwd);
+                add(2, slot, e, kind.text, QString(), 455, passwordDetail(gw.pwd));
                 passwordFinding = true;
                 m_passwordReported.insert(e.object);
             }
@@ -650,7 +657,7 @@ private:
             if (m_passwordReported.contains(e.object))
                 break;
             if (g.ServerIp == ip && g.PwdOpen != pwd) {
-                add(2, slot, e, 465, QString(), 455, GetResString(458) + pwd);
+                add(2, slot, e, 465, QString(), 455, passwordDetail(pwd));
                 break;
             }
         }

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,29 @@ void frmDettagli::ShowValidationDetails(const QVector<ValidationFinding>& findin
     flex->sortItems(0, Qt::AscendingOrder);
     if (flex->rowCount() > 0)
         flex->selectRow(0);
+    fitTextColumns();
+}
+
+void frmDettagli::fitTextColumns()
+{
+    // The description and the detail show whole: their columns grow to
+    // their longest text, and the window with them up to the screen.
+    int wanted = flex->verticalScrollBar()->sizeHint().width() + 2 * flex->frameWidth();
+    for (int c = 0; c < kColumns; ++c) {
+        if (c == 5 || c == 6) {
+            int text = 0;
+            for (int r = 0; r < flex->rowCount(); ++r)
+                if (const QTableWidgetItem* item = flex->item(r, c))
+                    text = std::max(text, flex->fontMetrics().horizontalAdvance(item->text()));
+            flex->setColumnWidth(c, std::max(px(kWidths[c]), text + 16));
+        }
+        wanted += flex->columnWidth(c);
+    }
+    int limit = wanted;
+    if (const QScreen* screen = this->screen())
+        limit = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+    if (limit > width())
+        resize(limit, height());
 }
 
 void frmDettagli::flex_HeaderClick(int column)

@@ -27,6 +27,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitTextColumns();
+
     QPointer<QWidget> m_main;
     bool m_descending = false; // the sort used last
     bool m_placed = false;

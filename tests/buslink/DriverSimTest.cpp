@@ -305,4 +305,16 @@ TEST_F(DriverSim, SimulatorProgramListensOnLoopback)
     bad.start(QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim"), {"--port", "0", "--password", "abc"});
     ASSERT_TRUE(bad.waitForFinished(5000));
     EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(bad.readAllStandardError().contains("usage:"));
+
+    // Asked for its usage, it gives it and ends well, whatever else is given.
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--port", "0", "--help"}}) {
+        QProcess help;
+        help.start(QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim"), args);
+        ASSERT_TRUE(help.waitForFinished(5000));
+        EXPECT_EQ(help.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(help.readAllStandardOutput().startsWith("usage: gatewaysim --port N"));
+        EXPECT_TRUE(help.readAllStandardError().isEmpty()) << args.join(' ').toStdString();
+    }
 }

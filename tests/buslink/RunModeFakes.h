@@ -33,6 +33,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(int Configuratore_ZA MEMBER Configuratore_ZA)
     Q_PROPERTY(int Configuratore_ZB MEMBER Configuratore_ZB)
     Q_PROPERTY(int Configuratore_MOD MEMBER Configuratore_MOD)
+    Q_PROPERTY(int Canale MEMBER Canale)
     Q_PROPERTY(int LivelloZBL MEMBER LivelloZBL)
     Q_PROPERTY(int AddInterFaceZBL MEMBER AddInterFaceZBL)
     Q_PROPERTY(int Status MEMBER Status)
@@ -56,6 +57,7 @@ public:
     int AddressMode = 0, SystemAddress = 1, WhichData = 0;
     int Configuratore_A = 0, Configuratore_PL = 0, Configuratore_M = 0;
     int Configuratore_ZA = 0, Configuratore_ZB = 0, Configuratore_MOD = 0;
+    int Canale = 1;
     int LivelloZBL = 3, AddInterFaceZBL = 0, Status = 0;
     int CounterStep = 0, CounterOBJ = 0;
     int MousePointer = -1;

@@ -22,6 +22,7 @@ protected:
         procedures = std::make_unique<RunModeProcedures>(*plant, sheets);
         RunStartClaims::ConsoleBindings bindings;
         bindings.thermo = [this](const RunElement& e) { bound << e.object->objectName(); };
+        bindings.sources = [this](const RunElement& e) { bound << e.object->objectName(); };
         procedures->claims().setBindings(bindings);
     }
     void TearDown() override
@@ -140,6 +141,46 @@ TEST_F(Claims, TheFirstPanelOfAGatewayAsksItAndAlarmUnitsAndLoadsAreEnabled)
     EXPECT_TRUE(loadTemplate.Disabled);
     EXPECT_FALSE(load.Disabled);
     EXPECT_TRUE(u.calls.isEmpty());
+}
+
+TEST_F(Claims, EachSoundChannelOfAGatewayIsClaimedByItsFirstSource)
+{
+    auto source = [&](int slot, const QString& ip, int channel, int mode = 0,
+                      int sys = 1) -> FakeDevice& {
+        FakeDevice& s = sheets.add(slot, "SorgenteW");
+        s.ServerIp = ip;
+        s.Canale = channel;
+        s.AddressMode = mode;
+        s.SystemAddress = sys;
+        s.Disabled = true;
+        return s;
+    };
+    FakeDevice& radio = source(3, "10.0.0.1", 1);
+    FakeDevice& aux = source(1, "10.0.0.1", 2);
+    FakeDevice& twin = source(3, "10.0.0.1", 1); // after the radio in walk order
+    FakeDevice& otherHost = source(1, "10.0.0.2", 1);
+    FakeDevice& bySystem = source(1, "10.0.0.1", 1, 1, 7); // the same device, another claim
+    FakeDevice& bySystemTwin = source(3, "10.0.0.5", 1, 2, 7);
+    FakeDevice& otherPassword = source(3, "10.0.0.1", 1);
+    otherPassword.PwdOpen = "9";
+    run();
+    EXPECT_FALSE(radio.Disabled);
+    EXPECT_FALSE(aux.Disabled);
+    EXPECT_TRUE(twin.Disabled);
+    EXPECT_FALSE(otherHost.Disabled);
+    EXPECT_FALSE(bySystem.Disabled);
+    EXPECT_TRUE(bySystemTwin.Disabled) << "any mode but 0 claims by system address";
+    EXPECT_FALSE(otherPassword.Disabled);
+    // Each claimed channel goes on the sound console once, in walk order.
+    EXPECT_EQ(bound, (QStringList{aux.objectName(), otherHost.objectName(), bySystem.objectName(),
+                                  radio.objectName(), otherPassword.objectName()}));
+
+    // The next run start begins with an empty list.
+    bound.clear();
+    run();
+    EXPECT_FALSE(radio.Disabled);
+    EXPECT_TRUE(twin.Disabled);
+    EXPECT_EQ(bound.size(), 5);
 }
 
 TEST_F(Claims, TheFirstClockOfAGatewayPollsItAndTheComputersClocksAlways)

@@ -6,9 +6,12 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/PathUtil.h"
 #include "tests/page/PageTestEnv.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -109,6 +112,19 @@ protected:
     {
         setCurrent(e);
         ASSERT_TRUE(cut ? Clipboard::CutSelection() : Clipboard::CopySelection());
+    }
+    // The picture files the pastes made in the temporary folder.
+    QStringList tempImages() const
+    {
+        const QString folder = gl().glTempFolder.isEmpty()
+                                   ? PathUtil::join(gl().glDataFolder, QStringLiteral("temp"))
+                                   : gl().glTempFolder;
+        return QDir(folder).entryList({QStringLiteral("~IMG*")}, QDir::Files);
+    }
+    static QByteArray bytesOf(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // The element the last paste of one copy made.
     SheetControl* pasteOne(const QString& array)

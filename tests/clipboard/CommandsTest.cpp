@@ -66,7 +66,8 @@ TEST_F(CommandsTest, ASelectedCurrentElementIsCopiedOnceAndBadCurrentsAreRefused
     EXPECT_EQ(clipValues("Caption"), (QStringList{"A", "B"}));
 
     // No current element, or the sheet's surface: nothing happens.
-    for (QObject* current : {static_cast<QObject*>(nullptr), static_cast<QObject*>(sheet->pctWork)}) {
+    for (QObject* current :
+         {static_cast<QObject*>(nullptr), static_cast<QObject*>(sheet->pctWork)}) {
         gl().glCurrentCtrl = current;
         EXPECT_FALSE(Clipboard::CopySelection());
         EXPECT_FALSE(Clipboard::CutSelection());
@@ -144,8 +145,8 @@ TEST_F(CommandsTest, APasteStopsAtTheFirstFullKindAndKeepsWhatItMade)
     const int before = sheet->Controls().size();
     Clipboard::PasteClipboard();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].prompt,
-              "In this sheet (Sheet1) the maximum number (2) allowed for the object (Shape) has been reached.");
+    EXPECT_EQ(shown[0].prompt, "In this sheet (Sheet1) the maximum number (2) allowed for the "
+                               "object (Shape) has been reached.");
     EXPECT_EQ(sheet->Controls().size(), before + 2);
     EXPECT_NE(sheet->Item("LabelW", 6), nullptr);
     EXPECT_NE(sheet->Item("LabelW", 7), nullptr);
@@ -161,24 +162,21 @@ TEST_F(CommandsTest, AnEmptyClipboardOnlyMarksTheProject)
     EXPECT_EQ(host.voltePaste, 7); // untouched
 }
 
-TEST_F(CommandsTest, CutRemovesElementsWithoutEntriesAndLeavesKindsWithoutBlock)
+TEST_F(CommandsTest, CutRemovesElementsWithoutEntries)
 {
-    // An element without object-list entry still goes; a kind the clipboard
-    // cannot carry stays on the sheet.
+    // An element without object-list entry still goes.
     const int entry = host.cmbItem.indexOf("Etichetta (1)");
     ASSERT_GE(entry, 0);
     host.cmbItem.removeAt(entry);
     host.cmbItemText.removeAt(entry);
     const QStringList entriesBefore = host.cmbItem;
-    SheetControl* sensor = add("AmpliW", 1);
-    QPointer<SheetControl> kept = sensor;
-    select({labels[1], sensor});
+    select({labels[1], labels[2]});
     setCurrent(labels[1]);
     ASSERT_TRUE(Clipboard::CutSelection());
     EXPECT_TRUE(labels[1].isNull());
-    EXPECT_FALSE(kept.isNull());
-    EXPECT_EQ(clipNames(), QStringList{"LabelW_1"});
+    EXPECT_TRUE(labels[2].isNull());
+    EXPECT_EQ(clipNames(), (QStringList{"LabelW_1", "LabelW_2"}));
     EXPECT_EQ(sheet->glCTRLS.Item(Controlli::keyOf("LabelW", 1)), nullptr);
-    EXPECT_EQ(host.cmbItem, entriesBefore + QStringList{"Amplificatore (1)"});
+    EXPECT_EQ(host.cmbItem.size(), entriesBefore.size() - 1);
     EXPECT_GE(host.itemClicks, 1);
 }

@@ -36,22 +36,7 @@ const DeviceKind kKinds[] = {
 
 } // namespace
 
-class DeviceWidgetsTest : public ClipboardTest
-{
-protected:
-    QStringList tempImages() const
-    {
-        const QString folder = gl().glTempFolder.isEmpty()
-                                   ? PathUtil::join(gl().glDataFolder, QStringLiteral("temp"))
-                                   : gl().glTempFolder;
-        return QDir(folder).entryList({QStringLiteral("~IMG*")}, QDir::Files);
-    }
-    static QByteArray bytesOf(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using DeviceWidgetsTest = ClipboardTest;
 
 TEST_F(DeviceWidgetsTest, ThePastedWidgetIsTheSameDeviceOfTheSameGatewayVisibleWithItsTagAsTooltip)
 {

@@ -43,19 +43,7 @@ const Kind kKinds[] = {
 
 } // namespace
 
-class ThermoWidgetsTest : public ClipboardTest
-{
-protected:
-    QStringList tempImages() const
-    {
-        return QDir(gl().glTempFolder).entryList({QStringLiteral("~IMG*")}, QDir::Files);
-    }
-    static QByteArray bytesOf(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using ThermoWidgetsTest = ClipboardTest;
 
 TEST_F(ThermoWidgetsTest, EveryDesignPropertyTravelsAndTheTagBecomesTheTooltip)
 {

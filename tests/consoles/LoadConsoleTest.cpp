@@ -4,6 +4,11 @@
 #include "platform/FlexGrid.h"
 #include "widgets/devices/ElettroDLNK.h"
 
+#include <QCoreApplication>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+
 namespace {
 constexpr const char* kA = "192.168.1.40";
 constexpr const char* kB = "192.168.1.41";
@@ -146,4 +151,38 @@ TEST_F(LoadConsole, GatewayNamesComeFromTheRegistry)
     EXPECT_EQ(c->items()[1].text, "Load Contr."); // registered without a label
     EXPECT_EQ(c->items()[2].text, "Load Contr."); // not registered
     EXPECT_EQ(FindSkinControl(c.get(), 101, 0)->property("Caption").toString(), "Load Contr.");
+}
+
+TEST_F(LoadConsole, AForcedCellShowsItsPictureNotTheSelectionColour)
+{
+    load(1, kA, 2, "Oven");
+    auto c = open();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
+    FlexGrid* g = loads(*c);
+    ASSERT_TRUE(g);
+    const QRect cell = g->visualRect(g->model()->index(0, 2));
+    // The user presses the force button in the grid.
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(pictureKey(g, 0, 2), image(*c, "imgForceCDown"));
+    QCoreApplication::processEvents();
+    // The cell shows the picture as it is: the picture's own colours are there.
+    const QImage shot = g->viewport()->grab(cell).toImage();
+    const QImage picture = c->skinImage("imgForceCDown")->Picture().toImage();
+    QSet<QRgb> pictureColours, cellColours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                pictureColours.insert(picture.pixel(x, y) | 0xFF000000u);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            cellColours.insert(shot.pixel(x, y) | 0xFF000000u);
+    int shared = 0;
+    for (QRgb rgb : pictureColours)
+        shared += cellColours.contains(rgb);
+    EXPECT_GE(shared, std::min(3, int(pictureColours.size())));
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        c->grab().save(dir + "/load-console-forced.png");
 }

@@ -123,6 +123,10 @@ TEST_F(StatusWindow, DescribesEachGatewayByLabelAndAddress)
         {"10.0.0.7", "", 0, "Gateway IP:10.0.0.7"},
         {"10.0.0.8", "Attic", 12, "Gateway Attic Univocal code:12"},
         {"", "", 12, "Gateway Univocal code:12"},
+        // A label that already names the gateway does not say it twice.
+        {"10.0.0.9", "Gateway", 0, "Gateway IP:10.0.0.9"},
+        {"10.0.0.10", "gateway hall", 0, "gateway hall IP:10.0.0.10"},
+        {"10.0.0.11", "Gateways", 0, "Gateway Gateways IP:10.0.0.11"},
     };
     for (const Case& k : cases)
         gateway(k.ip, k.label, k.systemAddress);

@@ -5,6 +5,8 @@
 #include "app/frmSplash.h"
 #include "app/frmWait.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TempFiles.h"
 #include "skin/SkinArchive.h"
 #include "tests/common/TestEnv.h"
 
@@ -18,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -259,4 +262,31 @@ TEST_F(CoreWindowsTest, PictureChooserOffersPicturesAndThreeWaysOut)
     QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dlg.lcOK);
     EXPECT_TRUE(dlg.FileSel.isEmpty());
+}
+
+TEST_F(CoreWindowsTest, TheStartRemovesTemporaryFilesOfProgramsThatWereKilled)
+{
+    programFolderWith({"Custovar_0100ENG.so"});
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    const QString dead = QString::number(ended.processId());
+    const QString temp = SpecialFolders::temp();
+    const QString docs = gl().glDocsFolder;
+    const QStringList leftBehind = {temp + "/~qv" + dead + "_1234.tmp",
+                                    docs + "/~qvzip" + dead + "_AbCdEf.tmp"};
+    const QStringList kept = {temp + "/~qv" + TempFiles::ownerMark() + "5678.tmp",
+                              temp + "/someone-else.tmp", docs + "/Home.cvp"};
+    for (const QString& f : leftBehind + kept) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << f.toStdString();
+    }
+    frmSplash splash;
+    QSignalSpy finished(&splash, &frmSplash::startupFinished);
+    splash.startUp([]() -> QWidget* { return nullptr; });
+    ASSERT_TRUE(finished.wait(5000));
+    for (const QString& f : leftBehind)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : kept)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
 }

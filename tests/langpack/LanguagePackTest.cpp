@@ -4,11 +4,16 @@
 #include "app/Texts.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/SharedObject.h"
 #include "tests/common/TestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <elf.h>
+#include <link.h>
 
 namespace {
 const QString Eng = QStringLiteral("Custovar_0100ENG.so");
@@ -201,4 +206,71 @@ TEST_F(LanguagePackTest, ALongTextComesBackWhole)
     QString reason;
     ASSERT_TRUE(LoadLanguagePack(reason));
     EXPECT_EQ(GetResString(9002), QString("0123456789").repeated(70));
+}
+
+TEST_F(LanguagePackTest, ADamagedOrForeignLibraryIsNeverLoaded)
+{
+    const QString program = programFolderWith({Eng, Tst});
+    QString why;
+    ASSERT_TRUE(SharedObject::isCompleteForThisMachine(program + "/" + Eng, &why))
+        << why.toStdString();
+    QFile tst(program + "/" + Tst);
+    ASSERT_TRUE(tst.open(QIODevice::ReadWrite));
+    const QByteArray whole = tst.readAll();
+    auto rewrite = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(tst.resize(0));
+        ASSERT_TRUE(tst.seek(0));
+        ASSERT_EQ(tst.write(bytes), bytes.size());
+        tst.flush();
+    };
+    // Where the last loadable segment of the library ends in the file.
+    qint64 loadEnd = 0;
+    {
+        ElfW(Ehdr) h;
+        std::memcpy(&h, whole.constData(), sizeof h);
+        for (int i = 0; i < h.e_phnum; ++i) {
+            ElfW(Phdr) p;
+            std::memcpy(&p, whole.constData() + h.e_phoff + i * sizeof p, sizeof p);
+            if (p.p_type == PT_LOAD)
+                loadEnd = std::max<qint64>(loadEnd, qint64(p.p_offset + p.p_filesz));
+        }
+    }
+    ASSERT_GT(loadEnd, 4096);
+    QByteArray otherMachine = whole;
+    otherMachine[18] = char(otherMachine[18] ^ 0x55); // e_machine
+    QByteArray otherClass = whole;
+    otherClass[4] = char(otherClass[4] == 2 ? 1 : 2); // EI_CLASS
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"cut short", whole.left(loadEnd - 1)},
+                 {"cut in its code", whole.left(loadEnd / 2)},
+                 {"cut in its headers", whole.left(100)},
+                 {"another processor", otherMachine},
+                 {"another class", otherClass},
+                 {"not a library", QByteArray(4096, 'x')}};
+    choose("Custovar_0100TST");
+    for (const auto& c : cases) {
+        rewrite(c.bytes);
+        EXPECT_FALSE(SharedObject::isCompleteForThisMachine(tst.fileName(), &why)) << c.name;
+        // The start goes on in English.
+        QString reason;
+        ASSERT_TRUE(LoadLanguagePack(reason)) << c.name << ": " << reason.toStdString();
+        EXPECT_EQ(gl().glLanguageClass, "Custovar_0100ENG") << c.name;
+    }
+
+}
+
+TEST_F(LanguagePackTest, WhenEnglishIsCutShortTooLoadingFailsWithAReason)
+{
+    const QString program = programFolderWith({Eng});
+    QFile eng(program + "/" + Eng);
+    ASSERT_TRUE(eng.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(eng.resize(4096));
+    eng.close();
+    QString reason;
+    EXPECT_FALSE(LoadLanguagePack(reason));
+    EXPECT_TRUE(reason.contains("cut short")) << reason.toStdString();
+    EXPECT_FALSE(gl().glLanguagePack);
 }

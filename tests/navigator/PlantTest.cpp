@@ -167,6 +167,24 @@ TEST_F(PlantTest, LightSensorShowsWhatItSenses)
     }
 }
 
+TEST_F(PlantTest, SoundWidgetsAreListedUnderTheirGatewayByTheirKind)
+{
+    FakeSheets s;
+    s.add(1, QStringLiteral("SorgenteW"), 2);
+    s.add(1, QStringLiteral("AmpliW"), 3);
+    const QVector<Plant::Node> nodes = Plant::BuildTree(s, QStringLiteral("P"));
+    ASSERT_EQ(nodes.size(), 5);
+    const QString sheetKey = "server|192.168.1.35|12345|frmWork|1";
+    const Plant::Node* source = byKey(nodes, sheetKey + "|SorgenteW|2");
+    const Plant::Node* amp = byKey(nodes, sheetKey + "|AmpliW|3");
+    ASSERT_TRUE(source && amp);
+    EXPECT_EQ(source->parentKey, sheetKey);
+    EXPECT_EQ(source->text.trimmed(), "Sound source");
+    EXPECT_EQ(source->picture, "sorgente");
+    EXPECT_EQ(amp->text.trimmed(), "Sound amplifier");
+    EXPECT_EQ(amp->picture, "ampli");
+}
+
 TEST_F(PlantTest, NodeKeysChooseWhatTheGridShows)
 {
     using T = Plant::Target;

@@ -203,6 +203,11 @@ TEST_F(PageTest, EachKindGetsItsInsertionSettings)
     EXPECT_EQ(unitLabel.toString(), "Temp. control unit ");
     ASSERT_TRUE(insertAt(s, 44, 0, 0)->getMember("Etichetta", probeLabel));
     EXPECT_EQ(probeLabel.toString(), "Temperature control sensor");
+    QVariant sourceLabel, ampLabel;
+    ASSERT_TRUE(insertAt(s, 46, 0, 0)->getMember("Etichetta", sourceLabel));
+    EXPECT_EQ(sourceLabel.toString(), "Sound source");
+    ASSERT_TRUE(insertAt(s, 47, 0, 0)->getMember("Etichetta", ampLabel));
+    EXPECT_EQ(ampLabel.toString(), "Sound amplifier");
     EXPECT_EQ(widget(insertAt(s, 49, 0, 0, 52))->Etichetta, "LUX");
 
     TestWidget* plus = widget(insertAt(s, 43, 0, 0, 25));

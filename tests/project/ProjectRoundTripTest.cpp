@@ -47,6 +47,16 @@ const std::vector<KindRow>& kindRows()
         {"LuxmetroW", "PopupLux", "btLuxPres", {}, {}},
         {"CentraleTW", "BandProgettazione", "btCentrTermo", {}, {}},
         {"SondaW", "BandProgettazione", "btSonda", {}, {}},
+        {"SorgenteW", "BandProgettazione", "btSorgente", {}, {}},
+        // Its own picture when off, and the volume-up button's place kept.
+        {"AmpliW",
+         "BandProgettazione",
+         "btAmpli",
+         {},
+         [](SheetControl& e, const QString& picture) {
+             e.setMember("PictureOff", picture);
+             e.setMember("TipoIMM", 2);
+         }},
         {"SendOpenW", "PopupCMDOPEN", "btOpenIll", {}, {}},
         // A gateway clock with its edge.
         {"OpenClockW",
@@ -165,11 +175,8 @@ TEST_F(ProjectRoundTrip, EveryKindLooksTheSameAfterASaveAndAReopen)
     const QMap<QString, Look> before = looks();
     ASSERT_EQ(before.size(), int(kindRows().size()));
 
-    const QString file = path("projects/Kinds.cvp");
-    QDir().mkpath(QFileInfo(file).absolutePath());
     // The save shows its wait window, which disables the main window.
-    whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
-    click("PopFile", "mnuSaveAs");
+    const QString file = saveThrough("PopFile", "mnuSaveAs", "projects/Kinds.cvp");
     ASSERT_TRUE(QFileInfo(file).isFile());
 
     // A new project, then the saved one from the recent list.

@@ -8,6 +8,7 @@
 #include "page/frmWork.h"
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/TempFiles.h"
 #include "platform/ZipArchive.h"
 #include "project/PictureStore.h"
 #include "project/ProjectArchive.h"
@@ -17,6 +18,7 @@
 #include "tests/project/ProjectSamples.h"
 #include "tests/skin/SkinDemo.h"
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/lighting/CommandMode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +26,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPixmap>
+#include <QProcess>
 #include <QSet>
+#include <tuple>
 
 using namespace ProjectSamples;
 
@@ -236,6 +240,39 @@ protected:
              {"Height", 900},
              {"PictureUnknow", on},
              {"WhatsThisHelpID", 5}});
+        // The sound kinds, every key away from its default.
+        add(f3, "SorgenteW", 2,
+            {{"Left", 1800},
+             {"ServerIp", "192.168.1.38"},
+             {"PwdOpen", "779"},
+             {"AddressMode", 1},
+             {"SystemAddress", 14},
+             {"InvisibleRunTime", true},
+             {"TagString", "tuner"},
+             {"Etichetta", "Radio"},
+             {"Canale", 4},
+             {"TipoSorgente", 1},
+             {"Disabled", true},
+             {"MaskColor", 255u},
+             {"TipoIMM", 3},
+             {"PictureOn", on},
+             {"WhatsThisHelpID", 6}});
+        add(f3, "AmpliW", 3,
+            {{"Left", 2400},
+             {"ServerIp", "192.168.1.39"},
+             {"PwdOpen", "780"},
+             {"InvisibleRunTime", true},
+             {"TagString", "kitchen"},
+             {"Etichetta", "Cucina"},
+             {"Configuratore_A", 2},
+             {"Configuratore_PF", 7},
+             {"Comandabile", 0},
+             {"MaskColor", 65280u},
+             {"TipoIMM", 4},
+             {"Width", 1800},
+             {"Height", 1350},
+             {"PictureOff", on},
+             {"WhatsThisHelpID", 6}});
         // The actuator moved to the front after the others were made.
         SheetControl* act = f1->Item("AttLuciW", 3);
         RegisterCtrl(act, true, f1);
@@ -341,6 +378,29 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
     EXPECT_EQ(v.toInt(), 1200) << "freely sized";
     ASSERT_TRUE(unit->getMember("Etichetta", v));
     EXPECT_EQ(v.toString(), "Caldaia");
+    // The sound kinds too.
+    SheetControl* source = f3->Item("SorgenteW", 2);
+    SheetControl* amp = f3->Item("AmpliW", 3);
+    ASSERT_TRUE(source && amp);
+    for (const auto& [e, member, value] :
+         std::initializer_list<std::tuple<SheetControl*, const char*, QVariant>>{
+             {source, "Canale", 4},
+             {source, "TipoSorgente", 1},
+             {source, "Disabled", true},
+             {source, "SystemAddress", 14},
+             {source, "Etichetta", "Radio"},
+             {source, "Width", 80 * 15},
+             {amp, "Configuratore_A", 2},
+             {amp, "Configuratore_PF", 7},
+             {amp, "Comandabile", 0},
+             {amp, "Etichetta", "Cucina"},
+             {amp, "Width", 1800},
+             {amp, "Height", 1350}}) {
+        ASSERT_TRUE(e->getMember(member, v)) << member;
+        EXPECT_EQ(v.toString(), value.toString()) << member;
+    }
+    ASSERT_TRUE(amp->getMember("PictureOff", v));
+    EXPECT_EQ(readFile(v.toString()), readFile(on));
     // The line keeps its true colour, not the selection colour.
     ASSERT_TRUE(f1->Item("LineW", 2)->getMember("BorderColor", v));
     EXPECT_EQ(v.toUInt(), 255u);
@@ -672,6 +732,42 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
                 EXPECT_EQ(port.toString(), "20000");
             }
         }
+    // Every shown text is a real one, and a command button's captions say
+    // what its halves do.
+    int switches = 0;
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls()) {
+            for (const char* member :
+                 {"Caption", "CaptionUp", "CaptionDown", "Etichetta", "ToolTipText", "TagString"}) {
+                QVariant v;
+                if (c->getMember(QLatin1String(member), v)) {
+                    EXPECT_FALSE(v.toString().contains("NOSTRING")) << c->Name().toStdString()
+                                                                     << " " << member;
+                }
+            }
+            if (c->Name() != "ComandoW")
+                continue;
+            QVariant m, a, pl, up, down;
+            c->getMember("Configuratore_M", m);
+            c->getMember("Configuratore_A", a);
+            c->getMember("Configuratore_PL", pl);
+            c->getMember("CaptionUp", up);
+            c->getMember("CaptionDown", down);
+            if (m.toInt() != 9)
+                continue;
+            ++switches;
+            CommandConfig config;
+            config.A = a.toInt();
+            config.PL = pl.toInt();
+            config.M = 9;
+            CommandMode mode;
+            BuildCmdMode(config, mode);
+            EXPECT_EQ(mode.UpCommand.What, "1");
+            EXPECT_TRUE(up.toString().endsWith(" on")) << up.toString().toStdString();
+            EXPECT_EQ(mode.DownCommand.What, "0");
+            EXPECT_TRUE(down.toString().endsWith(" off")) << down.toString().toStdString();
+        }
+    EXPECT_EQ(switches, 1);
     // A kind the program can make belongs in the demo (tools/projectdemo).
     for (const ElementKind& k : elementKinds())
         if (k.family == ElementFamily::Line || elementCreator(k.name())) {
@@ -680,3 +776,31 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
 }
 
 #include "ProjectSheetsTest.moc"
+
+TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSaveLeft)
+{
+    buildProject();
+    QString error;
+    const QString file = path("home.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    for (const QFile::Permissions p :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)}) {
+        ASSERT_TRUE(QFile::setPermissions(file, p));
+        ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+        EXPECT_EQ(QFile::permissions(file) & 0x7077, p & 0x7077); // owner, group, others
+    }
+
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    const QString killed = path("~qvzip" + QString::number(ended.processId()) + "_a1B2c3.tmp");
+    const QString running = path("~qvzip" + TempFiles::ownerMark() + "d4E5f6.tmp");
+    for (const QString& f : {killed, running}) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(running));
+}

@@ -1,33 +1,20 @@
-// A user's first project, walked through the real main window: a new
-// project, widgets placed with the design tools and aligned, saved, the
-// program closed and started again, the project reopened from the recent
-// list of the File menu, and everything where it was left.
-#include "tests/shell/ShellFixture.h"
+// A user's projects, walked through the real main window: a new project,
+// widgets placed with the design tools, moved and aligned, a property
+// edited, saved, the program closed and started again, the project
+// reopened from the recent list of the File menu and everything where it
+// was left; then monitoring against a simulated gateway, its stop, and a
+// click that shows an element's properties.
+#include "tests/shell/UserSession.h"
 
-#include "app/AppState.h"
-#include "app/DefaultFiles.h"
-#include "app/Settings.h"
 #include "app/Texts.h"
-#include "page/SheetControl.h"
-#include "page/WorkArea.h"
-#include "page/frmWork.h"
-#include "platform/BandModel.h"
-#include "platform/BandRenderer.h"
 #include "platform/MsgBoxEx.h"
-#include "shell/ProjectFilesPart.h"
-#include "shell/frmConfigMon.h"
-#include "skin/SkinArchive.h"
+#include "platform/PropertyList.h"
+#include "properties/frmProp.h"
+#include "shell/PropertyPart.h"
+#include "tools/gatewaysim/GatewaySimulator.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QToolBar>
-#include <functional>
+#include <QMessageBox>
 
 namespace {
 
@@ -39,102 +26,22 @@ struct Placed
     bool operator==(const Placed&) const = default;
 };
 
-class UserWalkTest : public ShellTest
+class UserWalkTest : public UserSession
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-        installDefaultSkinHooks();
-        QString detail;
-        ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
-    }
-
-    // The program as it starts: its main window with the project files.
-    void start()
-    {
-        main = load();
-        main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-        main->setWindowState(Qt::WindowNoState);
-        main->resize(1400, 900);
-        main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    }
-    // The program ended and started again: nothing kept but its files.
-    void restart()
-    {
-        main.reset();
-        AppState::reset();
-        startProgramCore();
-        loadEnglishPack();
-        Settings::LoadINIGenerale(gl());
-        start();
-    }
-
-    // A click on a tool's button in its toolbar, or on its menu entry.
-    void click(const char* band, const char* name)
-    {
-        BandTool* t = tool(band, name);
-        ASSERT_TRUE(t) << name;
-        QAction* a = main->abView->actionOf(t);
-        ASSERT_TRUE(a) << name;
-        if (QToolBar* bar = main->abView->toolBar(QLatin1String(band)))
-            if (QWidget* button = bar->widgetForAction(a)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        a->trigger(); // a menu entry
-    }
-    // Runs act on the next modal window of type Dialog when it shows.
-    template <class Dialog>
-    void whenModal(std::function<void(Dialog&)> act)
-    {
-        auto* poll = new QTimer(main.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                act(*d);
-            }
-        });
-        poll->start(10);
-    }
-
-    // The file name typed into the save window, then its Save button.
-    static void typeAndSave(QFileDialog& d, const QString& file)
-    {
-        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(name);
-        name->setText(file);
-        static_cast<QDialog&>(d).accept(); // what Save does
-    }
-
-    frmWork* sheet() const { return qobject_cast<frmWork*>(main->ActiveForm()); }
     QList<Placed> placed() const
     {
         QList<Placed> out;
-        for (SheetControl* c : sheet()->Controls())
-            out.append({c->Name(), c->Index(), c->boundsTwips()});
+        for (SheetControl* c : sheet()->Controls()) {
+            QRect r = c->boundsTwips();
+            if (auto* line = qobject_cast<LineControl*>(c))
+                r = QRect(QPoint(line->X1(), line->Y1()), QPoint(line->X2(), line->Y2()));
+            out.append({c->Name(), c->Index(), r});
+        }
         std::sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) {
             return std::tie(a.name, a.index) < std::tie(b.name, b.index);
         });
         return out;
-    }
-    // A press and release where a user would click: on the innermost
-    // widget under the point (a command's halves, say).
-    static void clickOn(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = {})
-    {
-        ASSERT_TRUE(w);
-        QWidget* target = w->childAt(at);
-        if (!target)
-            target = w;
-        QTest::mouseClick(target, Qt::LeftButton, mods, target->mapFrom(w, at));
-    }
-    QWidget* widgetOf(const char* array, int index) const
-    {
-        SheetControl* c = sheet()->Item(QLatin1String(array), index);
-        return c ? c->widget() : nullptr;
     }
 };
 
@@ -158,7 +65,8 @@ TEST_F(UserWalkTest, CreatePlaceAlignSaveCloseAndReopenFromTheRecentList)
     {
         const char* tool;
         QPoint at;
-    } inserts[] = {{"btAttuatoreZBL", {90, 80}}, {"btAttuatoreZBL", {220, 140}}, {"btCommandZBL", {360, 60}}};
+    } inserts[] = {
+        {"btAttuatoreZBL", {90, 80}}, {"btAttuatoreZBL", {220, 140}}, {"btCommandZBL", {360, 60}}};
     for (const auto& i : inserts) {
         click("BandProgettazione", i.tool);
         QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, i.at);
@@ -180,12 +88,7 @@ TEST_F(UserWalkTest, CreatePlaceAlignSaveCloseAndReopenFromTheRecentList)
     EXPECT_NE(before[0].bounds.left(), before[1].bounds.left()) << "the lefts stay apart";
 
     // Save: the project has no file yet, so the save-as window asks for one.
-    const QString file = path("projects/First.cvp");
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    whenModal<QFileDialog>([file](QFileDialog& d) {
-        typeAndSave(d, file);
-    });
-    click("BandPrj", "btSalva");
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/First.cvp");
     ASSERT_TRUE(QFileInfo(file).isFile());
     EXPECT_FALSE(gl().glModified);
 
@@ -208,7 +111,8 @@ TEST_F(UserWalkTest, CreatePlaceAlignSaveCloseAndReopenFromTheRecentList)
     click("PopFile", "mnufilecfg1");
     EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
     ASSERT_TRUE(sheet());
-    EXPECT_EQ(QFileInfo(gl().glProjectFile).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(gl().glProjectFile).canonicalFilePath(),
+              QFileInfo(file).canonicalFilePath());
     EXPECT_EQ(placed(), before);
     EXPECT_FALSE(gl().glModified);
 }
@@ -222,9 +126,7 @@ TEST_F(UserWalkTest, TheFourRecentEntriesOpenTheirProjectsAndAMissingOneSaysSo)
     QStringList files;
     for (int k = 1; k <= 4; ++k) {
         const QString f = path(QStringLiteral("p%1.cvp").arg(k));
-        whenModal<QFileDialog>([f](QFileDialog& d) {
-            typeAndSave(d, f);
-        });
+        whenModal<QFileDialog>([f](QFileDialog& d) { typeAndSave(d, f); });
         click("PopFile", "mnuSaveAs");
         ASSERT_TRUE(QFileInfo(f).isFile()) << k;
         files.prepend(f);
@@ -234,7 +136,8 @@ TEST_F(UserWalkTest, TheFourRecentEntriesOpenTheirProjectsAndAMissingOneSaysSo)
         shown.clear();
         click("PopFile", QStringLiteral("mnufilecfg%1").arg(k).toLatin1().constData());
         EXPECT_TRUE(shown.isEmpty());
-        EXPECT_EQ(QFileInfo(gl().glProjectFile).canonicalFilePath(), QFileInfo(files[k - 1]).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(gl().glProjectFile).canonicalFilePath(),
+                  QFileInfo(files[k - 1]).canonicalFilePath());
     }
 
     // A recent project whose file is gone: text 436, and the selection stays.
@@ -254,4 +157,138 @@ TEST_F(UserWalkTest, TheFourRecentEntriesOpenTheirProjectsAndAMissingOneSaysSo)
     EXPECT_EQ(shown[0].prompt, GetResString(436));
     EXPECT_EQ(gl().glCurrentCtrl, current);
     EXPECT_EQ(gl().glProjectFile, open);
+}
+
+TEST_F(UserWalkTest, FromANewProjectThroughSaveCloseAndReopenToMonitoringAndBack)
+{
+    GatewaySimulator gateway;
+    gateway.state().lights["11"] = 1; // the light of ambient 1, point 1 is on
+    ASSERT_TRUE(gateway.listen());
+    // Questions answered as the user does: end the program, save the
+    // changes, start the monitoring; every other one Yes too.
+    MsgBox::setHook([this](const MsgBox::Request& r) {
+        shown.append({r.prompt, r.style, r.title});
+        return int(MsgBox::IdYes);
+    });
+    startWithNewProject();
+
+    // Widgets of three kinds, a label and a line.
+    SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
+    SheetControl* mover = place("BandProgettazione", "btMovimentatore", {240, 200});
+    SheetControl* command = place("BandProgettazione", "btCommandZBL", {420, 100});
+    SheetControl* label = place("BandProgettazione", "btLabel", {90, 300}, {120, 30});
+    SheetControl* line = place("BandProgettazione", "btLinea", {90, 380}, {300, 0});
+    ASSERT_TRUE(light && mover && command && label && line);
+    EXPECT_EQ(line->Name(), "LineW");
+
+    // The mover dragged to another place.
+    const QRect moverWas = mover->boundsTwips();
+    QWidget* grip =
+        mover->widget()->childAt(10, 10) ? mover->widget()->childAt(10, 10) : mover->widget();
+    const QPoint from = grip->mapFrom(mover->widget(), QPoint(10, 10));
+    QTest::mousePress(grip, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(grip, from + QPoint(15 * step, 10 * step));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, from + QPoint(60, 40));
+    EXPECT_NE(mover->boundsTwips().topLeft(), moverWas.topLeft());
+
+    // The tops of the light and the mover aligned on the light's.
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});
+    clickOn(light->widget(), {5, 5});
+    clickOn(mover->widget(), {5, 5}, Qt::ControlModifier);
+    click("PopAllinea", "btAllTop");
+    EXPECT_EQ(mover->boundsTwips().top(), light->boundsTwips().top());
+
+    // Each widget given its bus address in the property window.
+    const struct
+    {
+        SheetControl* widget;
+        int ambient, point;
+    } addresses[] = {{light, 1, 1}, {mover, 2, 1}, {command, 3, 1}};
+    for (const auto& a : addresses) {
+        QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});
+        clickOn(a.widget->widget(), {5, 5});
+        ASSERT_EQ(propertyWindow()->MyObj, a.widget);
+        editRow("CONFIGURATORE_A", a.ambient);
+        editRow("CONFIGURATORE_PL", a.point);
+    }
+    QVariant v;
+    ASSERT_TRUE(light->getMember("Configuratore_A", v));
+    EXPECT_EQ(v.toInt(), 1);
+    ASSERT_TRUE(light->getMember("Configuratore_PL", v));
+    EXPECT_EQ(v.toInt(), 1);
+    // The gateway's port is no row of the property window: the plant's
+    // gateway answers on the simulator's port.
+    for (SheetControl* w : {light, mover, command})
+        ASSERT_TRUE(w->setMember("PortIp", QString::number(gateway.port())));
+
+    // Saved under a name, then changed once more.
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/Home.cvp");
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    ASSERT_FALSE(gl().glModified);
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});
+    clickOn(command->widget(), {5, 5});
+    clickOn(label->widget(), {5, 5}, Qt::ControlModifier);
+    click("PopAllinea", "btAllSinistra");
+    ASSERT_TRUE(gl().glModified);
+    const QList<Placed> before = placed();
+
+    // The program closed: it asks whether to end and whether to save.
+    shown.clear();
+    click("PopFile", "mnuEsci");
+    EXPECT_FALSE(main->isVisible());
+    QStringList prompts;
+    for (const Shown& s : shown)
+        prompts << s.prompt;
+    EXPECT_EQ(prompts, (QStringList{GetResString(434), GetResString(435)}));
+
+    // Started again, the project opened from the recent list: all as it was.
+    restart();
+    MsgBox::setHook([this](const MsgBox::Request& r) {
+        shown.append({r.prompt, r.style, r.title});
+        return int(MsgBox::IdYes);
+    });
+    shown.clear();
+    click("PopFile", "mnufilecfg1");
+    ASSERT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(placed(), before);
+    EXPECT_FALSE(gl().glModified);
+    light = sheet()->Item("AttLuciW", 1);
+    ASSERT_TRUE(light);
+    ASSERT_TRUE(light->getMember("Configuratore_A", v));
+    EXPECT_EQ(v.toInt(), 1);
+
+    // Monitoring against the gateway: the light shows the gateway's state.
+    // (Should the start fail, its stop question is answered: back to design.)
+    auto backToDesign = [](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == GetResString(2154))
+                b->click();
+    };
+    whenModal<QMessageBox>(backToDesign);
+    shown.clear();
+    click("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode) << (shown.isEmpty() ? "" : shown.last().prompt.toStdString());
+    // The light is switched on at the plant: the gateway's monitor frame
+    // reaches it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway.monitorSessions() >= 1; }, 10000));
+    gateway.pushMonitor("*1*1*11##");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return light->getMember("Status", v) && v.toInt() == 1; }, 10000))
+        << "the light's state: " << v.toInt();
+
+    // Stopped, back to design.
+    click("BandInterazione", "btStop");
+    ASSERT_FALSE(gl().glRunMode);
+    EXPECT_TRUE(gl().glDesignMode);
+
+    // A click on the mover shows its properties.
+    SheetControl* moverAgain = sheet()->Item("MovimentaW", 1);
+    ASSERT_TRUE(moverAgain);
+    clickOn(moverAgain->widget(), {5, 5});
+    EXPECT_TRUE(band("BandToolProp")->visible());
+    ASSERT_TRUE(propertyWindow());
+    EXPECT_EQ(propertyWindow()->MyObj, moverAgain);
+    EXPECT_TRUE(propertyWindow()->isVisible());
 }

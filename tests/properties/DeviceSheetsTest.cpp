@@ -12,16 +12,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
-}
-
 class DeviceSheetsTest : public SheetGridTest
 {
 protected:
@@ -243,7 +233,7 @@ TEST_F(DeviceSheetsTest, ALineShowsItsLayerEndsThicknessAndColour)
     line->setBorderColor(0x00FF00);
     sheet->lcLayerLines.setLayer(line->Index(), 3);
     show(line);
-    EXPECT_EQ(keys(), (QStringList{"INDEX", "LAYER", "Y2", "Y1", "X2", "X1", "BORDERWIDTH",
+    EXPECT_EQ(keys(), (QStringList{"INDEX", "LAYER", "X1", "Y1", "X2", "Y2", "BORDERWIDTH",
                                    "BORDERCOLOR"}));
     EXPECT_EQ(value("LAYER").toInt(), 3);
     EXPECT_EQ(row("LAYER")->Kind(), ItemKindChoice);
@@ -329,3 +319,90 @@ TEST_F(DeviceSheetsTest, EditsOfTheKindsOwnRowsReachTheWidget)
     EXPECT_EQ(line->BorderWidth(), 4);
     EXPECT_EQ(sheet->lcLayerLines.layerOf(line->Index()), 5);
 }
+
+namespace {
+
+// A camera manager as the property window meets it: named "Camera1", with
+// the eleven members its sheet reads.
+class CameraManagerStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(quint32 LabelColor MEMBER LabelColor)
+    Q_PROPERTY(int VediSize MEMBER VediSize)
+    Q_PROPERTY(int VediData MEMBER VediData)
+    Q_PROPERTY(int VediComandi MEMBER VediComandi)
+    Q_PROPERTY(int NumTLC MEMBER NumTLC)
+    Q_PROPERTY(int Interval MEMBER Interval)
+    Q_PROPERTY(QString PwdOpen MEMBER PwdOpen)
+    Q_PROPERTY(QString ServerIp MEMBER ServerIp)
+    Q_PROPERTY(int SystemAddress MEMBER SystemAddress)
+    Q_PROPERTY(int AddressMode MEMBER AddressMode)
+    Q_PROPERTY(int TipoIMM MEMBER TipoIMM)
+
+public:
+    QString Name() const { return QStringLiteral("Camera1"); }
+    quint32 LabelColor = 0x00FF00;
+    int VediSize = -1, VediData = 0, VediComandi = 1, NumTLC = 3, Interval = 7;
+    QString PwdOpen = QStringLiteral("123"), ServerIp = QStringLiteral("10.0.0.2");
+    int SystemAddress = 5, AddressMode = 0, TipoIMM = 2;
+};
+
+// The same without its interval.
+class CameraManagerWithoutInterval : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name)
+    Q_PROPERTY(quint32 LabelColor MEMBER LabelColor)
+    Q_PROPERTY(int VediSize MEMBER v)
+    Q_PROPERTY(int VediData MEMBER v)
+    Q_PROPERTY(int VediComandi MEMBER v)
+    Q_PROPERTY(int NumTLC MEMBER v)
+
+public:
+    QString Name() const { return QStringLiteral("Camera1"); }
+    quint32 LabelColor = 0;
+    int v = 0;
+};
+
+} // namespace
+
+TEST_F(DeviceSheetsTest, ACameraManagerShowsItsDisplaySettingsCamerasIntervalAndGateway)
+{
+    CameraManagerStandIn m;
+    show(&m);
+    EXPECT_EQ(keys(), (QStringList{"LABELCOLOR", "VEDISIZE", "VEDIDATA", "VEDICOMANDI", "TELECAMERE",
+                                   "INTERVAL"} +
+                       kGateway + QStringList{"TIPOIMM"}));
+    EXPECT_EQ(row("LABELCOLOR")->Kind(), ItemKindColour);
+    EXPECT_EQ(value("VEDISIZE").toInt(), 1);
+    EXPECT_EQ(shownChoice("VEDISIZE"), "Yes");
+    EXPECT_EQ(shownChoice("VEDIDATA"), "No");
+    EXPECT_EQ(shownChoice("VEDICOMANDI"), "Yes");
+    EXPECT_EQ(value("TELECAMERE").toString(), "List");
+    EXPECT_EQ(choicesOf(row("TELECAMERE")), (Choices{{"(None)", 0}, {"List", 1}}));
+    EXPECT_EQ(row("TELECAMERE")->Kind(), ItemKindPicture);
+    EXPECT_EQ(shownChoice("INTERVAL"), "10 sec");
+    EXPECT_EQ(row("INTERVAL")->ValueList().count(), 8);
+    EXPECT_TRUE(row("SERVERIP")->Shown());
+    EXPECT_FALSE(row("SYSTEMADDRESS")->Shown());
+    EXPECT_EQ(row("VEDISIZE")->categoryRow(), row("Aspetto")->RowNumber());
+    EXPECT_EQ(row("INTERVAL")->categoryRow(), row("Configurazione")->RowNumber());
+
+    m.NumTLC = 0;
+    m.Interval = 0;
+    m.AddressMode = 1;
+    show(&m);
+    EXPECT_EQ(value("TELECAMERE").toString(), "(None)");
+    EXPECT_EQ(shownChoice("INTERVAL"), "100 ms");
+    EXPECT_FALSE(row("SERVERIP")->Shown());
+    EXPECT_TRUE(row("SYSTEMADDRESS")->Shown());
+
+    // The sheet ends at the first member the manager lacks.
+    CameraManagerWithoutInterval short_;
+    show(&short_);
+    EXPECT_EQ(keys(), (QStringList{"LABELCOLOR", "VEDISIZE", "VEDIDATA", "VEDICOMANDI",
+                                   "TELECAMERE"}));
+}
+
+#include "DeviceSheetsTest.moc"

@@ -4,6 +4,7 @@
 // mark the project modified. A picture row's own choices act on the picture.
 #include "app/AppState.h"
 #include "app/frmSelIMG.h"
+#include "page/DrawnElements.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "properties/PropRows.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -32,8 +34,11 @@ protected:
         SheetCommandTest::SetUp();
         w = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
         ASSERT_TRUE(w);
-        w->resize(320, 600);
-        w->show();
+        // The main window on the screen, the property window docked in it.
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1400, 900);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     }
     PropertyItem* row(const char* key) const { return w->LwProp->FindItem(QLatin1String(key)); }
     // Opens the row's editor, lets act do what the user does in it, then
@@ -182,4 +187,66 @@ TEST_F(EditorsShellTest, NoneInAPictureRowRemovesThePictureAndBitmapOpensTheChoo
     EXPECT_EQ(ReadPropOr(light, QStringLiteral("PictureOn")).toString(), QString());
     EXPECT_EQ(row("PICTUREON")->Value().toString(), QStringLiteral("(default)"));
     EXPECT_FALSE(gl().glModified);
+}
+
+TEST_F(EditorsShellTest, AtItsDefaultWidthTheWindowShowsWholeNamesAndNamedColours)
+{
+    auto* button = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("ComandoW"), 1));
+    ASSERT_TRUE(button);
+    button->setVisible(true);
+    sheet->SelectCtrl(button);
+    main->propertyWindow().ShowPropSelection(button);
+    QTest::qWait(50);
+
+    QTreeWidget* view = w->LwProp->view();
+    int colours = 0;
+    for (PropertyItem* r : w->LwProp->ItemList()) {
+        if (r->IsCategory() || !r->Shown())
+            continue;
+        QTreeWidgetItem* item = w->LwProp->viewItem(r);
+        ASSERT_TRUE(item);
+        const int needed =
+            view->fontMetrics().horizontalAdvance(r->Caption()) + view->indentation() * 2;
+        EXPECT_LE(needed, view->columnWidth(0)) << r->Key().toStdString();
+        if (r->Kind() == ItemKindColour) {
+            ++colours;
+            EXPECT_FALSE(item->icon(1).isNull()) << r->Key().toStdString();
+            EXPECT_FALSE(item->text(1).startsWith("&H")) << item->text(1).toStdString();
+        }
+    }
+    EXPECT_GE(colours, 3);
+    // Names and values fit beside each other at the window's own width.
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_GE(view->viewport()->width() - view->columnWidth(0),
+              view->fontMetrics().averageCharWidth() * 12);
+    // A colour by its red, green and blue; a system colour by its name.
+    PropertyItem* colour = w->LwProp->FindItem(QStringLiteral("BACKCOLORUP"));
+    ASSERT_TRUE(colour);
+    colour->setValue(0x00EEF2F6u);
+    EXPECT_EQ(w->LwProp->viewItem(colour)->text(1), QStringLiteral("#F6F2EE"));
+    colour->setValue(0x8000000Fu);
+    EXPECT_EQ(w->LwProp->viewItem(colour)->text(1), QStringLiteral("Button face"));
+    const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        main->grab().save(QString::fromLocal8Bit(dir) + "/property-window.png");
+}
+
+TEST_F(EditorsShellTest, ALineListsItsEndsAcrossThenDown)
+{
+    auto* line = qobject_cast<LineControl*>(sheet->Load(QStringLiteral("LineW"), 1));
+    ASSERT_TRUE(line);
+    line->setVisible(true);
+    line->setX2(1500);
+    line->setY2(1500);
+    sheet->lcLayerLines.setLayer(line->Index(), 0); // as drawing it does
+    sheet->SelectCtrl(line);
+    main->propertyWindow().ShowPropSelection(line);
+    QStringList ends;
+    for (PropertyItem* r : w->LwProp->ItemList())
+        if (r->Key().size() == 2 && (r->Key()[0] == 'X' || r->Key()[0] == 'Y'))
+            ends << r->Caption();
+    QStringList keys;
+    for (PropertyItem* r : w->LwProp->ItemList())
+        keys << r->Key();
+    EXPECT_EQ(ends, QStringList({"X1", "Y1", "X2", "Y2"})) << keys.join(' ').toStdString();
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
 
 // A sheet built alone into a grid of its own, under the four categories.
 struct Built
@@ -62,14 +61,6 @@ Built build(PropSheetBuilder builder, QObject* element)
     builder(element, *b.grid, b.cats);
     b.grid->EndListUpdate();
     return b;
-}
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
 }
 
 QList<int> valuesOf(const PropertyItem* row)

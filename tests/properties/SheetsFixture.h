@@ -10,6 +10,34 @@
 #include <QColor>
 #include <QImage>
 
+using Choices = QList<QPair<QString, int>>;
+
+// A choice row's entries: text and value.
+inline Choices choicesOf(const PropertyItem* row)
+{
+    Choices out;
+    for (const PropertyValueList::Entry& e : row->ValueList().entries())
+        out << qMakePair(e.text, e.value.toInt());
+    return out;
+}
+
+// The keys of a grid's rows in order, categories left out.
+inline QStringList rowKeys(const PropertyList& grid)
+{
+    QStringList out;
+    for (const PropertyItem* r : grid.ItemList())
+        if (!r->IsCategory())
+            out << r->Key();
+    return out;
+}
+
+// The text of the entry a row's value matches; empty when there is none.
+inline QString shownChoiceOf(const PropertyItem* r)
+{
+    const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
+    return entry ? entry->text : QString();
+}
+
 // A sheet of the project with the English texts and the shared value lists.
 class SheetsTest : public PageTest
 {
@@ -63,14 +91,7 @@ class SheetGridTest : public SheetsTest
 {
 protected:
     // Every row's key but the categories', in grid order.
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const PropertyItem* r : grid.ItemList())
-            if (!r->IsCategory())
-                out << r->Key();
-        return out;
-    }
+    QStringList keys() const { return rowKeys(grid); }
     PropertyItem* row(const char* key) const { return grid.FindItem(QLatin1String(key)); }
     QVariant value(const char* key) const
     {
@@ -78,12 +99,7 @@ protected:
         return r ? r->Value() : QVariant();
     }
     // The text of the choice a row shows.
-    QString shownChoice(const char* key) const
-    {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
-    }
+    QString shownChoice(const char* key) const { return shownChoiceOf(row(key)); }
 
     PropertyList grid;
 };

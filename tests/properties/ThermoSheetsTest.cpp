@@ -13,16 +13,6 @@
 
 namespace {
 
-using Choices = QList<QPair<QString, int>>;
-
-Choices choicesOf(const PropertyItem* row)
-{
-    Choices out;
-    for (const PropertyValueList::Entry& e : row->ValueList().entries())
-        out << qMakePair(e.text, e.value.toInt());
-    return out;
-}
-
 QList<int> valuesOf(const PropertyItem* row)
 {
     QList<int> out;
@@ -64,18 +54,12 @@ protected:
     }
     QStringList keys()
     {
-        QStringList out;
-        for (const PropertyItem* r : grid().ItemList())
-            if (!r->IsCategory())
-                out << r->Key();
-        return out;
+        return rowKeys(grid());
     }
     PropertyItem* row(const char* key) { return grid().FindItem(QLatin1String(key)); }
     QString shownChoice(const char* key)
     {
-        const PropertyItem* r = row(key);
-        const auto* entry = r ? r->ValueList().MatchingEntry(r->Value()) : nullptr;
-        return entry ? entry->text : QString();
+        return shownChoiceOf(row(key));
     }
 
     std::unique_ptr<frmProp> window;

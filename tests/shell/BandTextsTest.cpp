@@ -4,10 +4,15 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/Texts.h"
+#include "platform/BandCustomizeDialog.h"
 #include "platform/BandModel.h"
 #include "shell/BandTexts.h"
 #include "shell/InsertTools.h"
 
+#include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -171,4 +176,44 @@ TEST_F(ShellTest, EveryTextOfTheFactoryLayoutIsATextOfTheLanguagePack)
     EXPECT_EQ(tool("PopAllinea", "btAllSinistra")->caption(), "Align to the left");
     EXPECT_EQ(tool("BandProgettazione", "btAttuatoreZBL")->toolTipText(), "Actuator");
     EXPECT_EQ(band("BandPrj")->caption(), "Project");
+}
+
+TEST_F(ShellTest, TheCustomiseDialogListsEveryCommandByItsCaptionWithItsPicture)
+{
+    main = load();
+    QStringList names;
+    for (BandTool* t : main->ab->Tools())
+        names << t->name();
+    QTimer::singleShot(0, [&names] {
+        auto* d = qobject_cast<BandCustomizeDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->pages()->setCurrentIndex(1);
+        QListWidget* categories = d->categoryList();
+        QStringList shown;
+        for (int c = 0; c < categories->count(); ++c) {
+            categories->setCurrentRow(c);
+            for (int i = 0; i < d->commandList()->count(); ++i) {
+                QListWidgetItem* item = d->commandList()->item(i);
+                shown << item->text();
+                EXPECT_FALSE(names.contains(item->text()))
+                    << "internal name shown: " << item->text().toStdString();
+                if (item->text() == "Link" || item->text() == "Panel") {
+                    EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(shown.contains("Recent project 1"));
+        EXPECT_TRUE(shown.contains("Link"));
+        EXPECT_TRUE(shown.contains("Panel"));
+        const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            categories->setCurrentRow(
+                int(categories->findItems("Insert", Qt::MatchContains).isEmpty()
+                        ? 0
+                        : categories->row(categories->findItems("Insert", Qt::MatchContains)[0])));
+            d->grab().save(QString::fromLocal8Bit(dir) + "/customize-commands.png");
+        }
+        d->reject();
+    });
+    main->runTool("customize");
 }

@@ -25,20 +25,13 @@ protected:
         light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
         command = place("BandProgettazione", "btCommandZBL", {220, 200});
         ASSERT_TRUE(light && command);
-        const QString file = path("projects/Changes.cvp");
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
-        click("PopFile", "mnuSaveAs");
+        saveThrough("PopFile", "mnuSaveAs", "projects/Changes.cvp");
         ASSERT_FALSE(gl().glModified);
     }
     void save()
     {
         click("BandPrj", "btSalva");
         ASSERT_FALSE(gl().glModified);
-    }
-    frmProp* propertyWindow() const
-    {
-        return qobject_cast<frmProp*>(main->propertyWindow().frmProp());
     }
     PropertyItem* row(const char* key) const
     {

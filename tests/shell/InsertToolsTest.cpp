@@ -3,6 +3,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
@@ -15,9 +17,12 @@
 class InsertToolsTest : public ShellTest
 {
 protected:
+    // Every kind can be made (plain widgets stand for those not built), so
+    // every tool is offered.
     void SetUp() override
     {
         ShellTest::SetUp();
+        offerEveryKind();
         main = load();
     }
     // The tool as the layout holds it: the design band, else a drop-down.
@@ -208,4 +213,72 @@ TEST_F(InsertToolsTest, TheSheetsReadoutReachesTheStatusBand)
     EXPECT_EQ(tool("Band13", "x")->caption(), "X=120");
     EXPECT_EQ(tool("Band13", "y")->caption(), "Y=45");
     host.setToolCaption("Band13", "nosuchtool", "Z"); // an unknown tool is passed over
+}
+
+namespace {
+
+// The program as it is: tools of the kinds the factory cannot make yet.
+class OfferedToolsTest : public ShellTest
+{
+protected:
+    // Every instance of the tool (design band, Insert menu, drop-downs).
+    QList<BandTool*> instances(const char* name) const
+    {
+        QList<BandTool*> out;
+        for (const char* b : {"BandProgettazione", "PopupInserisci", "PopupCMDOPEN", "PopupLux"})
+            if (BandTool* t = tool(b, name))
+                out << t;
+        return out;
+    }
+    void expectOffered(const char* name, bool offered) const
+    {
+        const QList<BandTool*> all = instances(name);
+        ASSERT_FALSE(all.isEmpty()) << name;
+        for (BandTool* t : all) {
+            EXPECT_EQ(t->visible(), offered) << name;
+            EXPECT_EQ(t->enabled(), offered) << name;
+        }
+        EXPECT_EQ(InsertTools::offered(QLatin1String(name)), offered) << name;
+    }
+};
+
+} // namespace
+
+TEST_F(OfferedToolsTest, AToolIsOfferedOnceTheFactoryMakesItsKind)
+{
+    // Two kinds the factory cannot make (whatever is built by now), and
+    // the frame button's, made by a plain widget.
+    setElementCreator("SondaW", {});
+    setElementCreator("SendOpenW", {});
+    const char* const notBuilt[] = {"btSonda", "btOpen", "btOpenIll", "btOpenScenari"};
+    const char* const built[] = {"btPuntatore", "btLinea",   "btAttuatoreZBL", "btCommandZBL",
+                                 "btCamera",    "btPPTSTAT", "btSensorLux",    "btLux"};
+    main = load();
+    for (const char* name : notBuilt)
+        expectOffered(name, false);
+    for (const char* name : built)
+        expectOffered(name, true);
+
+    // Clicked anyway, such a tool does nothing; a run and its end keep it withdrawn.
+    gl().glToolCode = 0;
+    main->ab_ToolClick(tool("BandProgettazione", "btSonda"));
+    main->ab_ToolClick(tool("PopupCMDOPEN", "btOpenIll"));
+    EXPECT_EQ(gl().glToolCode, 0);
+    EXPECT_FALSE(tool("BandProgettazione", "btSonda")->checked());
+    main->BloccaMdi(true, false);
+    main->BloccaMdi(false, false);
+    expectOffered("btSonda", false);
+    expectOffered("btAttuatoreZBL", true);
+
+    // The saved layout does not keep the tools withdrawn: once the kinds
+    // join the factory, their tools are there at the next start.
+    main->saveUserLayout();
+    main.reset();
+    setElementCreator("SondaW", [](const ElementTemplate&) { return new QWidget; });
+    setElementCreator("SendOpenW", [](const ElementTemplate&) { return new QWidget; });
+    main = load();
+    for (const char* name : notBuilt)
+        expectOffered(name, true);
+    main->ab_ToolClick(tool("BandProgettazione", "btSonda"));
+    EXPECT_EQ(gl().glToolCode, 44);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 TEST_F(ShellTest, LayerDialogStoresTheTicksOnApplyAndOkOnly)
@@ -48,4 +49,29 @@ TEST_F(ShellTest, LayerDialogStoresTheTicksOnApplyAndOkOnly)
     });
     EXPECT_TRUE(table[6].Visible);
     EXPECT_FALSE(table[2].Visible);
+}
+
+TEST_F(ShellTest, LayerDialogShowsEveryCaptionWhole)
+{
+    main = load();
+    QTimer::singleShot(0, [] {
+        auto* w = qobject_cast<frmLayer*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        QCoreApplication::processEvents();
+        QListWidget* list = w->LWLayer;
+        for (int k = 0; k < list->count(); ++k) {
+            QListWidgetItem* item = list->item(k);
+            const QRect shown = list->visualItemRect(item);
+            EXPECT_LE(shown.left() + list->fontMetrics().horizontalAdvance(item->text()),
+                      list->viewport()->width())
+                << item->text().toStdString();
+            EXPECT_TRUE(list->viewport()->rect().contains(shown)) << item->text().toStdString();
+        }
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + "/layer-dialog.png");
+        w->reject();
+    });
+    main->runTool("btLayer");
 }

@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
+#include "page/ElementFactory.h"
+#include "page/ElementKinds.h"
+#include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "project/ProjectFiles.h"
@@ -26,7 +29,15 @@ void ShellTest::SetUp()
 void ShellTest::TearDown()
 {
     main.reset();
+    resetElementCreators();
     TestHome::TearDown();
+}
+
+void ShellTest::offerEveryKind()
+{
+    for (const ElementKind& k : elementKinds())
+        if (k.isWidget() && !elementCreator(k.name()))
+            setElementCreator(k.name(), [](const ElementTemplate&) { return new QWidget; });
 }
 
 std::unique_ptr<MDIForm1> ShellTest::load()
@@ -90,4 +101,10 @@ bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)
     while (!done() && t.elapsed() < ms)
         QTest::qWait(20);
     return done();
+}
+
+QWidget* ShellTest::widgetAt(int slot, const char* array, int index)
+{
+    SheetControl* e = SheetAt(slot) ? SheetAt(slot)->Item(QLatin1String(array), index) : nullptr;
+    return e ? e->widget() : nullptr;
 }

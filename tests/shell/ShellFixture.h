@@ -26,6 +26,9 @@ protected:
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
 
+    // Plain widgets stand for the kinds the factory cannot make yet, so that
+    // their insert tools are offered (until the test ends).
+    static void offerEveryKind();
     // The demo project, written by the program's own demo writer for a
     // gateway's port and password.
     QString writeDemo(quint16 port, const QString& password = QStringLiteral("12345"));
@@ -34,6 +37,12 @@ protected:
     void openInMainWindow(const QString& project);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
+    // The widget of a sheet's element; null when there is none (or of another class).
+    static QWidget* widgetAt(int slot, const char* array, int index);
+    template <typename W> static W* widgetOf(int slot, const char* array, int index)
+    {
+        return qobject_cast<W*>(widgetAt(slot, array, index));
+    }
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

@@ -13,6 +13,10 @@
 #include "shell/ShellRunHost.h"
 #include "skin/SkinLabel.h"
 
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -37,6 +41,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        offerEveryKind(); // the layouts of every insert tool
         main = load();
         sheet = addSheet(*main);
         ASSERT_TRUE(sheet);
@@ -141,6 +146,39 @@ TEST_F(ShellLockTest, DesignRunDesign)
     expectRunLayout();
     main->BloccaMdi(false, false);
     expectDesignLayout();
+}
+
+TEST_F(ShellLockTest, InTheRunLayoutTheSheetShowsItsOwnTitleBar)
+{
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(900, 600);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    // A new project on the window shown, as a user makes it.
+    sheet = addSheet(*main);
+    ASSERT_TRUE(sheet);
+    QTest::qWait(50);
+    QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    ASSERT_TRUE(sub->isMaximized());
+    // In design the menu bar carries the title: the sheet fills its window.
+    EXPECT_EQ(sub->widget()->geometry().top(), 0);
+    gl().glCommEnabled = false;
+    answer = MsgBox::IdYes;
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    QTest::qWait(50);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->windowTitle(), sheet->Caption());
+    // The title bar with the title and icon lies above the sheet, not under it.
+    EXPECT_GE(sub->widget()->geometry().top(),
+              sub->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("btStop");
+    ASSERT_FALSE(gl().glRunMode);
+    QTest::qWait(50);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->widget()->geometry().top(), 0);
 }
 
 TEST_F(ShellLockTest, WithoutASheetTheBandsAndTheBannerStillSwitch)

@@ -122,6 +122,7 @@ TEST_F(ShellTest, TheScenarioPlusFamilyBelongsToTheBuildingEdition)
         const char* target;
         bool shown;
     } cases[] = {{"BUILDING", true}, {"building", true}, {"Home", false}, {"", false}};
+    offerEveryKind(); // the frame button's families are offered
     for (const auto& c : cases) {
         gl().glAppConfig.Target = QLatin1String(c.target);
         main = load();

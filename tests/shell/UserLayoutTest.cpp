@@ -14,6 +14,11 @@ class UserLayoutTest : public ShellTest
 {
 protected:
     // A layout the user changed: a toolbar hidden and a family chosen.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        offerEveryKind(); // the frame button's families are offered
+    }
     void changeAndSave()
     {
         main = load();

@@ -14,19 +14,27 @@
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/BandRenderer.h"
+#include "platform/PropertyList.h"
+#include "properties/frmProp.h"
 #include "shell/ProjectFilesPart.h"
+#include "shell/PropertyPart.h"
 #include "shell/frmConfigMon.h"
 #include "skin/SkinArchive.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <functional>
 
 class UserSession : public ShellTest
@@ -118,6 +126,17 @@ protected:
         static_cast<QDialog&>(d).accept(); // what Save does
     }
 
+    // The project saved through a tool whose save window asks for a file
+    // (save of a project without one, save as): the file typed in.
+    QString saveThrough(const char* band, const char* tool, const QString& relPath)
+    {
+        const QString file = path(relPath);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        whenModal<QFileDialog>([file](QFileDialog& d) { typeAndSave(d, file); });
+        click(band, tool);
+        return file;
+    }
+
     frmWork* sheet() const { return qobject_cast<frmWork*>(main->ActiveForm()); }
     // A press and release where a user would click: on the innermost
     // widget under the point (a command's halves, say).
@@ -143,12 +162,61 @@ protected:
     {
         const int before = int(sheet()->Controls().size());
         click(band, tool);
-        if (drag.isEmpty())
+        if (drag.width() <= 0 && drag.height() <= 0)
             QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, at);
         else
             dragOnSheet(at, at + QPoint(drag.width(), drag.height()));
         click("BandProgettazione", "btPuntatore");
         return sheet()->Controls().size() > before ? sheet()->Controls().last() : nullptr;
+    }
+    // The property window, made on first use.
+    frmProp* propertyWindow() const
+    {
+        return qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+    }
+    // A value given to a row of the property window as a user gives it: a
+    // double click on the row's value opens its editor, the text is typed
+    // or the entry chosen, and Enter commits it.
+    void editRow(const char* key, const QVariant& value)
+    {
+        QCoreApplication::processEvents();
+        frmProp* w = propertyWindow();
+        ASSERT_TRUE(w);
+        PropertyItem* row = w->LwProp->FindItem(QLatin1String(key));
+        ASSERT_TRUE(row) << key;
+        QTreeWidget* view = w->LwProp->view();
+        // The window the grid lies in takes the keys, as it does under the pointer.
+        view->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
+        QTreeWidgetItem* item = w->LwProp->viewItem(row);
+        ASSERT_TRUE(item) << key;
+        view->scrollToItem(item);
+        const QPoint at = view->visualRect(view->indexFromItem(item, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (!w->LwProp->isEditing())
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && w->LwProp->isEditing()) << key;
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            int k = -1;
+            const auto& entries = row->ValueList().entries();
+            for (int i = 0; i < int(entries.size()); ++i)
+                if (entries[i].value == value)
+                    k = i;
+            ASSERT_GE(k, 0) << key << " offers no " << value.toString().toStdString();
+            combo->setCurrentIndex(k);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor)) {
+            spin->selectAll();
+            QTest::keyClicks(spin, value.toString());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->selectAll();
+            QTest::keyClicks(edit, value.toString());
+        } else {
+            FAIL() << key << ": an editor of an unknown kind";
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The grid shows the selection again once the edit is applied.
+        QCoreApplication::processEvents();
     }
     QWidget* widgetOf(const char* array, int index) const
     {

@@ -8,6 +8,8 @@
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
+#include "widgets/sound/Ampli.h"
+#include "widgets/sound/Sorgente.h"
 #include "widgets/thermo/CentraleT.h"
 #include "widgets/thermo/Sonda.h"
 
@@ -48,8 +50,8 @@ TEST_F(ProjectCheck, TheFirstWidgetOfAGatewayFixesItsPassword)
     sheets.place<AttLuciZBL30>(2, "AttLuciW", point(1, 4, {{kPwd, "a"}}));
     EXPECT_EQ(check(), 0);
     EXPECT_EQ(rows(), (QStringList{
-                          finding(2, "Ground floor", 460, "1", "", 455, "Password:b"),
-                          finding(2, "First floor", 460, "1", "", 455, "Password:b"),
+                          finding(2, "Ground floor", 460, "1", "", 455, "Password:********"),
+                          finding(2, "First floor", 460, "1", "", 455, "Password:********"),
                           finding(2, "First floor", 460, "2", "", 455, "Password:"),
                       }));
     EXPECT_EQ(out.gateways.size(), 1);
@@ -155,7 +157,7 @@ TEST_F(ProjectCheck, AContactAlarmedOnBothStatesIsReportedBeforeItsPassword)
     check();
     EXPECT_EQ(rows(), (QStringList{
                           finding(2, "Ground floor", 1921, "2", "", 1927, ""),
-                          finding(2, "Ground floor", 1921, "2", "", 455, "Password:x"),
+                          finding(2, "Ground floor", 1921, "2", "", 455, "Password:********"),
                       }));
 }
 
@@ -282,7 +284,7 @@ TEST_F(ProjectCheck, AddressesThatCannotWorkAreErrors)
     EXPECT_EQ(check(), 0);
     // The command's password is reported once, by the gateway walk.
     EXPECT_EQ(rows(), (QStringList{
-                          finding(2, "Ground floor", 465, "1", "", 455, "Password:z"),
+                          finding(2, "Ground floor", 465, "1", "", 455, "Password:********"),
                           finding(2, "Ground floor", 460, "2", "", 481, "PL=None"),
                           finding(2, "Ground floor", 1921, "1", "", 1926, "Contact number=0"),
                           finding(2, "Ground floor", 483, "1", "", 1582, "ZBL interface=0"),
@@ -355,4 +357,23 @@ TEST_F(ProjectCheck, AProbeWithoutAZoneIsOneErrorASheetAndThermoWidgetsStayUnmar
          {static_cast<QObject*>(unit), static_cast<QObject*>(good), static_cast<QObject*>(noZone)})
         EXPECT_EQ(mark(w), 0);
     EXPECT_EQ(out.gateways.size(), 1);
+}
+
+TEST_F(ProjectCheck, SoundWidgetsJoinTheirGatewayAndStayUnmarked)
+{
+    auto* source = sheets.place<Sorgente>(1, "SorgenteW", {{kPwd, "a"}});
+    auto* twin = sheets.place<Sorgente>(2, "SorgenteW", {{kPwd, "a"}});
+    auto* amp = sheets.place<Ampli>(1, "AmpliW", {{kPwd, "a"}, {"Configuratore_PF", 1}});
+    sheets.place<Ampli>(2, "AmpliW", {{kPwd, "b"}, {"Configuratore_PF", 1}});
+    sheets.place<Ampli>(2, "AmpliW", {{kPwd, "a"}, {kIp, "10.0.0.7"}});
+    amp->IsMasterAllarm = 5;
+    source->IsMasterAllarm = -1;
+    EXPECT_EQ(check(), 0);
+    // Only a password that differs from the gateway's first is a finding.
+    EXPECT_EQ(rows(),
+              QStringList{finding(2, "First floor", 1601, "1", "", 455, "Password:********")});
+    for (QObject* w :
+         {static_cast<QObject*>(source), static_cast<QObject*>(twin), static_cast<QObject*>(amp)})
+        EXPECT_EQ(mark(w), 0);
+    EXPECT_EQ(out.gateways.size(), 2);
 }

@@ -11,7 +11,22 @@
 #include "validation/frmDettagli.h"
 #include "widgets/devices/ElettroDLNK.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
+
+namespace {
+
+void keepShot(QWidget& w, const char* name)
+{
+    const QByteArray dir = qgetenv("CUSTOVAR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w.show();
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(dir) + "/" + name);
+}
+
+} // namespace
 
 class ShellCheck : public SheetCommandTest
 {
@@ -23,7 +38,7 @@ protected:
         for (int i = 1; i <= 2; ++i) {
             auto* load = new ElettroDLNK;
             load->setServerIp(QStringLiteral("10.0.0.1"));
-            load->setPwdOpen(i == 1 ? QString() : QStringLiteral("x"));
+            load->setPwdOpen(i == 1 ? QString() : QStringLiteral("12345"));
             loads.append(load);
             ASSERT_TRUE(sheet->LoadWidget(QStringLiteral("ElettroDLNK"), i, load));
         }
@@ -42,7 +57,15 @@ TEST_F(ShellCheck, TheValidateToolOpensTheReportOfTheSheetsWidgets)
     EXPECT_TRUE(shown.isEmpty());
     ASSERT_NE(report(), nullptr);
     ASSERT_EQ(report()->flex->rowCount(), 1);
-    EXPECT_EQ(report()->flex->item(0, 6)->text(), "Password:x");
+    EXPECT_EQ(report()->flex->item(0, 6)->text(), "Password:********");
+    // No cell tells the password, and the description shows whole.
+    QTableWidget* flex = report()->flex;
+    for (int c = 0; c < flex->columnCount(); ++c)
+        EXPECT_FALSE(flex->item(0, c)->text().contains("12345")) << c;
+    const QString description = flex->item(0, 5)->text();
+    EXPECT_EQ(description, GetResString(455));
+    EXPECT_GE(flex->columnWidth(5), flex->fontMetrics().horizontalAdvance(description));
+    keepShot(*report(), "validation-report.png");
     EXPECT_EQ(loads[0]->IsMasterAllarm, -1);
 
     // Mended, the next check finds nothing and closes the old report.

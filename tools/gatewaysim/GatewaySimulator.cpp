@@ -1,5 +1,8 @@
 #include "tools/gatewaysim/GatewaySimulator.h"
 
+#include "tools/gatewaysim/CameraPicture.h"
+
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -97,6 +100,8 @@ bool GatewaySimulator::listen(QString* error)
             *error = m_server->errorString();
         return false;
     }
+    if (m_options.httpPort >= 0 && !listenHttp(error))
+        return false;
     setFlood(m_options.floodPerSecond);
     return true;
 }
@@ -378,6 +383,7 @@ bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QStrin
         {"--garbage", 0, 1 << 20, &out.garbageBytes},
         {"--flood", 0, 10000000, &out.floodPerSecond},
         {"--split", 0, 60000, &out.splitMs},
+        {"--http-port", 0, 65535, &out.httpPort},
     };
     const struct
     {
@@ -444,4 +450,64 @@ bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QStrin
     }
     out.port = quint16(port);
     return true;
+}
+
+// -- camera pictures over HTTP ---------------------------------------------------
+
+quint16 GatewaySimulator::httpPort() const
+{
+    return m_http ? m_http->serverPort() : 0;
+}
+
+bool GatewaySimulator::listenHttp(QString* error)
+{
+    m_http = new QTcpServer(this);
+    connect(m_http, &QTcpServer::newConnection, this, &GatewaySimulator::onHttpConnection);
+    if (!m_http->listen(QHostAddress(m_options.host), quint16(m_options.httpPort))) {
+        if (error)
+            *error = QStringLiteral("pictures: ") + m_http->errorString();
+        return false;
+    }
+    return true;
+}
+
+void GatewaySimulator::onHttpConnection()
+{
+    while (QTcpSocket* sock = m_http->nextPendingConnection()) {
+        connect(sock, &QTcpSocket::disconnected, sock, &QObject::deleteLater);
+        connect(sock, &QTcpSocket::readyRead, this, [this, sock] {
+            // One request per connection; its head is all that is read.
+            QByteArray head = sock->property("head").toByteArray() + sock->readAll();
+            if (head.size() > 8192) {
+                sock->abort();
+                return;
+            }
+            if (!head.contains("\r\n\r\n")) {
+                sock->setProperty("head", head);
+                return;
+            }
+            const QList<QByteArray> line = head.left(head.indexOf("\r\n")).split(' ');
+            QByteArray status = "200 OK";
+            QByteArray type = "image/jpeg";
+            QByteArray body;
+            if (line.size() < 3 || line[0] != "GET") {
+                status = "405 Method Not Allowed";
+            } else if (line[1].split('?').first() != "/telecamera.jpg") {
+                status = "404 Not Found";
+            } else if (m_state.video.camera.isEmpty()) {
+                status = "503 Service Unavailable"; // no camera switched on
+            } else {
+                body = cameraPictureJpeg(m_state.video, QDateTime::currentDateTime());
+                ++m_picturesServed;
+            }
+            if (!status.startsWith("200")) {
+                type = "text/plain";
+                body = status + "\n";
+            }
+            sock->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type +
+                        "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                        "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
+            sock->disconnectFromHost();
+        });
+    }
 }

@@ -30,6 +30,9 @@ struct GatewaySimOptions
     int floodPerSecond = 0;       // monitor frames pushed per second to every monitor session
     bool floodThermo = false;     // the flood is measures of the thermoregulation zones 1..8
     int splitMs = 0;              // every write goes out in two halves this far apart
+    // The camera pictures over HTTP ("GET /telecamera.jpg"): -1 none, 0 any
+    // free port, else that port, on the same host.
+    int httpPort = -1;
 };
 
 // A gateway on a TCP port: greeting, session choice, password exchange,
@@ -44,6 +47,10 @@ public:
 
     bool listen(QString* error = nullptr);
     quint16 port() const;
+    // The port of the camera pictures; 0 when none are served.
+    quint16 httpPort() const;
+    // Pictures handed out over HTTP.
+    int picturesServed() const { return m_picturesServed; }
     QString host() const { return m_options.host; }
 
     GatewaySimOptions& options() { return m_options; }
@@ -100,6 +107,8 @@ private:
     void closeSession(Session& s);
     void onFloodTick();
     Session* find(QTcpSocket* socket);
+    bool listenHttp(QString* error);
+    void onHttpConnection();
 
     GatewaySimOptions m_options;
     GatewayState m_state;
@@ -113,8 +122,10 @@ private:
     qint64 m_floodDropped = 0;
     int m_floodIndex = 0;
     QByteArray m_lastNonce;
+    QTcpServer* m_http = nullptr;
+    int m_picturesServed = 0;
 };
 
-// "--port N [--password P] [--model N] [--host H]" and the fault switches;
+// "--port N [--password P] [--model N] [--host H] [--http-port N]" and the fault switches;
 // false with a message for a bad command line.
 bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QString& error);

@@ -111,8 +111,7 @@ GatewayState::GatewayState()
         zones.insert(z, zone);
     }
     zones[2].slaves.insert(1, 198);
-    sound.insert(QStringLiteral("11"), Sound{});
-    sound.insert(QStringLiteral("12"), Sound{});
+    initSound();
 }
 
 GatewayState::Result GatewayState::handle(QByteArrayView frame)
@@ -158,6 +157,9 @@ GatewayState::Result GatewayState::handle(QByteArrayView frame)
         return gatewayData(f);
     case 16:
         return soundFamily(f, request);
+    case 6:
+    case 7:
+        return videoFamily(f, request);
     default:
         // Families kept by no table: commands are acknowledged and shown on
         // the monitor sessions, requests answered with nothing.
@@ -413,34 +415,6 @@ GatewayState::Result GatewayState::thermoCommand(const QList<QByteArray>& f)
     return r;
 }
 
-GatewayState::Result GatewayState::soundFamily(const QList<QByteArray>& f, bool request)
-{
-    Result r;
-    if (!request) {
-        if (f.size() < 3)
-            return Result{false, {}, false, {}};
-        const QString where = QString::fromLatin1(f[2]);
-        for (auto it = sound.begin(); it != sound.end(); ++it)
-            if (where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where)
-                it.value().state = f[1].toInt();
-        r.echo = true;
-        return r;
-    }
-    if (f.size() < 3)
-        return r;
-    const QString where = QString::fromLatin1(f[1]);
-    for (auto it = sound.cbegin(); it != sound.cend(); ++it) {
-        if (!(where == QLatin1String("0") || where == QLatin1String("100") || it.key() == where))
-            continue;
-        const QByteArray w = it.key().toLatin1();
-        if (f[2] == "5")
-            r.frames.append(frameOf({"16", num(it.value().state), w}));
-        else if (f[2] == "1")
-            r.frames.append(frameOf({"#16", w, "1", num(it.value().volume)}));
-    }
-    return r;
-}
-
 GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
 {
     Result r;
@@ -503,5 +477,30 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
         return r; // unknown data: ACK with no frames
     }
     r.frames.append(frameOf(out));
+    return r;
+}
+
+GatewayState::Result GatewayState::videoFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    if (request)
+        return r; // nothing to tell
+    const int what = f[1].toInt();
+    if (f[0] == "6") {
+        if (what == 0 && f.size() >= 3 && !f[2].isEmpty()) {
+            video.camera = QString::fromLatin1(f[2]);
+            video.zoom = 0;
+        } else if (what == 9) {
+            video.camera.clear();
+            video.zoom = 0;
+        }
+    } else if (what == 121) {
+        video.zoom = 0;
+    } else if (what == 120 || (what >= 311 && what <= 344 && what % 10 >= 1 && what % 10 <= 4 &&
+                               what / 10 % 10 >= 1 && what / 10 % 10 <= 4)) {
+        video.zoom = what;
+    }
+    // Commands are shown on the monitor sessions as they came.
+    r.echo = true;
     return r;
 }

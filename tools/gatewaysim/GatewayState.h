@@ -36,8 +36,7 @@ public:
     QByteArray timeZone = "001"; // as the last time write gave it
 
     // Lighting and automation: WHERE -> WHAT. Loads 1..8 -> WHAT. Thermo
-    // zones -> temperature and set point in tenths of a degree, mode. Sound
-    // WHERE -> state and volume.
+    // zones -> temperature and set point in tenths of a degree, mode.
     QMap<QString, int> lights;
     QMap<QString, int> shutters;
     QMap<int, int> loads;
@@ -66,12 +65,41 @@ public:
         QTime endTime;
     };
     ThermoUnit thermoUnit;
-    struct Sound
+    // The sound system: amplifiers by WHERE, on or off with a volume of 0 to
+    // 31; sources 1 to 9 (WHERE 101 to 109), the one switched on last being
+    // the active one. A radio tuner keeps its band, its frequency (kHz), the
+    // number of its station and the stations memorised under their numbers;
+    // another source has a track number in place of a station.
+    struct Amplifier
     {
-        int state = 1; // 0 on, 1 off
+        bool on = false;
         int volume = 10;
     };
-    QMap<QString, Sound> sound;
+    QMap<QString, Amplifier> amplifiers;
+    struct Station
+    {
+        int frequency = 0; // kHz
+        QString name;      // its RDS text
+    };
+    struct Source
+    {
+        bool radio = false;
+        int band = 0; // 0 FM
+        int frequency = 0;
+        int station = 1; // or track
+        QMap<int, Station> stations;
+    };
+    QMap<int, Source> sources;
+    int activeSource = 0; // 0: none
+    // The video door-entry family: the camera switched on ("4001", with its
+    // riser "#2" when given; empty while off) and the picture's zoom: 0 the
+    // full view, 120 the centre, or the cell code 311..344 zoomed into.
+    struct Video
+    {
+        QString camera;
+        int zoom = 0;
+    };
+    Video video;
 
 private:
     Result pointFamily(QMap<QString, int>& table, const QByteArray& who, const QList<QByteArray>& f,
@@ -83,5 +111,14 @@ private:
     Result thermoWrite(const QList<QByteArray>& f);
     Result thermoUnitState(const QList<QByteArray>& f);
     Result zoneState(int z, const QByteArray& dim);
+    void initSound();
     Result soundFamily(const QList<QByteArray>& f, bool request);
+    Result videoFamily(const QList<QByteArray>& f, bool request);
+    Result soundCommand(const QList<QByteArray>& f);
+    Result soundWrite(const QList<QByteArray>& f);
+    Result soundRequest(const QList<QByteArray>& f);
+    // The reports of a source: on or off; a tuner's frequency, station and RDS text.
+    QByteArray sourceState(int n) const;
+    QList<QByteArray> tunerReport(int n) const;
+    void activate(int n, Result& r);
 };

@@ -5,6 +5,7 @@
 //   projectdemo OUTPUT.cvp [--port N] [--password P]
 #include "app/AppState.h"
 #include "app/Helpers.h"
+#include "app/LanguagePack.h"
 #include "app/ValueLists.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
@@ -13,6 +14,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/Registry.h"
 #include "project/ProjectArchive.h"
 #include "project/ProjectFiles.h"
 
@@ -148,6 +150,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "projectdemo: %s\n", qPrintable(r.prompt));
         return int(MsgBox::IdOk);
     });
+    // The texts the templates and lists take are the English pack's, as in
+    // the program (the pack lies beside this tool).
+    st.glDataFolder = work.path();
+    st.glIniFile = work.path() + QStringLiteral("/projectdemo.ini");
+    Registry::setFile(work.path() + QStringLiteral("/registry.ini"));
+    QString reason;
+    if (!LoadLanguagePack(reason)) {
+        std::fprintf(stderr, "projectdemo: no language pack: %s\n", qPrintable(reason));
+        return 1;
+    }
     LoadresStringsGen();
     for (LayerRecord& l : st.valueLists.glLayerTable)
         l.Visible = true;
@@ -181,7 +193,7 @@ int main(int argc, char** argv)
           {{"Configuratore_A", 1}, {"Configuratore_PL", 1}, {"CaptionDown", QStringLiteral("Kitchen")}});
     b.add(ground, "ComandoW", 2, 1200, 7500,
           {{"Configuratore_M", 9}, {"Configuratore_A", 1}, {"Configuratore_PL", 2},
-           {"CaptionUp", QStringLiteral("Living off")}, {"CaptionDown", QStringLiteral("Living on")}});
+           {"CaptionUp", QStringLiteral("Living on")}, {"CaptionDown", QStringLiteral("Living off")}});
     // The washing machine's load.
     if (elementCreator(QStringLiteral("ElettroDLNK")))
         b.add(ground, "ElettroDLNK", 1, 10800, 1500,
@@ -245,6 +257,16 @@ int main(int argc, char** argv)
                {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
+    // The music of the living room: the radio tuner (source 1) and the
+    // amplifier of the living room (address 11).
+    if (elementCreator(QStringLiteral("SorgenteW")))
+        b.add(ground, "SorgenteW", 1, 6900, 2250,
+              {{"TipoSorgente", 1}, {"Canale", 1}, {"Etichetta", QStringLiteral("Radio")}});
+    if (elementCreator(QStringLiteral("AmpliW")))
+        b.add(ground, "AmpliW", 1, 9000, 3300,
+              {{"Configuratore_A", 1},
+               {"Configuratore_PF", 1},
+               {"Etichetta", QStringLiteral("Living room music")}});
     // A frame button that dims the kitchen light to 70 % and off in turn,
     // its slider following the light's level.
     if (elementCreator(QStringLiteral("SendOpenW")))

@@ -132,23 +132,27 @@ void DeviceFrame::Layout()
         return;
     const int side = pictureSidePixels(m_tipoIMM);
     if (side > 0) {
-        m_pictureTwips = QSizeF(Twips::fromPixels(side), Twips::fromPixels(side));
+        m_parts = partsGeometry(QSizeF(Twips::fromPixels(side), Twips::fromPixels(side)));
         m_sized = true;
     } else if (m_tipoIMM == 4 || !m_sized) {
         // Free size, or a size code the widget never had a square for: the
         // picture takes the widget's own size (a widget is never shrunk to
         // nothing by a size code it does not know).
-        m_pictureTwips = QSizeF(Twips::fromPixels(width()), Twips::fromPixels(height()));
+        m_parts = partsGeometry(QSizeF(Twips::fromPixels(width()), Twips::fromPixels(height())));
         m_sized = true;
     }
-    const QSize pixels(Twips::toPixels(m_pictureTwips.width()),
-                       Twips::toPixels(m_pictureTwips.height()));
+    m_pictureTwips = m_parts.picture.size();
+    const QSize pixels(Twips::toPixels(m_parts.widget.width()),
+                       Twips::toPixels(m_parts.widget.height()));
     m_inLayout = true;
     if (pixels != size())
         resize(pixels);
     layoutExtras();
     m_inLayout = false;
-    setStatePictureSize(pixels);
+    setStatePictureOffset(
+        QPoint(Twips::toPixels(m_parts.picture.left()), Twips::toPixels(m_parts.picture.top())));
+    setStatePictureSize(
+        QSize(Twips::toPixels(m_pictureTwips.width()), Twips::toPixels(m_pictureTwips.height())));
     paintState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/common/DeviceWidget.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -145,6 +146,20 @@ protected:
     // Paints the picture of the current state (user's first, else the skin's).
     void paintState() { PaintStatusPicture(ownPicture(pictureState())); }
 
+    // The widget's size and the state picture's place in it (twips) for the
+    // unit of TipoIMM: the square of sizes 1 to 3, or the widget's own size at
+    // 4. By default the picture is the whole widget; a kind with parts beside
+    // the picture (the amplifier's buttons) lays them around it.
+    struct PartsGeometry
+    {
+        QSizeF widget;
+        QRectF picture;
+    };
+    virtual PartsGeometry partsGeometry(const QSizeF& unit) const
+    {
+        return {unit, QRectF(QPointF(0, 0), unit)};
+    }
+
     // Laid out with the picture (the burglar-alarm unit's alarm icon).
     virtual void layoutExtras() {}
     // Skin entries beyond the state pictures and the see-through colour.
@@ -186,6 +201,7 @@ private:
     quint32 m_backColour;
     QString m_skinNames[8];
     QSizeF m_pictureTwips;
+    PartsGeometry m_parts;
     bool m_sized = false;
     bool m_inLayout = false;
 };

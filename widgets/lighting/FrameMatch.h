@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
-// Which received frames address a light actuator or a shutter mover. Every
-// device widget sees every text of every gateway; after the gateway filter
-// and the split into frames (BusFrames::split), this decides frame by frame
-// whether it concerns the widget and how it was addressed. Pure: no window,
+// Which received frames address a light actuator or a shutter mover. A
+// device widget is handed the texts of its own gateway; after the split into
+// frames (BusFrames::split), this decides frame by frame whether a frame
+// concerns the widget and how it was addressed. Pure: no window,
 // no bus link, so the rules are tested as tables.
 namespace FrameMatch {
 
@@ -62,8 +62,8 @@ bool addresses(const QString& where, const DeviceAddress& address);
 
 // The frames of one received text (already split) that address the widget,
 // in order. Frames of other families, other dimensions or other addresses
-// are passed over; a frame whose bus level does not fit the widget ends the
-// handling of the text: the frames after it are not looked at.
+// are passed over, and so is a frame whose bus level does not fit the
+// widget: the frames after it still count.
 QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddress& address,
                              Family family);
 

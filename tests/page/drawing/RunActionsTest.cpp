@@ -235,8 +235,9 @@ TEST_F(RunActionsTest, AClickWhileMonitoringOpensTheConsoleOfTheWidgetInTheOrder
          {"S1.Show", "S1.Own", "S1.SetSingleS", "S1.LoadSubForm", "DoEvents", "S1.tmrRefresh"}},
         {"pctCameraW",
          2,
-         {"C1.MyTipoWs(3)", "C1.MyTipoWs(5)", "C1.Own", "C1.SetSingleTLC(4,2)", "C1.LoadSubForm",
-          "C1.Show", "DoEvents"}},
+         // The type of the gateway's own record, the first with its host and password.
+         {"C1.MyTipoWs(3)", "C1.Own", "C1.SetSingleTLC(4,2)", "C1.LoadSubForm", "C1.Show",
+          "DoEvents"}},
         {"pctCameraW", 1, {}},
         {"OpenClockW", 2, {"CK.MyObj", "CK.LoadData", "CK.Show", "CK.Own", "DoEvents"}},
         {"AmpliW", 2, {}}, // no console of its own

@@ -21,15 +21,7 @@
 
 namespace {
 
-class ThermoDemoRun : public ShellTest
-{
-protected:
-    template <typename W> static W* widgetOf(int slot, const char* array, int index)
-    {
-        SheetControl* e = SheetAt(slot) ? SheetAt(slot)->Item(array, index) : nullptr;
-        return e ? qobject_cast<W*>(e->widget()) : nullptr;
-    }
-};
+using ThermoDemoRun = ShellTest;
 
 } // namespace
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryDir;
+
+// The picture source of a camera console: set up with the members below in
+// this order, started with StartGrab, then it raises NewImageStop once for
+// each new picture with the path of a picture file the console can load, a
+// text to stamp on it and a size text. A handler that sets StopFlag asks for
+// the end of the pictures; StopGrab ends them too.
+class ICameraGrabber : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void setLogFolder(const QString& folder) { m_logFolder = folder; }
+    void setTraceLog(bool on) { m_traceLog = on; }
+    // The longest wait for one picture, in milliseconds.
+    void setFixedValue(int value) { m_fixedValue = value; }
+    void setRemoteHost(const QString& host) { m_remoteHost = host; }
+    void setGatewayType(int type) { m_gatewayType = type; }
+    // Milliseconds between two pictures.
+    void setRefreshTime(int ms) { m_refreshTime = ms; }
+    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
+
+    virtual void StartGrab() = 0;
+    virtual void StopGrab() = 0;
+    virtual bool isGrabbing() const = 0;
+
+signals:
+    // Raised on the window thread; connect directly (StopFlag is written back).
+    void NewImageStop(const QString& FileImage, const QString& DateImage, const QString& SizeImage,
+                      bool& StopFlag);
+
+protected:
+    QString m_logFolder;
+    bool m_traceLog = false;
+    int m_fixedValue = 10000;
+    QString m_remoteHost;
+    int m_gatewayType = 0;
+    int m_refreshTime = 100;
+    QPointer<QWidget> m_owner;
+};
+
+// Polls the gateway's snapshot address over HTTP: one request at a time,
+// the next one RefreshTime after the previous one started, each bounded by
+// FixedValue milliseconds. The address is the URL template with {host}
+// replaced by the gateway host and {type} by the gateway type; only http
+// and https are asked, and only a plain dotted IPv4 host. Every picture
+// received is written to a file of the grabber's own temporary folder (two
+// files used in turn, so the console reads a file that is not being
+// written). With TraceLog each request leaves a line in the log folder.
+class HttpCameraGrabber : public ICameraGrabber
+{
+    Q_OBJECT
+public:
+    explicit HttpCameraGrabber(QString urlTemplate, QObject* parent = nullptr);
+    ~HttpCameraGrabber() override;
+
+    void StartGrab() override;
+    void StopGrab() override;
+    bool isGrabbing() const override { return m_running; }
+
+    // The address asked for the gateway host; empty when the template or
+    // the host cannot give one.
+    static QString snapshotUrl(const QString& urlTemplate, const QString& host, int gatewayType);
+
+    // Pictures received since the start.
+    int picturesReceived() const { return m_pictures; }
+
+private:
+    void request();
+    void finished(QNetworkReply* reply);
+    void trace(const QString& line) const;
+    void scheduleNext();
+
+    QString m_template;
+    QString m_url;
+    QNetworkAccessManager* m_net = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_timer;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_running = false;
+    int m_pictures = 0;
+    qint64 m_startedAt = 0;
+};
+
+// The program's grabber maker: the HTTP grabber with the camera address
+// template of the settings. Tests replace it; a maker that returns null
+// stands for a missing picture source.
+using CameraGrabberMaker = std::function<ICameraGrabber*()>;
+ICameraGrabber* makeCameraGrabber();
+void setCameraGrabberMaker(CameraGrabberMaker maker);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QMediaPlayer;
+class QVideoWidget;
+
+// The movie player of the snapshot window: Play shows the movie file in a
+// window of its own, owned by owner, at the given screen position in
+// pixels, and returns at once; the window keeps itself alive while it
+// plays. The number returned is 0 when the movie window was opened.
+class IMoviePlayer
+{
+public:
+    virtual ~IMoviePlayer() = default;
+    virtual int Play(QWidget* owner, const QString& file, int left, int top) = 0;
+};
+
+// A small frameless window with the movie at its own size (320 x 240
+// until the movie tells its size); it closes itself when the movie ends, on
+// a click and on Escape. A movie that cannot be played shows why in the
+// window instead, until it is clicked.
+class MoviePlayerWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MoviePlayerWindow(QWidget* owner = nullptr);
+    ~MoviePlayerWindow() override;
+
+    void play(const QString& file);
+
+    QMediaPlayer* mediaPlayer() const { return m_player; }
+    QVideoWidget* videoWidget() const { return m_video; }
+    // The text shown when the movie cannot be played; empty otherwise.
+    QString failure() const;
+
+    // The open movie windows, oldest first.
+    static QList<MoviePlayerWindow*> openWindows();
+
+signals:
+    void closed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QMediaPlayer* m_player = nullptr;
+    QVideoWidget* m_video = nullptr;
+    QLabel* m_message = nullptr;
+    bool m_sized = false;
+};
+
+// The player of the program: each Play opens a MoviePlayerWindow.
+class QtMoviePlayer : public IMoviePlayer
+{
+public:
+    int Play(QWidget* owner, const QString& file, int left, int top) override;
+};
+
+// The program's player maker; null stands for a missing player.
+using MoviePlayerMaker = std::function<IMoviePlayer*()>;
+IMoviePlayer* makeMoviePlayer();
+void setMoviePlayerMaker(MoviePlayerMaker maker);

@@ -1,0 +1,712 @@
+#include "consoles/camera/frmCamera.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "buslink/ClassZBL.h"
+#include "buslink/Connector.h"
+#include "consoles/camera/CameraGrabber.h"
+#include "consoles/camera/MovieBuilder.h"
+#include "consoles/camera/frmComandiVideo.h"
+#include "consoles/camera/frmListTLC.h"
+#include "consoles/camera/frmSnapshot.h"
+#include "platform/FlexGrid.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/SMButton.h"
+#include "skin/PictureBox.h"
+#include "skin/SkinLabel.h"
+#include "widgets/common/GatewayAddress.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Object ids of the console's skin.
+enum : int
+{
+    CloseButton = 1,
+    PlayButton = 9,
+    RecButton = 10,
+    StopRecButton = 11,
+    SnapshotButton = 12,
+    TitleLabel = 101,
+};
+
+const QString kStop = QStringLiteral("stop");
+constexpr int kPicturesKeptText = 3064; // "The pictures stay in:"
+
+// The builds that are running; a console that goes keeps its build running.
+QList<QPointer<IMovieBuilder>>& builds()
+{
+    static QList<QPointer<IMovieBuilder>> b;
+    return b;
+}
+
+void dropFinishedBuilds()
+{
+    builds().removeAll(QPointer<IMovieBuilder>());
+}
+
+} // namespace
+
+frmCamera::frmCamera()
+    : ConsoleFrame(QStringLiteral("frmCamera"), QStringLiteral("//synoptic/camera_console/main"))
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("imgIMAGE"), new PictureBox(this)));
+    addSkinImage(QStringLiteral("imgchecked"));
+    addSkinImage(QStringLiteral("imgunchecked"));
+    addImageList(QStringLiteral("ImageList1"));
+}
+
+frmCamera::~frmCamera()
+{
+    releaseGrabber();
+    for (QWidget* w : dragFollowers())
+        delete w;
+}
+
+void frmCamera::Load(QWidget* owner)
+{
+    m_owner = owner;
+    m_connector = std::make_unique<Connector>();
+    ClassZBL* link = m_connector->get();
+    connect(link, &ClassZBL::Online, this, &frmCamera::onOnline);
+    connect(link, &ClassZBL::RXOpenCmd, this, &frmCamera::onReceived);
+    LoadSkin();
+    shape(true);
+    hookDragControls(false);
+    connectSkinButtons();
+    if (PictureBox* area = imageArea()) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+    for (int id : {RecButton, SnapshotButton, StopRecButton})
+        enableButton(id, false);
+}
+
+PictureBox* frmCamera::imageArea() const
+{
+    SkinControlArray* a = controlArray(QStringLiteral("imgIMAGE"));
+    return a && lcPointerImage > 0 ? qobject_cast<PictureBox*>(a->element(lcPointerImage))
+                                   : nullptr;
+}
+
+SMButton* frmCamera::skinButton(int id) const
+{
+    return qobject_cast<SMButton*>(control(id));
+}
+
+void frmCamera::enableButton(int id, bool on)
+{
+    if (QWidget* b = control(id))
+        b->setEnabled(on);
+}
+
+void frmCamera::setTitle(const QString& text)
+{
+    if (QWidget* l = control(TitleLabel))
+        l->setProperty("Caption", text);
+}
+
+int frmCamera::refreshInterval(int index)
+{
+    static const int ms[] = {100, 500, 1000, 2000, 3000, 4000, 5000, 10000};
+    return index >= 0 && index < 8 ? ms[index] : 0;
+}
+
+// -- the frame ------------------------------------------------------------------
+
+void frmCamera::ReadPos()
+{
+    readPosition(QStringLiteral("frmCamera_") + QString::number(lcPointerC));
+}
+
+void frmCamera::LoadSubForm()
+{
+    QWidget* owner = m_owner ? m_owner.data() : gl().glMainWindow.data();
+    if (!m_snapshot) {
+        m_snapshot = new frmSnapshot(*this);
+        m_snapshot->Load(owner);
+    }
+    m_snapshot->setProperty("Tag", QString::number(lcPointerC));
+    m_snapshot->slideIn();
+    m_snapshotReady = true;
+    QVector<QPointer<QWidget>>& snaps = gl().glCameraSnapshots;
+    if (lcPointerC > 0) {
+        if (snaps.size() <= lcPointerC)
+            snaps.resize(lcPointerC + 1);
+        snaps[lcPointerC] = m_snapshot.data();
+    }
+    if (!m_commands) {
+        m_commands = new frmComandiVideo(*this);
+        m_commands->Load(owner);
+    }
+    m_commands->setProperty("Tag", QString::number(lcPointerC));
+    m_commands->slideIn();
+    if (!m_list) {
+        m_list = new frmListTLC(*this);
+        m_list->Load(owner);
+    }
+    m_list->setProperty("Tag", QString::number(lcPointerC));
+    m_list->slideIn();
+}
+
+void frmCamera::Own()
+{
+    QWidget* main = gl().glMainWindow;
+    if (main)
+        m_owner = main;
+    setOwnerWindow(main);
+}
+
+QList<QWidget*> frmCamera::dragFollowers() const
+{
+    QList<QWidget*> out;
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_snapshot.data()), static_cast<QWidget*>(m_commands.data()),
+          static_cast<QWidget*>(m_list.data())})
+        if (w)
+            out << w;
+    return out;
+}
+
+void frmCamera::activated()
+{
+    // The command, snapshot and list windows come up with the console, the
+    // console on top of them.
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_commands.data()), static_cast<QWidget*>(m_snapshot.data()),
+          static_cast<QWidget*>(m_list.data())})
+        if (w) {
+            w->show();
+            w->raise();
+        }
+}
+
+void frmCamera::Show()
+{
+    if (!m_closed)
+        activated();
+    show();
+    raise();
+}
+
+void frmCamera::CloseMe()
+{
+    m_closed = true;
+    for (CameraSideWindow* w : {static_cast<CameraSideWindow*>(m_snapshot.data()),
+                                static_cast<CameraSideWindow*>(m_commands.data()),
+                                static_cast<CameraSideWindow*>(m_list.data())})
+        if (w) {
+            w->hide();
+            w->lcExpand = false;
+        }
+    if (QWidget* main = gl().glMainWindow)
+        main->setFocus();
+    hide();
+}
+
+bool frmCamera::Unload()
+{
+    if (!gl().glExiting || m_unloaded)
+        return false;
+    writePosition(QStringLiteral("frmCamera_") + QString::number(lcPointerC));
+    // A recording that still collects pictures ends here: its movie is
+    // built even though the console goes.
+    if (m_recording) {
+        m_recording = false;
+        if (IMovieBuilder* b = makeMovieBuilder()) {
+            builds().append(b);
+            connect(b, &IMovieBuilder::EsitoBuildNoBLK, b,
+                    [b](int, const QString&, const QString&) {
+                        b->deleteLater();
+                        builds().removeAll(QPointer<IMovieBuilder>(b));
+                        dropFinishedBuilds();
+                        gl().glRecordingBusy = !builds().isEmpty();
+                    });
+            b->BuildAvi(m_recordFolder, gl().glMovieFolder, nullptr, x(), y());
+            gl().glRecordingBusy = true;
+        }
+    }
+    releaseGrabber();
+    QVector<QPointer<QWidget>>& snaps = gl().glCameraSnapshots;
+    if (lcPointerC > 0 && lcPointerC < snaps.size() && snaps[lcPointerC] == m_snapshot.data())
+        snaps[lcPointerC] = nullptr;
+    if (m_snapshot)
+        m_snapshot->Unload();
+    for (QWidget* w : dragFollowers()) {
+        w->hide();
+        w->deleteLater();
+    }
+    m_snapshotReady = false;
+    m_unloaded = true;
+    hide();
+    emit unloaded();
+    deleteLater();
+    return true;
+}
+
+void frmCamera::closeEvent(QCloseEvent* e)
+{
+    // Only the program's unload ends a console; anything else only hides it.
+    if (!m_unloaded) {
+        e->ignore();
+        CloseMe();
+        return;
+    }
+    ConsoleFrame::closeEvent(e);
+}
+
+// -- the camera list ----------------------------------------------------------------
+
+bool frmCamera::PutTlc(const QVector<QString>& NameTlc, const QVector<int>& NumTLC,
+                       const QVector<int>& LevelTLC)
+{
+    if (m_online)
+        return false;
+    m_cameras.clear();
+    m_current = -1;
+    for (int i = 0; i < NameTlc.size(); ++i)
+        if (!NameTlc[i].isEmpty())
+            m_cameras.append({NameTlc[i], NumTLC.value(i), LevelTLC.value(i)});
+    const bool any = !m_cameras.isEmpty();
+    if (any)
+        m_current = 0;
+    enableButton(PlayButton, any);
+    return any;
+}
+
+bool frmCamera::GetTlc(QVector<QString>& NameTlc, QVector<int>& NumTLC,
+                       QVector<int>& LevelTLC) const
+{
+    if (m_cameras.isEmpty())
+        return false;
+    const int n = int(m_cameras.size());
+    NameTlc.resize(n + 1);
+    NumTLC.resize(n + 1);
+    LevelTLC.resize(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        NameTlc[i] = m_cameras[i - 1].name;
+        NumTLC[i] = m_cameras[i - 1].number;
+        LevelTLC[i] = m_cameras[i - 1].level;
+    }
+    return true;
+}
+
+bool frmCamera::SetSingleTLC(int Add, int Level)
+{
+    if (m_cameras.isEmpty())
+        return false;
+    bool found = false;
+    for (int i = 0; i < m_cameras.size(); ++i) {
+        const CameraEntry& c = m_cameras[i];
+        if (c.number != Add || c.level != Level)
+            continue;
+        found = true;
+        m_current = i;
+        if (FlexGrid* g = m_list ? m_list->cameraGrid() : nullptr)
+            for (int r = 0; r < g->Rows(); ++r)
+                if (g->RowData(r).toString() == c.rowData()) {
+                    g->setRow(r);
+                    g->setTopRow(r);
+                    break;
+                }
+        if (SMButton* play = skinButton(PlayButton)) {
+            play->setTag(QString());
+            button(PlayButton);
+        }
+    }
+    if (!m_listFilled)
+        fillListWindow();
+    m_closed = false;
+    for (CameraSideWindow* w : {static_cast<CameraSideWindow*>(m_snapshot.data()),
+                                static_cast<CameraSideWindow*>(m_commands.data()),
+                                static_cast<CameraSideWindow*>(m_list.data())})
+        if (w)
+            w->lcNotActivate = false;
+    return found;
+}
+
+void frmCamera::fillListWindow()
+{
+    m_listFilled = true;
+    FlexGrid* g = m_list ? m_list->cameraGrid() : nullptr;
+    if (!g)
+        return;
+    const int n = int(m_cameras.size());
+    for (int i = 0; i < n && i < g->Rows(); ++i) {
+        g->setTextMatrix(i, 0, m_cameras[i].name);
+        g->setRowData(i, m_cameras[i].rowData());
+        g->setRowHidden(i, false);
+    }
+    for (int r = n; r < g->Rows(); ++r)
+        g->setRowHidden(r, true);
+    showScrollButtons(m_list, g, n - 1);
+}
+
+// -- commands -------------------------------------------------------------------------
+
+void frmCamera::send(const QString& frame)
+{
+    int queue = 1;
+    if (m_connector)
+        m_connector->get()->SendOpenCmd(m_serverIp, GatewayAddress::defaultPort(), m_pwdOpen, frame,
+                                        queue);
+}
+
+void frmCamera::SendOpenForReg(const QString& OpenCMD)
+{
+    if (m_online && m_cameraOn)
+        send(OpenCMD);
+}
+
+void frmCamera::command(const QString& word)
+{
+    if (word == QLatin1String("play")) {
+        play();
+    } else if (word == QLatin1String("stop")) {
+        if (m_recording)
+            stoprec();
+        stop();
+    } else if (word == QLatin1String("rec")) {
+        rec();
+    } else if (word == QLatin1String("stoprec")) {
+        stoprec();
+    } else if (word == QLatin1String("snapshot")) {
+        snapshot();
+    }
+}
+
+void frmCamera::button(int objectId)
+{
+    setEnabled(false);
+    switch (objectId) {
+    case CloseButton:
+        CloseMe();
+        break;
+    case PlayButton:
+        if (SMButton* play = skinButton(PlayButton)) {
+            if (play->tag() == kStop) {
+                command(QStringLiteral("stop"));
+                play->setTag(QString());
+            } else {
+                command(QStringLiteral("play"));
+                play->setTag(kStop);
+            }
+        }
+        break;
+    case RecButton:
+        command(QStringLiteral("rec"));
+        enableButton(RecButton, false);
+        enableButton(StopRecButton, true);
+        break;
+    case StopRecButton:
+        command(QStringLiteral("stoprec"));
+        enableButton(RecButton, true);
+        enableButton(StopRecButton, false);
+        break;
+    case SnapshotButton:
+        command(QStringLiteral("snapshot"));
+        break;
+    default:
+        break;
+    }
+    // Also after the close: the console opens enabled the next time.
+    setEnabled(true);
+}
+
+void frmCamera::play()
+{
+    if (!m_online || m_cameras.isEmpty() || m_current < 0)
+        return;
+    const int interval = refreshInterval(lcRefreshIndex);
+    m_stopRequest = false;
+    if (!m_grabber) {
+        m_grabber = makeCameraGrabber();
+        if (m_grabber) {
+            AppState& st = gl();
+            m_grabber->setLogFolder(st.glDocsFolder + QStringLiteral("/LOGS"));
+            m_grabber->setTraceLog(st.glCommLog);
+            m_grabber->setFixedValue(10000);
+            m_grabber->setRemoteHost(m_serverIp);
+            m_grabber->setGatewayType(MyTipoWs);
+            m_grabber->setRefreshTime(interval);
+            m_grabber->setOwnerWindow(this);
+            connect(m_grabber, &ICameraGrabber::NewImageStop, this, &frmCamera::newImage,
+                    Qt::DirectConnection);
+            if (PictureBox* area = imageArea())
+                setCursorFor(area->mapFromGlobal(QCursor::pos()));
+            m_grabber->StartGrab();
+        }
+    }
+    m_grabbing = true;
+    m_cells = &CameraFrames::fullViewMap();
+    m_zoomed = false;
+    const CameraEntry& c = m_cameras[m_current];
+    send(CameraFrames::switchOn(c.number, c.level));
+    send(QLatin1String(CameraFrames::FullView));
+}
+
+void frmCamera::stop()
+{
+    if (!m_grabber)
+        return;
+    m_stopRequest = true;
+    clearPicture();
+    send(QLatin1String(CameraFrames::SwitchOff));
+    m_grabbing = false;
+    releaseGrabber();
+}
+
+void frmCamera::releaseGrabber()
+{
+    if (!m_grabber)
+        return;
+    ICameraGrabber* g = m_grabber;
+    m_grabber = nullptr;
+    g->disconnect(this);
+    g->StopGrab();
+    g->deleteLater();
+}
+
+void frmCamera::clearPicture()
+{
+    m_shown = QPixmap();
+    if (PictureBox* area = imageArea()) {
+        area->setPicture(QPixmap());
+        area->unsetCursor();
+    }
+}
+
+// -- pictures -------------------------------------------------------------------------
+
+void frmCamera::newImage(const QString& FileImage, const QString& DateImage, const QString&,
+                         bool& StopFlag)
+{
+    if (m_online && m_grabbing) {
+        PictureBox* area = imageArea();
+        const QSize size = area && !area->size().isEmpty() ? area->size() : QSize(320, 240);
+        QPixmap picture(FileImage);
+        // A picture that cannot be read leaves the previous one; the stamp
+        // is drawn all the same.
+        QPixmap shown = picture.isNull() ? m_shown : picture.scaled(size);
+        if (shown.isNull()) {
+            shown = QPixmap(size);
+            shown.fill(Qt::black);
+        }
+        QPainter p(&shown);
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(11);
+        p.setFont(f);
+        const QString stamp = QLatin1Char(' ') + DateImage + QStringLiteral("  ");
+        const QFontMetrics fm(f);
+        p.fillRect(0, 0, fm.horizontalAdvance(stamp) + 5, fm.height(), Qt::black);
+        p.setPen(Qt::white);
+        p.drawText(1, 1 + fm.ascent(), stamp);
+        p.end();
+        m_shown = shown;
+        m_pictureTime = DateImage;
+        if (area) {
+            area->setPicture(shown);
+            area->setProperty("Tag", DateImage);
+        }
+        if (m_recording)
+            storeRecordedPicture();
+    } else {
+        clearPicture();
+    }
+    StopFlag = m_stopRequest;
+}
+
+void frmCamera::storeRecordedPicture()
+{
+    const QString file = Recordings::nextPicture(m_recordFolder);
+    if (!file.isEmpty())
+        m_shown.save(file, "BMP"); // a picture that cannot be saved is passed over
+}
+
+void frmCamera::setCursorFor(const QPoint& at)
+{
+    PictureBox* area = imageArea();
+    if (!area)
+        return;
+    SkinImageList* list = imageList(QStringLiteral("ImageList1"));
+    if (!m_online || !m_cameraOn || !list) {
+        area->unsetCursor();
+        return;
+    }
+    QString key = QLatin1String(CameraFrames::FullViewCursor);
+    if (m_zoomed) {
+        const int c = CameraFrames::cellOf(at.x(), area->width());
+        const int r = CameraFrames::cellOf(at.y(), area->height());
+        key = QLatin1String(CameraFrames::zoomedCursors()[c - 1][r - 1]);
+    }
+    const QPixmap pm = list->picture(key);
+    if (pm.isNull())
+        area->unsetCursor();
+    else
+        area->setCursor(QCursor(pm));
+}
+
+void frmCamera::imageMouseUp(int buttonCode, const QPoint& at)
+{
+    PictureBox* area = imageArea();
+    if (buttonCode != 1 || !m_online || !m_cameraOn || !area)
+        return;
+    const int c = CameraFrames::cellOf(at.x(), area->width());
+    const int r = CameraFrames::cellOf(at.y(), area->height());
+    for (const QString& f : CameraFrames::clickFrames(*m_cells, c, r))
+        send(f);
+}
+
+bool frmCamera::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == imageArea() && watched) {
+        if (e->type() == QEvent::MouseMove)
+            setCursorFor(static_cast<QMouseEvent*>(e)->position().toPoint());
+        else if (e->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            imageMouseUp(mouseButtonCode(me->button()), me->position().toPoint());
+        }
+    }
+    return ConsoleFrame::eventFilter(watched, e);
+}
+
+// -- the bus link ---------------------------------------------------------------------
+
+void frmCamera::onOnline(bool status)
+{
+    if (status) {
+        m_online = true;
+        return;
+    }
+    m_online = false;
+    clearPicture();
+    releaseGrabber();
+}
+
+void frmCamera::onReceived(const QString& Tipo, const QString& RemoteHost, const QString&,
+                           const QString&, const QString& BufferIN, const QString&)
+{
+    if (Tipo != QLatin1String("MON") || RemoteHost != m_serverIp)
+        return;
+    using CameraFrames::Monitor;
+    switch (CameraFrames::monitorEvent(BufferIN)) {
+    case Monitor::FullView:
+        m_zoomed = false;
+        m_cells = &CameraFrames::fullViewMap();
+        break;
+    case Monitor::Zoomed:
+        m_cells = &CameraFrames::zoomedMap();
+        m_zoomed = true;
+        break;
+    case Monitor::Off:
+        m_zoomed = false;
+        m_cells = &CameraFrames::fullViewMap();
+        if (m_grabber)
+            m_grabber->StopGrab();
+        clearPicture();
+        m_grabbing = false;
+        enableButton(RecButton, false);
+        enableButton(SnapshotButton, false);
+        if (m_recording)
+            stoprec();
+        enableButton(StopRecButton, false);
+        if (SMButton* play = skinButton(PlayButton))
+            play->setTag(QString());
+        m_cameraOn = false;
+        releaseGrabber();
+        break;
+    case Monitor::On:
+        m_cameraOn = true;
+        enableButton(RecButton, !m_recording);
+        enableButton(SnapshotButton, true);
+        break;
+    case Monitor::Nothing:
+        break;
+    }
+}
+
+// -- snapshots and recordings ----------------------------------------------------------
+
+void frmCamera::snapshot()
+{
+    if (!m_online || m_shown.isNull() || !m_snapshot)
+        return;
+    m_snapshot->takeSnapshot(m_shown, m_pictureTime);
+}
+
+void frmCamera::rec()
+{
+    // One recording at a time.
+    if (!m_cameraOn || m_recording)
+        return;
+    const QString folder = Recordings::createFolder(gl().glMovieFolder);
+    if (folder.isEmpty())
+        return;
+    m_recordFolder = folder;
+    m_recording = true;
+}
+
+void frmCamera::stoprec()
+{
+    // Only a recording that collects pictures is built.
+    if (!m_cameraOn || !m_recording)
+        return;
+    m_recording = false;
+    IMovieBuilder* b = makeMovieBuilder();
+    if (!b) {
+        MsgBoxEx(GetResString(101), MsgBox::Information, GetResString(102));
+        return;
+    }
+    builds().append(b);
+    QPointer<frmCamera> self(this);
+    connect(b, &IMovieBuilder::EsitoBuildNoBLK, b,
+            [self, b](int Esito, const QString& AVIOUT, const QString& ERROUT) {
+                b->deleteLater();
+                builds().removeAll(QPointer<IMovieBuilder>(b));
+                dropFinishedBuilds();
+                if (self)
+                    self->buildResult(Esito, AVIOUT, ERROUT);
+                gl().glRecordingBusy = !builds().isEmpty();
+            });
+    m_building = true;
+    b->BuildAvi(m_recordFolder, gl().glMovieFolder, this, x(), y());
+    gl().glRecordingBusy = true;
+}
+
+void frmCamera::buildResult(int Esito, const QString& AVIOUT, const QString& ERROUT)
+{
+    m_building = false;
+    if (Esito == -1) {
+        if (m_snapshotReady && m_snapshot)
+            m_snapshot->addMovie(AVIOUT);
+        return;
+    }
+    // The pictures are kept: the operator learns why and where they are.
+    MsgBoxEx(GetResString(103) + QLatin1Char('\r') + GetResString(104) + ERROUT +
+                 QLatin1Char('\r') + GetResString(kPicturesKeptText) + QLatin1Char(' ') +
+                 m_recordFolder,
+             MsgBox::Exclamation, GetResString(102));
+}
+
+int frmCamera::buildsRunning()
+{
+    dropFinishedBuilds();
+    return int(builds().size());
+}
+
+void frmCamera::waitForBuilds(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (buildsRunning() > 0 && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}

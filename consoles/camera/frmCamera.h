@@ -1,0 +1,159 @@
+#pragma once
+
+#include "consoles/ConsoleFrame.h"
+#include "consoles/camera/CameraGrabber.h"
+#include "consoles/camera/CameraLogic.h"
+#include "consoles/camera/frmComandiVideo.h"
+#include "consoles/camera/frmListTLC.h"
+#include "consoles/camera/frmSnapshot.h"
+#include "page/RunActions.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QVector>
+#include <memory>
+
+class ClassZBL;
+class Connector;
+class IMovieBuilder;
+class PictureBox;
+class SMButton;
+
+// The camera console of one gateway: the gateway's cameras in a list, the
+// current camera's pictures in the image area with their time stamp,
+// clicks on the picture's 4 x 4 cells that zoom and move it, the play and
+// stop button (9), recording (10, 11) and snapshot (12), and three side
+// windows: snapshots and movies on the left, the camera list on the right,
+// picture adjustments at the bottom. It follows the camera from the
+// gateway's monitor frames of the video family. One console per gateway,
+// in the console slots; it lives from the run start to the run stop, closed
+// only by hiding.
+class frmCamera : public ConsoleFrame, public ICameraConsole
+{
+    Q_OBJECT
+    Q_PROPERTY(int lcPointerImage MEMBER lcPointerImage)
+
+public:
+    frmCamera();
+    ~frmCamera() override;
+
+    // The load: bus link, skin and shape, mouse pictures, buttons 10, 11
+    // and 12 off.
+    void Load(QWidget* owner);
+    // Refused (false) unless glExiting: saves the position, ends a
+    // recording, unloads the side windows. The window is deleted later.
+    bool Unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // IGatewayBound / ICameraConsole
+    QString ServerIp() const override { return m_serverIp; }
+    QString PwdOpen() const override { return m_pwdOpen; }
+    void setServerIp(const QString& ip) { m_serverIp = ip; }
+    void setPwdOpen(const QString& pwd) { m_pwdOpen = pwd; }
+    void setMyTipoWs(int type) override { MyTipoWs = type; }
+    bool SetSingleTLC(int Add, int Level) override;
+    void LoadSubForm() override;
+    void Show() override;
+    void Own() override;
+
+    void ReadPos();
+    void CloseMe();
+    // The camera list: three arrays from index 0 (empty names skipped).
+    // False, changing nothing, while the bus link is online.
+    bool PutTlc(const QVector<QString>& NameTlc, const QVector<int>& NumTLC,
+                const QVector<int>& LevelTLC);
+    // The list at indices 1 .. n (index 0 kept); false for an empty list.
+    bool GetTlc(QVector<QString>& NameTlc, QVector<int>& NumTLC, QVector<int>& LevelTLC) const;
+    // Sends a frame while online and the camera is reported on.
+    void SendOpenForReg(const QString& OpenCMD);
+    // "play", "stop", "rec", "stoprec", "snapshot".
+    void command(const QString& word);
+    // The title (skin label 101).
+    void setTitle(const QString& text);
+
+    int MyTipoWs = 0;
+    int lcPointerC = 0;
+    int lcPointerImage = 0;
+    int lcRefreshIndex = 0;
+
+    // State seen by tests and the side windows.
+    bool lcOnline() const { return m_online; }
+    bool lcCameraOn() const { return m_cameraOn; }
+    bool lcGrabbing() const { return m_grabbing; }
+    bool lcZoomed() const { return m_zoomed; }
+    bool lcClosed() const { return m_closed; }
+    bool recording() const { return m_recording; }
+    QString lcRecordFolder() const { return m_recordFolder; }
+    const QVector<CameraEntry>& cameras() const { return m_cameras; }
+    int currentCamera() const { return m_current; } // -1: none
+    ICameraGrabber* grabber() const { return m_grabber; }
+    PictureBox* imageArea() const;
+    // The image area's picture with its stamp, and its time text.
+    QPixmap shownPicture() const { return m_shown; }
+    QString pictureTime() const { return m_pictureTime; }
+    SMButton* skinButton(int id) const;
+
+    frmSnapshot* snapshotWindow() const { return m_snapshot; }
+    frmComandiVideo* commandWindow() const { return m_commands; }
+    frmListTLC* listWindow() const { return m_list; }
+
+    // The refresh interval of an index: 100 ms to 10 s; 0 for another index.
+    static int refreshInterval(int index);
+
+    // The grabber's picture (NewImageStop).
+    void newImage(const QString& FileImage, const QString& DateImage, const QString& SizeImage,
+                  bool& StopFlag);
+    // The builder's result (EsitoBuildNoBLK).
+    void buildResult(int Esito, const QString& AVIOUT, const QString& ERROUT);
+
+    // Builds still running, also of consoles that are gone.
+    static int buildsRunning();
+    // Lets the running builds finish, at most ms milliseconds (the exit).
+    static void waitForBuilds(int ms);
+
+signals:
+    void unloaded();
+
+protected:
+    void button(int objectId) override;
+    QList<QWidget*> dragFollowers() const override;
+    bool activationEnabled() const override { return !m_closed; }
+    void activated() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void onOnline(bool status);
+    void onReceived(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
+                    const QString& PwdOpen, const QString& BufferIN, const QString& TAG);
+    void send(const QString& frame);
+    void play();
+    void stop();
+    void rec();
+    void stoprec();
+    void snapshot();
+    void releaseGrabber();
+    void clearPicture();
+    void setCursorFor(const QPoint& at);
+    void imageMouseUp(int button, const QPoint& at);
+    void enableButton(int id, bool on);
+    void fillListWindow();
+    void storeRecordedPicture();
+
+    std::unique_ptr<Connector> m_connector;
+    QString m_serverIp, m_pwdOpen;
+    QVector<CameraEntry> m_cameras;
+    int m_current = -1;
+    bool m_online = false, m_cameraOn = false, m_grabbing = false, m_zoomed = false;
+    bool m_stopRequest = false, m_recording = false, m_closed = false, m_unloaded = false;
+    bool m_listFilled = false, m_snapshotReady = false, m_building = false;
+    QString m_recordFolder;
+    const CameraFrames::CellTable* m_cells = &CameraFrames::fullViewMap();
+    QPointer<ICameraGrabber> m_grabber;
+    QPixmap m_shown;
+    QString m_pictureTime;
+    QPointer<frmSnapshot> m_snapshot;
+    QPointer<frmComandiVideo> m_commands;
+    QPointer<frmListTLC> m_list;
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,44 @@
+#include "consoles/camera/frmComandiVideo.h"
+
+#include "app/Localize.h"
+#include "app/Texts.h"
+#include "consoles/camera/frmCamera.h"
+#include "platform/SMButton.h"
+#include "skin/SkinLabel.h"
+
+frmComandiVideo::frmComandiVideo(frmCamera& console)
+    : CameraSideWindow(console, QStringLiteral("frmComandiVideo"),
+                       QStringLiteral("//synoptic/camera_console/bottom_window"))
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+}
+
+void frmComandiVideo::Load(QWidget* owner)
+{
+    loadFrame(owner);
+    LocalizeForm(this);
+    // brightness, contrast, colour, zoom, quality
+    for (int i = 0; i < 5; ++i)
+        if (QWidget* l = control(102 + i))
+            l->setProperty("Caption", GetResString(910 + i));
+}
+
+QString frmComandiVideo::adjustmentFrame(int objectId)
+{
+    static const int what[] = {150, 151, 160, 161, 170, 171, 120, 121, 180, 181};
+    if (objectId < 24 || objectId > 33)
+        return {};
+    return QStringLiteral("*7*%1##").arg(what[objectId - 24]);
+}
+
+void frmComandiVideo::button(int objectId)
+{
+    setEnabled(false);
+    const QString frame = adjustmentFrame(objectId);
+    if (!frame.isEmpty())
+        camera().SendOpenForReg(frame);
+    else
+        CameraSideWindow::button(objectId);
+    setEnabled(true);
+}

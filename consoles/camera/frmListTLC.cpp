@@ -1,0 +1,61 @@
+#include "consoles/camera/frmListTLC.h"
+
+#include "consoles/camera/frmCamera.h"
+#include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
+#include "platform/TextNumber.h"
+#include "skin/SkinLabel.h"
+
+frmListTLC::frmListTLC(frmCamera& console)
+    : CameraSideWindow(console, QStringLiteral("frmListTLC"),
+                       QStringLiteral("//synoptic/camera_console/right_window"))
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinImage(QStringLiteral("imgchecked"));
+    addSkinImage(QStringLiteral("imgunchecked"));
+}
+
+void frmListTLC::Load(QWidget* owner)
+{
+    loadFrame(owner);
+    if (FlexGrid* g = cameraGrid()) {
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(g, &QTableWidget::cellClicked, this, &frmListTLC::gridClick);
+    }
+}
+
+void frmListTLC::gridClick(int row, int col)
+{
+    FlexGrid* g = cameraGrid();
+    if (!g || col != 0 || row < 0)
+        return;
+    const QString data = g->RowData(row).toString();
+    if (data.isEmpty())
+        return;
+    const QStringList parts = data.split(QLatin1Char('#'));
+    const int number = TextNumber::leadingInt(parts[0]);
+    // Row data without a level stands for the private riser.
+    const int level = parts.size() >= 2 ? TextNumber::leadingInt(parts[1]) : 3;
+    setEnabled(false);
+    camera().SetSingleTLC(number, level);
+    setEnabled(true);
+}
+
+void frmListTLC::button(int objectId)
+{
+    setEnabled(false);
+    FlexGrid* g = cameraGrid();
+    switch (objectId) {
+    case 15:
+    case 16:
+        if (g)
+            g->setTopRow(g->TopRow() + (objectId == 15 ? -1 : 1));
+        break;
+    default:
+        CameraSideWindow::button(objectId);
+        break;
+    }
+    setEnabled(true);
+}

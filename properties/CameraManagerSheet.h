@@ -1,0 +1,11 @@
+#pragma once
+
+#include "properties/PropRows.h"
+
+class PropertyList;
+class QObject;
+
+// The sheet of a camera manager (the camera display settings of a camera
+// console, named "Camera1"): label colour, the three show switches, the
+// cameras, the picture interval and the gateway, each row read by name.
+void LoadPropCameraManager(QObject* e, PropertyList& grid, const PropCategories& cats);

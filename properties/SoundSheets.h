@@ -1,0 +1,13 @@
+#pragma once
+
+#include "properties/PropRows.h"
+
+// The sheets of the sound amplifier and the sound source. Each adds its
+// rows in a fixed order; a member its element cannot give leaves that row
+// without a value and the sheet goes on.
+
+void LoadPropAmpli(QObject* element, PropertyList& grid, const PropCategories& cats);
+void LoadPropSorgente(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// Puts these sheets into the builder's entries.
+void InstallSoundSheets();

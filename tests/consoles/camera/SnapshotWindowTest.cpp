@@ -1,0 +1,232 @@
+// The snapshot and movie window of a camera console: modes, the movie list
+// from the folder, save names, deleting pictures and movies, renaming and
+// playing.
+#include "app/AppState.h"
+#include "consoles/camera/MoviePlayer.h"
+#include "consoles/camera/frmCamera.h"
+#include "consoles/camera/frmSnapshot.h"
+#include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
+#include "tests/consoles/camera/CameraTestEnv.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+class SnapshotWindowTest : public CameraConsoleTest
+{
+protected:
+    frmSnapshot* window()
+    {
+        camera(QStringLiteral("192.168.1.35"), QStringLiteral("1"), 5, 1);
+        bindAll();
+        frmCamera* c = open(5, 1);
+        return c ? c->snapshotWindow() : nullptr;
+    }
+    static QPixmap colour(QColor c)
+    {
+        QPixmap p(32, 24);
+        p.fill(c);
+        return p;
+    }
+    static QColor colourOf(const QPixmap& p) { return p.toImage().pixelColor(5, 5); }
+    static SMButton* button(frmSnapshot* w, int id)
+    {
+        return qobject_cast<SMButton*>(FindSkinControl(w, id, 0));
+    }
+    void selectMovieRow(frmSnapshot* w, int row)
+    {
+        w->movieGrid()->setCurrentCell(row, 0);
+        w->gridClick(w->movieGrid(), row);
+    }
+};
+
+class FakePlayer : public IMoviePlayer
+{
+public:
+    explicit FakePlayer(QStringList& log) : m_log(log) {}
+    int Play(QWidget*, const QString& file, int left, int top) override
+    {
+        m_log << QStringLiteral("%1 %2 %3").arg(QFileInfo(file).fileName()).arg(left).arg(top);
+        return 0;
+    }
+
+private:
+    QStringList& m_log;
+};
+
+} // namespace
+
+TEST_F(SnapshotWindowTest, TheMovieListComesFromTheFolderAndTheModeButtonsSwitchTheGrids)
+{
+    writeFile(QStringLiteral("movie/A.AVI"), "m");
+    writeFile(QStringLiteral("movie/b.avi"), "m");
+    writeFile(QStringLiteral("movie/c.mpg"), "m");
+    frmSnapshot* w = window();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->movies().count(), 2);
+    FlexGrid* movies = w->movieGrid();
+    QStringList shownNames{movies->TextMatrix(0, 0), movies->TextMatrix(1, 0)};
+    shownNames.sort();
+    EXPECT_EQ(shownNames, (QStringList{"A", "b"}));
+    EXPECT_FALSE(movies->isRowHidden(1));
+    EXPECT_TRUE(movies->isRowHidden(2));
+    // Opens in picture mode.
+    EXPECT_TRUE(w->imageMode());
+    EXPECT_TRUE(w->pictureGrid()->isVisibleTo(w));
+    EXPECT_FALSE(movies->isVisibleTo(w));
+    SMButton* image = button(w, 18);
+    SMButton* video = button(w, 19);
+    ASSERT_TRUE(image && video);
+    image->click(); // the pressed one: nothing changes
+    EXPECT_TRUE(image->isPressed());
+    EXPECT_FALSE(video->isPressed());
+    video->click();
+    EXPECT_FALSE(image->isPressed());
+    EXPECT_TRUE(video->isPressed());
+    EXPECT_TRUE(movies->isVisibleTo(w));
+    EXPECT_FALSE(w->pictureGrid()->isVisibleTo(w));
+    QTest::mouseDClick(video, Qt::LeftButton);
+    EXPECT_TRUE(video->isPressed());
+    image->click();
+    EXPECT_TRUE(w->imageMode());
+    EXPECT_TRUE(w->pictureGrid()->isVisibleTo(w));
+}
+
+TEST_F(SnapshotWindowTest, SaveNamesCountConfirmedSavesAndDeletingMovesThePicturesUp)
+{
+    frmSnapshot* w = window();
+    ASSERT_TRUE(w);
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i)
+        w->takeSnapshot(colour(colours[i]), QStringLiteral("t%1").arg(i));
+    FlexGrid* g = w->pictureGrid();
+    g->setCurrentCell(0, 0);
+    dialogs.saves = {std::nullopt, path("shots/shot"), QString(), path("shots/two.BMP")};
+    QDir().mkpath(path("shots"));
+    for (int i = 0; i < 4; ++i)
+        button(w, 21)->click();
+    ASSERT_EQ(dialogs.asked.size(), 4);
+    EXPECT_EQ(dialogs.asked[0].d, QStringLiteral("Immagine_0000")); // cancelled
+    EXPECT_EQ(dialogs.asked[1].d, QStringLiteral("Immagine_0000"));
+    EXPECT_EQ(dialogs.asked[2].d, QStringLiteral("Immagine_0001")); // empty name
+    EXPECT_EQ(dialogs.asked[3].d, QStringLiteral("Immagine_0001"));
+    EXPECT_EQ(dialogs.asked[0].a, QStringLiteral("Save as"));
+    EXPECT_TRUE(dialogs.asked[0].b.startsWith(QStringLiteral("Bitmap file")));
+    EXPECT_EQ(QImage(path("shots/shot.bmp")).pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(QFileInfo::exists(path("shots/two.BMP")));
+    EXPECT_EQ(gl().glLastFolder, path("shots"));
+    EXPECT_EQ(w->lcSaveCounter, 2);
+
+    button(w, 17)->click();
+    ASSERT_EQ(dialogs.previews.size(), 1);
+    EXPECT_EQ(colourOf(dialogs.previews[0]), QColor(Qt::red));
+
+    g->setCurrentCell(1, 0);
+    button(w, 22)->click();
+    QList<QPixmap> p = w->pictures();
+    EXPECT_EQ(colourOf(p[0]), QColor(Qt::red));
+    EXPECT_EQ(colourOf(p[1]), QColor(Qt::blue));
+    EXPECT_TRUE(p[2].isNull());
+    EXPECT_TRUE(g->isRowHidden(2));
+    EXPECT_FALSE(g->isRowHidden(1));
+    g->setCurrentCell(0, 0);
+    button(w, 22)->click();
+    g->setCurrentCell(0, 0);
+    button(w, 22)->click();
+    EXPECT_TRUE(w->pictures()[0].isNull());
+    EXPECT_TRUE(g->isRowHidden(0));
+    EXPECT_TRUE(shown.isEmpty()); // no question for pictures
+
+    // After the window is made again the counter starts again.
+    w->Unload();
+    EXPECT_EQ(w->lcSaveCounter, 0);
+}
+
+TEST_F(SnapshotWindowTest, DeletingAMovieAsksAndSelectsTheEntryBefore)
+{
+    for (const char* n : {"m1", "m2", "m3"})
+        writeFile(QStringLiteral("movie/%1.avi").arg(QLatin1String(n)), "m");
+    frmSnapshot* w = window();
+    ASSERT_EQ(w->movies().count(), 3);
+    button(w, 19)->click();
+    selectMovieRow(w, 2);
+    const QString third = w->movies().at(3).file;
+    answer = 7; // No
+    button(w, 22)->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, QStringLiteral("Are you sure you want to erase the selected film?"));
+    EXPECT_EQ(w->movies().count(), 3);
+    answer = 6; // Yes
+    button(w, 22)->click();
+    EXPECT_FALSE(QFileInfo::exists(path("movie/") + third));
+    EXPECT_EQ(w->movies().count(), 2);
+    EXPECT_EQ(w->movies().selected(), 2);
+    EXPECT_TRUE(w->movieGrid()->isRowHidden(2));
+    selectMovieRow(w, 0);
+    button(w, 22)->click();
+    EXPECT_EQ(w->movies().selected(), 1);
+    button(w, 22)->click();
+    EXPECT_EQ(w->movies().count(), 0);
+    EXPECT_EQ(w->movies().selected(), 0);
+    EXPECT_TRUE(w->movieGrid()->isRowHidden(0));
+    // A new movie after the deletions takes a key no entry has.
+    w->movies().add(QStringLiteral("x"), QStringLiteral("x.avi"));
+    w->movies().add(QStringLiteral("y"), QStringLiteral("y.avi"));
+    EXPECT_NE(w->movies().at(1).key, w->movies().at(2).key);
+}
+
+TEST_F(SnapshotWindowTest, RenamingKeepsTheKeyAndRefusesAnotherMoviesName)
+{
+    writeFile(QStringLiteral("movie/Filmato0000001.AVI"), "one");
+    writeFile(QStringLiteral("movie/Taken.avi"), "two");
+    frmSnapshot* w = window();
+    button(w, 19)->click();
+    int row = w->movieGrid()->TextMatrix(0, 0) == QLatin1String("Filmato0000001") ? 0 : 1;
+    selectMovieRow(w, row);
+    const QString key = w->movies().at(w->movies().selected()).key;
+    dialogs.names = {std::nullopt, QStringLiteral("Taken"), QStringLiteral("Front door")};
+    button(w, 20)->click(); // cancelled
+    EXPECT_TRUE(QFileInfo::exists(path("movie/Filmato0000001.AVI")));
+    button(w, 20)->click(); // the name of another movie
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, QStringLiteral("The video cannot be renamed"));
+    EXPECT_EQ(QFile(path("movie/Taken.avi")).size(), 3); // untouched
+    button(w, 20)->click();
+    EXPECT_EQ(dialogs.asked[0].a, QStringLiteral("Rename video"));
+    EXPECT_EQ(dialogs.asked[0].b, QStringLiteral("New name"));
+    EXPECT_EQ(dialogs.asked[0].c, QStringLiteral("15"));
+    EXPECT_TRUE(QFileInfo::exists(path("movie/Front door.avi")));
+    EXPECT_FALSE(QFileInfo::exists(path("movie/Filmato0000001.AVI")));
+    EXPECT_EQ(w->movieGrid()->TextMatrix(row, 0), QStringLiteral("Front door"));
+    EXPECT_EQ(w->movies().at(w->movies().selected()).key, key);
+    EXPECT_EQ(w->movies().at(w->movies().selected()).file, QStringLiteral("Front door.avi"));
+}
+
+TEST_F(SnapshotWindowTest, PlayingAMovieOpensThePlayerBesideTheWindowOrSaysItIsMissing)
+{
+    writeFile(QStringLiteral("movie/m1.avi"), "m");
+    frmSnapshot* w = window();
+    button(w, 19)->click();
+    selectMovieRow(w, 0);
+    QStringList plays;
+    setMoviePlayerMaker([&plays]() -> IMoviePlayer* { return new FakePlayer(plays); });
+    w->camera().move(600, 400);
+    w->camera().LoadSubForm();
+    button(w, 17)->click();
+    ASSERT_EQ(plays.size(), 1);
+    // Left of the snapshot window, which is more than 330 pixels from the edge.
+    EXPECT_EQ(plays[0], QStringLiteral("m1.avi %1 %2")
+                            .arg(w->frameGeometry().left() - 330)
+                            .arg(w->frameGeometry().top()));
+    w->gridDoubleClick(w->movieGrid(), 0);
+    EXPECT_EQ(plays.size(), 2);
+
+    setMoviePlayerMaker([]() -> IMoviePlayer* { return nullptr; });
+    button(w, 17)->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, QStringLiteral("Cannot find the film displayer."));
+    setMoviePlayerMaker({});
+}
