@@ -9,7 +9,7 @@
 #include "consoles/frmCentraleAI.h"
 #include "shell/MDIForm1.h"
 
-ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
+ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main), m_sound(&main)
 {
     setConsoleRegistry(this);
 }
@@ -66,10 +66,16 @@ QVector<ICameraConsole*> ConsolesPart::cameraConsoles() const
     return CameraConsoles::consoles();
 }
 
+QVector<ISoundConsole*> ConsolesPart::soundConsoles() const
+{
+    return m_sound.consoles();
+}
+
 void ConsolesPart::installBindings(RunStartClaims& claims)
 {
     RunStartClaims::ConsoleBindings b;
     b.camera = CameraConsoles::BindCameraConsole;
+    b.sources = [this](const RunElement& source) { m_sound.BindSourcesConsole(source.object); };
     claims.setBindings(std::move(b));
 }
 
@@ -173,6 +179,7 @@ void ConsolesPart::showRunWindows(QWidget* owner)
 void ConsolesPart::unloadAll()
 {
     CameraConsoles::UnloadAll();
+    m_sound.unloadAll();
     if (m_status)
         m_status->close();
     if (m_loads)

@@ -8,6 +8,7 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/sound/SoundConsoles.h"
 #include "consoles/sound/frmHomeTheatre.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
@@ -45,6 +46,7 @@ public:
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
     QVector<ICameraConsole*> cameraConsoles() const override;
+    QVector<ISoundConsole*> soundConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
@@ -83,4 +85,5 @@ private:
     QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
     QPointer<frmHomeTheatre> m_homeTheatre;
+    SoundConsoles m_sound;
 };

@@ -51,9 +51,9 @@ frmSorgenti* SoundConsoles::console(int slot) const
 
 QVector<ISoundConsole*> SoundConsoles::consoles() const
 {
-    QVector<ISoundConsole*> out(glSourceConsoles.size(), nullptr);
-    for (int i = 1; i < glSourceConsoles.size(); ++i)
-        out[i] = console(i);
+    QVector<ISoundConsole*> out;
+    for (int i = 1; i < glSourceConsoles.size() && i <= slotCount(); ++i)
+        out.append(console(i));
     return out;
 }
 

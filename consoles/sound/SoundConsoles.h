@@ -35,7 +35,8 @@ public:
     static int slotCount();
     // The console of a slot; null for an empty slot or one beyond the end.
     frmSorgenti* console(int slot) const;
-    // The consoles as the sheets look them up, slot 0 first (always null).
+    // The consoles as the sheets look them up, slot 1 first (an empty slot
+    // as nullptr).
     QVector<ISoundConsole*> consoles() const;
     frmListS* listWindow(int slot) const;
     frmRegS* tunerWindow(int slot) const;

@@ -56,9 +56,8 @@ TEST_F(SoundConsoleTest, EachGatewayGetsOneConsoleInTheFirstFreeSlot)
     EXPECT_EQ(first->sources()[3].Etichetta(), QStringLiteral("Aux"));
     EXPECT_EQ(second->sources().size(), 2);
     // The limit is full: the third gateway's source goes nowhere.
-    const QVector<ISoundConsole*> listed = consoles->consoles();
-    EXPECT_EQ(listed.size(), 3);
-    EXPECT_EQ(listed[0], nullptr);
+    EXPECT_EQ(consoles->consoles(),
+              (QVector<ISoundConsole*>{static_cast<ISoundConsole*>(first), second}));
     // Every console has its side windows, hidden, and nothing is shown.
     for (frmSorgenti* c : {first, second}) {
         ASSERT_TRUE(c->listWindow() && c->tunerWindow());
