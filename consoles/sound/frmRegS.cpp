@@ -6,8 +6,6 @@
 #include "platform/SMButton.h"
 #include "skin/SkinLabel.h"
 
-#include <QEvent>
-
 namespace {
 
 constexpr int kFirstRepeatMs = 2000;
@@ -26,25 +24,13 @@ enum : int
 } // namespace
 
 frmRegS::frmRegS(frmSorgenti& console)
-    : ConsoleSideWindow(console, QStringLiteral("frmRegS"),
-                        QStringLiteral("//synoptic/audio_console/config_radio_freq")),
-      m_sources(console)
+    : SoundSideWindow(console, QStringLiteral("frmRegS"),
+                      QStringLiteral("//synoptic/audio_console/config_radio_freq"),
+                      /*clearsOnDeactivate*/ true)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
     m_tmrMEM.setInterval(kMemoriseMs);
     connect(&m_tmrScan, &QTimer::timeout, this, &frmRegS::tmrScan_Timer);
     connect(&m_tmrMEM, &QTimer::timeout, this, &frmRegS::tmrMEM_Timer);
-}
-
-void frmRegS::Load()
-{
-    LoadSkin();
-    shape(true);
-    lcNotActivate = true;
     if (SMButton* seek = skinButton(SeekMode)) {
         seek->setLatched(true);
         seek->setPressed(true); // the window starts in seek mode
@@ -56,9 +42,6 @@ void frmRegS::Load()
             lcFreqIndex = labels->indexOf(l);
     if (SMButton* memorise = skinButton(Memorise))
         memorise->setLatched(true);
-    setOwnerWindow(m_sources.parentWidget());
-
-    connectSkinButtons();
     if (SkinControlArray* buttons = controlArray(QStringLiteral("smbutton")))
         for (int i : buttons->indexes()) {
             auto* b = qobject_cast<SMButton*>(buttons->element(i));
@@ -73,13 +56,9 @@ void frmRegS::Load()
 
 void frmRegS::Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     m_tmrScan.stop();
     m_tmrMEM.stop();
     hide();
-    deleteLater();
 }
 
 SMButton* frmRegS::skinButton(int objectId) const
@@ -103,7 +82,7 @@ bool frmRegS::release(SMButton* b)
 
 SoundSource frmRegS::current() const
 {
-    return m_sources.MyObj;
+    return sources().MyObj;
 }
 
 void frmRegS::setFrequencyText(const QString& text)
@@ -228,13 +207,4 @@ void frmRegS::tmrMEM_Timer()
 {
     m_tmrMEM.stop();
     release(skinButton(Memorise));
-}
-
-bool frmRegS::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowDeactivate)
-        lcNotActivate = false;
-    if (e->type() == QEvent::WindowActivate && lcNotActivate)
-        return ConsoleWindow::event(e);
-    return ConsoleSideWindow::event(e);
 }

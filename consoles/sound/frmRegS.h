@@ -1,6 +1,6 @@
 #pragma once
 
-#include "consoles/ConsoleFrame.h"
+#include "consoles/sound/SoundSideWindow.h"
 
 #include <QTimer>
 
@@ -15,22 +15,14 @@ class frmSorgenti;
 // most 10 s), store the current one, and the frequency display. It acts on
 // the source the console shows, read at every action, and sends nothing
 // itself.
-class frmRegS : public ConsoleSideWindow
+class frmRegS : public SoundSideWindow
 {
     Q_OBJECT
-    Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
-    Q_PROPERTY(double lcTop_Exposed MEMBER lcTop_Exposed)
-    Q_PROPERTY(double lcLeft_Hidden MEMBER lcLeft_Hidden)
-    Q_PROPERTY(double lcLeft_Exposed MEMBER lcLeft_Exposed)
 public:
     explicit frmRegS(frmSorgenti& console);
 
-    void Load();
-    // Timers stopped, hidden at once, deleted later.
+    // Its timers stop; the console deletes it.
     void Unload();
-
-    QString tag() const { return m_tag; }
-    void setTag(const QString& t) { m_tag = t; }
 
     // The memorise mode ends: the memorise button up, its timer stopped
     // (nothing without a memorise button).
@@ -51,8 +43,6 @@ public:
     QTimer& tmrMEM() { return m_tmrMEM; }
     SMButton* skinButton(int objectId) const;
 
-    double lcTop_Hidden = 0, lcTop_Exposed = 0, lcLeft_Hidden = 0, lcLeft_Exposed = 0;
-    bool lcNotActivate = true;
     int lcFreqIndex = 0;
     bool lcScanStop = false;
     int lcScanDirection = 0;
@@ -69,9 +59,6 @@ public:
         FrequencyLabel = 120,
     };
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     SoundSource current() const;
     void showFrequency();
@@ -79,9 +66,6 @@ private:
     bool release(SMButton* b);
     bool isDown(int objectId) const;
 
-    frmSorgenti& m_sources;
-    QString m_tag;
     QTimer m_tmrScan;
     QTimer m_tmrMEM;
-    bool m_unloaded = false;
 };

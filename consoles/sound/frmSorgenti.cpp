@@ -64,10 +64,14 @@ bool frmSorgenti::Unload()
     m_unloaded = true;
     m_tmrRefresh.stop();
     writePosition(kSection + QString::number(lcPointerC));
-    if (frmListS* l = listWindow())
-        l->Unload();
-    if (frmRegS* t = tunerWindow())
+    if (frmListS* l = listWindow()) {
+        l->hide();
+        l->deleteLater();
+    }
+    if (frmRegS* t = tunerWindow()) {
         t->Unload();
+        t->deleteLater();
+    }
     m_consoles.setListWindow(lcPointerC, nullptr);
     m_consoles.setTunerWindow(lcPointerC, nullptr);
     hide();
@@ -112,18 +116,10 @@ void frmSorgenti::LoadSubForm()
     if (!list) {
         list = new frmListS(*this);
         m_consoles.setListWindow(lcPointerC, list);
-        list->Load();
     }
-    list->setTag(QString::number(lcPointerC));
-    list->slide(false);
-
-    frmRegS* tuner = tunerWindow();
-    if (!tuner) {
-        tuner = new frmRegS(*this);
-        m_consoles.setTunerWindow(lcPointerC, tuner);
-        tuner->Load();
-    }
-    tuner->setTag(QString::number(lcPointerC));
+    list->slideIn();
+    if (!tunerWindow())
+        m_consoles.setTunerWindow(lcPointerC, new frmRegS(*this));
     slideTuner(false);
     if (SMButton* b = skinButton(TunerButton))
         b->setPressed(false);
@@ -131,12 +127,12 @@ void frmSorgenti::LoadSubForm()
 
 void frmSorgenti::slideTuner(bool out)
 {
-    frmRegS* t = tunerWindow();
-    if (!t)
-        return;
-    const double left = Twips::fromPixels(x()) + (out ? t->lcLeft_Exposed : t->lcLeft_Hidden);
-    const double top = Twips::fromPixels(y()) + (out ? t->lcTop_Exposed : t->lcTop_Hidden);
-    t->move(Twips::toPixels(left), Twips::toPixels(top));
+    if (frmRegS* t = tunerWindow()) {
+        if (out)
+            t->slideOut();
+        else
+            t->slideIn();
+    }
 }
 
 void frmSorgenti::CloseMe()

@@ -75,6 +75,7 @@ public:
     const QVector<SoundSource>& sources() const { return lcSources; }
     bool listFilled() const { return lcListFilled; }
     QTimer& tmrRefresh() { return m_tmrRefresh; }
+    SoundConsoles& consoles() const { return m_consoles; }
     // The side windows of the console's slot; null when there are none.
     frmListS* listWindow() const;
     frmRegS* tunerWindow() const;

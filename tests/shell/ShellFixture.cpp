@@ -7,11 +7,13 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "platform/MsgBoxEx.h"
 #include "project/ProjectFiles.h"
 #include "shell/ProjectFilesPart.h"
 #include "skin/SkinArchive.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
@@ -92,6 +94,28 @@ void ShellTest::openInMainWindow(const QString& project)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ProjectFiles::OpenCommandLineProject(project);
     ASSERT_EQ(gl().glProjectFile.toStdString(), project.toStdString());
+}
+
+void ShellTest::openDemoAndRun(quint16 port)
+{
+    openInMainWindow(writeDemo(port));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+}
+
+void ShellTest::paintWindow(QPainter& p, const QWidget* main, QWidget* w)
+{
+    if (!w || !w->isVisible())
+        return;
+    const QPoint at = w->pos() - main->pos();
+    p.save();
+    if (!w->mask().isEmpty())
+        p.setClipRegion(w->mask().translated(at));
+    p.drawImage(at, w->grab().toImage());
+    p.restore();
 }
 
 bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Band;
+class QPainter;
 class frmWork;
 class BandTool;
 
@@ -35,6 +36,12 @@ protected:
     // The main window with the default files installed and the default
     // skin, shown, with a project opened as from the command line.
     void openInMainWindow(const QString& project);
+    // The demo written for a simulated gateway's port, opened in the main
+    // window, and monitoring started (its question answered Yes).
+    void openDemoAndRun(quint16 port);
+    // Draws a window where it is on the screen, cut to its outline, on a
+    // picture of the main window.
+    static void paintWindow(QPainter& p, const QWidget* main, QWidget* w);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
     // The widget of a sheet's element; null when there is none (or of another class).

@@ -72,17 +72,6 @@ void keep(const QImage& shot, const char* name)
     EXPECT_TRUE(shot.save(dir + "/" + name));
 }
 
-// A window drawn where it is on the screen, cut to its outline.
-void paintWindow(QPainter& p, const QWidget* main, QWidget* w)
-{
-    const QPoint at = w->pos() - main->pos();
-    p.save();
-    if (!w->mask().isEmpty())
-        p.setClipRegion(w->mask().translated(at));
-    p.drawImage(at, w->grab().toImage());
-    p.restore();
-}
-
 } // namespace
 
 TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitoring)

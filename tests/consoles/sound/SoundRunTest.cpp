@@ -61,26 +61,6 @@ protected:
     }
 };
 
-// The windows drawn where they are on the screen, each cut to its outline,
-// over the main window.
-QImage shoot(QWidget* main, const QList<QWidget*>& windows)
-{
-    QTest::qWait(100);
-    QImage shot = main->grab().toImage();
-    QPainter p(&shot);
-    for (QWidget* w : windows) {
-        if (!w || !w->isVisible())
-            continue;
-        const QPoint at = w->pos() - main->pos();
-        p.save();
-        if (!w->mask().isEmpty())
-            p.setClipRegion(w->mask().translated(at));
-        p.drawImage(at, w->grab().toImage());
-        p.restore();
-    }
-    return shot;
-}
-
 } // namespace
 
 TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewayAndComeBack)
@@ -95,12 +75,9 @@ TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewa
     gw.sources[1].frequency = 95200;
     gw.amplifiers["11"].on = true;
     gw.amplifiers["11"].volume = 10;
-    openInMainWindow(writeDemo(sim.port()));
+    openDemoAndRun(sim.port());
     if (HasFatalFailure())
         return;
-    answer = MsgBox::IdYes;
-    main->runTool("BandInterazione", "btRun");
-    ASSERT_TRUE(gl().glRunMode);
     auto* radio = widgetOf<Sorgente>(1, "SorgenteW", 1);
     auto* cd = widgetOf<Sorgente>(1, "SorgenteW", 2);
     auto* amp = widgetOf<Ampli>(1, "AmpliW", 1);
@@ -179,13 +156,18 @@ TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewa
         // Beside the living room, with both side windows out and the
         // display refreshed.
         c->move(main->x() + 560, main->y() + 90);
-        c->listWindow()->slide(true);
+        c->listWindow()->slideOut();
         c->slideTuner(true);
         QTest::qWait(1200);
         QDir().mkpath(dir);
-        EXPECT_TRUE(shoot(main.get(), {c->listWindow(), tuner, c.data()})
-                        .save(dir + "/sound-console-run.png"));
-        c->listWindow()->slide(false);
+        QImage shot = main->grab().toImage();
+        QPainter p(&shot);
+        for (QWidget* w : {static_cast<QWidget*>(c->listWindow()), static_cast<QWidget*>(tuner),
+                           static_cast<QWidget*>(c.data())})
+            paintWindow(p, main.get(), w);
+        p.end();
+        EXPECT_TRUE(shot.save(dir + "/sound-console-run.png"));
+        c->listWindow()->slideIn();
     }
 
     // The CD player's row of the source list switches it on; the console
