@@ -1,11 +1,17 @@
 #include "consoles/ConsoleFrame.h"
 
+#include "app/AppState.h"
+#include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
+#include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
+#include "skin/SkinLabel.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScreen>
@@ -28,25 +34,36 @@ int mouseButtonCode(Qt::MouseButton b)
     }
 }
 
+QPoint twipsPos(const QWidget* w)
+{
+    return {Twips::fromPixels(w->x()), Twips::fromPixels(w->y())};
+}
+
+void moveToTwips(QWidget* w, double left, double top)
+{
+    w->move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+bool rowInView(const FlexGrid* grid, int row)
+{
+    if (!grid || row < 0 || row >= grid->Rows() || grid->isRowHidden(row))
+        return false;
+    int room = grid->height() - 2 * grid->frameWidth();
+    if (!grid->horizontalHeader()->isHidden())
+        room -= grid->horizontalHeader()->height();
+    const int y = grid->rowViewportPosition(row);
+    return y >= 0 && y + grid->rowHeight(row) <= room;
+}
+
 void showScrollButtons(QWidget* window, FlexGrid* grid, int lastRow)
 {
     bool arrows = false;
-    if (grid && lastRow >= grid->Rows()) {
-        arrows = true; // more entries than the grid has rows
-    } else if (grid && lastRow >= 0) {
-        // Measured on the grid's own height: a window not shown yet has no
-        // laid-out viewport.
-        int room = grid->height() - 2 * grid->frameWidth();
-        if (!grid->horizontalHeader()->isHidden())
-            room -= grid->horizontalHeader()->height();
-        auto visible = [&](int r) {
-            if (grid->isRowHidden(r))
-                return false;
-            const int y = grid->rowViewportPosition(r);
-            return y >= 0 && y + grid->rowHeight(r) <= room;
-        };
-        arrows = !(visible(0) && visible(lastRow));
-    }
+    // Entries past the grid's rows are never shown: only its own rows can
+    // scroll into view.
+    if (grid)
+        lastRow = std::min(lastRow, grid->Rows() - 1);
+    if (grid && lastRow >= 0)
+        arrows = !(rowInView(grid, 0) && rowInView(grid, lastRow));
     for (int id : {15, 16}) // the scroll buttons
         if (QWidget* b = FindSkinControl(window, id, 0))
             b->setVisible(arrows);
@@ -82,15 +99,29 @@ void ConsoleWindow::setOwnerWindow(QWidget* owner)
 
 void ConsoleWindow::connectSkinButtons()
 {
-    SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
-    if (!buttons)
-        return;
-    for (int i : buttons->indexes()) {
-        auto* b = qobject_cast<QAbstractButton*>(buttons->element(i));
-        if (!b || i == 0)
-            continue;
-        connect(b, &QAbstractButton::clicked, this, [this, b] { skinButtonClick(b); });
-    }
+    for (QWidget* w : skinControls({QStringLiteral("smbutton")}))
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            connect(b, &QAbstractButton::clicked, this, [this, b] { skinButtonClick(b); });
+}
+
+QList<QWidget*> ConsoleWindow::skinControls(const QStringList& arrays) const
+{
+    QList<QWidget*> out;
+    for (const QString& name : arrays)
+        if (SkinControlArray* a = controlArray(name))
+            for (int i : a->indexes())
+                if (QWidget* w = a->element(i); w && i > 0)
+                    out.append(w);
+    return out;
+}
+
+void ConsoleWindow::addSkinArrays()
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinImage(QStringLiteral("imgchecked"));
+    addSkinImage(QStringLiteral("imgunchecked"));
 }
 
 void ConsoleWindow::skinButtonClick(QAbstractButton* b)
@@ -168,20 +199,12 @@ void ConsoleFrame::hookDragControls(bool grids)
     QStringList arrays{QStringLiteral("label")};
     if (grids)
         arrays << QStringLiteral("grid");
-    for (const QString& array : arrays) {
-        SkinControlArray* a = controlArray(array);
-        if (!a)
-            continue;
-        for (int i : a->indexes()) {
-            QWidget* w = a->element(i);
-            if (!w || i == 0)
-                continue;
-            if (auto* g = qobject_cast<FlexGrid*>(w)) {
-                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                g->viewport()->installEventFilter(this);
-            } else {
-                w->installEventFilter(this);
-            }
+    for (QWidget* w : skinControls(arrays)) {
+        if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            g->viewport()->installEventFilter(this);
+        } else {
+            w->installEventFilter(this);
         }
     }
 }
@@ -198,13 +221,33 @@ bool ConsoleFrame::event(QEvent* e)
     // Activating the console brings its side windows along; a nested
     // activation while that runs does nothing. Nothing lets pending events
     // run here.
-    if (e->type() == QEvent::WindowActivate && activationEnabled() && !m_activating) {
-        m_activating = true;
-        activated();
-        raise();
-        m_activating = false;
-    }
+    if (e->type() == QEvent::WindowActivate)
+        activate();
     return ConsoleWindow::event(e);
+}
+
+void ConsoleFrame::activate()
+{
+    if (!activationEnabled() || m_activating)
+        return;
+    m_activating = true;
+    activated();
+    raise();
+    m_activating = false;
+}
+
+void ConsoleFrame::moveEvent(QMoveEvent* e)
+{
+    ConsoleWindow::moveEvent(e);
+    // A place of ours (a stored position, a drag) moves the followers itself.
+    if (testAttribute(Qt::WA_Moved) || m_moving)
+        return;
+    const QPoint delta = e->pos() - e->oldPos();
+    if (delta.isNull())
+        return;
+    for (QWidget* w : dragFollowers())
+        if (w)
+            w->move(w->pos() + delta);
 }
 
 void ConsoleFrame::mousePressEvent(QMouseEvent* e)
@@ -259,10 +302,140 @@ ConsoleSideWindow::ConsoleSideWindow(ConsoleFrame& console, const QString& windo
 bool ConsoleSideWindow::event(QEvent* e)
 {
     // Activating a side window brings its console along.
-    if (e->type() == QEvent::WindowActivate && !m_activating) {
+    if (e->type() == QEvent::WindowActivate && !m_activating && raisesConsole()) {
         m_activating = true;
         m_console.Show();
         m_activating = false;
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        deactivated();
     }
     return ConsoleWindow::event(e);
+}
+
+// -- a sliding side window ---------------------------------------------------------
+
+QPoint SlidingSideWindow::hiddenPos() const
+{
+    return console().pos() + QPoint(Twips::toPixels(lcLeft_Hidden), Twips::toPixels(lcTop_Hidden));
+}
+
+QPoint SlidingSideWindow::exposedPos() const
+{
+    const int dx = Twips::toPixels(lcLeft_Exposed);
+    return console().pos() + QPoint(opensLeft() ? -dx : dx, Twips::toPixels(lcTop_Exposed));
+}
+
+void SlidingSideWindow::slideIn()
+{
+    move(hiddenPos());
+    lcExpand = false;
+}
+
+void SlidingSideWindow::slideOut()
+{
+    lcExpand = true;
+    move(exposedPos());
+}
+
+void SlidingSideWindow::slide()
+{
+    if (lcExpand) {
+        console().Show();
+        slideIn();
+    } else {
+        slideOut();
+    }
+}
+
+bool SlidingSideWindow::listButton(int objectId, FlexGrid* grid)
+{
+    switch (objectId) {
+    case 15:
+    case 16:
+        if (grid)
+            grid->setTopRow(grid->TopRow() + (objectId == 15 ? -1 : 1));
+        return true;
+    case 23:
+        slide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// -- a console of a slot -------------------------------------------------------------
+
+SlotConsole::SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode)
+    : ConsoleFrame(windowName, skinNode), m_host(host)
+{
+}
+
+void SlotConsole::Show()
+{
+    ConsoleFrame::Show();
+    activate();
+}
+
+void SlotConsole::Own()
+{
+    setOwnerWindow(m_host.mainWindow());
+}
+
+QString SlotConsole::positionSection() const
+{
+    return objectName() + QLatin1Char('_') + QString::number(lcPointerC);
+}
+
+void SlotConsole::ReadPos()
+{
+    readPosition(positionSection());
+}
+
+bool SlotConsole::Unload()
+{
+    if (m_unloaded)
+        return true;
+    if (!gl().glExiting)
+        return false;
+    m_unloaded = true;
+    unloadOwn();
+    // A console never shown nor placed has no place of its own to keep.
+    if (m_everShown || testAttribute(Qt::WA_Moved))
+        writePosition(positionSection());
+    unloadSideWindows();
+    hide();
+    emit unloaded();
+    return true;
+}
+
+void SlotConsole::showEvent(QShowEvent* e)
+{
+    m_everShown = true;
+    ConsoleFrame::showEvent(e);
+}
+
+void SlotConsole::closeEvent(QCloseEvent* e)
+{
+    if (gl().glExiting) {
+        Unload();
+        e->accept();
+        return;
+    }
+    e->ignore();
+    CloseMe();
+}
+
+// -- a side window of a slot console ------------------------------------------------
+
+SlotSideWindow::SlotSideWindow(SlotConsole& console, const QString& windowName,
+                               const QString& skinNode, bool clearsOnDeactivate)
+    : SlidingSideWindow(console, windowName, skinNode), m_console(console),
+      m_clearsOnDeactivate(clearsOnDeactivate)
+{
+}
+
+void SlotSideWindow::deactivated()
+{
+    if (m_clearsOnDeactivate)
+        lcNotActivate = false;
 }

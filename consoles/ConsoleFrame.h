@@ -1,11 +1,13 @@
 #pragma once
 
+#include "page/RunActions.h"
 #include "skin/SkinWindow.h"
 
 #include <QList>
 #include <QPoint>
 #include <QString>
 
+class ConsoleHost;
 class FlexGrid;
 class QAbstractButton;
 class QMouseEvent;
@@ -29,6 +31,15 @@ class QMouseEvent;
 //
 // ConsoleSideWindow: a side window of one console; activating it brings its
 // console up, which brings the console's side windows along.
+//
+// SlidingSideWindow: a side window that slides out from behind its console
+// and back, at the offsets its skin node gives.
+//
+// SlotConsole and SlotSideWindow: the consoles kept once per gateway in a
+// slot of a registry (ConsoleSlots) with their side windows in the same slot
+// of registries of their own: the console's slot names its position section,
+// closing only hides it, and it unloads only while the run-time windows are
+// unloaded for good (glExiting).
 class ConsoleWindow : public SkinWindow
 {
     Q_OBJECT
@@ -51,6 +62,12 @@ public:
     // Connects the clicks of every skin button (elements 1 and up of the
     // smbutton array) to skinButtonClick(). Run once after LoadSkin.
     void connectSkinButtons();
+    // The control arrays the skin loader fills (grid, smbutton, label) and
+    // the pictures of the check lists (imgchecked, imgunchecked).
+    void addSkinArrays();
+    // The elements the skin loader made (element 1 and up) of the arrays
+    // named, array by array.
+    QList<QWidget*> skinControls(const QStringList& arrays) const;
 
     // A skin control by object id and element number; null when the skin
     // has none.
@@ -64,6 +81,8 @@ public:
     static constexpr int Magenta = 0xFF00FF;
 
 protected:
+    // The skin node of the next LoadSkin (a window that takes one of several).
+    void setSkinNode(const QString& node) { m_skinNode = node; }
     // A click on a skin button; the default passes its object id to button().
     virtual void skinButtonClick(QAbstractButton* b);
     virtual void button(int /*objectId*/) {}
@@ -114,10 +133,15 @@ protected:
     // The activation's own steps: by default the visible followers are
     // raised. The console raises itself afterwards.
     virtual void activated();
+    // The activation step when it is enabled, guarded against nesting.
+    void activate();
     // A mouse press on a hooked grid; true when the console took it.
     virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
 
     bool event(QEvent* e) override;
+    // A console placed by the window system (no place of its own) carries its
+    // followers along, so they keep their offsets from it.
+    void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -139,6 +163,9 @@ public:
     ConsoleFrame& console() const { return m_console; }
 
 protected:
+    // Whether activating the window brings its console up now.
+    virtual bool raisesConsole() const { return true; }
+    virtual void deactivated() {}
     bool event(QEvent* e) override;
 
 private:
@@ -146,8 +173,133 @@ private:
     bool m_activating = false;
 };
 
+class SlidingSideWindow : public ConsoleSideWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
+    Q_PROPERTY(double lcTop_Exposed MEMBER lcTop_Exposed)
+    Q_PROPERTY(double lcLeft_Hidden MEMBER lcLeft_Hidden)
+    Q_PROPERTY(double lcLeft_Exposed MEMBER lcLeft_Exposed)
+public:
+    using ConsoleSideWindow::ConsoleSideWindow;
+
+    // Offsets of the top-left corner from the console's, in twips, slid in
+    // (hidden) and slid out (exposed); the skin loader sets them by name.
+    double lcTop_Hidden = 0, lcTop_Exposed = 0, lcLeft_Hidden = 0, lcLeft_Exposed = 0;
+    bool lcExpand = false;
+
+    // One jump to the place worked out from the console's place now.
+    void slideIn();
+    void slideOut();
+    // The slide button (23): a window slid out brings its console up and
+    // slides in; one slid in slides out.
+    void slide();
+    // Where the window is slid in and slid out, in screen pixels.
+    QPoint hiddenPos() const;
+    QPoint exposedPos() const;
+    // The list window's buttons 15 and 16 (its grid one row up or down; none
+    // without the grid) and 23; false for any other object.
+    bool listButton(int objectId, FlexGrid* grid);
+
+protected:
+    // A window on the console's left slides out to the console's Left minus
+    // the exposed offset.
+    virtual bool opensLeft() const { return false; }
+};
+
+class SlotConsole : public ConsoleFrame, public virtual IGatewayBound
+{
+    Q_OBJECT
+public:
+    SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode);
+
+    // IGatewayBound
+    QString ServerIp() const override { return m_serverIp; }
+    QString PwdOpen() const override { return m_pwdOpen; }
+    // Shown, it brings its side windows up with it, as its activation does
+    // (a window system may not activate a tool window it maps).
+    void Show() override;
+    void Own() override;
+
+    // Set once, when the run start makes the console.
+    void setPwdOpen(const QString& v) { m_pwdOpen = v; }
+    void setServerIp(const QString& v) { m_serverIp = v; }
+
+    // The console's slot in its registry: its side windows' slot and the
+    // suffix of its position section.
+    int lcPointerC = 0;
+    // Set by the close: activations bring nothing up until it is opened again.
+    bool lcClosed = false;
+
+    // "<window name>_<slot>".
+    QString positionSection() const;
+    // The stored place of the slot, pulled into the screen.
+    void ReadPos();
+    // Hides the console and its side windows; they stay loaded.
+    virtual void CloseMe() = 0;
+    // Refused (false, nothing changes) unless glExiting is set: then the
+    // position is saved (when the console has one: a stored one or one it
+    // was shown at), the side windows are unloaded and their slots emptied,
+    // and unloaded() is emitted. The owner deletes the console.
+    bool Unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    ConsoleHost& host() const { return m_host; }
+
+signals:
+    void unloaded();
+
+protected:
+    bool activationEnabled() const override { return !lcClosed && !m_unloaded; }
+    // The console's own unload steps (timers), then its side windows'.
+    virtual void unloadOwn() {}
+    virtual void unloadSideWindows() {}
+    // The window system's close only hides, as the close button does.
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    ConsoleHost& m_host;
+    QString m_serverIp, m_pwdOpen;
+    bool m_unloaded = false;
+    bool m_everShown = false;
+};
+
+// A side window of a slot console. Its tag is the console's slot; it raises
+// the console on activation only once lcNotActivate is cleared (by the
+// console's opening on a device, and by a deactivation where clearsOnDeactivate).
+class SlotSideWindow : public SlidingSideWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Tag READ tag)
+public:
+    SlotSideWindow(SlotConsole& console, const QString& windowName, const QString& skinNode,
+                   bool clearsOnDeactivate);
+
+    SlotConsole& slotConsole() const { return m_console; }
+    QString tag() const { return QString::number(m_console.lcPointerC); }
+
+    bool lcNotActivate = true;
+
+protected:
+    bool raisesConsole() const override { return !lcNotActivate; }
+    void deactivated() override;
+
+private:
+    SlotConsole& m_console;
+    bool m_clearsOnDeactivate;
+};
+
+// Top-left corners in twips.
+QPoint twipsPos(const QWidget* w);
+void moveToTwips(QWidget* w, double left, double top);
+
 // The mouse button code of the old platform: 1 left, 2 right, 4 middle.
 int mouseButtonCode(Qt::MouseButton b);
+
+// Whether a row of the grid lies wholly in its view, measured on the grid's
+// own height (a window not shown yet has no laid-out viewport).
+bool rowInView(const FlexGrid* grid, int row);
 
 // Scroll buttons 15 and 16 of a window are shown when not every row from
 // the first to lastRow is visible (lastRow past the grid's rows: more

@@ -4,9 +4,6 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
-#include "platform/SMButton.h"
-#include "platform/Twips.h"
-#include "skin/SkinLabel.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QHeaderView>
@@ -19,24 +16,12 @@ enum : int
     CloseButton = 1,
     ScrollUp = 15,
     ScrollDown = 16,
-    SlideButton = 23,
 };
 
 void scrollGrid(FlexGrid* g, int step)
 {
     if (g)
         g->setTopRow(g->TopRow() + step);
-}
-
-// The top-left corner of a window in twips.
-QPoint twipsPos(const QWidget* w)
-{
-    return {Twips::fromPixels(w->x()), Twips::fromPixels(w->y())};
-}
-
-void moveToTwips(QWidget* w, double left, double top)
-{
-    w->move(Twips::toPixels(left), Twips::toPixels(top));
 }
 
 } // namespace
@@ -52,15 +37,10 @@ RunElement GatewayConsole::Unit::element() const
 // -- the list window ------------------------------------------------------------
 
 ConsoleListWindow::ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind)
-    : ConsoleSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
+    : SlidingSideWindow(owner, QLatin1String(kind.listName), QLatin1String(kind.listNode)),
       m_owner(owner), m_kind(kind)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
-
+    addSkinArrays();
     LoadSkin();
     shape(kind.listMagenta);
     connectSkinButtons();
@@ -79,27 +59,7 @@ FlexGrid* ConsoleListWindow::gatewayGrid() const
 void ConsoleListWindow::button(int objectId)
 {
     setEnabled(false);
-    const QPoint console = twipsPos(&m_owner);
-    switch (objectId) {
-    case ScrollUp:
-        scrollGrid(gatewayGrid(), -1);
-        break;
-    case ScrollDown:
-        scrollGrid(gatewayGrid(), 1);
-        break;
-    case SlideButton:
-        if (lcExpand) {
-            m_owner.Show();
-            moveToTwips(this, console.x() + lcLeft_Hidden, console.y() + lcTop_Hidden);
-            lcExpand = false;
-        } else {
-            lcExpand = true;
-            moveToTwips(this, console.x() + lcLeft_Exposed, console.y() + lcTop_Exposed);
-        }
-        break;
-    default:
-        break;
-    }
+    listButton(objectId, gatewayGrid());
     setEnabled(true);
 }
 
@@ -122,10 +82,8 @@ GatewayConsole::GatewayConsole(ConsoleHost& host, const GatewayConsoleKind& kind
     : ConsoleFrame(QLatin1String(kind.windowName), QLatin1String(kind.mainNode)), m_host(host),
       m_kind(kind)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    for (const char* n : {"imgchecked", "imgunchecked", "imgForceCUp", "imgForceCDown"})
+    addSkinArrays();
+    for (const char* n : {"imgForceCUp", "imgForceCDown"})
         addSkinImage(QLatin1String(n));
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
@@ -304,12 +262,10 @@ void GatewayConsole::ReposAll()
         return;
     m_inRepos = true;
     if (m_list) {
-        const QPoint p = twipsPos(this);
-        moveToTwips(m_list, m_list->lcLeft_Hidden + p.x(), m_list->lcTop_Hidden + p.y());
+        m_list->slideIn();
         m_list->setOwnerWindow(m_host.mainWindow());
         if (showsList())
             m_list->show();
-        m_list->lcExpand = false;
     }
     Show();
     lcPositioned = true;

@@ -32,19 +32,11 @@ struct GatewayConsoleKind
 // The list window beside a console: the console's gateways in a grid; it
 // slides out from behind the console and back (button 23), and a click in
 // the gateway column switches the console to that gateway.
-class ConsoleListWindow : public ConsoleSideWindow
+class ConsoleListWindow : public SlidingSideWindow
 {
     Q_OBJECT
-    Q_PROPERTY(double lcTop_Hidden MEMBER lcTop_Hidden)
-    Q_PROPERTY(double lcTop_Exposed MEMBER lcTop_Exposed)
-    Q_PROPERTY(double lcLeft_Hidden MEMBER lcLeft_Hidden)
-    Q_PROPERTY(double lcLeft_Exposed MEMBER lcLeft_Exposed)
 public:
     ConsoleListWindow(GatewayConsole& owner, const GatewayConsoleKind& kind);
-
-    // Offsets of the top-left corner from the console's, in twips.
-    double lcTop_Hidden = 0, lcTop_Exposed = 0, lcLeft_Hidden = 0, lcLeft_Exposed = 0;
-    bool lcExpand = false;
 
     FlexGrid* gatewayGrid() const;
     // The buttons' action by object id (15, 16, 23).

@@ -153,9 +153,12 @@ void frmStatus::InitGrid()
     // Owned by the main window it stays above it, whoever showed it.
     const Qt::WindowFlags flags =
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // Without a place of its own the window system places it.
     const QPoint keep = pos();
+    const bool placed = testAttribute(Qt::WA_Moved);
     setParent(m_main, flags);
-    move(keep);
+    if (placed)
+        move(keep);
     setFixedSize(Twips::toPixels(kWindowWidth), Twips::toPixels(kWindowHeight));
 
     FlexGrid& g = *m_flex;

@@ -38,7 +38,8 @@ public:
     virtual void tmrRefresh_Timer() = 0;
 };
 
-// A console of one gateway, found by its host and password.
+// A console of one gateway, found by its host and password (a base shared
+// virtually, so that the console frame can implement it once).
 class IGatewayBound : public IRunConsole
 {
 public:
@@ -49,7 +50,7 @@ public:
 };
 
 // The thermoregulation console of a gateway (frmCentraleT).
-class IThermoConsole : public IGatewayBound
+class IThermoConsole : public virtual IGatewayBound
 {
 public:
     virtual void SetCentrale() = 0;
@@ -59,7 +60,7 @@ public:
 };
 
 // The sound console of a gateway (frmSorgenti).
-class ISoundConsole : public IGatewayBound
+class ISoundConsole : public virtual IGatewayBound
 {
 public:
     virtual bool SetSingleS(QObject* Sin) = 0;
@@ -67,7 +68,7 @@ public:
 };
 
 // The camera console of a gateway (frmCamera).
-class ICameraConsole : public IGatewayBound
+class ICameraConsole : public virtual IGatewayBound
 {
 public:
     virtual void setMyTipoWs(int modelCode) = 0;

@@ -7,7 +7,9 @@
 #include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/thermo/frmCentraleT.h"
 #include "shell/MDIForm1.h"
+#include "widgets/thermo/CentraleT.h"
 
 ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main), m_sound(&main)
 {
@@ -75,6 +77,9 @@ void ConsolesPart::installBindings(RunStartClaims& claims)
 {
     RunStartClaims::ConsoleBindings b;
     b.camera = CameraConsoles::BindCameraConsole;
+    b.thermo = [this](const RunElement& unit) {
+        frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(unit.object));
+    };
     b.sources = [this](const RunElement& source) { m_sound.BindSourcesConsole(source.object); };
     claims.setBindings(std::move(b));
 }
@@ -98,6 +103,28 @@ void ConsolesPart::unloadClockSet()
 {
     if (m_clockSet)
         m_clockSet->Unload();
+}
+
+QVector<IThermoConsole*> ConsolesPart::thermoConsoles() const
+{
+    QVector<IThermoConsole*> out;
+    for (frmCentraleT* c : m_thermo.glThermoConsoles.windows(ThermoConsoleTables::limit()))
+        out.append(c && !c->isUnloaded() ? c : nullptr);
+    return out;
+}
+
+void ConsolesPart::unloadThermoConsoles()
+{
+    AppState& st = gl();
+    const bool exiting = st.glExiting;
+    st.glExiting = true;
+    ConsoleSlots<frmCentraleT>& consoles = m_thermo.glThermoConsoles;
+    for (int i = 1; i < consoles.size(); ++i)
+        if (frmCentraleT* c = consoles.take(i)) {
+            c->Unload();
+            delete c;
+        }
+    st.glExiting = exiting;
 }
 
 int ConsolesPart::TipoMedia() const
@@ -179,6 +206,7 @@ void ConsolesPart::showRunWindows(QWidget* owner)
 void ConsolesPart::unloadAll()
 {
     CameraConsoles::UnloadAll();
+    unloadThermoConsoles();
     m_sound.unloadAll();
     if (m_status)
         m_status->close();

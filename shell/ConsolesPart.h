@@ -10,6 +10,7 @@
 #include "consoles/navigation/frmTelecomando.h"
 #include "consoles/sound/SoundConsoles.h"
 #include "consoles/sound/frmHomeTheatre.h"
+#include "consoles/thermo/ThermoConsoleTables.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
 #include "shell/ShellServices.h"
@@ -19,12 +20,13 @@
 class MDIForm1;
 class RunStartClaims;
 
-// The load, burglar-alarm, gateway and navigation consoles, the
-// state-update window and the home-theatre launcher plugged into the main
-// window: the sheets open the device consoles on a click in run mode (as the
-// console registry), the banner opens the navigation console, the run stop
-// and the exit unload them (the navigation console stays while monitoring
-// is only suspended, the launcher until the exit).
+// The load, burglar-alarm, gateway, navigation, camera, thermoregulation and
+// sound consoles, the state-update window and the home-theatre launcher
+// plugged into the main window: the sheets open the device consoles on a
+// click in run mode (as the console registry), the run start makes the
+// consoles of each gateway, the banner opens the navigation console, the run
+// stop and the exit unload them (the navigation console stays while
+// monitoring is only suspended, the launcher until the exit).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -49,6 +51,7 @@ public:
     QVector<ISoundConsole*> soundConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
+    QVector<IThermoConsole*> thermoConsoles() const override;
     void DoEvents() override { IConsoleRegistry::DoEvents(); }
     int TipoMedia() const override;
 
@@ -61,12 +64,12 @@ public:
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
 
-
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }
     frmStatus* statusWindow() const { return m_status; }
     frmWebServer* gateways() const { return m_gateways; }
     frmClockSet* clockSetWindow() const { return m_clockSet; }
+    ThermoConsoleTables& thermo() { return m_thermo; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
     // The home-theatre launcher while it is loaded.
@@ -74,6 +77,8 @@ public:
 
 private:
     void unloadAll();
+    // The thermoregulation consoles, unloaded for good (glExiting set meanwhile).
+    void unloadThermoConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;
@@ -86,4 +91,5 @@ private:
     QPointer<frmTelecomando> m_navigation;
     QPointer<frmHomeTheatre> m_homeTheatre;
     SoundConsoles m_sound;
+    ThermoConsoleTables m_thermo;
 };

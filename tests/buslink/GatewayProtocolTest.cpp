@@ -103,3 +103,43 @@ TEST(GatewayState, ClockWritesAreWhatItsRequestsAnswerLater)
     EXPECT_TRUE(time[0].startsWith("*#13**0*14*05*")) << time[0].constData();
     EXPECT_TRUE(time[0].endsWith("*105##")) << time[0].constData();
 }
+
+// The simulated gateway follows the thermoregulation console's commands: the
+// zones' modes and set points, the unit's programmes and scenarios.
+TEST(GatewayState, FollowsTheThermoregulationConsolesCommands)
+{
+    GatewayState s;
+    auto said = [&](const QByteArray& request) { return s.handle(request).frames; };
+    const struct
+    {
+        QByteArray command;
+        QByteArray request;
+        QList<QByteArray> answer;
+    } cases[] = {
+        {"*4*40*3##",
+         "*#4*3##",
+         {"*4*1*3##", "*#4*3*0*0215##", "*#4*3*14*0200*3##", "*#4*3*13*0##", "*#4*3*12*0200*3##"}},
+        {"*#4*#3*#14*0215*3##", "*#4*3*14##", {"*#4*3*14*0215*3##"}},
+        {"*4*311*#3##", "*#4*#3##", {"*4*111*#3##"}},
+        {"*4*302*#3##", "*#4*#3##", {"*4*102*#3##"}},
+        {"*4*303*#3##", "*#4*#3##", {"*4*103*#3##"}},
+        {"*4*302*#0##", "*#4*#0##", {"*4*102*#0##", "*4*21*#0##"}},
+        {"*4*303*#0##", "*#4*#0##", {"*4*103*#0##", "*4*21*#0##"}},
+        {"*4*1102*#0##", "*#4*#0##", {"*4*1102*#0##", "*4*21*#0##"}},
+        {"*4*3100*#0##", "*#4*#0##", {"*4*1101*#0##", "*4*21*#0##"}},
+        {"*4*2216*#0##", "*#4*#0##", {"*4*2216*#0##", "*4*21*#0##"}},
+        {"*4*3200*#0##", "*#4*#0##", {"*4*2201*#0##", "*4*21*#0##"}},
+        {"*4*315#1102*#0##", "*#4*#0##", {"*4*115#2*#0##", "*4*21*#0##"}},
+        {"*4*33007#1103*#0##", "*#4*#0##", {"*4*13007*#0##", "*4*21*#0##"}},
+        {"*#4*#0*#30*05*01*2027##", "*#4*#0*30##", {"*#4*#0*30*05*01*2027##"}},
+        {"*#4*#0*#31*08*30##", "*#4*#0*31##", {"*#4*#0*31*08*30##"}},
+        {"*#4*#0*#14*0180*3##", "*#4*#2##", {"*4*110*#2##"}},
+    };
+    for (const auto& k : cases) {
+        const GatewayState::Result r = s.handle(k.command);
+        EXPECT_TRUE(r.understood) << k.command.constData();
+        EXPECT_TRUE(r.echo) << k.command.constData();
+        EXPECT_EQ(said(k.request), k.answer) << k.command.constData();
+    }
+    EXPECT_EQ(s.zones[2].setPoint, 180);
+}

@@ -215,10 +215,11 @@ TEST_F(StatusWindow, RowsAreWrittenOnceAndFollowTheirGateway)
 TEST_F(StatusWindow, KeepsItsPositionPerProjectInsideTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Without a stored position it stays where it was placed.
+    // Without a stored position the window system places it.
     QPoint created;
     {
         frmStatus* s = open();
+        EXPECT_FALSE(s->testAttribute(Qt::WA_Moved));
         created = s->pos();
         s->close();
     }

@@ -12,6 +12,7 @@
 #include "shell/ProjectFilesPart.h"
 #include "skin/SkinArchive.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
@@ -106,18 +107,6 @@ void ShellTest::openDemoAndRun(quint16 port)
     ASSERT_TRUE(gl().glRunMode);
 }
 
-void ShellTest::paintWindow(QPainter& p, const QWidget* main, QWidget* w)
-{
-    if (!w || !w->isVisible())
-        return;
-    const QPoint at = w->pos() - main->pos();
-    p.save();
-    if (!w->mask().isEmpty())
-        p.setClipRegion(w->mask().translated(at));
-    p.drawImage(at, w->grab().toImage());
-    p.restore();
-}
-
 bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer t;
@@ -131,4 +120,26 @@ QWidget* ShellTest::widgetAt(int slot, const char* array, int index)
 {
     SheetControl* e = SheetAt(slot) ? SheetAt(slot)->Item(QLatin1String(array), index) : nullptr;
     return e ? e->widget() : nullptr;
+}
+
+void ShellTest::keepWindowsShot(const QList<QWidget*>& windows, const char* name) const
+{
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !main)
+        return;
+    QImage shot = main->grab().toImage();
+    QPainter p(&shot);
+    for (QWidget* w : windows) {
+        if (!w || !w->isVisible())
+            continue;
+        const QPoint at = w->pos() - main->pos();
+        p.save();
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask().translated(at));
+        p.drawImage(at, w->grab().toImage());
+        p.restore();
+    }
+    p.end();
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
 }

@@ -10,7 +10,6 @@
 #include <memory>
 
 class Band;
-class QPainter;
 class frmWork;
 class BandTool;
 
@@ -39,9 +38,6 @@ protected:
     // The demo written for a simulated gateway's port, opened in the main
     // window, and monitoring started (its question answered Yes).
     void openDemoAndRun(quint16 port);
-    // Draws a window where it is on the screen, cut to its outline, on a
-    // picture of the main window.
-    static void paintWindow(QPainter& p, const QWidget* main, QWidget* w);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
     // The widget of a sheet's element; null when there is none (or of another class).
@@ -50,6 +46,10 @@ protected:
     {
         return qobject_cast<W*>(widgetAt(slot, array, index));
     }
+    // With CUSTOVAR_SCREENSHOT_DIR set: the main window with the windows
+    // drawn over it where they are, in that order, each cut to its outline,
+    // kept there under the name.
+    void keepWindowsShot(const QList<QWidget*>& windows, const char* name) const;
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

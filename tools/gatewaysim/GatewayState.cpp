@@ -410,7 +410,8 @@ GatewayState::Result GatewayState::thermoCommand(const QList<QByteArray>& f)
         return r;
     }
     const int z = where.toInt();
-    if (zones.contains(z))
+    // WHAT 40 releases the zone from its local setting: no mode of its own.
+    if (zones.contains(z) && f[1] != "40")
         zones[z].mode = f[1].toInt();
     return r;
 }

@@ -383,8 +383,9 @@ TEST_F(NavigationConsoleTest, SheetWindowListsOnlyAsManySheetsAsItHasRows)
     EXPECT_EQ(g->TextMatrix(9, 0), "Sheet 10");
     for (int r = 0; r < g->Rows(); ++r)
         EXPECT_FALSE(g->isRowHidden(r));
-    EXPECT_TRUE(s->control(15)->isVisibleTo(s));
-    EXPECT_TRUE(s->control(16)->isVisibleTo(s));
+    // Its ten rows are all in view: nothing more can scroll into view.
+    EXPECT_FALSE(s->control(15)->isVisibleTo(s));
+    EXPECT_FALSE(s->control(16)->isVisibleTo(s));
 }
 
 TEST_F(NavigationConsoleTest, FilterTicksSwitchTheLayersOfEverySheet)

@@ -25,9 +25,7 @@
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -62,15 +60,6 @@ protected:
         return s ? s->Caption() : QString();
     }
 };
-
-void keep(const QImage& shot, const char* name)
-{
-    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + "/" + name));
-}
 
 } // namespace
 
@@ -137,14 +126,7 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
                       sheetGrid->visualRect(sheetGrid->model()->index(0, 0)).center());
     EXPECT_EQ(shownSheet(), "Ground floor");
     QTest::qWait(200);
-    {
-        QImage shot = main->grab().toImage();
-        QPainter p(&shot);
-        paintWindow(p, main.get(), c);
-        paintWindow(p, main.get(), c->sheetWindow());
-        p.end();
-        keep(shot, "navigation-console.png");
-    }
+    keepWindowsShot({c, c->sheetWindow()}, "navigation-console.png");
 
     // Suspended, the console stays and its run button resumes monitoring.
     ShellRunHost::setLeaveAnswerHook([](bool) { return 2; });

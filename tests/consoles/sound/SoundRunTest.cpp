@@ -23,8 +23,6 @@
 #include "widgets/sound/Ampli.h"
 #include "widgets/sound/Sorgente.h"
 
-#include <QDir>
-#include <QPainter>
 #include <QPointer>
 #include <QTest>
 
@@ -151,22 +149,14 @@ TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewa
     ASSERT_TRUE(waitUntil([&] { return gw.amplifiers["11"].volume == 11; }, 5000));
     EXPECT_TRUE(waitUntil([&] { return amp->volume() == 11; }, 5000));
 
-    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
+    if (!qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR").isEmpty()) {
         // Beside the living room, with both side windows out and the
         // display refreshed.
         c->move(main->x() + 560, main->y() + 90);
         c->listWindow()->slideOut();
         c->slideTuner(true);
         QTest::qWait(1200);
-        QDir().mkpath(dir);
-        QImage shot = main->grab().toImage();
-        QPainter p(&shot);
-        for (QWidget* w : {static_cast<QWidget*>(c->listWindow()), static_cast<QWidget*>(tuner),
-                           static_cast<QWidget*>(c.data())})
-            paintWindow(p, main.get(), w);
-        p.end();
-        EXPECT_TRUE(shot.save(dir + "/sound-console-run.png"));
+        keepWindowsShot({c->listWindow(), tuner, c.data()}, "sound-console-run.png");
         c->listWindow()->slideIn();
     }
 
