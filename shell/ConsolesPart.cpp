@@ -7,11 +7,12 @@
 #include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/sound/frmSorgenti.h"
 #include "consoles/thermo/frmCentraleT.h"
 #include "shell/MDIForm1.h"
 #include "widgets/thermo/CentraleT.h"
 
-ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main), m_sound(&main)
+ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 {
     setConsoleRegistry(this);
 }
@@ -80,7 +81,9 @@ void ConsolesPart::installBindings(RunStartClaims& claims)
     b.thermo = [this](const RunElement& unit) {
         frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(unit.object));
     };
-    b.sources = [this](const RunElement& source) { m_sound.BindSourcesConsole(source.object); };
+    b.sources = [this](const RunElement& source) {
+        frmSorgenti::BindSourcesConsole(*this, m_sound, source.object);
+    };
     claims.setBindings(std::move(b));
 }
 

@@ -8,7 +8,7 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
-#include "consoles/sound/SoundConsoles.h"
+#include "consoles/sound/SoundConsoleTables.h"
 #include "consoles/sound/frmHomeTheatre.h"
 #include "consoles/thermo/ThermoConsoleTables.h"
 #include "page/RunActions.h"
@@ -90,6 +90,6 @@ private:
     QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
     QPointer<frmHomeTheatre> m_homeTheatre;
-    SoundConsoles m_sound;
+    SoundConsoleTables m_sound;
     ThermoConsoleTables m_thermo;
 };

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "consoles/ConsoleFrame.h"
-#include "consoles/sound/SoundConsoles.h"
+#include "consoles/ConsoleHost.h"
 #include "consoles/sound/frmListS.h"
 #include "consoles/sound/frmRegS.h"
 #include "platform/FlexGrid.h"
@@ -13,27 +13,61 @@
 
 namespace {
 
+constexpr int kSources = 1463;
 constexpr int kSelectSources = 1465;
 constexpr int kNotConfigured = 1590;
 constexpr int kSwitchWait = 4; // refresh ticks left alone after switching a source on
 
-const QString kSection = QStringLiteral("frmSorgenti_");
-
 } // namespace
 
-frmSorgenti::frmSorgenti(SoundConsoles& consoles, QWidget* owner)
-    : ConsoleFrame(QStringLiteral("frmSorgenti"), QStringLiteral("//synoptic/audio_console/main")),
-      m_consoles(consoles)
+frmSorgenti::frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables)
+    : SlotConsole(host, QStringLiteral("frmSorgenti"),
+                  QStringLiteral("//synoptic/audio_console/main")),
+      m_tables(tables)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    setOwnerWindow(owner);
     m_tmrRefresh.setInterval(1000);
     connect(&m_tmrRefresh, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
+    Load();
 }
 
-frmSorgenti::~frmSorgenti() = default;
+frmSorgenti::~frmSorgenti()
+{
+    delete m_tables.glSourceListWindows.take(lcPointerC);
+    delete m_tables.glTunerWindows.take(lcPointerC);
+}
+
+frmSorgenti* frmSorgenti::Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
+                                 const QString& ServerIp, const QString& PwdOpen)
+{
+    auto* c = new frmSorgenti(host, tables);
+    c->setPwdOpen(PwdOpen);
+    c->setServerIp(ServerIp);
+    c->setCaption(TitleLabel, GetResString(kSources) + QLatin1Char('-') + ServerIp);
+    c->lcPointerC = slot;
+    c->ReadPos();
+    c->LoadSubForm();
+    c->Own();
+    return c;
+}
+
+frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
+                                             QObject* Sorgente)
+{
+    const SoundSource source(Sorgente);
+    if (source.isNull())
+        return nullptr;
+    const QString ip = source.ServerIp();
+    const QString pwd = source.PwdOpen();
+    frmSorgenti* c =
+        BindToConsole<frmSorgenti>(tables.glSourceConsoles, SoundConsoleTables::limit(), ip, pwd,
+                                   [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+    if (c)
+        c->PutSorgenti(Sorgente);
+    return c;
+}
 
 void frmSorgenti::Load()
 {
@@ -55,43 +89,31 @@ void frmSorgenti::Load()
     m_tmrRefresh.start();
 }
 
-bool frmSorgenti::Unload()
+void frmSorgenti::unloadOwn()
 {
-    if (m_unloaded)
-        return true;
-    if (!gl().glExiting)
-        return false;
-    m_unloaded = true;
     m_tmrRefresh.stop();
-    writePosition(kSection + QString::number(lcPointerC));
-    if (frmListS* l = listWindow()) {
-        l->hide();
-        l->deleteLater();
-    }
-    if (frmRegS* t = tunerWindow()) {
-        t->Unload();
-        t->deleteLater();
-    }
-    m_consoles.setListWindow(lcPointerC, nullptr);
-    m_consoles.setTunerWindow(lcPointerC, nullptr);
-    hide();
-    emit unloaded();
-    return true;
 }
 
-void frmSorgenti::ReadPos()
+void frmSorgenti::unloadSideWindows()
 {
-    readPosition(kSection + QString::number(lcPointerC));
+    if (frmListS* list = m_tables.glSourceListWindows.take(lcPointerC)) {
+        list->hide();
+        list->deleteLater();
+    }
+    if (frmRegS* tuner = m_tables.glTunerWindows.take(lcPointerC)) {
+        tuner->Unload();
+        tuner->deleteLater();
+    }
 }
 
 frmListS* frmSorgenti::listWindow() const
 {
-    return m_consoles.listWindow(lcPointerC);
+    return m_tables.glSourceListWindows.at(lcPointerC);
 }
 
 frmRegS* frmSorgenti::tunerWindow() const
 {
-    return m_consoles.tunerWindow(lcPointerC);
+    return m_tables.glTunerWindows.at(lcPointerC);
 }
 
 SMButton* frmSorgenti::skinButton(int objectId) const
@@ -115,11 +137,11 @@ void frmSorgenti::LoadSubForm()
     frmListS* list = listWindow();
     if (!list) {
         list = new frmListS(*this);
-        m_consoles.setListWindow(lcPointerC, list);
+        m_tables.glSourceListWindows.put(lcPointerC, list);
     }
     list->slideIn();
     if (!tunerWindow())
-        m_consoles.setTunerWindow(lcPointerC, new frmRegS(*this));
+        m_tables.glTunerWindows.put(lcPointerC, new frmRegS(*this));
     slideTuner(false);
     if (SMButton* b = skinButton(TunerButton))
         b->setPressed(false);
@@ -146,7 +168,7 @@ void frmSorgenti::CloseMe()
         t->hide();
     if (SMButton* b = skinButton(TunerButton))
         b->setPressed(false);
-    if (QWidget* main = parentWidget())
+    if (QWidget* main = host().mainWindow())
         main->setFocus();
     hide();
 }
@@ -155,20 +177,9 @@ void frmSorgenti::Show()
 {
     // Shown, the console comes up with its side windows, also where the
     // window system does not make a window it shows the active one.
-    ConsoleFrame::Show();
+    SlotConsole::Show();
     if (activationEnabled())
         activated();
-}
-
-void frmSorgenti::Own()
-{
-    // Owned from its creation: the owner stays.
-    if (m_consoles.owner() && parentWidget() != m_consoles.owner()) {
-        const bool shown = isVisible();
-        setOwnerWindow(m_consoles.owner());
-        if (shown)
-            ConsoleFrame::Show();
-    }
 }
 
 void frmSorgenti::activated()
@@ -245,9 +256,8 @@ void frmSorgenti::fillList()
         for (int row = r; row < g->Rows(); ++row)
             g->setRowHidden(row, true);
     }
-    // A list longer than the grid's rows cannot scroll its surplus into view.
     if (list)
-        showScrollButtons(list, g && r <= g->Rows() ? g : nullptr, r - 1);
+        showScrollButtons(list, g, r - 1);
     lcListFilled = true;
 }
 
@@ -373,7 +383,7 @@ void frmSorgenti::tmrRefresh_Timer()
                                                                  : SoundDisplay::Kind::OtherSource);
         }
     }
-    if (!m_unloaded)
+    if (!isUnloaded())
         m_tmrRefresh.start();
 }
 

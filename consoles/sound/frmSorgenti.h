@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleFrame.h"
+#include "consoles/sound/SoundConsoleTables.h"
 #include "consoles/sound/SoundDisplay.h"
 #include "consoles/sound/SoundSource.h"
 #include "page/RunActions.h"
@@ -8,8 +9,8 @@
 #include <QTimer>
 #include <QVector>
 
+class ConsoleHost;
 class SMButton;
-class SoundConsoles;
 class frmListS;
 class frmRegS;
 
@@ -20,41 +21,38 @@ class frmRegS;
 // is a member of the shown source's widget. A refresh once a second follows
 // the source the gateway reports switched on and redraws the console.
 //
-// One console per gateway, in a slot of the program's sound consoles
-// (SoundConsoles), made at run start, hidden by its close button and
-// unloaded only while the program unloads its windows (glExiting).
-class frmSorgenti : public ConsoleFrame, public ISoundConsole
+// Made at run start in a slot of the tables (Create) with its side windows,
+// it stays loaded and hidden until a click on a source of its gateway opens
+// it; closing only hides it, and it unloads only while the program unloads
+// its run-time windows for good (glExiting).
+class frmSorgenti : public SlotConsole, public ISoundConsole
 {
     Q_OBJECT
 public:
-    frmSorgenti(SoundConsoles& consoles, QWidget* owner);
+    frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables);
     ~frmSorgenti() override;
 
-    // Skin, outline, the console's own set-up; the refresh starts.
-    void Load();
-    // Refused (false) unless glExiting is set; otherwise the refresh stops,
-    // the position is saved, the side windows are unloaded and their slots
-    // emptied, the console closes and emits unloaded().
-    bool Unload();
-    bool isUnloaded() const { return m_unloaded; }
+    // The run start's console of a slot: loaded, its gateway, title, slot
+    // and stored place set, its side windows made, all hidden.
+    static frmSorgenti* Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
+                               const QString& ServerIp, const QString& PwdOpen);
+    // The run start's binding of a source widget: the console of its
+    // gateway, made in the first free slot when there is none, takes the
+    // source. None when every slot holds another gateway's console.
+    static frmSorgenti* BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
+                                           QObject* Sorgente);
 
-    // The position of the console's slot (section "frmSorgenti_" and the slot).
-    void ReadPos();
     // Makes the side windows of the slot when there are none, puts them at
     // their hidden places and releases the tuner button. Nothing is shown.
     void LoadSubForm() override;
     // Hides the console and its side windows; everything stays loaded.
-    void CloseMe();
+    void CloseMe() override;
 
     // ISoundConsole
-    QString ServerIp() const override { return m_serverIp; }
-    QString PwdOpen() const override { return m_pwdOpen; }
-    void setServerIp(const QString& v) { m_serverIp = v; }
-    void setPwdOpen(const QString& v) { m_pwdOpen = v; }
     bool SetSingleS(QObject* Sin) override;
     void tmrRefresh_Timer() override;
+    // Shows the console and brings its side windows up with it.
     void Show() override;
-    void Own() override;
 
     // Shows the listed source with the channel and gateway of Sin (the
     // first one), switching it on when the gateway reports another source;
@@ -67,15 +65,14 @@ public:
     // when it is not the active one; no wait, nothing else.
     void ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale);
 
-    int lcPointerC = 0;
+    // Refresh ticks still to leave the display alone after a switch.
     int lcWaitChangeS = 0;
-    bool lcClosed = false;
     SoundSource MyObj;
 
     const QVector<SoundSource>& sources() const { return lcSources; }
     bool listFilled() const { return lcListFilled; }
     QTimer& tmrRefresh() { return m_tmrRefresh; }
-    SoundConsoles& consoles() const { return m_consoles; }
+    SoundConsoleTables& tables() const { return m_tables; }
     // The side windows of the console's slot; null when there are none.
     frmListS* listWindow() const;
     frmRegS* tunerWindow() const;
@@ -102,15 +99,14 @@ public:
         TunerGrid = 416,
     };
 
-signals:
-    void unloaded();
-
 protected:
-    bool activationEnabled() const override { return !lcClosed; }
     void activated() override;
     QList<QWidget*> dragFollowers() const override;
+    void unloadOwn() override;
+    void unloadSideWindows() override;
 
 private:
+    void Load();
     void fillList();
     // The row of the shown source becomes the list's current row (and its
     // top row when scrollToTop).
@@ -119,10 +115,8 @@ private:
     void fillTunerGrid();
     void setCaption(int objectId, const QString& text);
 
-    SoundConsoles& m_consoles;
-    QString m_serverIp, m_pwdOpen;
+    SoundConsoleTables& m_tables;
     QVector<SoundSource> lcSources; // slot 0 stays empty
     bool lcListFilled = false;
     QTimer m_tmrRefresh;
-    bool m_unloaded = false;
 };

@@ -4,17 +4,20 @@
 #include "platform/SMButton.h"
 #include "skin/SkinWindow.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 void SoundConsoleTest::SetUp()
 {
     ConsoleTest::SetUp();
-    consoles = std::make_unique<SoundConsoles>();
+    tables = std::make_unique<SoundConsoleTables>();
 }
 
 void SoundConsoleTest::TearDown()
 {
-    consoles.reset();
+    tables->unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tables.reset();
     fakes.clear();
     ConsoleTest::TearDown();
 }
@@ -51,8 +54,8 @@ QStringList SoundConsoleTest::takeCalls()
 frmSorgenti* SoundConsoleTest::bindAll()
 {
     for (const auto& s : fakes)
-        consoles->BindSourcesConsole(s.get());
-    return consoles->console(1);
+        frmSorgenti::BindSourcesConsole(host_, *tables, s.get());
+    return tables->glSourceConsoles.at(1);
 }
 
 SMButton* SoundConsoleTest::button(QWidget* window, int objectId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "consoles/sound/SoundConsoles.h"
+#include "consoles/sound/SoundConsoleTables.h"
 #include "tests/consoles/ConsoleTestEnv.h"
 
 #include <QObject>
@@ -70,7 +70,7 @@ private:
 };
 
 // The console's test bed: the English texts, the built default skin, the
-// program's sound consoles and fake sources kept until the test ends.
+// program's sound windows and fake sources kept until the test ends.
 class SoundConsoleTest : public ConsoleTest
 {
 protected:
@@ -93,6 +93,6 @@ protected:
     // that is a double click, and its release.
     static void doubleClickAsMouse(QWidget* window, int objectId);
 
-    std::unique_ptr<SoundConsoles> consoles;
+    std::unique_ptr<SoundConsoleTables> tables;
     std::vector<std::unique_ptr<FakeSource>> fakes;
 };

@@ -40,10 +40,10 @@ TEST_F(SoundConsoleTest, EachGatewayGetsOneConsoleInTheFirstFreeSlot)
     source(4, "Aux")->ServerIp = QStringLiteral("10.0.0.5"); // back to the first gateway
     bindAll();
 
-    frmSorgenti* first = consoles->console(1);
-    frmSorgenti* second = consoles->console(2);
+    frmSorgenti* first = tables->glSourceConsoles.at(1);
+    frmSorgenti* second = tables->glSourceConsoles.at(2);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(consoles->console(3), nullptr);
+    EXPECT_EQ(tables->glSourceConsoles.at(3), nullptr);
     EXPECT_EQ(first->lcPointerC, 1);
     EXPECT_EQ(second->lcPointerC, 2);
     EXPECT_EQ(first->PwdOpen(), QStringLiteral("12345"));
@@ -56,7 +56,7 @@ TEST_F(SoundConsoleTest, EachGatewayGetsOneConsoleInTheFirstFreeSlot)
     EXPECT_EQ(first->sources()[3].Etichetta(), QStringLiteral("Aux"));
     EXPECT_EQ(second->sources().size(), 2);
     // The limit is full: the third gateway's source goes nowhere.
-    EXPECT_EQ(consoles->consoles(),
+    EXPECT_EQ(tables->consoles(),
               (QVector<ISoundConsole*>{static_cast<ISoundConsole*>(first), second}));
     // Every console has its side windows, hidden, and nothing is shown.
     for (frmSorgenti* c : {first, second}) {
@@ -282,11 +282,11 @@ TEST_F(SoundConsoleTest, CloseHidesEverythingAndTheUnloadWaitsForTheExit)
     EXPECT_FALSE(c->isUnloaded());
     EXPECT_TRUE(c->tmrRefresh().isActive());
     QPointer<frmListS> list = c->listWindow();
-    consoles->unloadAll();
+    tables->unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(consoles->console(1), nullptr);
-    EXPECT_EQ(consoles->listWindow(1), nullptr);
-    EXPECT_EQ(consoles->tunerWindow(1), nullptr);
+    EXPECT_EQ(tables->glSourceConsoles.at(1), nullptr);
+    EXPECT_EQ(tables->glSourceListWindows.at(1), nullptr);
+    EXPECT_EQ(tables->glTunerWindows.at(1), nullptr);
     EXPECT_TRUE(list.isNull());
     EXPECT_FALSE(gl().glExiting);
     const IniFile ini(gl().glCacheFolder + "/Villa.ini");
