@@ -91,8 +91,15 @@ void GatewayCollection::widgetSteps(RunKind kind, const RunElement& e)
         entry->AddressMode = mode == 0 ? 0 : 1;
         entry->SystemAddress = sys;
         QVariant port;
-        if (hasPort(kind) && RunMember::get(e, QStringLiteral("PortIp"), port))
-            entry->Port = port.toString();
+        if (hasPort(kind) && RunMember::get(e, QStringLiteral("PortIp"), port)) {
+            // A clock offers no port to set and keeps its default, so it gives
+            // the gateway's port only until a widget whose port the user sets
+            // is met: a clock met last must not move the gateway to 20000.
+            const bool ownRow = kind != RunKind::OpenClock;
+            if (ownRow || !entry->PortFromPortRow)
+                entry->Port = port.toString();
+            entry->PortFromPortRow = entry->PortFromPortRow || ownRow;
+        }
         if (kind == RunKind::WSData)
             entry->Etichetta = RunMember::text(e, "Etichetta");
     }

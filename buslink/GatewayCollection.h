@@ -40,6 +40,7 @@ struct GatewayEntry
     QStringList PresA_CHI_2{QString()}; // ambient keys of the shutter movers
     int AddressMode = 0;                // 0 by IP address, 1 by system address
     int SystemAddress = 0;
+    bool PortFromPortRow = false; // a widget whose port the user sets has given Port
 };
 
 // Prepares the project's sheets for run mode and fills the gateway registry:

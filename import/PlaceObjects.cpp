@@ -59,13 +59,23 @@ bool configure(WidgetControl& w, const PlantDocument& doc, const PlantObject& o)
     case AddressForm::Number:
         ok = ok && setChecked(w, QLatin1String(o.kind->numberMember), o.number);
         break;
+    case AddressForm::Zone:
+        ok = ok && setChecked(w, QStringLiteral("Configuratore_ZA"), o.number / 10) &&
+             setChecked(w, QStringLiteral("Configuratore_ZB"), o.number % 10) &&
+             setChecked(w, QStringLiteral("Configuratore_MOD"), o.slave ? 1 : 0) &&
+             setChecked(w, QStringLiteral("Configuratore_SLA"), o.slave);
+        break;
+    case AddressForm::Frame:
+        ok = ok && setChecked(w, QStringLiteral("OPENCMDdwn"), o.address);
+        break;
     case AddressForm::None:
         break;
     }
     return ok;
 }
 
-// What the insertion does not give: the label and the actuator's type.
+// What the insertion does not give: the label, the actuator's type and the
+// kind's presets; a frame button's frames again, as its insertion empties them.
 void finish(WidgetControl& w, const PlantObject& o)
 {
     if (!o.label.isEmpty())
@@ -73,6 +83,10 @@ void finish(WidgetControl& w, const PlantObject& o)
             w.setMember(member, o.label);
     if (o.kind->attMode >= 0)
         w.setMember(QStringLiteral("AttMode"), o.kind->attMode);
+    for (const Preset& p : o.kind->presets)
+        w.setMember(QLatin1String(p.member), p.value);
+    if (o.kind->address == AddressForm::Frame)
+        w.setMember(QStringLiteral("OPENCMDdwn"), o.address);
 }
 
 // Rows of widgets from an origin on the grid, two grid steps apart, a new row when the

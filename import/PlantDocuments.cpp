@@ -1,6 +1,7 @@
 #include "import/PlantDocuments.h"
 
 #include "app/Texts.h"
+#include "frameeditor/builder/MakeOpen.h"
 #include "import/PlantKinds.h"
 #include "skin/SkinXml.h"
 #include "widgets/common/GatewayAddress.h"
@@ -142,6 +143,25 @@ bool readAddress(const QString& address, PlantObject& o)
         if (!wholeNumber(address, 6, o.number))
             return false;
         o.address = QString::number(o.number);
+        return true;
+    case AddressForm::Zone: {
+        const int dot = address.indexOf(QLatin1Char('.'));
+        if (!wholeNumber(address.left(dot), 2, o.number) || o.number < 1)
+            return false;
+        o.slave = 0;
+        if (dot >= 0 &&
+            (!wholeNumber(address.mid(dot + 1), 1, o.slave) || o.slave < 1 || o.slave > 8))
+            return false;
+        o.address = QString::number(o.number);
+        if (o.slave)
+            o.address += QLatin1Char('.') + QString::number(o.slave);
+        return true;
+    }
+    case AddressForm::Frame:
+        // What a bus frame is made of, nothing else: these frames are sent as they stand.
+        if (address.size() > kMaxFrameText || !isWellFormedFrameText(address))
+            return false;
+        o.address = address;
         return true;
     }
     return false;

@@ -30,6 +30,7 @@ constexpr int kMaxPlantObjects = 10000;
 constexpr int kMaxGateways = 1000;
 constexpr int kMaxPosition = 100000; // pixels
 constexpr int kMaxGatewayLabel = 255;
+constexpr int kMaxFrameText = 255; // a frame button's frames
 
 struct Gateway
 {
@@ -49,7 +50,8 @@ struct PlantObject
     QString article;                 // templates: the catalogue article
     QString address;                 // as the documents write it ("1.2", "3"); empty for none
     int a = 0, pl = 0;               // AddressForm::Point
-    int number = 0;                  // AddressForm::Number
+    int number = 0;                  // AddressForm::Number; AddressForm::Zone: the zone
+    int slave = 0;                   // AddressForm::Zone: the slave probe, 0 for the master
     int gateway = -1;                // index into the document's gateways; -1: none
     QString label;                   // cut to the kind's maximum
     bool positioned = false;

@@ -38,6 +38,31 @@ const std::vector<PlantKind>& plantKinds()
         {9, "PPTSTATW", 1921, 0, A::Number, "NumContact", -1, 0, kTagLabel, 30},
         {10, "pctWsW", 255, 0, A::None, nullptr, -1, 0, kFrameLabel, 1024},
         {11, "LuxmetroW", 1825, 0, A::Point, nullptr, -1, 51, kFrameLabel, 1024},
+        {12, "CentraleTW", 1284, 0, A::None, nullptr, -1, 0, kFrameLabel, 1024},
+        {13, "SondaW", 1282, 0, A::Zone, nullptr, -1, 0, kFrameLabel, 1024},
+        // The custom family's tool: the document's frames are the button's only ones.
+        {14,
+         "SendOpenW",
+         1237,
+         0,
+         A::Frame,
+         nullptr,
+         -1,
+         9999,
+         {QStringLiteral("CaptionDown")},
+         1024},
+        // A gateway's clock: the one that shows and sets its gateway's time.
+        {15,
+         "OpenClockW",
+         1606,
+         0,
+         A::None,
+         nullptr,
+         -1,
+         0,
+         {QStringLiteral("TagString")},
+         30,
+         {{"WhichData", 1}}},
     };
     return table;
 }
@@ -66,8 +91,9 @@ QString kindName(const PlantKind& kind)
 const std::vector<Article>& articles()
 {
     static const std::vector<Article> table = {
-        {"LIGHT-SW", 1}, {"LIGHT-DIM", 2},  {"SHUTTER", 3}, {"BUTTON", 4},   {"LOAD", 5},
-        {"CAMERA", 6},   {"ALARM-UNIT", 7}, {"CONTACT", 9}, {"GATEWAY", 10}, {"LIGHT-SENSOR", 11},
+        {"LIGHT-SW", 1}, {"LIGHT-DIM", 2},     {"SHUTTER", 3},      {"BUTTON", 4},
+        {"LOAD", 5},     {"CAMERA", 6},        {"ALARM-UNIT", 7},   {"CONTACT", 9},
+        {"GATEWAY", 10}, {"LIGHT-SENSOR", 11}, {"THERMO-UNIT", 12}, {"ZONE-PROBE", 13},
     };
     return table;
 }

@@ -18,6 +18,16 @@ enum class AddressForm
     None,   // no address; an address given is passed over
     Point,  // "A.PL": ambient and light point, each 0 to 15 (Configuratore_A, _PL)
     Number, // a whole number, written to one member whose setter decides what it takes
+    Zone,   // "Z" or "Z.S": a thermoregulation zone 1 to 99 (Configuratore_ZA, _ZB: its
+            // two digits) and, for a slave probe, its number 1 to 8 (Configuratore_MOD 1, _SLA)
+    Frame,  // the frames a frame button sends (OPENCMDdwn), as its editor's custom tab takes them
+};
+
+// A member the kind's widgets of the import always get.
+struct Preset
+{
+    const char* member;
+    int value;
 };
 
 struct PlantKind
@@ -32,6 +42,7 @@ struct PlantKind
     int subCode;              // the insert tool's sub-code whose settings a new widget takes
     QStringList labelMembers; // the members the label is written to, the first the one shown
     int labelMaximum;         // characters the label keeps
+    QList<Preset> presets{};  // written after the insertion's settings
 };
 
 // Every kind row, in the order of their codes.

@@ -463,11 +463,13 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
             emit ItemSelected(m_current);
     });
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
-        PropertyItem* row = rowOf(item);
+        const QPointer<PropertyItem> row = rowOf(item);
         if (!row)
             return;
         emit ItemClick(row);
-        if (column == 1)
+        // A handler that made the row current rebuilt the lines (the clicked
+        // one is gone) and opened the row's editor itself.
+        if (column == 1 && row && m_items.value(row) == item)
             m_view->editItem(item, 1);
     });
     connect(m_view, &QTreeWidget::itemDoubleClicked, this,

@@ -6,6 +6,7 @@
 #include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/sound/frmSorgenti.h"
 #include "consoles/thermo/frmCentraleT.h"
 #include "shell/MDIForm1.h"
 #include "widgets/thermo/CentraleT.h"
@@ -24,6 +25,7 @@ ConsolesPart::~ConsolesPart()
     delete m_status.data();
     delete m_clockSet.data();
     delete m_navigation.data();
+    delete m_homeTheatre.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
 }
@@ -71,6 +73,11 @@ void ConsolesPart::unloadCameraConsole(int slot)
     UnloadSlotConsole(m_camera.glCameraConsoles, slot);
 }
 
+QVector<ISoundConsole*> ConsolesPart::soundConsoles() const
+{
+    return m_sound.consoles();
+}
+
 void ConsolesPart::installBindings(RunStartClaims& claims)
 {
     RunStartClaims::ConsoleBindings b;
@@ -79,6 +86,9 @@ void ConsolesPart::installBindings(RunStartClaims& claims)
     };
     b.thermo = [this](const RunElement& unit) {
         frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(unit.object));
+    };
+    b.sources = [this](const RunElement& source) {
+        frmSorgenti::BindSourcesConsole(*this, m_sound, source.object);
     };
     claims.setBindings(std::move(b));
 }
@@ -167,8 +177,23 @@ void ConsolesPart::showStatusWindow(QWidget*)
     m_status->show();
 }
 
+frmHomeTheatre* ConsolesPart::homeTheatre() const
+{
+    return m_homeTheatre && !m_homeTheatre->isUnloaded() ? m_homeTheatre.data() : nullptr;
+}
+
 void ConsolesPart::showRunWindows(QWidget* owner)
 {
+    // The launcher left open by an earlier stop is shown as it is.
+    if (gl().glHomeTheatre != 0) {
+        if (!homeTheatre()) {
+            auto* l = new frmHomeTheatre(&m_main);
+            m_homeTheatre = l;
+            QObject::connect(l, &frmHomeTheatre::unloaded, l, &QObject::deleteLater);
+            l->Load();
+        }
+        m_homeTheatre->show();
+    }
     if (gl().glCommEnabled)
         showStatusWindow(owner);
 }
@@ -177,6 +202,7 @@ void ConsolesPart::unloadAll()
 {
     UnloadSlotConsoles(m_camera.glCameraConsoles);
     UnloadSlotConsoles(m_thermo.glThermoConsoles);
+    m_sound.unloadAll();
     if (m_status)
         m_status->close();
     if (m_loads)
@@ -204,6 +230,9 @@ void ConsolesPart::unloadAtExit()
     frmCamera::waitForBuilds(60000);
     if (m_navigation)
         m_navigation->Unload();
+    // It closes with the main window, keeping its place.
+    if (m_homeTheatre)
+        m_homeTheatre->Unload();
 }
 
 void ConsolesPart::reskin()

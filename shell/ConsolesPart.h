@@ -9,6 +9,8 @@
 #include "consoles/frmWebServer.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/sound/SoundConsoleTables.h"
+#include "consoles/sound/frmHomeTheatre.h"
 #include "consoles/thermo/ThermoConsoleTables.h"
 #include "page/RunActions.h"
 #include "shell/ShellRunSheets.h"
@@ -19,12 +21,13 @@
 class MDIForm1;
 class RunStartClaims;
 
-// The load, burglar-alarm, gateway, navigation, camera and thermoregulation
-// consoles and the state-update window plugged into the main window: the
-// sheets open the device consoles on a click in run mode (as the console
-// registry), the run start makes the consoles of each gateway, the banner
-// opens the navigation console, the run stop and the exit unload them (the
-// navigation console stays while monitoring is only suspended).
+// The load, burglar-alarm, gateway, navigation, camera, thermoregulation and
+// sound consoles, the state-update window and the home-theatre launcher
+// plugged into the main window: the sheets open the device consoles on a
+// click in run mode (as the console registry), the run start makes the
+// consoles of each gateway, the banner opens the navigation console, the run
+// stop and the exit unload them (the navigation console stays while
+// monitoring is only suspended, the launcher until the exit).
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
@@ -47,6 +50,7 @@ public:
     IGatewayConsole* console(Single which, bool create) override;
     QVector<ICameraConsole*> cameraConsoles() const override;
     void unloadCameraConsole(int slot) override;
+    QVector<ISoundConsole*> soundConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
     QVector<IThermoConsole*> thermoConsoles() const override;
@@ -71,6 +75,8 @@ public:
     CameraConsoleTables& camera() { return m_camera; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
+    // The home-theatre launcher while it is loaded.
+    frmHomeTheatre* homeTheatre() const;
 
 private:
     void unloadAll();
@@ -84,6 +90,8 @@ private:
     QPointer<frmWebServer> m_gateways;
     QPointer<frmClockSet> m_clockSet;
     QPointer<frmTelecomando> m_navigation;
+    QPointer<frmHomeTheatre> m_homeTheatre;
+    SoundConsoleTables m_sound;
     ThermoConsoleTables m_thermo;
     CameraConsoleTables m_camera;
 };

@@ -229,6 +229,10 @@ void MDIForm1::MDIForm_Load()
     buildLanguageMenu();
     if (BandTool* t = bandTool(QStringLiteral("BandDisegno"), QStringLiteral("btBlocca")))
         t->setVisible(false);
+    // The project import and export have nothing to do: their entries are not offered.
+    for (const char* name : {"mnuImportPrj", "mnuExportPrj"})
+        if (BandTool* t = ab->Tools().item(QLatin1String(name)))
+            t->setVisible(false);
     const struct
     {
         const char* tool;

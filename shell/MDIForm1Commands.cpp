@@ -16,6 +16,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "platform/BandRenderer.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/Alignment.h"
 #include "shell/Arrangement.h"
@@ -26,9 +27,28 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The face of a split button whose drop-down has no entry chosen yet has
+// nothing to repeat: it opens the drop-down, as its arrow does.
+void showDropDown(BandRenderer& view, BandTool* tool)
+{
+    for (QAction* a : view.actionsOf(tool))
+        for (QObject* o : a->associatedObjects())
+            if (auto* button = qobject_cast<QToolButton*>(o);
+                button && button->isVisible() && a->menu()) {
+                QTimer::singleShot(0, button, &QToolButton::showMenu);
+                return;
+            }
+}
+
+} // namespace
 
 void MDIForm1::ab_ToolClick(BandTool* Tool)
 {
@@ -162,10 +182,12 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btPres:
         return sensorKind(Tool);
     case Command::btOpen:
-        splitFace(Tool, QStringLiteral("PopupCMDOPEN"));
+        if (!splitFace(Tool, QStringLiteral("PopupCMDOPEN")))
+            showDropDown(*abView, Tool);
         return CommandEnd::Return;
     case Command::btSensorLux:
-        splitFace(Tool, QStringLiteral("PopupLux"));
+        if (!splitFace(Tool, QStringLiteral("PopupLux")))
+            showDropDown(*abView, Tool);
         return CommandEnd::Return;
     case Command::btConfigPRJ:
         m_dialogs->showProjectSettings(this);

@@ -77,6 +77,28 @@ TEST_F(Collection, OneRecordPerGatewayByHostOrSystemAddressAndPassword)
              light(1, "10.0.0.1", "p").PortIp = "20002";
          },
          {"10.0.0.1|20002|p|10.0.0.1|0|0|,1|"}},
+        {"a clock gives its port only until a widget with a port row is met",
+         [&] {
+             for (const char* ip : {"10.0.0.1", "10.0.0.2"}) {
+                 FakeDevice& first = sheets.add(1, "OpenClockW");
+                 first.WhichData = 1;
+                 first.ServerIp = ip;
+                 first.PwdOpen = "p";
+                 first.PortIp = "20005";
+                 light(1, ip, "p").PortIp = "20001";
+                 FakeDevice& last = sheets.add(1, "OpenClockW");
+                 last.WhichData = 1;
+                 last.ServerIp = ip;
+                 last.PwdOpen = "p";
+                 last.PortIp = "20000";
+             }
+             FakeDevice& alone = sheets.add(1, "OpenClockW");
+             alone.WhichData = 1;
+             alone.ServerIp = "10.0.0.3";
+             alone.PortIp = "20007";
+         },
+         {"10.0.0.1|20001|p|10.0.0.1|0|0|,1|", "10.0.0.2|20001|p|10.0.0.2|0|0|,1|",
+          "10.0.0.3|20007||10.0.0.3|0|0||"}},
         {"passwords differing in letter case: two gateways",
          [&] {
              light(1, "10.0.0.1", "abc");

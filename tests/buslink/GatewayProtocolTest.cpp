@@ -89,6 +89,29 @@ TEST(GatewayState, AnswersFromItsTable)
     }
 }
 
+// A light and presence sensor asked for its sensitivity, light level and
+// hold time answers each in its dimension; other dimensions stay lighting.
+TEST(GatewayState, LightSensorsAnswerTheirDimensions)
+{
+    GatewayState s;
+    s.sensors[QStringLiteral("27#4#01")].lux = 1200;
+    const struct
+    {
+        QByteArray frame;
+        QList<QByteArray> frames;
+    } cases[] = {
+        {"*#1*16*5##", {"*#1*16*5*2##"}},      {"*#1*16*6##", {"*#1*16*6*350##"}},
+        {"*#1*16*7##", {"*#1*16*7*0*1*30##"}}, {"*#1*27#4#01*6##", {"*#1*27#4#01*6*1200##"}},
+        {"*#1*12##", {"*1*0*12##"}},
+    };
+    for (const auto& c : cases) {
+        const GatewayState::Result r = s.handle(c.frame);
+        EXPECT_TRUE(r.understood) << c.frame.constData();
+        EXPECT_EQ(r.frames, c.frames) << c.frame.constData();
+    }
+    EXPECT_TRUE(s.sensors.contains(QStringLiteral("16"))) << "a sensor asked first is kept";
+}
+
 // The simulated gateway's clock takes a date, a time and a time zone.
 TEST(GatewayState, ClockWritesAreWhatItsRequestsAnswerLater)
 {

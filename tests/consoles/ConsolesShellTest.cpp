@@ -4,10 +4,12 @@
 #include "consoles/GatewayConsole.h"
 #include "consoles/frmStatus.h"
 #include "consoles/navigation/frmTelecomando.h"
+#include "consoles/sound/frmHomeTheatre.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -113,4 +115,39 @@ TEST_F(ConsolesInShell, NavigationConsoleStaysWhileMonitoringIsSuspendedAndGoesW
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+}
+
+TEST_F(ConsolesInShell, HomeTheatreLauncherComesWithTheRunStartWhenOnAndStaysUntilTheExit)
+{
+    main = load();
+    auto launcher = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return main->findChild<frmHomeTheatre*>();
+    };
+    gl().glHomeTheatre = 0;
+    main->consoles().showRunWindows(main.get());
+    EXPECT_EQ(launcher(), nullptr);
+
+    gl().glHomeTheatre = 1;
+    main->consoles().showRunWindows(main.get());
+    QPointer<frmHomeTheatre> l = launcher();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->parentWidget(), main.get());
+    l->move(40, 60);
+    // The stop leaves it, with its place; the next run start shows the same one.
+    for (bool backToDesign : {false, true}) {
+        main->consoles().unloadRunWindows(backToDesign);
+        EXPECT_EQ(launcher(), l.data());
+        EXPECT_TRUE(l->isVisible());
+    }
+    main->consoles().showRunWindows(main.get());
+    EXPECT_EQ(main->findChildren<frmHomeTheatre*>().size(), 1);
+    EXPECT_EQ(l->pos(), QPoint(40, 60));
+
+    main->consoles().unloadAtExit();
+    EXPECT_EQ(launcher(), nullptr);
+    const IniFile ini(gl().glIniFile);
+    EXPECT_EQ(ini.readString("HOMETHEATRE", "LEFT"), QStringLiteral("600"));
+    EXPECT_EQ(ini.readString("HOMETHEATRE", "TOP"), QStringLiteral("900"));
 }

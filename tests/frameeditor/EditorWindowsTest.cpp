@@ -1,7 +1,9 @@
-// The frame command editor opened from the real windows: the property
-// window's and the plant window's frame-command buttons, and every frame
-// button of the demo project reopened and confirmed.
+// The frame command editor opened from the real windows: the "..." button
+// of the frame-command row of a frame button's sheet in the property window
+// and in the plant window, and every frame button of the demo project
+// reopened and confirmed.
 #include "app/AppState.h"
+#include "app/Texts.h"
 #include "frameeditor/model/FrameText.h"
 #include "frameeditor/ui/frmConfigOpen.h"
 #include "navigator/frmOBJs.h"
@@ -11,7 +13,7 @@
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
 #include "shell/ProjectFilesPart.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/UserSession.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -28,15 +31,9 @@ using Tab = FrameEditorModel::Tab;
 
 namespace {
 
-class EditorWindowsTest : public ShellTest
+class EditorWindowsTest : public UserSession
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        main = load();
-    }
-
     // Answers each modal window as soon as it shows: the editor with
     // onEditor, any other with onOther.
     void answerModals(std::function<void(frmConfigOpen&)> onEditor,
@@ -57,12 +54,39 @@ protected:
 
     static PropertyItem* commandRow(PropertyList& grid)
     {
-        if (PropertyItem* row = grid.FindItem(QStringLiteral("COMANDOOPEN")))
-            return row;
-        PropertyItem* row = grid.AddItem({}, QStringLiteral("Command"), ItemKindText, {});
-        row->setKey(QStringLiteral("COMANDOOPEN"));
-        return row;
+        return grid.FindItem(QStringLiteral("COMANDOOPEN"));
     }
+
+    // What a user does: a click on the frame-command row's value, then on
+    // the "..." button its editor shows.
+    static void pressCommandButton(PropertyList& grid)
+    {
+        PropertyItem* row = commandRow(grid);
+        ASSERT_TRUE(row) << "the frame button's sheet has its frame-command row";
+        QTreeWidgetItem* item = grid.viewItem(row);
+        ASSERT_TRUE(item);
+        QTreeWidget* view = grid.view();
+        view->scrollToItem(item);
+        const QPoint value(view->columnViewportPosition(1) + 4,
+                           view->visualItemRect(item).center().y());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, value);
+        // A click on the current row opens its editor after the double-click time.
+        QToolButton* dots = nullptr;
+        waitUntil(
+            [&] {
+                for (auto* b :
+                     view->viewport()->findChildren<QToolButton*>(QStringLiteral("button")))
+                    if (b->isVisible())
+                        dots = b;
+                return dots != nullptr;
+            },
+            2000);
+        ASSERT_TRUE(dots) << "the row's editor shows its button";
+        QTest::mouseClick(dots, Qt::LeftButton);
+    }
+
+    // A frame button placed with the lighting family's tool, at a pixel of the sheet.
+    SheetControl* placeFrameButton(QPoint at) { return place("PopupCMDOPEN", "btOpenIll", at); }
 
     // The designer programs a double lighting command for group 12 and confirms.
     static void programDouble(frmConfigOpen& d)
@@ -104,42 +128,44 @@ private:
 
 TEST_F(EditorWindowsTest, PropertyWindowEditsTheShownButtonAndCopiesItsFramesToTheSelection)
 {
-    frmWork* sheet = addSheet(*main);
-    ASSERT_TRUE(sheet);
+    startWithNewProject();
     QList<SheetControl*> buttons;
-    for (int i = 1; i <= 3; ++i) {
-        SheetControl* b = sheet->Load(QStringLiteral("SendOpenW"), i);
-        ASSERT_TRUE(b);
-        WriteProp(b, "OPENCMDdwn", QStringLiteral("*1*0*0##"));
-        WriteProp(b, "DelayActionDWN", 10 * i);
+    for (int i = 0; i < 3; ++i) {
+        SheetControl* b = placeFrameButton({40 + 120 * i, 60});
+        ASSERT_TRUE(b) << i;
+        EXPECT_EQ(prop(b, "OPENCMDdwn"), "*1*0*0##") << "the lighting family's frame";
+        WriteProp(b, "DelayActionDWN", 10 * (i + 1));
         buttons << b;
     }
-    sheet->SelectCtrl(buttons[0]);
-    sheet->SelectCtrlMulti(buttons[1], true);
-    sheet->SelectCtrlMulti(buttons[2], true);
-    main->propertyWindow().ShowPropSelection(buttons[0]);
+    // The first clicked, the others added with Ctrl: the property window shows the first.
+    auto selectAll = [&] {
+        clickOn(buttons[0]->widget(), {5, 5});
+        clickOn(buttons[1]->widget(), {5, 5}, Qt::ControlModifier);
+        clickOn(buttons[2]->widget(), {5, 5}, Qt::ControlModifier);
+    };
+    selectAll();
+    ASSERT_EQ(sheet()->glCTRLSelect.size(), 3);
     auto* window = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
     ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isVisible());
     ASSERT_EQ(window->MyObj.data(), buttons[0]);
+    ASSERT_TRUE(commandRow(*window->LwProp));
+    EXPECT_EQ(commandRow(*window->LwProp)->Value().toString(), GetResString(1367));
 
     // Cancel changes no button and leaves the project as it was.
     gl().glModified = false;
     answerModals([](frmConfigOpen& d) { d.cmaCancel->click(); });
-    emit window->LwProp->ItemButtonClick(commandRow(*window->LwProp));
+    pressCommandButton(*window->LwProp);
     EXPECT_EQ(editorsShown, 1);
     EXPECT_FALSE(gl().glModified);
     for (SheetControl* b : buttons)
         EXPECT_EQ(prop(b, "OPENCMDdwn"), "*1*0*0##");
 
-    // The button's marks went with the editor: select the three again.
-    EXPECT_TRUE(sheet->glCTRLSelect.isEmpty());
-    sheet->SelectCtrl(buttons[0]);
-    sheet->SelectCtrlMulti(buttons[1], true);
-    sheet->SelectCtrlMulti(buttons[2], true);
-    main->propertyWindow().ShowPropSelection(buttons[0]);
+    // The window still shows the first button: its button is pressed again.
+    ASSERT_EQ(window->MyObj.data(), buttons[0]);
     editorsShown = 0;
     answerModals(programDouble);
-    emit window->LwProp->ItemButtonClick(commandRow(*window->LwProp));
+    pressCommandButton(*window->LwProp);
     EXPECT_EQ(editorsShown, 1);
     EXPECT_TRUE(gl().glModified);
     for (int i = 0; i < 3; ++i) {
@@ -149,17 +175,21 @@ TEST_F(EditorWindowsTest, PropertyWindowEditsTheShownButtonAndCopiesItsFramesToT
         // Each keeps its own delay.
         EXPECT_EQ(prop(buttons[i], "DelayActionDWN"), i == 0 ? "0" : QString::number(10 * (i + 1)));
     }
+    // The sheet shows what the editor wrote.
+    EXPECT_EQ(commandRow(*window->LwProp)->Value().toString(), GetResString(1367));
+    ASSERT_TRUE(window->LwProp->FindItem(QStringLiteral("OPENCMDDWN")));
+    EXPECT_EQ(window->LwProp->FindItem(QStringLiteral("OPENCMDDWN"))->Value().toString(),
+              "*1*5*#12##");
 }
 
 TEST_F(EditorWindowsTest, PlantWindowEditsTheButtonItShows)
 {
-    frmWork* sheet = addSheet(*main);
-    ASSERT_TRUE(sheet);
-    SheetControl* button = sheet->Load(QStringLiteral("SendOpenW"), 1);
-    SheetControl* other = sheet->Load(QStringLiteral("SendOpenW"), 2);
+    startWithNewProject();
+    SheetControl* button = placeFrameButton({40, 60});
+    SheetControl* other = placeFrameButton({200, 60});
     ASSERT_TRUE(button && other);
-    sheet->SelectCtrl(button);
-    sheet->SelectCtrlMulti(other, true);
+    clickOn(button->widget(), {5, 5});
+    clickOn(other->widget(), {5, 5}, Qt::ControlModifier);
     gl().glModified = false;
 
     bool done = false;
@@ -172,13 +202,17 @@ TEST_F(EditorWindowsTest, PlantWindowEditsTheButtonItShows)
             return;
         }
         done = true;
+        QTreeWidgetItem* node = nullptr;
         for (QTreeWidgetItemIterator it(plant->TW1); *it; ++it)
             if ((*it)->data(0, frmOBJs::KeyRole).toString().endsWith("|SendOpenW|1"))
-                plant->TW1_NodeClick(*it);
+                node = *it;
+        ASSERT_TRUE(node);
+        plant->TW1->scrollToItem(node);
+        QTest::mouseClick(plant->TW1->viewport(), Qt::LeftButton, {},
+                          plant->TW1->visualItemRect(node).center());
         ASSERT_EQ(plant->MyObj.data(), button);
         // Pressed after this answer returns, so that the editor is answered too.
-        QTimer::singleShot(0, plant,
-                           [plant] { plant->LwProp_ItemButtonClick(commandRow(*plant->LwProp)); });
+        QTimer::singleShot(0, plant, [plant] { pressCommandButton(*plant->LwProp); });
     });
     main->runTool(QStringLiteral("btconfigZBL"));
     EXPECT_TRUE(done);
@@ -186,12 +220,12 @@ TEST_F(EditorWindowsTest, PlantWindowEditsTheButtonItShows)
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(prop(button, "OPENCMDdwn"), "*1*5*#12##");
     // Only the button shown changes, whatever the sheet has selected.
-    EXPECT_NE(prop(other, "OPENCMDdwn"), "*1*5*#12##");
+    EXPECT_EQ(prop(other, "OPENCMDdwn"), "*1*0*0##");
 }
 
 TEST_F(EditorWindowsTest, EveryFrameButtonOfTheDemoReopensInItsTabAndOkKeepsItsFrames)
 {
-    main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
+    start();
     QString error;
     ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
         << error.toStdString();
@@ -210,7 +244,7 @@ TEST_F(EditorWindowsTest, EveryFrameButtonOfTheDemoReopensInItsTabAndOkKeepsItsF
         gl().glModified = false;
         main->propertyWindow().ShowPropSelection(b);
         ASSERT_EQ(window->MyObj.data(), b);
-        emit window->LwProp->ItemButtonClick(commandRow(*window->LwProp));
+        pressCommandButton(*window->LwProp);
         ASSERT_TRUE(opened.has_value()) << dwn.toStdString();
         EXPECT_NE(*opened, Tab::Custom) << dwn.toStdString();
         EXPECT_EQ(prop(b, "OPENCMDdwn"), dwn);

@@ -143,6 +143,48 @@ TEST_F(DocumentsTest, ObjectsThatFailAreLeftOutEachWithItsLine)
          0,
          {2908}},
         {"no address", DocumentType::Plant, plant("<OBJECT kind=\"4\"/>"), 0, {2908}},
+        {"zone 0", DocumentType::Plant, plant("<OBJECT kind=\"13\" address=\"0\"/>"), 0, {2908}},
+        {"zone above 99",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"13\" address=\"100\"/>"),
+         0,
+         {2908}},
+        {"slave probe 0",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"13\" address=\"12.0\"/>"),
+         0,
+         {2908}},
+        {"slave probe above 8",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"13\" address=\"12.9\"/>"),
+         0,
+         {2908}},
+        {"zone as a point of light",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"13\" address=\"1.2.3\"/>"),
+         0,
+         {2908}},
+        {"no frame", DocumentType::Plant, plant("<OBJECT kind=\"14\"/>"), 0, {2908}},
+        {"frame not closed",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"14\" address=\"*1*1*11\"/>"),
+         0,
+         {2908}},
+        {"frame with a letter",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"14\" address=\"*1*1*1a##\"/>"),
+         0,
+         {2908}},
+        {"frame with a command of the shell",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"14\" address=\"*1*1*11##;rm -rf ~\"/>"),
+         0,
+         {2908}},
+        {"frames longer than a button keeps",
+         DocumentType::Plant,
+         plant("<OBJECT kind=\"14\" address=\"" + QByteArray("*1*1*11##").repeated(29) + "\"/>"),
+         0,
+         {2908}},
         {"an address where none is taken",
          DocumentType::Plant,
          plant("<OBJECT kind=\"7\" address=\"5\"/>"),
@@ -310,6 +352,42 @@ TEST_F(DocumentsTest, ReadObjectsCarryWhatTheWidgetsNeed)
     EXPECT_EQ(laughs.document.objects[0].label, "&b;");
 }
 
+TEST_F(DocumentsTest, ThermoregulationFrameButtonAndClockObjectsReadTheirAddresses)
+{
+    const struct
+    {
+        QByteArray object;
+        int kind;
+        QString address; // as a drag writes it again
+        int zone, slave;
+    } cases[] = {
+        {"<OBJECT kind=\"12\" address=\"7\"/>", 12, "", 0, 0},
+        {"<OBJECT kind=\"13\" address=\"5\"/>", 13, "5", 5, 0},
+        {"<OBJECT kind=\"13\" address=\"05\"/>", 13, "5", 5, 0},
+        {"<OBJECT kind=\"13\" address=\"99.8\"/>", 13, "99.8", 99, 8},
+        {"<OBJECT kind=\"14\" address=\"*1*1*11##\"/>", 14, "*1*1*11##", 0, 0},
+        {"<OBJECT kind=\"14\" address=\"*#4*1##*4*303*#0##\"/>", 14, "*#4*1##*4*303*#0##", 0, 0},
+        {"<OBJECT kind=\"15\"/>", 15, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object.toStdString());
+        const ReadResult r = ParseDocument(DocumentType::Plant, plant(c.object));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_EQ(r.document.objects.size(), 1) << r.document.problems.join('|').toStdString();
+        const PlantObject& o = r.document.objects[0];
+        EXPECT_EQ(o.kind->code, c.kind);
+        EXPECT_EQ(o.address, c.address);
+        if (c.kind == 13) {
+            EXPECT_EQ(o.number, c.zone);
+            EXPECT_EQ(o.slave, c.slave);
+        }
+    }
+    // The thermoregulation articles of the catalogue.
+    ASSERT_TRUE(article("thermo-unit") && article("ZONE-PROBE"));
+    EXPECT_EQ(article("thermo-unit")->kind, 12);
+    EXPECT_EQ(article("ZONE-PROBE")->kind, 13);
+}
+
 TEST_F(DocumentsTest, TheSamplesReadWithoutProblems)
 {
     const struct
@@ -318,7 +396,7 @@ TEST_F(DocumentsTest, TheSamplesReadWithoutProblems)
         DocumentType type;
         int objects;
     } samples[] = {
-        {"Plant.lvz", DocumentType::Plant, 12},
+        {"Plant.lvz", DocumentType::Plant, 17},
         {"Template.tpl", DocumentType::Template, 6},
         {"Dragged.xml", DocumentType::Dragged, 2},
     };

@@ -117,8 +117,8 @@ TEST_F(ImportShellTest, ObjectsDraggedFromTheReaderBecomeWidgetsOnTheSheet)
     EXPECT_TRUE(main->plantImport().readerOpen());
     EXPECT_EQ(r->windowTitle(), GetResString(1948) + " - Demo house");
     ASSERT_EQ(r->tvObjects->topLevelItemCount(), 1) << "one gateway";
-    EXPECT_EQ(r->tvObjects->topLevelItem(0)->childCount(), 12);
-    EXPECT_EQ(r->objectsOf({r->tvObjects->topLevelItem(0)}).size(), 12)
+    EXPECT_EQ(r->tvObjects->topLevelItem(0)->childCount(), 17);
+    EXPECT_EQ(r->objectsOf({r->tvObjects->topLevelItem(0)}).size(), 17)
         << "a gateway takes its objects";
 
     QTreeWidgetItem* lamp = item(r, "Living room lamp");

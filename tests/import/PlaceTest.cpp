@@ -120,6 +120,56 @@ TEST_F(PlaceTest, ADropCreatesTheWidgetsAtTheSnappedPointAsTheNewSelection)
     EXPECT_EQ(sheet->Item("AttLuciW", 1)->Tag(), "");
 }
 
+TEST_F(PlaceTest, ThermoregulationFrameButtonAndClockWidgetsTakeTheirAddresses)
+{
+    ASSERT_TRUE(drop(kGateway + "<OBJECT kind=\"12\" label=\"Heating\"/>"
+                                "<OBJECT kind=\"13\" address=\"12\" label=\"Study\"/>"
+                                "<OBJECT kind=\"13\" address=\"2.3\" label=\"Window\"/>"
+                                "<OBJECT kind=\"14\" address=\"*1*1*13##\" label=\"Hall\"/>"
+                                "<OBJECT kind=\"15\" label=\"Time\"/>",
+                     0, 0))
+        << error.toStdString();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+
+    EXPECT_EQ(member("CentraleTW", 1, "Etichetta").toString(), "Heating");
+    EXPECT_EQ(member("CentraleTW", 1, "ServerIp").toString(), "10.0.0.7");
+    EXPECT_EQ(member("CentraleTW", 1, "PwdOpen").toString(), "4321");
+
+    // A master probe of zone 12 and slave probe 3 of zone 2, digit by digit.
+    const struct
+    {
+        int index, za, zb, mod, sla;
+        const char* label;
+    } probes[] = {{1, 1, 2, 0, 0, "Study"}, {2, 0, 2, 1, 3, "Window"}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(p.index);
+        EXPECT_EQ(member("SondaW", p.index, "Configuratore_ZA").toInt(), p.za);
+        EXPECT_EQ(member("SondaW", p.index, "Configuratore_ZB").toInt(), p.zb);
+        EXPECT_EQ(member("SondaW", p.index, "Configuratore_MOD").toInt(), p.mod);
+        EXPECT_EQ(member("SondaW", p.index, "Configuratore_SLA").toInt(), p.sla);
+        EXPECT_EQ(member("SondaW", p.index, "Etichetta").toString(), p.label);
+        EXPECT_EQ(member("SondaW", p.index, "ServerIp").toString(), "10.0.0.7");
+    }
+
+    // The frame button sends the document's frame, its only one.
+    EXPECT_EQ(member("SendOpenW", 1, "OPENCMDdwn").toString(), "*1*1*13##");
+    EXPECT_EQ(member("SendOpenW", 1, "OPENCMDUp").toString(), "");
+    EXPECT_FALSE(member("SendOpenW", 1, "CMD_Doppio").toBool());
+    EXPECT_EQ(member("SendOpenW", 1, "CaptionDown").toString(), "Hall");
+    EXPECT_EQ(member("SendOpenW", 1, "PwdOpen").toString(), "4321");
+
+    // The clock is its gateway's, on the gateway's port.
+    EXPECT_EQ(member("OpenClockW", 1, "WhichData").toInt(), 1);
+    EXPECT_EQ(member("OpenClockW", 1, "PortIp").toInt(), 20005);
+    EXPECT_EQ(member("OpenClockW", 1, "ServerIp").toString(), "10.0.0.7");
+    EXPECT_EQ(member("OpenClockW", 1, "TagString").toString(), "Time");
+    EXPECT_TRUE(member("OpenClockW", 1, "Enabled").toBool()) << "as the clock's tool makes it";
+
+    EXPECT_EQ(host.cmbItem.mid(1), (QStringList{"CentraleT (1)", "Sonda (1)", "Sonda (2)",
+                                                "SendOpen (1)", "OPENCLOCK (1)"}));
+    EXPECT_EQ(sheet->glCTRLSelect.size(), 5);
+}
+
 TEST_F(PlaceTest, WidgetsStayOnTheWorkAreaAndRowsBreakAtItsEdge)
 {
     const int right = sheet->pctWork->Width();

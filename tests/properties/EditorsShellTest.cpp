@@ -250,3 +250,66 @@ TEST_F(EditorsShellTest, ALineListsItsEndsAcrossThenDown)
         keys << r->Key();
     EXPECT_EQ(ends, QStringList({"X1", "Y1", "X2", "Y2"})) << keys.join(' ').toStdString();
 }
+
+// A user clicks one text row's value after the other, types and presses
+// Enter: each click opens that row's editor, never another row's (a click
+// on a text row makes it the current row, which rebuilds the grid's lines
+// under the click).
+TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
+{
+    auto* camera = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("pctCameraW"), 1));
+    ASSERT_TRUE(camera);
+    camera->setVisible(true);
+    sheet->SelectCtrl(camera);
+    main->propertyWindow().ShowPropSelection(camera);
+    ASSERT_EQ(w->MyObj, camera);
+    ASSERT_TRUE(w->isVisible());
+    QStringList warnings;
+    static QStringList* seen = nullptr;
+    seen = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { seen->append(m); });
+
+    QTreeWidget* view = w->LwProp->view();
+    const struct
+    {
+        const char* key;
+        const char* member;
+        const char* typed;
+    } rows[] = {
+        {"TAGSTRING", "TagString", "Garden"},
+        {"ETICHETTA", "Etichetta", "Gate camera"},
+        {"SERVERIP", "ServerIp", "10.0.0.9"},
+        {"PWDOPEN", "PwdOpen", "4711"},
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& r : rows) {
+            SCOPED_TRACE(testing::Message() << r.key << " pass " << pass);
+            PropertyItem* shownRow = row(r.key);
+            ASSERT_TRUE(shownRow);
+            QTreeWidgetItem* item = w->LwProp->viewItem(shownRow);
+            ASSERT_TRUE(item);
+            view->scrollToItem(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              QPoint(view->columnViewportPosition(1) + 4,
+                                     view->visualItemRect(item).center().y()));
+            // The editor shows once the rebuilt lines are laid out.
+            QLineEdit* editor = nullptr;
+            for (int waited = 0; waited < 50 && !editor; ++waited) {
+                QTest::qWait(10);
+                for (auto* e : view->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible())
+                        editor = e;
+            }
+            ASSERT_TRUE(editor && editor->isVisible());
+            ASSERT_EQ(w->LwProp->SelectedItem(), row(r.key));
+            editor->selectAll();
+            const QString typed = QString::fromLatin1(r.typed) + QString::number(pass);
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // Enter commits on the next turn
+            EXPECT_EQ(ReadPropOr(camera, QString::fromLatin1(r.member)).toString(), typed);
+        }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+}

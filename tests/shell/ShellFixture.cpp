@@ -8,6 +8,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
+#include "platform/MsgBoxEx.h"
 #include "project/ProjectFiles.h"
 #include "shell/ConsolesPart.h"
 #include "shell/ProjectFilesPart.h"
@@ -105,6 +106,16 @@ void ShellTest::openInMainWindow(const QString& project)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ProjectFiles::OpenCommandLineProject(project);
     ASSERT_EQ(gl().glProjectFile.toStdString(), project.toStdString());
+}
+
+void ShellTest::openDemoAndRun(quint16 port)
+{
+    openInMainWindow(writeDemo(port));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
 }
 
 bool ShellTest::waitUntil(const std::function<bool()>& done, int ms)

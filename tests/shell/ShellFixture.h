@@ -36,6 +36,9 @@ protected:
     // The main window with the default files installed and the default
     // skin, shown, with a project opened as from the command line.
     void openInMainWindow(const QString& project);
+    // The demo written for a simulated gateway's port, opened in the main
+    // window, and monitoring started (its question answered Yes).
+    void openDemoAndRun(quint16 port);
     // Lets events run until done holds or ms pass.
     static bool waitUntil(const std::function<bool()>& done, int ms);
     // The widget of a sheet's element; null when there is none (or of another class).

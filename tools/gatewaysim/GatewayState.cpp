@@ -134,6 +134,8 @@ GatewayState::Result GatewayState::handle(QByteArrayView frame)
     }
     switch (who.toInt()) {
     case 1:
+        if (request && f.size() == 3 && (f[2] == "5" || f[2] == "6" || f[2] == "7"))
+            return sensorDimension(f);
         return pointFamily(lights, who, f, request);
     case 2:
         return pointFamily(shutters, who, f, request);
@@ -196,6 +198,28 @@ GatewayState::Result GatewayState::pointFamily(QMap<QString, int>& table, const 
             if (covers(where, it.key()))
                 it.value() = what;
     r.echo = true;
+    return r;
+}
+
+// "*#1*WHERE*5##" sensitivity, "*6##" light level, "*7##" hold time (h*m*s):
+// a point asked for the first time is a sensor with the default values.
+GatewayState::Result GatewayState::sensorDimension(const QList<QByteArray>& f)
+{
+    Result r;
+    if (f[1].isEmpty())
+        return r;
+    const QString where = QString::fromLatin1(f[1]);
+    const LightSensor& s = *sensors.insert(where, sensors.value(where));
+    QList<QByteArray> fields{"#1", f[1], f[2]};
+    if (f[2] == "5") {
+        fields << num(s.sensitivity);
+    } else if (f[2] == "6") {
+        fields << num(s.lux);
+    } else {
+        fields << num(s.holdSeconds / 3600) << num(s.holdSeconds / 60 % 60)
+               << num(s.holdSeconds % 60);
+    }
+    r.frames.append(frameOf(fields));
     return r;
 }
 

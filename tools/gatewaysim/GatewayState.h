@@ -100,8 +100,18 @@ public:
         int zoom = 0;
     };
     Video video;
+    // Light and presence sensors by WHERE (with its bus extension): what the
+    // dimension requests 5, 6 and 7 of a point answer.
+    struct LightSensor
+    {
+        int sensitivity = 2;  // 0 low .. 3 max
+        int lux = 350;        // the light level
+        int holdSeconds = 90; // the presence hold time
+    };
+    QMap<QString, LightSensor> sensors;
 
 private:
+    Result sensorDimension(const QList<QByteArray>& f);
     Result pointFamily(QMap<QString, int>& table, const QByteArray& who, const QList<QByteArray>& f,
                        bool request);
     Result gatewayData(const QList<QByteArray>& f);

@@ -257,11 +257,14 @@ int main(int argc, char** argv)
                {"TipoIMM", 2},
                {"Etichetta", QStringLiteral("Bedroom window")}});
     }
-    // The music of the living room: the radio tuner (source 1) and the
-    // amplifier of the living room (address 11).
-    if (elementCreator(QStringLiteral("SorgenteW")))
+    // The music of the living room: the radio tuner (source 1), a CD player
+    // (source 2) and the amplifier of the living room (address 11).
+    if (elementCreator(QStringLiteral("SorgenteW"))) {
         b.add(ground, "SorgenteW", 1, 6900, 2250,
               {{"TipoSorgente", 1}, {"Canale", 1}, {"Etichetta", QStringLiteral("Radio")}});
+        b.add(ground, "SorgenteW", 2, 8100, 2250,
+              {{"TipoSorgente", 2}, {"Canale", 2}, {"Etichetta", QStringLiteral("CD player")}});
+    }
     if (elementCreator(QStringLiteral("AmpliW")))
         b.add(ground, "AmpliW", 1, 9000, 3300,
               {{"Configuratore_A", 1},

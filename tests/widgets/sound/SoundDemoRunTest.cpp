@@ -42,13 +42,9 @@ TEST_F(SoundDemoRun, TheDemosAmplifierAndRadioShowAndChangeTheGatewaysSound)
     gw.activeSource = 1;
     gw.sources[1].station = 2;
     gw.sources[1].frequency = 95200;
-    openInMainWindow(writeDemo(sim.port()));
+    openDemoAndRun(sim.port());
     if (HasFatalFailure())
         return;
-
-    answer = MsgBox::IdYes;
-    main->runTool("BandInterazione", "btRun");
-    ASSERT_TRUE(gl().glRunMode);
     Ampli* amp = widgetOf<Ampli>(1, "AmpliW", 1);
     Sorgente* radio = widgetOf<Sorgente>(1, "SorgenteW", 1);
     ASSERT_TRUE(amp && radio);

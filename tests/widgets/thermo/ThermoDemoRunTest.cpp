@@ -33,13 +33,9 @@ TEST_F(ThermoDemoRun, TheDemosHeatingShowsTheGatewayAndFollowsACommand)
     ASSERT_TRUE(sim.listen());
     sim.state().zones[1].temperature = 213;
     sim.state().zones[2].temperature = 196;
-    openInMainWindow(writeDemo(sim.port()));
+    openDemoAndRun(sim.port());
     if (HasFatalFailure())
         return;
-
-    answer = MsgBox::IdYes;
-    main->runTool("BandInterazione", "btRun");
-    ASSERT_TRUE(gl().glRunMode);
 
     CentraleT* unit = widgetOf<CentraleT>(1, "CentraleTW", 1);
     Sonda* living = widgetOf<Sonda>(1, "SondaW", 1);

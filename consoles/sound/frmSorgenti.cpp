@@ -1,0 +1,447 @@
+#include "consoles/sound/frmSorgenti.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "consoles/ConsoleFrame.h"
+#include "consoles/ConsoleHost.h"
+#include "consoles/sound/frmListS.h"
+#include "consoles/sound/frmRegS.h"
+#include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
+#include "platform/Twips.h"
+#include "skin/SkinLabel.h"
+
+namespace {
+
+constexpr int kSources = 1463;
+constexpr int kSelectSources = 1465;
+constexpr int kNotConfigured = 1590;
+constexpr int kSwitchWait = 4; // refresh ticks left alone after switching a source on
+
+} // namespace
+
+frmSorgenti::frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables)
+    : SlotConsole(host, QStringLiteral("frmSorgenti"),
+                  QStringLiteral("//synoptic/audio_console/main")),
+      m_tables(tables)
+{
+    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
+    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    m_tmrRefresh.setInterval(1000);
+    connect(&m_tmrRefresh, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
+    Load();
+}
+
+frmSorgenti::~frmSorgenti()
+{
+    delete m_tables.glSourceListWindows.take(lcPointerC);
+    delete m_tables.glTunerWindows.take(lcPointerC);
+}
+
+frmSorgenti* frmSorgenti::Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
+                                 const QString& ServerIp, const QString& PwdOpen)
+{
+    auto* c = new frmSorgenti(host, tables);
+    c->setPwdOpen(PwdOpen);
+    c->setServerIp(ServerIp);
+    c->setCaption(TitleLabel, GetResString(kSources) + QLatin1Char('-') + ServerIp);
+    c->lcPointerC = slot;
+    c->ReadPos();
+    c->LoadSubForm();
+    c->Own();
+    return c;
+}
+
+frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
+                                             QObject* Sorgente)
+{
+    const SoundSource source(Sorgente);
+    if (source.isNull())
+        return nullptr;
+    const QString ip = source.ServerIp();
+    const QString pwd = source.PwdOpen();
+    frmSorgenti* c =
+        BindToConsole<frmSorgenti>(tables.glSourceConsoles, SoundConsoleTables::limit(), ip, pwd,
+                                   [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+    if (c)
+        c->PutSorgenti(Sorgente);
+    return c;
+}
+
+void frmSorgenti::Load()
+{
+    LoadSkin();
+    shape(true);
+    connectSkinButtons();
+    if (SkinControlArray* buttons = controlArray(QStringLiteral("smbutton")))
+        for (int i : buttons->indexes())
+            if (auto* b = qobject_cast<SMButton*>(buttons->element(i)); b && i > 0)
+                connect(b, &SMButton::doubleClicked, this,
+                        [this, b] { doubleClick(skinObjectId(b)); });
+    hookDragControls(false);
+    lcSources = {SoundSource()};
+    setCaption(SelectLabel, GetResString(kSelectSources));
+    if (SMButton* tuner = skinButton(TunerButton))
+        tuner->setLatched(true);
+    if (FlexGrid* g = grid(TunerGrid))
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tmrRefresh.start();
+}
+
+void frmSorgenti::unloadOwn()
+{
+    m_tmrRefresh.stop();
+}
+
+void frmSorgenti::unloadSideWindows()
+{
+    if (frmListS* list = m_tables.glSourceListWindows.take(lcPointerC)) {
+        list->hide();
+        list->deleteLater();
+    }
+    if (frmRegS* tuner = m_tables.glTunerWindows.take(lcPointerC)) {
+        tuner->Unload();
+        tuner->deleteLater();
+    }
+}
+
+frmListS* frmSorgenti::listWindow() const
+{
+    return m_tables.glSourceListWindows.at(lcPointerC);
+}
+
+frmRegS* frmSorgenti::tunerWindow() const
+{
+    return m_tables.glTunerWindows.at(lcPointerC);
+}
+
+SMButton* frmSorgenti::skinButton(int objectId) const
+{
+    return qobject_cast<SMButton*>(control(objectId));
+}
+
+void frmSorgenti::setCaption(int objectId, const QString& text)
+{
+    QWidget* c = control(objectId);
+    if (auto* l = qobject_cast<SkinLabel*>(c))
+        l->setCaption(text);
+    else if (auto* b = qobject_cast<SMButton*>(c))
+        b->setCaption(text);
+}
+
+void frmSorgenti::LoadSubForm()
+{
+    if (lcPointerC < 1)
+        return;
+    frmListS* list = listWindow();
+    if (!list) {
+        list = new frmListS(*this);
+        m_tables.glSourceListWindows.put(lcPointerC, list);
+    }
+    list->slideIn();
+    if (!tunerWindow())
+        m_tables.glTunerWindows.put(lcPointerC, new frmRegS(*this));
+    slideTuner(false);
+    if (SMButton* b = skinButton(TunerButton))
+        b->setPressed(false);
+}
+
+void frmSorgenti::slideTuner(bool out)
+{
+    if (frmRegS* t = tunerWindow()) {
+        if (out)
+            t->slideOut();
+        else
+            t->slideIn();
+    }
+}
+
+void frmSorgenti::CloseMe()
+{
+    lcClosed = true;
+    if (frmListS* l = listWindow()) {
+        l->hide();
+        l->lcExpand = false;
+    }
+    if (frmRegS* t = tunerWindow())
+        t->hide();
+    if (SMButton* b = skinButton(TunerButton))
+        b->setPressed(false);
+    if (QWidget* main = host().mainWindow())
+        main->setFocus();
+    hide();
+}
+
+void frmSorgenti::Show()
+{
+    // Shown, the console comes up with its side windows, also where the
+    // window system does not make a window it shows the active one.
+    SlotConsole::Show();
+    if (activationEnabled())
+        activated();
+}
+
+void frmSorgenti::activated()
+{
+    // Opening the console brings its side windows up with it.
+    if (frmListS* l = listWindow())
+        l->show();
+    if (frmRegS* t = tunerWindow())
+        t->show();
+    ConsoleFrame::activated();
+}
+
+QList<QWidget*> frmSorgenti::dragFollowers() const
+{
+    return {listWindow(), tunerWindow()};
+}
+
+// -- sources -------------------------------------------------------------------------
+
+void frmSorgenti::PutSorgenti(QObject* Sin)
+{
+    lcSources.append(SoundSource(Sin));
+}
+
+bool frmSorgenti::SetSingleS(QObject* Sin)
+{
+    return SetSingleS(SoundSource(Sin));
+}
+
+bool frmSorgenti::SetSingleS(const SoundSource& Sin)
+{
+    // The match is by gateway and channel: the first listed source of the
+    // clicked widget's channel is shown, whichever widget was clicked.
+    for (int i = 1; i < lcSources.size(); ++i) {
+        SoundSource& s = lcSources[i];
+        if (s.isNull() || !s.sameChannel(Sin))
+            continue;
+        MyObj = s;
+        if (s.NumSourceActive() != s.Canale()) {
+            lcWaitChangeS = kSwitchWait;
+            s.SetSource(s.Canale());
+        }
+        break;
+    }
+    if (!lcListFilled)
+        fillList();
+    else
+        selectShown(true);
+    lcClosed = false;
+    if (frmListS* l = listWindow())
+        l->lcNotActivate = false;
+    if (frmRegS* t = tunerWindow())
+        t->lcNotActivate = false;
+    return false;
+}
+
+void frmSorgenti::fillList()
+{
+    frmListS* list = listWindow();
+    FlexGrid* g = list ? list->sourceGrid() : nullptr;
+    int r = 0;
+    if (g) {
+        // The skin sets the number of rows; surplus sources get none.
+        for (int i = 1; i < lcSources.size(); ++i) {
+            const SoundSource& s = lcSources[i];
+            if (s.isNull())
+                continue;
+            if (r < g->Rows()) {
+                g->setTextMatrix(r, 0, s.Etichetta());
+                g->setRowData(r, s.Canale());
+            }
+            ++r;
+        }
+        for (int row = r; row < g->Rows(); ++row)
+            g->setRowHidden(row, true);
+    }
+    if (list)
+        showScrollButtons(list, g, r - 1);
+    lcListFilled = true;
+}
+
+void frmSorgenti::selectShown(bool scrollToTop)
+{
+    frmListS* list = listWindow();
+    FlexGrid* g = list ? list->sourceGrid() : nullptr;
+    if (!g || MyObj.isNull())
+        return;
+    const int channel = MyObj.Canale();
+    for (int row = 0; row < g->Rows(); ++row) {
+        const QVariant data = g->RowData(row);
+        if (data.isValid() && data.toInt() == channel) {
+            g->setRow(row);
+            if (scrollToTop)
+                g->setTopRow(row);
+            return;
+        }
+    }
+}
+
+void frmSorgenti::ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale)
+{
+    for (int i = 1; i < lcSources.size(); ++i) {
+        SoundSource& s = lcSources[i];
+        if (s.isNull() || s.ServerIp() != ServerIp || s.PwdOpen() != PwdOpen ||
+            s.Canale() != Canale)
+            continue;
+        MyObj = s;
+        if (s.NumSourceActive() != s.Canale())
+            s.SetSource(s.Canale());
+        return;
+    }
+}
+
+// -- buttons ------------------------------------------------------------------------
+
+void frmSorgenti::button(int objectId)
+{
+    // The button reads as it was before this click: a two-state button
+    // changes once its handlers have run.
+    setEnabled(false);
+    bool cancelMemorise = true;
+    switch (objectId) {
+    case CloseButton:
+        setEnabled(true);
+        CloseMe();
+        cancelMemorise = false;
+        break;
+    case RequestButton:
+        for (int i = 1; i < lcSources.size(); ++i)
+            if (!lcSources[i].isNull())
+                lcSources[i].VerStato(true, -1, -1);
+        break;
+    case TunerButton:
+        if (SMButton* b = skinButton(TunerButton))
+            slideTuner(!b->isPressed());
+        break;
+    case StationUp:
+        MyObj.ChangeStation(1);
+        break;
+    case StationDown:
+        MyObj.ChangeStation(2);
+        break;
+    case SourceChange:
+        MyObj.ChangeSourse();
+        break;
+    default:
+        cancelMemorise = false;
+        break;
+    }
+    if (cancelMemorise)
+        if (frmRegS* t = tunerWindow())
+            t->cancelMemorise();
+    setEnabled(true);
+}
+
+void frmSorgenti::doubleClick(int objectId)
+{
+    // The button changes back once more after this handler, so its state
+    // still tells where the tuner window is.
+    if (objectId != TunerButton)
+        return;
+    if (SMButton* b = skinButton(TunerButton))
+        b->setPressed(!b->isPressed());
+}
+
+// -- refresh -------------------------------------------------------------------------
+
+void frmSorgenti::tmrRefresh_Timer()
+{
+    m_tmrRefresh.stop();
+    if (!MyObj.isNull()) {
+        bool followed = false;
+        bool examined = false;
+        if (lcWaitChangeS > 0) {
+            --lcWaitChangeS;
+        } else {
+            const int active = MyObj.NumSourceActive();
+            if (active != MyObj.Canale()) {
+                // The gateway switched to another source (a keypad, the
+                // source change): the console follows it when it lists it.
+                for (int i = 1; i < lcSources.size(); ++i) {
+                    const SoundSource s = lcSources[i];
+                    if (!s.isNull() && s.Canale() == active) {
+                        SetSingleS(s);
+                        followed = true;
+                        break;
+                    }
+                }
+            } else {
+                followed = true;
+            }
+            examined = true;
+        }
+        if (!followed) {
+            if (lcWaitChangeS <= 0 && examined)
+                draw(SoundDisplay::Kind::NotConfigured);
+        } else {
+            if (lcWaitChangeS <= 0)
+                selectShown(false);
+            draw(MyObj.TipoSorgente() == SoundSource::RadioTuner ? SoundDisplay::Kind::Tuner
+                                                                 : SoundDisplay::Kind::OtherSource);
+        }
+    }
+    if (!isUnloaded())
+        m_tmrRefresh.start();
+}
+
+void frmSorgenti::draw(SoundDisplay::Kind kind)
+{
+    const SoundDisplay::Plan p = SoundDisplay::plan(kind);
+    if (p.clearListSelection)
+        if (frmListS* l = listWindow())
+            if (FlexGrid* g = l->sourceGrid()) {
+                g->setCurrentCell(-1, -1);
+                g->clearSelection();
+            }
+    if (p.tunerButtonDown)
+        if (SMButton* b = skinButton(TunerButton))
+            b->setPressed(*p.tunerButtonDown);
+    if (p.slideTunerIn)
+        slideTuner(false);
+    const std::pair<int, bool> shown[] = {
+        {TunerButton, p.show71}, {StationUp, p.show72}, {StationDown, p.show73}};
+    for (const auto& [id, visible] : shown)
+        if (QWidget* c = control(id))
+            c->setVisible(visible);
+    if (QWidget* rds = control(RdsLabel)) {
+        rds->setVisible(true);
+        setCaption(RdsLabel, p.notConfiguredText ? GetResString(kNotConfigured) : MyObj.RDS_TEXT());
+    }
+    if (QWidget* label = control(SourceLabel)) {
+        label->setVisible(true);
+        setCaption(SourceLabel, p.labelEmpty ? QString() : MyObj.Etichetta());
+    }
+    if (FlexGrid* g = grid(TunerGrid)) {
+        if (p.showGrid)
+            fillTunerGrid();
+        else
+            g->setVisible(false);
+    }
+}
+
+void frmSorgenti::fillTunerGrid()
+{
+    FlexGrid* g = grid(TunerGrid);
+    if (!g)
+        return;
+    g->setRedraw(false);
+    g->setVisible(true);
+    const double freq = MyObj.Freq();
+    const int band = MyObj.RadioBand();
+    const double channel = MyObj.Channel();
+    frmRegS* tuner = tunerWindow();
+    for (int r = 0; r < g->Rows(); ++r) {
+        for (int c = 0; c < g->Cols(); ++c) {
+            const int code = g->ColData(c).toInt();
+            if (const std::optional<QString> text =
+                    SoundDisplay::tunerCell(code, freq, band, channel))
+                g->setTextMatrix(r, c, *text);
+            if (code == SoundDisplay::FrequencyValue && tuner)
+                tuner->setFrequencyText(SoundDisplay::refreshFrequencyLabel(freq));
+        }
+    }
+    g->setRedraw(true);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "consoles/ConsoleFrame.h"
+#include "consoles/sound/SoundConsoleTables.h"
+#include "consoles/sound/SoundDisplay.h"
+#include "consoles/sound/SoundSource.h"
+#include "page/RunActions.h"
+
+#include <QTimer>
+#include <QVector>
+
+class ConsoleHost;
+class SMButton;
+class frmListS;
+class frmRegS;
+
+// The sound-source console of one gateway: the gateway's sources in its
+// source list window (frmListS), the label and RDS text of the shown source
+// and, for a radio tuner, its frequency and station with a tuner window
+// (frmRegS) that slides out below it. It sends nothing itself: every command
+// is a member of the shown source's widget. A refresh once a second follows
+// the source the gateway reports switched on and redraws the console.
+//
+// Made at run start in a slot of the tables (Create) with its side windows,
+// it stays loaded and hidden until a click on a source of its gateway opens
+// it; closing only hides it, and it unloads only while the program unloads
+// its run-time windows for good (glExiting).
+class frmSorgenti : public SlotConsole, public ISoundConsole
+{
+    Q_OBJECT
+public:
+    frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables);
+    ~frmSorgenti() override;
+
+    // The run start's console of a slot: loaded, its gateway, title, slot
+    // and stored place set, its side windows made, all hidden.
+    static frmSorgenti* Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
+                               const QString& ServerIp, const QString& PwdOpen);
+    // The run start's binding of a source widget: the console of its
+    // gateway, made in the first free slot when there is none, takes the
+    // source. None when every slot holds another gateway's console.
+    static frmSorgenti* BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
+                                           QObject* Sorgente);
+
+    // Makes the side windows of the slot when there are none, puts them at
+    // their hidden places and releases the tuner button. Nothing is shown.
+    void LoadSubForm() override;
+    // Hides the console and its side windows; everything stays loaded.
+    void CloseMe() override;
+
+    // ISoundConsole
+    bool SetSingleS(QObject* Sin) override;
+    void tmrRefresh_Timer() override;
+    // Shows the console and brings its side windows up with it.
+    void Show() override;
+
+    // Shows the listed source with the channel and gateway of Sin (the
+    // first one), switching it on when the gateway reports another source;
+    // fills the list on the first call, selects the source's row later.
+    // Always false.
+    bool SetSingleS(const SoundSource& Sin);
+    // Appends a source.
+    void PutSorgenti(QObject* Sin);
+    // Shows the listed source of that gateway and channel, switching it on
+    // when it is not the active one; no wait, nothing else.
+    void ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale);
+
+    // Refresh ticks still to leave the display alone after a switch.
+    int lcWaitChangeS = 0;
+    SoundSource MyObj;
+
+    const QVector<SoundSource>& sources() const { return lcSources; }
+    bool listFilled() const { return lcListFilled; }
+    QTimer& tmrRefresh() { return m_tmrRefresh; }
+    SoundConsoleTables& tables() const { return m_tables; }
+    // The side windows of the console's slot; null when there are none.
+    frmListS* listWindow() const;
+    frmRegS* tunerWindow() const;
+    SMButton* skinButton(int objectId) const;
+    // The action of a click and a double click on a skin button.
+    void button(int objectId) override;
+    void doubleClick(int objectId);
+    // Moves the tuner window out from under the console or back.
+    void slideTuner(bool out);
+
+    // Skin object ids of the console.
+    enum : int
+    {
+        CloseButton = 1,
+        RequestButton = 42,
+        TunerButton = 71,
+        StationUp = 72,
+        StationDown = 73,
+        SourceChange = 74,
+        TitleLabel = 101,
+        SourceLabel = 128,
+        SelectLabel = 129,
+        RdsLabel = 130,
+        TunerGrid = 416,
+    };
+
+protected:
+    void activated() override;
+    QList<QWidget*> dragFollowers() const override;
+    void unloadOwn() override;
+    void unloadSideWindows() override;
+
+private:
+    void Load();
+    void fillList();
+    // The row of the shown source becomes the list's current row (and its
+    // top row when scrollToTop).
+    void selectShown(bool scrollToTop);
+    void draw(SoundDisplay::Kind kind);
+    void fillTunerGrid();
+    void setCaption(int objectId, const QString& text);
+
+    SoundConsoleTables& m_tables;
+    QVector<SoundSource> lcSources; // slot 0 stays empty
+    bool lcListFilled = false;
+    QTimer m_tmrRefresh;
+};
