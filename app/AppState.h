@@ -165,11 +165,6 @@ struct AppState
     QString glDesignPassword;        // salted hash (project/PasswordHash), empty: none
     bool glSaveAsPending = false;
 
-    // Camera consoles: one console window per console index and, at the same
-    // index, its snapshot window; an empty slot holds nothing.
-    QVector<QPointer<QWidget>> glCameraConsoles;
-    QVector<QPointer<QWidget>> glCameraSnapshots;
-
     // Property window: true while a property grid is being filled.
     bool glPropFilling = false;
 };

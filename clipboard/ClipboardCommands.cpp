@@ -8,6 +8,7 @@
 #include "clipboard/frmClip.h"
 #include "page/Grid.h"
 #include "page/PageHost.h"
+#include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
@@ -274,17 +275,8 @@ void UnloadCameraConsole(int& index)
 {
     AppState& st = gl();
     st.glExiting = true; // lets a console save its position and unload for good
-    auto unload = [index](QVector<QPointer<QWidget>>& table) {
-        if (index < 0 || index >= table.size())
-            return;
-        if (QWidget* w = table[index]) {
-            w->close();
-            delete w;
-        }
-        table[index] = nullptr;
-    };
-    unload(st.glCameraConsoles);
-    unload(st.glCameraSnapshots);
+    // Its side windows, the snapshot window among them, go with it.
+    consoleRegistry().unloadCameraConsole(index);
     st.glExiting = false;
 }
 

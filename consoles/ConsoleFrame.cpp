@@ -408,6 +408,18 @@ bool SlotConsole::Unload()
     return true;
 }
 
+void unloadForGood(SlotConsole* console)
+{
+    if (!console)
+        return;
+    AppState& st = gl();
+    const bool exiting = st.glExiting;
+    st.glExiting = true;
+    console->Unload();
+    st.glExiting = exiting;
+    delete console;
+}
+
 void SlotConsole::showEvent(QShowEvent* e)
 {
     m_everShown = true;
@@ -432,6 +444,15 @@ SlotSideWindow::SlotSideWindow(SlotConsole& console, const QString& windowName,
     : SlidingSideWindow(console, windowName, skinNode), m_console(console),
       m_clearsOnDeactivate(clearsOnDeactivate)
 {
+}
+
+void SlotSideWindow::loadFrame()
+{
+    LoadSkin();
+    shape(true);
+    connectSkinButtons();
+    lcNotActivate = true;
+    setOwnerWindow(m_console.host().mainWindow());
 }
 
 void SlotSideWindow::deactivated()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consoles/ConsoleSlots.h"
 #include "page/RunActions.h"
 #include "skin/SkinWindow.h"
 
@@ -279,6 +280,11 @@ public:
     SlotConsole& slotConsole() const { return m_console; }
     QString tag() const { return QString::number(m_console.lcPointerC); }
 
+    // The frame steps of a side window's load: its skin, its outline cut on
+    // magenta, its skin buttons connected, the activation lock on and the
+    // main window as its owner.
+    void loadFrame();
+
     bool lcNotActivate = true;
 
 protected:
@@ -289,6 +295,21 @@ private:
     SlotConsole& m_console;
     bool m_clearsOnDeactivate;
 };
+
+// Unloads the console for good (glExiting set meanwhile) and deletes it;
+// nothing for none.
+void unloadForGood(SlotConsole* console);
+// The same for the console of one slot, whose slot is emptied first, and for
+// every console of the table (the run stop and the exit).
+template <class C> void UnloadSlotConsole(ConsoleSlots<C>& table, int slot)
+{
+    unloadForGood(table.take(slot));
+}
+template <class C> void UnloadSlotConsoles(ConsoleSlots<C>& table)
+{
+    for (int slot = 1; slot < table.size(); ++slot)
+        UnloadSlotConsole(table, slot);
+}
 
 // Top-left corners in twips.
 QPoint twipsPos(const QWidget* w);

@@ -108,6 +108,9 @@ public:
     virtual QVector<IThermoConsole*> thermoConsoles() const { return {}; }
     virtual QVector<ISoundConsole*> soundConsoles() const { return {}; }
     virtual QVector<ICameraConsole*> cameraConsoles() const { return {}; }
+    // Unloads the camera console of the slot for good and empties its slot
+    // and those of its side windows; an empty slot is passed over.
+    virtual void unloadCameraConsole(int /*slot*/) {}
 
     // Lets the pending window messages run.
     virtual void DoEvents();

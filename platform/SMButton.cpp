@@ -231,6 +231,13 @@ void SMButton::setPressed(bool v)
     emit pressedChanged(v);
 }
 
+void SMButton::releaseForGood()
+{
+    setPressed(false);
+    if (m_inDoubleClick)
+        m_releasedForGood = true;
+}
+
 void SMButton::setLatched(bool v)
 {
     m_latched = v;
@@ -453,9 +460,15 @@ void SMButton::mouseDoubleClickEvent(QMouseEvent* e)
     m_doublePress = true;
     e->accept();
     QPointer<SMButton> self(this);
+    m_inDoubleClick = true;
+    m_releasedForGood = false;
     emit doubleClicked();
-    if (self && m_latched)
+    if (!self)
+        return;
+    m_inDoubleClick = false;
+    if (m_latched && !m_releasedForGood)
         setPressed(!m_pressed);
+    m_releasedForGood = false;
 }
 
 void SMButton::enterEvent(QEnterEvent* e)

@@ -21,7 +21,8 @@
 // once every click handler has returned, and a double click inverts it again
 // once every double-click handler has returned: a handler reads the state
 // from before the click, and one that releases the clicked button while it
-// is down leaves it down once the click is over.
+// is down leaves it down once the click is over. A double-click handler that
+// must leave the button released calls releaseForGood() instead.
 //
 // Mouse events report the button (1 left, 2 right, 4 middle), the shift keys
 // (1 shift, 2 ctrl, 4 alt) and the position in pixels relative to the button.
@@ -152,6 +153,10 @@ public:
 
     bool isPressed() const { return m_pressed; }
     void setPressed(bool v);
+    // Releases the button; from a double-click handler, the double click's
+    // own inversion is then left out, so the button ends the double click
+    // released.
+    void releaseForGood();
     bool isLatched() const { return m_latched; }
     void setLatched(bool v);
     bool isShown() const { return !isHidden(); }
@@ -220,6 +225,8 @@ private:
     bool m_latched = false;
     bool m_hover = false;
     bool m_doublePress = false;
+    bool m_inDoubleClick = false;
+    bool m_releasedForGood = false;
     QMetaObject::Connection m_toggle;
     bool m_reconnecting = false;
     QString m_tag;

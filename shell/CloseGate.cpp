@@ -46,14 +46,8 @@ void Unload(MDIForm1& w)
     }
     w.clipboard().UnloadFrmClip();
     st.glExiting = true;
-    // Under glExiting the consoles save their positions and unload for good;
-    // a window still in a camera slot goes too.
+    // Under glExiting the consoles save their positions and unload for good.
     w.consoles().unloadAtExit();
-    for (QVector<QPointer<QWidget>>* table : {&st.glCameraConsoles, &st.glCameraSnapshots})
-        for (QPointer<QWidget>& slot : *table) {
-            delete slot.data();
-            slot = nullptr;
-        }
     if (w.plantImport().readerOpen())
         w.plantImport().closeReader();
     w.hide();

@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/RunStartClaims.h"
-#include "consoles/camera/CameraConsoles.h"
 #include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
@@ -66,7 +65,12 @@ IGatewayConsole* ConsolesPart::console(Single which, bool create)
 
 QVector<ICameraConsole*> ConsolesPart::cameraConsoles() const
 {
-    return CameraConsoles::consoles();
+    return m_camera.consoles();
+}
+
+void ConsolesPart::unloadCameraConsole(int slot)
+{
+    UnloadSlotConsole(m_camera.glCameraConsoles, slot);
 }
 
 QVector<ISoundConsole*> ConsolesPart::soundConsoles() const
@@ -77,7 +81,9 @@ QVector<ISoundConsole*> ConsolesPart::soundConsoles() const
 void ConsolesPart::installBindings(RunStartClaims& claims)
 {
     RunStartClaims::ConsoleBindings b;
-    b.camera = CameraConsoles::BindCameraConsole;
+    b.camera = [this](const RunElement& camera) {
+        frmCamera::BindCameraConsole(*this, m_camera, camera);
+    };
     b.thermo = [this](const RunElement& unit) {
         frmCentraleT::BindThermoConsole(*this, m_thermo, qobject_cast<CentraleT*>(unit.object));
     };
@@ -114,20 +120,6 @@ QVector<IThermoConsole*> ConsolesPart::thermoConsoles() const
     for (frmCentraleT* c : m_thermo.glThermoConsoles.windows(ThermoConsoleTables::limit()))
         out.append(c && !c->isUnloaded() ? c : nullptr);
     return out;
-}
-
-void ConsolesPart::unloadThermoConsoles()
-{
-    AppState& st = gl();
-    const bool exiting = st.glExiting;
-    st.glExiting = true;
-    ConsoleSlots<frmCentraleT>& consoles = m_thermo.glThermoConsoles;
-    for (int i = 1; i < consoles.size(); ++i)
-        if (frmCentraleT* c = consoles.take(i)) {
-            c->Unload();
-            delete c;
-        }
-    st.glExiting = exiting;
 }
 
 int ConsolesPart::TipoMedia() const
@@ -208,8 +200,8 @@ void ConsolesPart::showRunWindows(QWidget* owner)
 
 void ConsolesPart::unloadAll()
 {
-    CameraConsoles::UnloadAll();
-    unloadThermoConsoles();
+    UnloadSlotConsoles(m_camera.glCameraConsoles);
+    UnloadSlotConsoles(m_thermo.glThermoConsoles);
     m_sound.unloadAll();
     if (m_status)
         m_status->close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleHost.h"
+#include "consoles/camera/CameraConsoleTables.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
 #include "consoles/frmClockSet.h"
@@ -48,6 +49,7 @@ public:
     // IConsoleRegistry
     IGatewayConsole* console(Single which, bool create) override;
     QVector<ICameraConsole*> cameraConsoles() const override;
+    void unloadCameraConsole(int slot) override;
     QVector<ISoundConsole*> soundConsoles() const override;
     IClockSetDialog* clockSet(bool create) override;
     void unloadClockSet() override;
@@ -70,6 +72,7 @@ public:
     frmWebServer* gateways() const { return m_gateways; }
     frmClockSet* clockSetWindow() const { return m_clockSet; }
     ThermoConsoleTables& thermo() { return m_thermo; }
+    CameraConsoleTables& camera() { return m_camera; }
     // The navigation console while it is loaded.
     frmTelecomando* navigation() const;
     // The home-theatre launcher while it is loaded.
@@ -77,8 +80,6 @@ public:
 
 private:
     void unloadAll();
-    // The thermoregulation consoles, unloaded for good (glExiting set meanwhile).
-    void unloadThermoConsoles();
     template <class W> W* make(QPointer<W>& slot);
 
     MDIForm1& m_main;
@@ -92,4 +93,5 @@ private:
     QPointer<frmHomeTheatre> m_homeTheatre;
     SoundConsoleTables m_sound;
     ThermoConsoleTables m_thermo;
+    CameraConsoleTables m_camera;
 };

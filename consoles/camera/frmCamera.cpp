@@ -4,6 +4,8 @@
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/Connector.h"
+#include "buslink/RunSheets.h"
+#include "consoles/ConsoleHost.h"
 #include "consoles/camera/CameraGrabber.h"
 #include "consoles/camera/MovieBuilder.h"
 #include "consoles/camera/frmComandiVideo.h"
@@ -16,7 +18,6 @@
 #include "skin/SkinLabel.h"
 #include "widgets/common/GatewayAddress.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -53,8 +54,10 @@ void dropFinishedBuilds()
 
 } // namespace
 
-frmCamera::frmCamera()
-    : ConsoleFrame(QStringLiteral("frmCamera"), QStringLiteral("//synoptic/camera_console/main"))
+frmCamera::frmCamera(ConsoleHost& host, CameraConsoleTables& tables)
+    : SlotConsole(host, QStringLiteral("frmCamera"),
+                  QStringLiteral("//synoptic/camera_console/main")),
+      m_tables(tables)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
@@ -63,18 +66,60 @@ frmCamera::frmCamera()
     addSkinImage(QStringLiteral("imgchecked"));
     addSkinImage(QStringLiteral("imgunchecked"));
     addImageList(QStringLiteral("ImageList1"));
+    Load();
 }
 
 frmCamera::~frmCamera()
 {
     releaseGrabber();
-    for (QWidget* w : dragFollowers())
-        delete w;
+    // Side windows still in the slot (a console deleted without its unload).
+    unloadSideWindows();
 }
 
-void frmCamera::Load(QWidget* owner)
+frmCamera* frmCamera::Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
+                             const QString& ServerIp, const QString& PwdOpen)
 {
-    m_owner = owner;
+    auto* c = new frmCamera(host, tables);
+    c->setPwdOpen(PwdOpen);
+    c->setServerIp(ServerIp);
+    c->setTitle(GetResString(329) + QLatin1Char('-') + ServerIp);
+    c->lcPointerC = slot;
+    c->ReadPos();
+    c->LoadSubForm();
+    return c;
+}
+
+frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
+                                        const RunElement& camera)
+{
+    const QString ip = RunMember::text(camera, "ServerIp");
+    const QString pwd = RunMember::text(camera, "PwdOpen");
+    frmCamera* c =
+        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), ip, pwd,
+                                 [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+    if (!c)
+        return nullptr;
+    QVector<QString> names;
+    QVector<int> numbers, levels;
+    // An empty list starts a new one at index 0.
+    const bool had = c->GetTlc(names, numbers, levels);
+    const int at = had ? int(names.size()) : 0;
+    names.resize(at + 1);
+    numbers.resize(at + 1);
+    levels.resize(at + 1);
+    const int number = RunMember::number(camera, "ADDTelecamera");
+    QString name = RunMember::text(camera, "Etichetta");
+    if (name.isEmpty())
+        name = GetResString(330) + QLatin1Char(' ') + QString::number(number);
+    names[at] = name;
+    numbers[at] = number;
+    levels[at] = RunMember::number(camera, "LevelTelecamera");
+    c->PutTlc(names, numbers, levels);
+    return c;
+}
+
+void frmCamera::Load()
+{
     m_connector = std::make_unique<Connector>();
     ClassZBL* link = m_connector->get();
     connect(link, &ClassZBL::Online, this, &frmCamera::onOnline);
@@ -123,58 +168,50 @@ int frmCamera::refreshInterval(int index)
 
 // -- the frame ------------------------------------------------------------------
 
-void frmCamera::ReadPos()
+frmSnapshot* frmCamera::snapshotWindow() const
 {
-    readPosition(QStringLiteral("frmCamera_") + QString::number(lcPointerC));
+    return m_tables.glSnapshotWindows.at(lcPointerC);
 }
+
+frmComandiVideo* frmCamera::commandWindow() const
+{
+    return m_tables.glCameraCommandWindows.at(lcPointerC);
+}
+
+frmListTLC* frmCamera::listWindow() const
+{
+    return m_tables.glCameraListWindows.at(lcPointerC);
+}
+
+namespace {
+
+// The side window of the console's slot, made and loaded when the slot has
+// none, then slid in.
+template <class W> W* sideWindow(ConsoleSlots<W>& table, frmCamera& console)
+{
+    W* w = table.at(console.lcPointerC);
+    if (!w) {
+        w = new W(console);
+        table.put(console.lcPointerC, w);
+        w->Load();
+    }
+    w->slideIn();
+    return w;
+}
+
+} // namespace
 
 void frmCamera::LoadSubForm()
 {
-    QWidget* owner = m_owner ? m_owner.data() : gl().glMainWindow.data();
-    if (!m_snapshot) {
-        m_snapshot = new frmSnapshot(*this);
-        m_snapshot->Load(owner);
-    }
-    m_snapshot->setProperty("Tag", QString::number(lcPointerC));
-    m_snapshot->slideIn();
+    sideWindow(m_tables.glSnapshotWindows, *this);
     m_snapshotReady = true;
-    QVector<QPointer<QWidget>>& snaps = gl().glCameraSnapshots;
-    if (lcPointerC > 0) {
-        if (snaps.size() <= lcPointerC)
-            snaps.resize(lcPointerC + 1);
-        snaps[lcPointerC] = m_snapshot.data();
-    }
-    if (!m_commands) {
-        m_commands = new frmComandiVideo(*this);
-        m_commands->Load(owner);
-    }
-    m_commands->setProperty("Tag", QString::number(lcPointerC));
-    m_commands->slideIn();
-    if (!m_list) {
-        m_list = new frmListTLC(*this);
-        m_list->Load(owner);
-    }
-    m_list->setProperty("Tag", QString::number(lcPointerC));
-    m_list->slideIn();
-}
-
-void frmCamera::Own()
-{
-    QWidget* main = gl().glMainWindow;
-    if (main)
-        m_owner = main;
-    setOwnerWindow(main);
+    sideWindow(m_tables.glCameraCommandWindows, *this);
+    sideWindow(m_tables.glCameraListWindows, *this);
 }
 
 QList<QWidget*> frmCamera::dragFollowers() const
 {
-    QList<QWidget*> out;
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_snapshot.data()), static_cast<QWidget*>(m_commands.data()),
-          static_cast<QWidget*>(m_list.data())})
-        if (w)
-            out << w;
-    return out;
+    return {snapshotWindow(), commandWindow(), listWindow()};
 }
 
 void frmCamera::activated()
@@ -182,42 +219,31 @@ void frmCamera::activated()
     // The command, snapshot and list windows come up with the console, the
     // console on top of them.
     for (QWidget* w :
-         {static_cast<QWidget*>(m_commands.data()), static_cast<QWidget*>(m_snapshot.data()),
-          static_cast<QWidget*>(m_list.data())})
+         {static_cast<QWidget*>(commandWindow()), static_cast<QWidget*>(snapshotWindow()),
+          static_cast<QWidget*>(listWindow())})
         if (w) {
             w->show();
             w->raise();
         }
 }
 
-void frmCamera::Show()
-{
-    if (!m_closed)
-        activated();
-    show();
-    raise();
-}
-
 void frmCamera::CloseMe()
 {
-    m_closed = true;
-    for (CameraSideWindow* w : {static_cast<CameraSideWindow*>(m_snapshot.data()),
-                                static_cast<CameraSideWindow*>(m_commands.data()),
-                                static_cast<CameraSideWindow*>(m_list.data())})
+    lcClosed = true;
+    for (SlidingSideWindow* w : {static_cast<SlidingSideWindow*>(snapshotWindow()),
+                                 static_cast<SlidingSideWindow*>(commandWindow()),
+                                 static_cast<SlidingSideWindow*>(listWindow())})
         if (w) {
             w->hide();
             w->lcExpand = false;
         }
-    if (QWidget* main = gl().glMainWindow)
+    if (QWidget* main = host().mainWindow())
         main->setFocus();
     hide();
 }
 
-bool frmCamera::Unload()
+void frmCamera::unloadOwn()
 {
-    if (!gl().glExiting || m_unloaded)
-        return false;
-    writePosition(QStringLiteral("frmCamera_") + QString::number(lcPointerC));
     // A recording that still collects pictures ends here: its movie is
     // built even though the console goes.
     if (m_recording) {
@@ -236,32 +262,17 @@ bool frmCamera::Unload()
         }
     }
     releaseGrabber();
-    QVector<QPointer<QWidget>>& snaps = gl().glCameraSnapshots;
-    if (lcPointerC > 0 && lcPointerC < snaps.size() && snaps[lcPointerC] == m_snapshot.data())
-        snaps[lcPointerC] = nullptr;
-    if (m_snapshot)
-        m_snapshot->Unload();
-    for (QWidget* w : dragFollowers()) {
-        w->hide();
-        w->deleteLater();
-    }
-    m_snapshotReady = false;
-    m_unloaded = true;
-    hide();
-    emit unloaded();
-    deleteLater();
-    return true;
 }
 
-void frmCamera::closeEvent(QCloseEvent* e)
+void frmCamera::unloadSideWindows()
 {
-    // Only the program's unload ends a console; anything else only hides it.
-    if (!m_unloaded) {
-        e->ignore();
-        CloseMe();
-        return;
+    if (frmSnapshot* s = m_tables.glSnapshotWindows.take(lcPointerC)) {
+        s->Unload();
+        delete s;
     }
-    ConsoleFrame::closeEvent(e);
+    m_snapshotReady = false;
+    delete m_tables.glCameraCommandWindows.take(lcPointerC);
+    delete m_tables.glCameraListWindows.take(lcPointerC);
 }
 
 // -- the camera list ----------------------------------------------------------------
@@ -311,7 +322,7 @@ bool frmCamera::SetSingleTLC(int Add, int Level)
             continue;
         found = true;
         m_current = i;
-        if (FlexGrid* g = m_list ? m_list->cameraGrid() : nullptr)
+        if (FlexGrid* g = listWindow() ? listWindow()->cameraGrid() : nullptr)
             for (int r = 0; r < g->Rows(); ++r)
                 if (g->RowData(r).toString() == c.rowData()) {
                     g->setRow(r);
@@ -325,10 +336,10 @@ bool frmCamera::SetSingleTLC(int Add, int Level)
     }
     if (!m_listFilled)
         fillListWindow();
-    m_closed = false;
-    for (CameraSideWindow* w : {static_cast<CameraSideWindow*>(m_snapshot.data()),
-                                static_cast<CameraSideWindow*>(m_commands.data()),
-                                static_cast<CameraSideWindow*>(m_list.data())})
+    lcClosed = false;
+    for (SlotSideWindow* w : {static_cast<SlotSideWindow*>(snapshotWindow()),
+                              static_cast<SlotSideWindow*>(commandWindow()),
+                              static_cast<SlotSideWindow*>(listWindow())})
         if (w)
             w->lcNotActivate = false;
     return found;
@@ -337,7 +348,8 @@ bool frmCamera::SetSingleTLC(int Add, int Level)
 void frmCamera::fillListWindow()
 {
     m_listFilled = true;
-    FlexGrid* g = m_list ? m_list->cameraGrid() : nullptr;
+    frmListTLC* list = listWindow();
+    FlexGrid* g = list ? list->cameraGrid() : nullptr;
     if (!g)
         return;
     const int n = int(m_cameras.size());
@@ -348,7 +360,7 @@ void frmCamera::fillListWindow()
     }
     for (int r = n; r < g->Rows(); ++r)
         g->setRowHidden(r, true);
-    showScrollButtons(m_list, g, n - 1);
+    showScrollButtons(list, g, n - 1);
 }
 
 // -- commands -------------------------------------------------------------------------
@@ -357,7 +369,7 @@ void frmCamera::send(const QString& frame)
 {
     int queue = 1;
     if (m_connector)
-        m_connector->get()->SendOpenCmd(m_serverIp, GatewayAddress::defaultPort(), m_pwdOpen, frame,
+        m_connector->get()->SendOpenCmd(ServerIp(), GatewayAddress::defaultPort(), PwdOpen(), frame,
                                         queue);
 }
 
@@ -435,7 +447,7 @@ void frmCamera::play()
             m_grabber->setLogFolder(st.glDocsFolder + QStringLiteral("/LOGS"));
             m_grabber->setTraceLog(st.glCommLog);
             m_grabber->setFixedValue(10000);
-            m_grabber->setRemoteHost(m_serverIp);
+            m_grabber->setRemoteHost(ServerIp());
             m_grabber->setGatewayType(MyTipoWs);
             m_grabber->setRefreshTime(interval);
             m_grabber->setOwnerWindow(this);
@@ -595,7 +607,7 @@ void frmCamera::onOnline(bool status)
 void frmCamera::onReceived(const QString& Tipo, const QString& RemoteHost, const QString&,
                            const QString&, const QString& BufferIN, const QString&)
 {
-    if (Tipo != QLatin1String("MON") || RemoteHost != m_serverIp)
+    if (Tipo != QLatin1String("MON") || RemoteHost != ServerIp())
         return;
     using CameraFrames::Monitor;
     switch (CameraFrames::monitorEvent(BufferIN)) {
@@ -638,9 +650,10 @@ void frmCamera::onReceived(const QString& Tipo, const QString& RemoteHost, const
 
 void frmCamera::snapshot()
 {
-    if (!m_online || m_shown.isNull() || !m_snapshot)
+    frmSnapshot* snaps = snapshotWindow();
+    if (!m_online || m_shown.isNull() || !snaps)
         return;
-    m_snapshot->takeSnapshot(m_shown, m_pictureTime);
+    snaps->takeSnapshot(m_shown, m_pictureTime);
 }
 
 void frmCamera::rec()
@@ -686,8 +699,8 @@ void frmCamera::buildResult(int Esito, const QString& AVIOUT, const QString& ERR
 {
     m_building = false;
     if (Esito == -1) {
-        if (m_snapshotReady && m_snapshot)
-            m_snapshot->addMovie(AVIOUT);
+        if (frmSnapshot* snaps = snapshotWindow(); m_snapshotReady && snaps)
+            snaps->addMovie(AVIOUT);
         return;
     }
     // The pictures are kept: the operator learns why and where they are.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleFrame.h"
+#include "consoles/camera/CameraConsoleTables.h"
 #include "consoles/camera/CameraGrabber.h"
 #include "consoles/camera/CameraLogic.h"
 #include "consoles/camera/frmComandiVideo.h"
@@ -14,50 +15,52 @@
 #include <memory>
 
 class ClassZBL;
+class ConsoleHost;
 class Connector;
 class IMovieBuilder;
 class PictureBox;
 class SMButton;
+struct RunElement;
 
 // The camera console of one gateway: the gateway's cameras in a list, the
 // current camera's pictures in the image area with their time stamp,
 // clicks on the picture's 4 x 4 cells that zoom and move it, the play and
 // stop button (9), recording (10, 11) and snapshot (12), and three side
-// windows: snapshots and movies on the left, the camera list on the right,
-// picture adjustments at the bottom. It follows the camera from the
-// gateway's monitor frames of the video family. One console per gateway,
-// in the console slots; it lives from the run start to the run stop, closed
-// only by hiding.
-class frmCamera : public ConsoleFrame, public ICameraConsole
+// windows in its slot of the tables: snapshots and movies on the left, the
+// camera list on the right, picture adjustments at the bottom. It follows
+// the camera from the gateway's monitor frames of the video family. Made at
+// run start in a slot of the tables (Create), one per gateway, it stays
+// loaded and hidden until a click on a camera of its gateway opens it;
+// closing only hides it.
+class frmCamera : public SlotConsole, public ICameraConsole
 {
     Q_OBJECT
     Q_PROPERTY(int lcPointerImage MEMBER lcPointerImage)
 
 public:
-    frmCamera();
+    frmCamera(ConsoleHost& host, CameraConsoleTables& tables);
     ~frmCamera() override;
 
-    // The load: bus link, skin and shape, mouse pictures, buttons 10, 11
-    // and 12 off.
-    void Load(QWidget* owner);
-    // Refused (false) unless glExiting: saves the position, ends a
-    // recording, unloads the side windows. The window is deleted later.
-    bool Unload();
-    bool isUnloaded() const { return m_unloaded; }
+    // The run start's console of a slot: loaded, its gateway, title, slot and
+    // stored place set, its side windows made and slid in.
+    static frmCamera* Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
+                             const QString& ServerIp, const QString& PwdOpen);
+    // The run start's binding of a camera widget: the console of its gateway
+    // (host and password, compared exactly), made in the first free slot when
+    // there is none; the camera joins the end of the console's list (named by
+    // its label, or "Camera" and its number). None when every slot serves
+    // another gateway. The console stays hidden.
+    static frmCamera* BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
+                                        const RunElement& camera);
 
-    // IGatewayBound / ICameraConsole
-    QString ServerIp() const override { return m_serverIp; }
-    QString PwdOpen() const override { return m_pwdOpen; }
-    void setServerIp(const QString& ip) { m_serverIp = ip; }
-    void setPwdOpen(const QString& pwd) { m_pwdOpen = pwd; }
+    // ICameraConsole
     void setMyTipoWs(int type) override { MyTipoWs = type; }
     bool SetSingleTLC(int Add, int Level) override;
+    // Makes the side windows of the slot that are missing and slides all
+    // three in; safe to call again.
     void LoadSubForm() override;
-    void Show() override;
-    void Own() override;
+    void CloseMe() override;
 
-    void ReadPos();
-    void CloseMe();
     // The camera list: three arrays from index 0 (empty names skipped).
     // False, changing nothing, while the bus link is online.
     bool PutTlc(const QVector<QString>& NameTlc, const QVector<int>& NumTLC,
@@ -72,7 +75,6 @@ public:
     void setTitle(const QString& text);
 
     int MyTipoWs = 0;
-    int lcPointerC = 0;
     int lcPointerImage = 0;
     int lcRefreshIndex = 0;
 
@@ -81,7 +83,6 @@ public:
     bool lcCameraOn() const { return m_cameraOn; }
     bool lcGrabbing() const { return m_grabbing; }
     bool lcZoomed() const { return m_zoomed; }
-    bool lcClosed() const { return m_closed; }
     bool recording() const { return m_recording; }
     QString lcRecordFolder() const { return m_recordFolder; }
     const QVector<CameraEntry>& cameras() const { return m_cameras; }
@@ -93,9 +94,10 @@ public:
     QString pictureTime() const { return m_pictureTime; }
     SMButton* skinButton(int id) const;
 
-    frmSnapshot* snapshotWindow() const { return m_snapshot; }
-    frmComandiVideo* commandWindow() const { return m_commands; }
-    frmListTLC* listWindow() const { return m_list; }
+    // The side windows of the console's slot; null while there is none.
+    frmSnapshot* snapshotWindow() const;
+    frmComandiVideo* commandWindow() const;
+    frmListTLC* listWindow() const;
 
     // The refresh interval of an index: 100 ms to 10 s; 0 for another index.
     static int refreshInterval(int index);
@@ -111,18 +113,17 @@ public:
     // Lets the running builds finish, at most ms milliseconds (the exit).
     static void waitForBuilds(int ms);
 
-signals:
-    void unloaded();
-
 protected:
     void button(int objectId) override;
     QList<QWidget*> dragFollowers() const override;
-    bool activationEnabled() const override { return !m_closed; }
     void activated() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // A recording that still collects pictures is built; the grabber goes.
+    void unloadOwn() override;
+    void unloadSideWindows() override;
 
 private:
+    void Load();
     void onOnline(bool status);
     void onReceived(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
                     const QString& PwdOpen, const QString& BufferIN, const QString& TAG);
@@ -140,20 +141,16 @@ private:
     void fillListWindow();
     void storeRecordedPicture();
 
+    CameraConsoleTables& m_tables;
     std::unique_ptr<Connector> m_connector;
-    QString m_serverIp, m_pwdOpen;
     QVector<CameraEntry> m_cameras;
     int m_current = -1;
     bool m_online = false, m_cameraOn = false, m_grabbing = false, m_zoomed = false;
-    bool m_stopRequest = false, m_recording = false, m_closed = false, m_unloaded = false;
+    bool m_stopRequest = false, m_recording = false;
     bool m_listFilled = false, m_snapshotReady = false, m_building = false;
     QString m_recordFolder;
     const CameraFrames::CellTable* m_cells = &CameraFrames::fullViewMap();
     QPointer<ICameraGrabber> m_grabber;
     QPixmap m_shown;
     QString m_pictureTime;
-    QPointer<frmSnapshot> m_snapshot;
-    QPointer<frmComandiVideo> m_commands;
-    QPointer<frmListTLC> m_list;
-    QPointer<QWidget> m_owner;
 };

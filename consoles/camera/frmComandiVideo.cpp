@@ -7,16 +7,18 @@
 #include "skin/SkinLabel.h"
 
 frmComandiVideo::frmComandiVideo(frmCamera& console)
-    : CameraSideWindow(console, QStringLiteral("frmComandiVideo"),
-                       QStringLiteral("//synoptic/camera_console/bottom_window"))
+    : SlotSideWindow(console, QStringLiteral("frmComandiVideo"),
+                     QStringLiteral("//synoptic/camera_console/bottom_window"),
+                     /*clearsOnDeactivate*/ false),
+      m_camera(console)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
 }
 
-void frmComandiVideo::Load(QWidget* owner)
+void frmComandiVideo::Load()
 {
-    loadFrame(owner);
+    loadFrame();
     LocalizeForm(this);
     // brightness, contrast, colour, zoom, quality
     for (int i = 0; i < 5; ++i)
@@ -37,8 +39,8 @@ void frmComandiVideo::button(int objectId)
     setEnabled(false);
     const QString frame = adjustmentFrame(objectId);
     if (!frame.isEmpty())
-        camera().SendOpenForReg(frame);
+        m_camera.SendOpenForReg(frame);
     else
-        CameraSideWindow::button(objectId);
+        listButton(objectId, nullptr);
     setEnabled(true);
 }

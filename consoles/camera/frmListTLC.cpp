@@ -7,8 +7,10 @@
 #include "skin/SkinLabel.h"
 
 frmListTLC::frmListTLC(frmCamera& console)
-    : CameraSideWindow(console, QStringLiteral("frmListTLC"),
-                       QStringLiteral("//synoptic/camera_console/right_window"))
+    : SlotSideWindow(console, QStringLiteral("frmListTLC"),
+                     QStringLiteral("//synoptic/camera_console/right_window"),
+                     /*clearsOnDeactivate*/ false),
+      m_camera(console)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
@@ -17,9 +19,9 @@ frmListTLC::frmListTLC(frmCamera& console)
     addSkinImage(QStringLiteral("imgunchecked"));
 }
 
-void frmListTLC::Load(QWidget* owner)
+void frmListTLC::Load()
 {
-    loadFrame(owner);
+    loadFrame();
     if (FlexGrid* g = cameraGrid()) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         connect(g, &QTableWidget::cellClicked, this, &frmListTLC::gridClick);
@@ -39,23 +41,13 @@ void frmListTLC::gridClick(int row, int col)
     // Row data without a level stands for the private riser.
     const int level = parts.size() >= 2 ? TextNumber::leadingInt(parts[1]) : 3;
     setEnabled(false);
-    camera().SetSingleTLC(number, level);
+    m_camera.SetSingleTLC(number, level);
     setEnabled(true);
 }
 
 void frmListTLC::button(int objectId)
 {
     setEnabled(false);
-    FlexGrid* g = cameraGrid();
-    switch (objectId) {
-    case 15:
-    case 16:
-        if (g)
-            g->setTopRow(g->TopRow() + (objectId == 15 ? -1 : 1));
-        break;
-    default:
-        CameraSideWindow::button(objectId);
-        break;
-    }
+    listButton(objectId, cameraGrid());
     setEnabled(true);
 }

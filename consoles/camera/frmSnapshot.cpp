@@ -113,8 +113,10 @@ void setSnapshotDialogs(SnapshotDialogs* dialogs)
 }
 
 frmSnapshot::frmSnapshot(frmCamera& console)
-    : CameraSideWindow(console, QStringLiteral("frmSnapshot"),
-                       QStringLiteral("//synoptic/camera_console/left_window"))
+    : SlotSideWindow(console, QStringLiteral("frmSnapshot"),
+                     QStringLiteral("//synoptic/camera_console/left_window"),
+                     /*clearsOnDeactivate*/ true),
+      m_camera(console)
 {
     addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
     addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
@@ -123,13 +125,10 @@ frmSnapshot::frmSnapshot(frmCamera& console)
     addSkinImage(QStringLiteral("imgunchecked"));
 }
 
-void frmSnapshot::Load(QWidget* owner)
+void frmSnapshot::Load()
 {
-    LoadSkin();
-    shape(true);
-    connectSkinButtons();
+    loadFrame();
     m_movies.scan(gl().glMovieFolder);
-    lcNotActivate = true;
     LoadMovieList();
     RunCommand(QStringLiteral("image"));
     for (int id : {ImageButton, VideoButton})
@@ -158,20 +157,12 @@ void frmSnapshot::Load(QWidget* owner)
             if (pictureAt(r).isNull())
                 g->setRowHidden(r, true);
     }
-    setOwnerWindow(owner);
 }
 
 void frmSnapshot::Unload()
 {
     lcSaveCounter = 0;
     close();
-}
-
-bool frmSnapshot::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowDeactivate)
-        lcNotActivate = false;
-    return CameraSideWindow::event(e);
 }
 
 SMButton* frmSnapshot::modeButton(int id) const
@@ -330,7 +321,7 @@ void frmSnapshot::button(int objectId)
         RunCommand(QStringLiteral("delete"));
         break;
     case 23:
-        toggleSlide();
+        slide();
         break;
     default:
         break;

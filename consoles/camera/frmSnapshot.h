@@ -1,13 +1,14 @@
 #pragma once
 
+#include "consoles/ConsoleFrame.h"
 #include "consoles/camera/CameraLogic.h"
-#include "consoles/camera/CameraSideWindow.h"
 
 #include <QPixmap>
 #include <functional>
 #include <optional>
 
 class SMButton;
+class frmCamera;
 
 // The modal steps of the snapshot window, replaceable by tests: the save
 // dialog, the rename dialog and the picture preview.
@@ -34,14 +35,15 @@ void setSnapshotDialogs(SnapshotDialogs* dialogs);
 // folder (movie grid 401), one grid at a time by the mode buttons 18
 // (pictures) and 19 (movies); preview (17), rename (20), save (21), delete
 // (22), scroll (15, 16) and slide (23, out to the console's left).
-class frmSnapshot : public CameraSideWindow
+class frmSnapshot : public SlotSideWindow
 {
     Q_OBJECT
 public:
     explicit frmSnapshot(frmCamera& console);
 
-    void Load(QWidget* owner);
+    void Load();
     void Unload();
+    frmCamera& camera() const { return m_camera; }
 
     // Refills the movie grid from the movie list.
     void LoadMovieList();
@@ -76,7 +78,6 @@ public:
 
 protected:
     void button(int objectId) override;
-    bool event(QEvent* e) override;
     bool opensLeft() const override { return true; }
 
 private:
@@ -99,5 +100,6 @@ private:
     void SavePictureAs(const QPixmap& picture);
     QPoint playerPosition() const;
 
+    frmCamera& m_camera;
     MovieList m_movies;
 };

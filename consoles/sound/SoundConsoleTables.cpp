@@ -18,13 +18,5 @@ QVector<ISoundConsole*> SoundConsoleTables::consoles() const
 
 void SoundConsoleTables::unloadAll()
 {
-    AppState& st = gl();
-    const bool exiting = st.glExiting;
-    st.glExiting = true;
-    for (int i = 1; i < glSourceConsoles.size(); ++i)
-        if (frmSorgenti* c = glSourceConsoles.take(i)) {
-            c->Unload();
-            delete c;
-        }
-    st.glExiting = exiting;
+    UnloadSlotConsoles(glSourceConsoles);
 }

@@ -1,6 +1,5 @@
 #include "consoles/sound/SoundSideWindow.h"
 
-#include "consoles/ConsoleHost.h"
 #include "consoles/sound/frmSorgenti.h"
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
@@ -15,9 +14,5 @@ SoundSideWindow::SoundSideWindow(frmSorgenti& console, const QString& windowName
     addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
     addSkinImage(QStringLiteral("imgchecked"));
     addSkinImage(QStringLiteral("imgunchecked"));
-    LoadSkin();
-    shape(true);
-    lcNotActivate = true;
-    setOwnerWindow(console.host().mainWindow());
-    connectSkinButtons();
+    loadFrame();
 }

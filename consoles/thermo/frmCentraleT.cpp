@@ -634,8 +634,9 @@ void frmCentraleT::buttonDoubleClick(int objectId, SMButton* b)
     case ManualZoneButton:
     case ProtectionZoneButton:
     case OffZoneButton:
+        // Released for good: a toggle button does not press itself again.
         if (b && b->isPressed())
-            b->setPressed(false);
+            b->releaseForGood();
         break;
     default:
         break;

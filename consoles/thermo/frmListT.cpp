@@ -1,6 +1,5 @@
 #include "consoles/thermo/frmListT.h"
 
-#include "consoles/ConsoleHost.h"
 #include "consoles/thermo/frmCentraleT.h"
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
@@ -27,11 +26,7 @@ frmListT::frmListT(frmCentraleT& console)
       m_owner(console)
 {
     addSkinArrays();
-    LoadSkin();
-    shape(true);
-    lcNotActivate = true;
-    setOwnerWindow(console.host().mainWindow());
-    connectSkinButtons();
+    loadFrame();
     if (FlexGrid* g = zoneGrid()) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         connect(g, &QTableWidget::cellClicked, this, &frmListT::gridClick);

@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
+#include "tests/common/UserMouse.h"
 #include "widgets/thermo/CentraleT.h"
 
 #include <QCoreApplication>

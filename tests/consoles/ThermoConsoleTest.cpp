@@ -725,6 +725,26 @@ TEST_F(ThermoConsoleTest, ToggleButtonsReadTheirStateFromBeforeTheClick)
     EXPECT_EQ(g->TopRow(), 3);
 }
 
+TEST_F(ThermoConsoleTest, AUsersDoubleClickReleasesAPressedButtonOfTheGroups)
+{
+    frmCentraleT* c = console();
+    c->Show();
+    c->SetCentrale();
+    // 43 is latched: its first click leaves it pressed, the double click releases it.
+    ASSERT_TRUE(button(c, 43)->isPressed());
+    userDoubleClick(button(c, 43));
+    EXPECT_FALSE(button(c, 43)->isPressed());
+    EXPECT_EQ(c->lcCurrentView(), 0);
+    EXPECT_TRUE(sentFrames().isEmpty());
+    // A zone-mode button, not latched, pressed: released, nothing sent.
+    c->SetSingleZone(3);
+    button(c, 49)->setPressed(true);
+    clearSent();
+    userDoubleClick(button(c, 49));
+    EXPECT_FALSE(button(c, 49)->isPressed());
+    EXPECT_TRUE(sentFrames().isEmpty());
+}
+
 TEST_F(ThermoConsoleTest, ScrollButtonsOfAListStayHiddenWhenNothingCanScrollIntoView)
 {
     frmCentraleT* c = console();

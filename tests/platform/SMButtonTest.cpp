@@ -1,6 +1,7 @@
 #include "platform/SMButton.h"
 #include "platform/MemberTable.h"
 #include "platform/OleColor.h"
+#include "tests/common/UserMouse.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -142,6 +143,70 @@ TEST_F(SMButtonTest, ToggleModeInvertsAfterTheHandlersSoTheyReadTheStateBeforeTh
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseDClick(button, Qt::LeftButton);
     EXPECT_FALSE(button->isPressed());
+}
+
+TEST_F(SMButtonTest, AUsersDoubleClickIsOneClickThenTheDoubleClickEachInvertingALatchedButton)
+{
+    // What the double-click handler does with a button it reads as pressed.
+    enum Handler
+    {
+        Nothing,
+        Release,
+        ReleaseForGood
+    };
+    const struct
+    {
+        bool latched, pressedBefore;
+        Handler handler;
+        bool pressedAfter;
+    } rows[] = {
+        // A latched button: two inversions, unless the handler releases it for good.
+        {true, false, Nothing, false},
+        {true, true, Nothing, true},
+        {true, false, Release, true},
+        {true, false, ReleaseForGood, false},
+        // Released by the click, the double click finds nothing to release.
+        {true, true, Release, true},
+        {true, true, ReleaseForGood, true},
+        // Nothing inverts a plain button.
+        {false, true, Release, false},
+        {false, true, ReleaseForGood, false},
+    };
+    QStringList order;
+    Handler handler = Nothing;
+    QObject::connect(button, &SMButton::mouseDown, [&] { order << "down"; });
+    QObject::connect(button, &SMButton::mouseUp, [&] { order << "up"; });
+    QObject::connect(button, &QAbstractButton::clicked,
+                     [&] { order << QString("click %1").arg(button->isPressed()); });
+    QObject::connect(button, &SMButton::doubleClicked, [&] {
+        order << QString("dbl %1").arg(button->isPressed());
+        if (!button->isPressed())
+            return;
+        if (handler == Release)
+            button->setPressed(false);
+        else if (handler == ReleaseForGood)
+            button->releaseForGood();
+    });
+    for (const auto& r : rows) {
+        button->setLatched(r.latched);
+        button->setPressed(r.pressedBefore);
+        handler = r.handler;
+        order.clear();
+        userDoubleClick(button);
+        const bool afterClick = r.latched ? !r.pressedBefore : r.pressedBefore;
+        EXPECT_EQ(order, (QStringList{"down", "up", QString("click %1").arg(r.pressedBefore),
+                                      QString("dbl %1").arg(afterClick), "up"}))
+            << r.latched << r.pressedBefore << r.handler;
+        EXPECT_EQ(button->isPressed(), r.pressedAfter) << r.latched << r.pressedBefore << r.handler;
+        EXPECT_FALSE(button->isDown());
+    }
+    // Out of a double click it only releases: the next click inverts as ever.
+    button->setLatched(true);
+    button->setPressed(true);
+    button->releaseForGood();
+    EXPECT_FALSE(button->isPressed());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(button->isPressed());
 }
 
 TEST_F(SMButtonTest, MaskColourShowsWhatLiesBehind)

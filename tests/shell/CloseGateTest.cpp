@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "consoles/camera/frmCamera.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/CloseGate.h"
 
@@ -31,7 +32,12 @@ struct Answers
 
 TEST_F(ShellTest, CloseGateDecisionTable)
 {
-    enum Save { NoSave, SaveWorks, SaveFails };
+    enum Save
+    {
+        NoSave,
+        SaveWorks,
+        SaveFails
+    };
     const struct
     {
         bool runMode, languageChanged, modified;
@@ -108,11 +114,11 @@ TEST_F(ShellTest, TheWindowStaysWhenTheCloseIsRefusedAndSavesItsLayoutWhenItClos
     Answers c{{MsgBox::IdYes}, {}};
     c.install();
     QFile::remove(MDIForm1::userLayoutPath());
-    QPointer<QWidget> console = new QWidget, snapshot = new QWidget;
-    gl().glCameraConsoles = {nullptr, console};
-    gl().glCameraSnapshots = {nullptr, snapshot};
+    frmCamera* camera = cameraConsoleIn(1);
+    QPointer<QWidget> console = camera, snapshot = camera->snapshotWindow();
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(gl().glExiting);
     EXPECT_TRUE(QFile::exists(MDIForm1::userLayoutPath()));
-    EXPECT_TRUE(console.isNull() && snapshot.isNull()) << "the camera consoles close with the program";
+    EXPECT_TRUE(console.isNull() && snapshot.isNull())
+        << "the camera consoles close with the program";
 }

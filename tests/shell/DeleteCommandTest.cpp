@@ -6,11 +6,13 @@
 #include "app/AppState.h"
 #include "clipboard/ClipboardCommands.h"
 #include "clipboard/frmClip.h"
+#include "consoles/camera/frmCamera.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "platform/BandModel.h"
 #include "platform/MsgBoxEx.h"
+#include "shell/ConsolesPart.h"
 #include "shell/StandIns.h"
 
 #include <QComboBox>
@@ -150,11 +152,9 @@ TEST_F(DeleteCommandTest, EntryPositionMatchesTheWholeIndex)
 TEST_F(DeleteCommandTest, ACameraConsoleEntryClosesThatConsoleAndDeletesNoElement)
 {
     markAll();
-    auto* console = new QWidget;
-    auto* snapshot = new QWidget;
-    QPointer<QWidget> c(console), s(snapshot);
-    gl().glCameraConsoles = {nullptr, nullptr, console};
-    gl().glCameraSnapshots = {nullptr, nullptr, snapshot};
+    frmCamera* console = cameraConsoleIn(2);
+    QPointer<QWidget> c(console), s(console->snapshotWindow());
+    ASSERT_FALSE(s.isNull());
     QComboBox* items = list("cmbItem");
     items->addItem("Gestore Telecamere 2", 2);
     items->setCurrentIndex(items->count() - 1);
@@ -163,7 +163,7 @@ TEST_F(DeleteCommandTest, ACameraConsoleEntryClosesThatConsoleAndDeletesNoElemen
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(c.isNull());
     EXPECT_TRUE(s.isNull());
-    EXPECT_FALSE(gl().glCameraConsoles[2]);
+    EXPECT_FALSE(dynamic_cast<ConsolesPart&>(main->consoles()).camera().glCameraConsoles.at(2));
     EXPECT_FALSE(gl().glExiting);
     EXPECT_FALSE(labels[2].isNull());
     // An index outside the arrays is passed over.

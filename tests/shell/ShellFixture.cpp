@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
+#include "consoles/camera/frmCamera.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
 #include "page/SheetControl.h"
@@ -9,6 +10,7 @@
 #include "platform/BandModel.h"
 #include "platform/MsgBoxEx.h"
 #include "project/ProjectFiles.h"
+#include "shell/ConsolesPart.h"
 #include "shell/ProjectFilesPart.h"
 #include "skin/SkinArchive.h"
 
@@ -55,6 +57,15 @@ frmWork* ShellTest::addSheet(MDIForm1& w)
     // A new project comes with its first sheet.
     w.runTool("BandPrj", "btNew");
     return qobject_cast<frmWork*>(w.ActiveForm());
+}
+
+frmCamera* ShellTest::cameraConsoleIn(int slot) const
+{
+    auto& parts = dynamic_cast<ConsolesPart&>(main->consoles());
+    frmCamera* c = frmCamera::Create(parts, parts.camera(), slot, QStringLiteral("10.0.0.1"),
+                                     QStringLiteral("12345"));
+    parts.camera().glCameraConsoles.put(slot, c);
+    return c;
 }
 
 BandTool* ShellTest::tool(const char* bandName, const char* name) const

@@ -11,6 +11,7 @@
 
 class Band;
 class frmWork;
+class frmCamera;
 class BandTool;
 
 // A main window as the start-up makes it: program folders, the English
@@ -50,6 +51,10 @@ protected:
     // drawn over it where they are, in that order, each cut to its outline,
     // kept there under the name.
     void keepWindowsShot(const QList<QWidget*>& windows, const char* name) const;
+
+    // A camera console of the main window made in the slot as the run start
+    // makes one (hidden, its side windows made).
+    frmCamera* cameraConsoleIn(int slot) const;
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

@@ -103,10 +103,11 @@ SendOpen::SendOpen(QWidget* parent)
             const QPointF t = halfTwips(h, x, y);
             emit MouseMove(b, s, float(t.x()), float(t.y()));
         });
-        // A double click on a half only releases a half drawn pressed.
+        // A double click on a half only releases a half drawn pressed, also
+        // one latched while its delayed action waits.
         connect(h, &SMButton::doubleClicked, this, [h] {
             if (h->isPressed())
-                h->setPressed(false);
+                h->releaseForGood();
         });
     }
     // The sheet moves the widget in twips, so the slider's positions reach

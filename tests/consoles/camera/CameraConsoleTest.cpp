@@ -3,7 +3,6 @@
 // picture area, recordings and snapshots, and its side windows.
 #include "app/AppState.h"
 #include "buslink/RunMode.h"
-#include "consoles/camera/CameraConsoles.h"
 #include "consoles/camera/frmCamera.h"
 #include "consoles/camera/frmComandiVideo.h"
 #include "consoles/camera/frmListTLC.h"
@@ -57,7 +56,7 @@ TEST_F(CameraConsoleTest, CamerasOfAGatewayShareOneConsoleInTheOrderTheyWereBoun
     EXPECT_FALSE(c1->isVisible());
     EXPECT_TRUE(c1->snapshotWindow()->lcNotActivate);
     // The page finds the consoles by slot.
-    EXPECT_EQ(CameraConsoles::consoles().size(), 3);
+    EXPECT_EQ(tables.consoles().size(), 3);
 
     // While online the list is not replaced.
     EXPECT_FALSE(c1->PutTlc({QStringLiteral("X")}, {1}, {3}));
@@ -73,7 +72,7 @@ TEST_F(CameraConsoleTest, AFullRegistryLeavesTheCameraWithoutAConsole)
     bindAll();
     EXPECT_TRUE(console(1));
     EXPECT_TRUE(console(2));
-    EXPECT_EQ(gl().glCameraConsoles.size(), 3); // slots 0 .. 2
+    EXPECT_EQ(tables.glCameraConsoles.size(), 3); // slots 0 .. 2
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -302,7 +301,7 @@ TEST_F(CameraConsoleTest, ARecordingStillCollectingWhenTheConsoleUnloadsIsBuiltA
     // Refused without the closing flag.
     EXPECT_FALSE(c->Unload());
     EXPECT_TRUE(console());
-    CameraConsoles::UnloadAll();
+    UnloadSlotConsoles(tables.glCameraConsoles);
     EXPECT_FALSE(console());
     ASSERT_TRUE(builder);
     EXPECT_EQ(builder->calls.value(0).first, folder);
@@ -382,7 +381,7 @@ TEST_F(CameraConsoleTest, SideWindowsSlideFromTheConsolesPlaceAndFollowItsDrag)
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(left->isVisible());
     EXPECT_FALSE(left->lcExpand);
-    EXPECT_TRUE(c->lcClosed());
+    EXPECT_TRUE(c->lcClosed);
     open(5, 1);
     EXPECT_TRUE(c->isEnabled());
     EXPECT_TRUE(left->isVisible());

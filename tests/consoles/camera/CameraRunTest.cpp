@@ -7,11 +7,11 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
-#include "consoles/camera/CameraConsoles.h"
 #include "consoles/camera/frmCamera.h"
 #include "consoles/camera/frmComandiVideo.h"
 #include "consoles/camera/frmListTLC.h"
 #include "consoles/camera/frmSnapshot.h"
+#include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/FlexGrid.h"
@@ -36,6 +36,13 @@ protected:
     {
         qunsetenv("CUSTOVAR_CAMERA_URL");
         ShellTest::TearDown();
+    }
+
+    // The camera console of the first slot, as the sheets' clicks find it.
+    static frmCamera* firstConsole()
+    {
+        const QVector<ICameraConsole*> all = consoleRegistry().cameraConsoles();
+        return all.isEmpty() ? nullptr : dynamic_cast<frmCamera*>(all.first());
     }
 
     SheetControl* demoCamera() const
@@ -90,7 +97,7 @@ TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
     main->runTool("BandInterazione", "btRun");
     ASSERT_TRUE(gl().glRunMode);
     shown.clear();
-    frmCamera* c = CameraConsoles::console(1);
+    frmCamera* c = firstConsole();
     ASSERT_TRUE(c) << "the run start gives the demo's camera its console";
     EXPECT_FALSE(c->isVisible());
 
@@ -133,9 +140,9 @@ TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
     const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        for (CameraSideWindow* w : {static_cast<CameraSideWindow*>(snaps),
-                                    static_cast<CameraSideWindow*>(c->commandWindow()),
-                                    static_cast<CameraSideWindow*>(c->listWindow())})
+        for (SlidingSideWindow* w : {static_cast<SlidingSideWindow*>(snaps),
+                                     static_cast<SlidingSideWindow*>(c->commandWindow()),
+                                     static_cast<SlidingSideWindow*>(c->listWindow())})
             w->slideOut();
         QTest::qWait(400);
         EXPECT_TRUE(composite({snaps, c->commandWindow(), c->listWindow(), c})
@@ -155,5 +162,5 @@ TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
     main->runTool("BandInterazione", "btStop");
     EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
     ShellRunHost::setLeaveAnswerHook({});
-    EXPECT_FALSE(CameraConsoles::console(1));
+    EXPECT_FALSE(firstConsole());
 }

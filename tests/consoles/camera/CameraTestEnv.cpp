@@ -1,7 +1,6 @@
 #include "tests/consoles/camera/CameraTestEnv.h"
 
 #include "app/AppState.h"
-#include "consoles/camera/CameraConsoles.h"
 #include "consoles/camera/frmCamera.h"
 
 #include <QDir>
@@ -29,13 +28,11 @@ void CameraConsoleTest::SetUp()
 
 void CameraConsoleTest::TearDown()
 {
-    CameraConsoles::UnloadAll();
+    UnloadSlotConsoles(tables.glCameraConsoles);
     QCoreApplication::processEvents();
     setCameraGrabberMaker({});
     setMovieBuilderMaker({});
     setSnapshotDialogs(nullptr);
-    gl().glCameraConsoles.clear();
-    gl().glCameraSnapshots.clear();
     ConsoleTest::TearDown();
 }
 
@@ -54,15 +51,15 @@ void CameraConsoleTest::bindAll()
 {
     int i = 0;
     for (CameraLNK* c : m_cameras)
-        CameraConsoles::BindCameraConsole(
-            RunElement{QStringLiteral("pctCameraW"), ++i, nullptr, c});
+        frmCamera::BindCameraConsole(host_, tables,
+                                     RunElement{QStringLiteral("pctCameraW"), ++i, nullptr, c});
     raiseOnline(true);
     clearSent();
 }
 
 frmCamera* CameraConsoleTest::console(int slot) const
 {
-    return CameraConsoles::console(slot);
+    return tables.glCameraConsoles.at(slot);
 }
 
 frmCamera* CameraConsoleTest::open(int number, int level, int slot)

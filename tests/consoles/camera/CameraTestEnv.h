@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buslink/RunSheets.h"
+#include "consoles/camera/CameraConsoleTables.h"
 #include "consoles/camera/CameraGrabber.h"
 #include "consoles/camera/MovieBuilder.h"
 #include "consoles/camera/frmSnapshot.h"
@@ -92,8 +93,9 @@ private:
 class frmCamera;
 
 // Camera consoles on the bus link's recording drivers with the built
-// default skin: the consoles are made by the run start's binding, the
-// picture source and the movie builder are fakes the test drives.
+// default skin: the consoles are made by the run start's binding into the
+// test's tables and unloaded as the run stop unloads them, the picture
+// source and the movie builder are fakes the test drives.
 class CameraConsoleTest : public ConsoleTest
 {
 protected:
@@ -112,6 +114,7 @@ protected:
     // A picture file of the given colour.
     QString pictureFile(const QString& name, QColor colour);
 
+    CameraConsoleTables tables;
     QPointer<FakeGrabber> grabber;
     int grabbersMade = 0;
     QPointer<FakeBuilder> builder;

@@ -7,6 +7,7 @@
 #include "consoles/camera/frmSnapshot.h"
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
+#include "tests/common/UserMouse.h"
 #include "tests/consoles/camera/CameraTestEnv.h"
 
 #include <QFileInfo>
@@ -90,6 +91,16 @@ TEST_F(SnapshotWindowTest, TheMovieListComesFromTheFolderAndTheModeButtonsSwitch
     EXPECT_FALSE(w->pictureGrid()->isVisibleTo(w));
     QTest::mouseDClick(video, Qt::LeftButton);
     EXPECT_TRUE(video->isPressed());
+    // As the operator gives it (a click, then the double click), on the
+    // pressed mode button and on the released one: each ends pressed.
+    userDoubleClick(video);
+    EXPECT_TRUE(video->isPressed());
+    EXPECT_FALSE(image->isPressed());
+    userDoubleClick(image);
+    EXPECT_TRUE(image->isPressed());
+    EXPECT_FALSE(video->isPressed());
+    EXPECT_TRUE(w->pictureGrid()->isVisibleTo(w));
+    video->click();
     image->click();
     EXPECT_TRUE(w->imageMode());
     EXPECT_TRUE(w->pictureGrid()->isVisibleTo(w));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// A double click as the operator gives it: through the window system, so the
+// widget gets a press, a release, the double click and a release (the
+// widget overload of QTest sends the double-click event alone). The widget's
+// window must be shown; at is in the widget's pixels, its middle by default.
+inline void userDoubleClick(QWidget* w, QPoint at = {})
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QWidget* top = w->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, at));
+}
