@@ -1,6 +1,7 @@
 #include "app/Helpers.h"
 
 #include "app/AppState.h"
+#include "app/LogFileWriter.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
 #include "platform/SpecialFolders.h"
@@ -158,10 +159,17 @@ void WriteActivityLog(const QString& P1, const QString& P2, const QString& P3, c
     if (!gl().glActivityLog || gl().glDocsFolder.isEmpty())
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    QFile f(activityLogPath(now));
-    if (!f.open(QIODevice::Append | QIODevice::WriteOnly))
-        return;
-    f.write((activityLogLine(now, {P1, P2, P3, P4, P5, P6, P7, P8, P9, P10}) + QStringLiteral("\r\n")).toUtf8());
+    activityLogWriter().add(activityLogPath(now),
+                            activityLogLine(now, {P1, P2, P3, P4, P5, P6, P7, P8, P9, P10}));
+}
+
+LogFileWriter& activityLogWriter()
+{
+    static LogFileWriter writer([](qint64 dropped) {
+        return activityLogLine(QDateTime::currentDateTime(),
+                               {QStringLiteral("... %1 lines dropped").arg(dropped)});
+    });
+    return writer;
 }
 
 int timeZoneHoursFromSeconds(int offsetSeconds) { return offsetSeconds / 3600; }

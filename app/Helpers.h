@@ -33,6 +33,10 @@ void WriteActivityLog(const QString& P1, const QString& P2 = {}, const QString& 
                       const QString& P4 = {}, const QString& P5 = {}, const QString& P6 = {},
                       const QString& P7 = {}, const QString& P8 = {}, const QString& P9 = {},
                       const QString& P10 = {});
+// The writer of the activity log (written off the window's thread, with a
+// size bound per daily file).
+class LogFileWriter;
+LogFileWriter& activityLogWriter();
 // The line without its date, for tests and the log itself.
 QString activityLogLine(const QDateTime& when, const QStringList& p);
 QString activityLogPath(const QDateTime& when);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Helpers.h"
+#include "app/LogFileWriter.h"
 #include "app/Texts.h"
 #include "buslink/WebServer.h"
 #include "platform/OpenDriver.h"
@@ -12,8 +13,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +59,14 @@ frmServer::frmServer(std::shared_ptr<WebServers> registry, QWidget* parent)
     m_list->setUniformItemSizes(true);
     layout->addWidget(m_box);
     layout->addWidget(m_list);
+    m_listTimer = new QTimer(this);
+    m_listTimer->setSingleShot(true);
+    m_listTimer->setInterval(ListRefreshMs);
+    connect(m_listTimer, &QTimer::timeout, this, [this] { refreshLogList(); });
+    m_writer = std::make_unique<LogFileWriter>([](qint64 dropped) {
+        return logLine({gl().glVersionText, QStringLiteral("SYS"), QString(), QString(),
+                        QStringLiteral("... %1 lines dropped").arg(dropped)});
+    });
 }
 
 frmServer::~frmServer()
@@ -280,6 +289,7 @@ void frmServer::setLoggingBox(bool on)
 
 QStringList frmServer::logListLines() const
 {
+    refreshLogList();
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)
         out.append(m_list->item(i)->text());
@@ -291,9 +301,27 @@ void frmServer::InsLog(const QString& StringaIn)
     if (!gl().glCommLog || !m_box->isChecked())
         return;
     writeLogFile(StringaIn);
-    m_list->addItem(StringaIn);
-    while (m_list->count() > MaxLogLines)
-        delete m_list->takeItem(0);
+    // A flood costs an append here and one list update per refresh.
+    m_pendingList.append(StringaIn);
+    if (m_pendingList.size() > MaxLogLines)
+        m_pendingList.removeFirst();
+    if (!m_listTimer->isActive())
+        m_listTimer->start();
+}
+
+void frmServer::refreshLogList() const
+{
+    m_listTimer->stop();
+    if (m_pendingList.isEmpty())
+        return;
+    const int excess = int(m_list->count() + m_pendingList.size()) - MaxLogLines;
+    if (excess >= m_list->count())
+        m_list->clear();
+    else
+        for (int i = 0; i < excess; ++i)
+            delete m_list->takeItem(0);
+    m_list->addItems(m_pendingList);
+    m_pendingList.clear();
     m_list->scrollToBottom();
 }
 
@@ -307,18 +335,17 @@ void frmServer::writeLogFile(const QString& line)
 {
     if (gl().glDocsFolder.isEmpty())
         return;
+    // The path is worked out again only when the day, the folder or the
+    // program name changes; a new day starts its own file.
     const QDate today = QDate::currentDate();
-    const QString path = logFilePath(today);
-    if (!m_logFile.isOpen() || m_logDay != today || m_logFile.fileName() != path) {
-        m_logFile.close();
-        QDir().mkpath(PathUtil::join(gl().glDocsFolder, QStringLiteral("LOGS")));
-        m_logFile.setFileName(path);
-        if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
+    if (today != m_logDay || gl().glDocsFolder != m_logDocs ||
+        gl().glAppConfig.AppName != m_logApp) {
         m_logDay = today;
+        m_logDocs = gl().glDocsFolder;
+        m_logApp = gl().glAppConfig.AppName;
+        m_logPath = logFilePath(today);
     }
-    m_logFile.write((line + QStringLiteral("\r\n")).toUtf8());
-    m_logFile.flush();
+    m_writer->add(m_logPath, line);
 }
 
 void frmServer::closeEvent(QCloseEvent* event)
