@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QObject;
+class QDate;
 class QDateTime;
 
 // WHERE of a point from its area A and light point PL.
@@ -42,6 +43,9 @@ QString activityLogLine(const QDateTime& when, const QStringList& p);
 QString activityLogPath(const QDateTime& when);
 // Date and time as the logs write them.
 QString logDateTimeText(const QDateTime& when);
+// The same for now, and today's date, worked out once a second.
+QString logDateTimeNow();
+QDate logToday();
 
 // Offset of standard local time from UTC in whole hours (no daylight saving).
 int GetTimeZoneHours();

@@ -28,6 +28,7 @@ LiveWriters& live()
 }
 
 constexpr qint64 DirectWindowMs = 100;
+constexpr std::chrono::milliseconds GatherTime{20};
 
 } // namespace
 
@@ -117,11 +118,16 @@ void LogFileWriter::add(const QString& path, const QString& line)
         m_droppedPath = path;
         return;
     }
+    const bool wasEmpty = m_queue.empty();
     queueDropLine();
     m_queue.push_back({path, line});
     startThread();
+    // The writer waits for a first line, then gathers the others a moment
+    // unless they pile up.
+    const bool pileUp = qsizetype(m_queue.size()) == std::max(1, m_limits.queueLines / 4);
     lock.unlock();
-    m_wake.notify_one();
+    if (wasEmpty || pileUp)
+        m_wake.notify_one();
 }
 
 void LogFileWriter::flush()
@@ -130,8 +136,10 @@ void LogFileWriter::flush()
     queueDropLine();
     if (!m_queue.empty())
         startThread();
+    ++m_flushing;
     m_wake.notify_one();
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    --m_flushing;
 }
 
 void LogFileWriter::startThread()
@@ -150,6 +158,14 @@ void LogFileWriter::run()
         m_wake.wait(lock, [this] { return !m_busy && (m_stop || !m_queue.empty()); });
         if (m_queue.empty())
             return; // stopping, nothing left
+        // A moment to gather the lines of a flood into one write, unless
+        // they pile up or someone waits for them.
+        m_wake.wait_for(lock, GatherTime, [this] {
+            return m_stop || m_flushing > 0 ||
+                   qsizetype(m_queue.size()) >= std::max(1, m_limits.queueLines / 4);
+        });
+        if (m_busy)
+            continue;
         batch.swap(m_queue);
         m_busy = true;
         const Limits limits = m_limits;

@@ -80,6 +80,7 @@ private:
     Limits m_limits;
     bool m_busy = false; // the file is in use (writer or a direct write)
     bool m_stop = false;
+    int m_flushing = 0; // callers waiting in flush()
     qint64 m_dropped = 0;
     qint64 m_droppedTotal = 0;
     QString m_droppedPath;

@@ -64,7 +64,7 @@ frmServer::frmServer(std::shared_ptr<WebServers> registry, QWidget* parent)
     m_listTimer->setInterval(ListRefreshMs);
     connect(m_listTimer, &QTimer::timeout, this, [this] { refreshLogList(); });
     m_writer = std::make_unique<LogFileWriter>([](qint64 dropped) {
-        return logLine({gl().glVersionText, QStringLiteral("SYS"), QString(), QString(),
+        return logLine({gl().glVersionText, QStringLiteral("SYS"), QString(),
                         QStringLiteral("... %1 lines dropped").arg(dropped)});
     });
 }
@@ -262,7 +262,7 @@ int frmServer::CloseACTHost(const QString& RemoteHost, const QString& /*RemotePo
 
 QString frmServer::logLine(const QStringList& fields)
 {
-    return logDateTimeText(QDateTime::currentDateTime()) + QLatin1Char('\t') +
+    return logDateTimeNow() + QLatin1Char('\t') +
            fields.join(QLatin1Char('\t'));
 }
 
@@ -337,7 +337,7 @@ void frmServer::writeLogFile(const QString& line)
         return;
     // The path is worked out again only when the day, the folder or the
     // program name changes; a new day starts its own file.
-    const QDate today = QDate::currentDate();
+    const QDate today = logToday();
     if (today != m_logDay || gl().glDocsFolder != m_logDocs ||
         gl().glAppConfig.AppName != m_logApp) {
         m_logDay = today;

@@ -93,7 +93,7 @@ int floodNumber(const QString& line)
 qint64 droppedCount(const QString& line)
 {
     static const QRegularExpression re(
-        R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\t[^\t]*\tSYS\t\t\t\.\.\. (\d+) lines dropped$)");
+        R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\t[^\t]*\tSYS\t\t\.\.\. (\d+) lines dropped$)");
     const auto m = re.match(line);
     return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
