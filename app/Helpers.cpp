@@ -151,7 +151,9 @@ struct LogClock
 
 const LogClock& logClockNow()
 {
-    thread_local LogClock c;
+    // Never destroyed: lines may still be logged while the program's
+    // objects are torn down at exit.
+    thread_local LogClock& c = *new LogClock;
     const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
     if (second != c.second || c.docs != gl().glDocsFolder) {
         const QDateTime when = QDateTime::fromMSecsSinceEpoch(second * 1000);

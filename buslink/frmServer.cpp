@@ -315,11 +315,17 @@ void frmServer::refreshLogList() const
     if (m_pendingList.isEmpty())
         return;
     const int excess = int(m_list->count() + m_pendingList.size()) - MaxLogLines;
-    if (excess >= m_list->count())
+    if (excess > 32) {
+        // Many lines out at the top: one reset costs less than a removal each.
+        QStringList kept;
+        for (int i = std::max(excess, 0); i < m_list->count(); ++i)
+            kept.append(m_list->item(i)->text());
         m_list->clear();
-    else
+        m_list->addItems(kept);
+    } else {
         for (int i = 0; i < excess; ++i)
             delete m_list->takeItem(0);
+    }
     m_list->addItems(m_pendingList);
     m_pendingList.clear();
     m_list->scrollToBottom();

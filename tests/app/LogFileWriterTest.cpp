@@ -74,3 +74,18 @@ TEST_F(LogFiles, EveryLineHandedOverReachesItsFileByTheWritersEnd)
     EXPECT_EQ(lines(a), wantA);
     EXPECT_EQ(lines(b), wantB);
 }
+
+TEST_F(LogFiles, ADayFileAlreadyThereCountsTowardsTheBound)
+{
+    // As when the program starts again the same day.
+    const QString file = writeFile("LOGS/A.LOG", QByteArray(995, 'x') + "\r\n");
+    LogFileWriter writer([](qint64 n) { return QString::number(n); });
+    LogFileWriter::Limits limits = writer.limits();
+    limits.fileBytes = 1000;
+    limits.keptFiles = 1;
+    writer.setLimits(limits);
+    writer.add(file, "new");
+    writer.flush();
+    EXPECT_EQ(readFile(file + ".1"), QByteArray(995, 'x') + "\r\n");
+    EXPECT_EQ(lines(file), QStringList{"new"});
+}

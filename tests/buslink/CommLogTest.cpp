@@ -106,24 +106,31 @@ TEST_F(BusFixture, LogFloodUpdatesTheListOnceAndKeepsTheNewestLines)
     frmServer* s = zbl->server();
     auto* list = s->findChild<QListWidget*>("lstLog");
     ASSERT_NE(list, nullptr);
-    for (int round = 0; round < 2; ++round) {
-        const QString before = list->count() ? list->item(list->count() - 1)->text() : QString();
-        for (int i = 0; i < 5000; ++i)
-            s->InsLog(QStringLiteral("flood %1").arg(round * 5000 + i));
+    const auto shown = [list] {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text());
+        return out;
+    };
+    QStringList all;
+    // Floods of more than the list holds, then fewer lines than it holds,
+    // then fewer than it holds and more than a few.
+    for (int n : {5000, 5000, 150, 40, 3}) {
+        const QStringList before = shown();
+        for (int i = 0; i < n; ++i) {
+            all.append(QStringLiteral("flood %1").arg(all.size()));
+            s->InsLog(all.last());
+        }
         // The lines wait for the list's next refresh, not one update each.
-        EXPECT_EQ(list->count() ? list->item(list->count() - 1)->text() : QString(), before);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return list->count() == frmServer::MaxLogLines &&
-                   list->item(list->count() - 1)->text() ==
-                       QStringLiteral("flood %1").arg(round * 5000 + 4999);
-        }));
-        EXPECT_EQ(list->item(0)->text(),
-                  QStringLiteral("flood %1").arg(round * 5000 + 5000 - frmServer::MaxLogLines));
+        EXPECT_EQ(shown(), before) << n;
+        const QStringList want = all.mid(std::max(0, int(all.size()) - frmServer::MaxLogLines));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == want; })) << n;
     }
     // Readers of the list see the lines at once.
     s->InsLog("last");
     EXPECT_EQ(s->logListLines().size(), frmServer::MaxLogLines);
     EXPECT_EQ(s->logListLines().last(), "last");
+    EXPECT_EQ(s->logListLines().first(), all[int(all.size()) - frmServer::MaxLogLines + 1]);
 }
 
 TEST_F(BusFixture, LogFileGetsEveryLineWhileTheWriterKeepsUp)
