@@ -5,7 +5,9 @@
 #include "tests/common/TestEnv.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -88,4 +90,31 @@ TEST_F(LogFiles, ADayFileAlreadyThereCountsTowardsTheBound)
     writer.flush();
     EXPECT_EQ(readFile(file + ".1"), QByteArray(995, 'x') + "\r\n");
     EXPECT_EQ(lines(file), QStringList{"new"});
+}
+
+TEST_F(LogFiles, LinesStillQueuedAtProgramExitReachTheirFile)
+{
+    // A writer nobody ends, as that of a window left to the process exit.
+    // The child starts afresh, without the writer threads of earlier tests,
+    // and writes where this test reads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* key = "CUSTOVAR_TEST_EXIT_LOG";
+    if (!qEnvironmentVariableIsSet(key))
+        qputenv(key, QFile::encodeName(path("LOGS/A.LOG")));
+    const QString file = qEnvironmentVariable(key);
+    EXPECT_EXIT(
+        {
+            auto* writer = new LogFileWriter([](qint64 n) { return QString::number(n); });
+            LogFileWriter::Limits limits = writer->limits();
+            limits.directLines = 0;
+            writer->setLimits(limits);
+            for (int i = 0; i < 5000; ++i)
+                writer->add(file, QStringLiteral("line %1").arg(i));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(key);
+    const QStringList got = lines(file);
+    ASSERT_EQ(got.size(), 5000);
+    EXPECT_EQ(got.last(), "line 4999");
 }
