@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "platform/TextNumber.h"
-#include "widgets/common/WhereAddress.h"
+#include "buslink/WhereAddress.h"
 #include "widgets/lighting/ActivityLine.h"
 
 #include <cmath>
