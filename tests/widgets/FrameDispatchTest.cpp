@@ -259,3 +259,128 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
     // The table reached the widgets: many states changed.
     EXPECT_GT(p.indexedChanges.size(), 300);
 }
+
+namespace {
+
+std::unique_ptr<AttLuciZBL30> light(int A, int PL, const char* host = kIndexed)
+{
+    auto w = std::make_unique<AttLuciZBL30>();
+    w->setServerIp(host);
+    w->setConfiguratore_A(A);
+    w->setConfiguratore_PL(PL);
+    return w;
+}
+
+} // namespace
+
+TEST_F(FrameDispatch, EveryChangeOfAnAddressReachesTheIndexBeforeTheNextText)
+{
+    // By setter, by the store read and by a change that only the kind works
+    // out (the button's WHERE from its configurators).
+    auto l = light(1, 1);
+    receiveMonitor(kIndexed, "*1*1*11##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::On);
+    l->setConfiguratore_PL(2);
+    receiveMonitor(kIndexed, "*1*0*11##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::On);
+    receiveMonitor(kIndexed, "*1*0*12##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::Off);
+    l->setGruppi("|7|");
+    receiveMonitor(kIndexed, "*1*1*#7##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::On);
+    l->setConfiguratore_M(1); // no longer takes the general address
+    receiveMonitor(kIndexed, "*1*0*0##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::On);
+    l->setConfiguratore_M(0);
+    receiveMonitor(kIndexed, "*1*0*0##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::Off);
+    PropertyBag bag;
+    bag.set("ServerIp", kIndexed);
+    bag.set("Configuratore_A", "3");
+    bag.set("Configuratore_PL", "4");
+    l->ReadProperties(bag);
+    receiveMonitor(kIndexed, "*1*1*34##");
+    EXPECT_EQ(l->Status(), AttLuciZBL30::On);
+
+    Sonda probe;
+    probe.setServerIp(kIndexed);
+    probe.setConfiguratore_ZA(1);
+    probe.setConfiguratore_ZB(2);
+    receiveMonitor(kIndexed, "*#4*12*0*0215##");
+    EXPECT_EQ(probe.T_Measure(), 21.5);
+    probe.setConfiguratore_ZB(3);
+    receiveMonitor(kIndexed, "*#4*13*0*0200##");
+    EXPECT_EQ(probe.T_Measure(), 20.0);
+
+    Ampli amplifier;
+    amplifier.setServerIp(kIndexed);
+    amplifier.setConfiguratore_A(1);
+    amplifier.setConfiguratore_PF(2);
+    receiveMonitor(kIndexed, "*#16*12*1*10##");
+    EXPECT_EQ(amplifier.volume(), 10);
+    amplifier.setConfiguratore_PF(3);
+    receiveMonitor(kIndexed, "*#16*13*1*12##");
+    EXPECT_EQ(amplifier.volume(), 12);
+
+    ComandoZBL30 button; // a toggle of point 23
+    button.setServerIp(kIndexed);
+    button.setConfiguratore_A(2);
+    button.setConfiguratore_PL(3);
+    receiveMonitor(kIndexed, "*1*1*23##");
+    EXPECT_EQ(button.commandMode().DownCommand.What, "0");
+    button.setConfiguratore_PL(4);
+    receiveMonitor(kIndexed, "*1*0*24##");
+    EXPECT_EQ(button.commandMode().DownCommand.What, "1");
+}
+
+TEST_F(FrameDispatch, WidgetsHearATextInTheOrderTheyRegistered)
+{
+    auto first = light(1, 1), second = light(1, 2), third = light(1, 1);
+    QStringList order;
+    for (auto [w, name] : {std::pair{first.get(), "first"}, {second.get(), "second"}, {third.get(), "third"}})
+        QObject::connect(w, &LightingDevice::ChangeStato, [&order, name](int) { order << name; });
+    // The frame of the second comes first in the text: the widgets are still
+    // called in their order, each with its frames in the text's order.
+    receiveMonitor(kIndexed, "*1*1*12##*1*1*11##");
+    EXPECT_EQ(order, QStringList({"first", "second", "third"}));
+    // Away and back: registered anew, it comes last.
+    first->setServerIp("10.0.0.9");
+    first->setServerIp(kIndexed);
+    order.clear();
+    receiveMonitor(kIndexed, "*1*0*11##*1*0*12##");
+    EXPECT_EQ(order, QStringList({"second", "third", "first"}));
+}
+
+TEST_F(FrameDispatch, WidgetsThatGoMoveOrChangeTheirAddressDuringATextAreSafe)
+{
+    // Five lights of point 11; the first, when switched, destroys the
+    // second, sends the third to another gateway, gives the fourth another
+    // point and makes a new light of point 11.
+    std::vector<std::unique_ptr<AttLuciZBL30>> l;
+    for (int i = 0; i < 5; ++i)
+        l.push_back(light(1, 1));
+    std::unique_ptr<AttLuciZBL30> late;
+    QObject::connect(l[0].get(), &LightingDevice::ChangeStato, [&](int) {
+        if (late)
+            return;
+        l[1].reset();
+        l[2]->setServerIp("10.0.0.9");
+        l[3]->setConfiguratore_PL(2);
+        late = light(1, 1);
+    });
+    receiveMonitor(kIndexed, "*1*1*11##");
+    EXPECT_EQ(l[2]->Status(), AttLuciZBL30::Off); // it was on its way to the other gateway
+    EXPECT_EQ(l[3]->Status(), AttLuciZBL30::Off); // its own rule with its new point
+    EXPECT_EQ(l[4]->Status(), AttLuciZBL30::On);
+    EXPECT_EQ(late->Status(), AttLuciZBL30::Off); // made after the text came
+    // The next texts find each where it is now.
+    receiveMonitor(kIndexed, "*1*1*12##");
+    EXPECT_EQ(l[3]->Status(), AttLuciZBL30::On);
+    receiveMonitor("10.0.0.9", "*1*1*11##");
+    EXPECT_EQ(l[2]->Status(), AttLuciZBL30::On);
+    receiveMonitor(kIndexed, "*1*0*11##");
+    EXPECT_EQ(late->Status(), AttLuciZBL30::Off);
+    receiveMonitor(kIndexed, "*1*1*11##");
+    EXPECT_EQ(late->Status(), AttLuciZBL30::On);
+    EXPECT_EQ(l[4]->Status(), AttLuciZBL30::On);
+}
