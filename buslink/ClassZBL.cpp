@@ -117,8 +117,9 @@ void ClassZBL::reindex(HostHolders& h)
     h.dirty = false;
 }
 
-void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                              const QString& PwdOpen, const QString& BufferIN, const QString& TAG)
+void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost,
+                              const QString& RemotePort, const QString& PwdOpen,
+                              const QString& BufferIN, const QString& TAG)
 {
     const auto it = m_byHost.find(RemoteHost);
     if (it == m_byHost.end())
@@ -154,8 +155,8 @@ void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost, co
             for (int k = d.first; k < d.first + d.count; ++k)
                 some.append(frames[frameList[std::size_t(k)]]);
         }
-        holder.receiver->receiveHostText(
-            HostText{Tipo, RemoteHost, RemotePort, PwdOpen, BufferIN, TAG, d.count < 0 ? frames : some});
+        holder.receiver->receiveHostText(HostText{Tipo, RemoteHost, RemotePort, PwdOpen, BufferIN,
+                                                  TAG, d.count < 0 ? frames : some});
     }
 }
 

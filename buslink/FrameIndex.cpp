@@ -111,7 +111,8 @@ void FrameIndex::route(const QVector<BusFrame>& frames, std::vector<Delivery>& o
     const int frameCount = int(frames.size());
     std::size_t e = 0, k = 0;
     while (e < m_everything.size() || k < hits.size()) {
-        if (k == hits.size() || (e < m_everything.size() && m_everything[e].first < hits[k].first)) {
+        if (k == hits.size() ||
+            (e < m_everything.size() && m_everything[e].first < hits[k].first)) {
             const auto [holder, raw] = m_everything[e++];
             if (raw || frameCount > 0)
                 out.push_back({holder, 0, -1});

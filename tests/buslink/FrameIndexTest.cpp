@@ -10,22 +10,21 @@ TEST(FrameIndex, WhereKeysMeetWhereTheFrameRulesMeet)
         const char* b;
         bool same;
     } cases[] = {
-        {"23", "23#4#02", true},     // the level extension is not part of the key
-        {"23", "23#3", true},        // neither is the private riser's
-        {"#5", "#5#4#01", true},     // a group with its extension
-        {"1015", "01015", true},     // a point of ambient 10 by its value
-        {"1015", "1015.0", true},
-        {"#3", "#3|12", true},       // a "|3|12|" list holds "3|12" only where it holds 3
-        {"#1234", "#1#2#3#4", true}, // the group number without its "#"
-        {"0", "00", false},          // general and ambient 0
-        {"1", "01", false},          // ambient 1 and point 01
-        {"100", "0100", false},      // ambient 10 and a point
-        {"23", "24", false},
-        {"#3", "#12", false},
-        {"", "0", false},
+        {"23", "23#4#02", true}, // the level extension is not part of the key
+        {"23", "23#3", true},    // neither is the private riser's
+        {"#5", "#5#4#01", true}, // a group with its extension
+        {"1015", "01015", true}, // a point of ambient 10 by its value
+        {"1015", "1015.0", true},    {"#3", "#3|12", true}, // a "|3|12|" list holds "3|12" only
+                                                            // where it holds 3
+        {"#1234", "#1#2#3#4", true},                        // the group number without its "#"
+        {"0", "00", false},                                 // general and ambient 0
+        {"1", "01", false},                                 // ambient 1 and point 01
+        {"100", "0100", false},                             // ambient 10 and a point
+        {"23", "24", false},         {"#3", "#12", false},  {"", "0", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FrameIndex::whereKey(c.a) == FrameIndex::whereKey(c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(FrameIndex::whereKey(c.a) == FrameIndex::whereKey(c.b), c.same)
+            << c.a << " " << c.b;
 }
 
 TEST(FrameIndex, RoutesEachFrameToTheHoldersItMayAddressInRegistrationOrder)

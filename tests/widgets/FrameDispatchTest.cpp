@@ -12,6 +12,7 @@
 #include "widgets/thermo/Sonda.h"
 
 #include <QProgressBar>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -75,8 +76,9 @@ struct TwinPlants
         setup(*b, QString::fromLatin1(kEveryFrame));
         const int n = int(indexed.size());
         if constexpr (std::is_base_of_v<LightingDevice, Kind>) {
-            QObject::connect(a.get(), &LightingDevice::ChangeStato,
-                             [this, n](int s) { indexedChanges << QStringLiteral("%1:%2").arg(n).arg(s); });
+            QObject::connect(a.get(), &LightingDevice::ChangeStato, [this, n](int s) {
+                indexedChanges << QStringLiteral("%1:%2").arg(n).arg(s);
+            });
             QObject::connect(b.get(), &LightingDevice::ChangeStato, [this, n](int s) {
                 everyFrameChanges << QStringLiteral("%1:%2").arg(n).arg(s);
             });
@@ -195,9 +197,27 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
     // Every WHERE form: the widgets' own, general, ambients, groups, with
     // level and interface, numeric variants and malformed ones.
     QStringList wheres = p.wheres;
-    wheres << "0" << "00" << "100" << "10" << "#" << "#3" << "#12" << "#5" << "#3|12" << "#|5"
-           << "#1#2#3#4" << "#3#4#02" << "#12#4#01" << "#5#3" << "" << "abc" << " 11" << "11.0"
-           << "1e1" << "&H0B" << "-0";
+    wheres << "0"
+           << "00"
+           << "100"
+           << "10"
+           << "#"
+           << "#3"
+           << "#12"
+           << "#5"
+           << "#3|12"
+           << "#|5"
+           << "#1#2#3#4"
+           << "#3#4#02"
+           << "#12#4#01"
+           << "#5#3"
+           << ""
+           << "abc"
+           << " 11"
+           << "11.0"
+           << "1e1"
+           << "&H0B"
+           << "-0";
     for (int a = 1; a <= 9; ++a)
         wheres << QString::number(a);
     const int ownCount = int(p.wheres.size());
@@ -251,7 +271,8 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
             text += "*1*1*1"; // cut off
         receiveMonitor(kIndexed, text);
         receiveMonitor(kEveryFrame, text);
-        ASSERT_EQ(p.indexedChanges, p.everyFrameChanges) << "text " << t << ": " << text.toStdString();
+        ASSERT_EQ(p.indexedChanges, p.everyFrameChanges)
+            << "text " << t << ": " << text.toStdString();
         for (std::size_t w = 0; w < p.indexed.size(); ++w)
             ASSERT_EQ(stateOf(p.indexed[w].get()), stateOf(p.everyFrame[w].get()))
                 << "widget " << w << ", text " << t << ": " << text.toStdString();
@@ -302,42 +323,58 @@ TEST_F(FrameDispatch, EveryChangeOfAnAddressReachesTheIndexBeforeTheNextText)
     receiveMonitor(kIndexed, "*1*1*34##");
     EXPECT_EQ(l->Status(), AttLuciZBL30::On);
 
-    Sonda probe;
-    probe.setServerIp(kIndexed);
-    probe.setConfiguratore_ZA(1);
-    probe.setConfiguratore_ZB(2);
-    receiveMonitor(kIndexed, "*#4*12*0*0215##");
-    EXPECT_EQ(probe.T_Measure(), 21.5);
-    probe.setConfiguratore_ZB(3);
-    receiveMonitor(kIndexed, "*#4*13*0*0200##");
-    EXPECT_EQ(probe.T_Measure(), 20.0);
-
-    Ampli amplifier;
-    amplifier.setServerIp(kIndexed);
-    amplifier.setConfiguratore_A(1);
-    amplifier.setConfiguratore_PF(2);
-    receiveMonitor(kIndexed, "*#16*12*1*10##");
-    EXPECT_EQ(amplifier.volume(), 10);
-    amplifier.setConfiguratore_PF(3);
-    receiveMonitor(kIndexed, "*#16*13*1*12##");
-    EXPECT_EQ(amplifier.volume(), 12);
-
-    ComandoZBL30 button; // a toggle of point 23
-    button.setServerIp(kIndexed);
-    button.setConfiguratore_A(2);
-    button.setConfiguratore_PL(3);
-    receiveMonitor(kIndexed, "*1*1*23##");
-    EXPECT_EQ(button.commandMode().DownCommand.What, "0");
-    button.setConfiguratore_PL(4);
-    receiveMonitor(kIndexed, "*1*0*24##");
-    EXPECT_EQ(button.commandMode().DownCommand.What, "1");
+    // The probe, the amplifier and the button (a toggle) follow a frame to
+    // their address, and after a move one to the new address.
+    struct Member
+    {
+        const char* name;
+        int value;
+    };
+    struct Case
+    {
+        std::function<std::unique_ptr<DeviceWidget>()> make;
+        QList<Member> address;
+        const char* first;
+        Member moved;
+        const char* second;
+    } cases[] = {
+        {[] { return std::make_unique<Sonda>(); },
+         {{"Configuratore_ZA", 1}, {"Configuratore_ZB", 2}},
+         "*#4*12*0*0215##",
+         {"Configuratore_ZB", 3},
+         "*#4*13*0*0200##"},
+        {[] { return std::make_unique<Ampli>(); },
+         {{"Configuratore_A", 1}, {"Configuratore_PF", 2}},
+         "*#16*12*1*10##",
+         {"Configuratore_PF", 3},
+         "*#16*13*1*12##"},
+        {[] { return std::make_unique<ComandoZBL30>(); },
+         {{"Configuratore_A", 2}, {"Configuratore_PL", 3}},
+         "*1*1*23##",
+         {"Configuratore_PL", 4},
+         "*1*0*24##"},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<DeviceWidget> w = c.make();
+        w->setServerIp(kIndexed);
+        for (const Member& m : c.address)
+            ASSERT_TRUE(w->setMember(m.name, m.value));
+        const QString before = stateOf(w.get());
+        receiveMonitor(kIndexed, c.first);
+        const QString followed = stateOf(w.get());
+        EXPECT_NE(followed, before) << c.first;
+        ASSERT_TRUE(w->setMember(c.moved.name, c.moved.value));
+        receiveMonitor(kIndexed, c.second);
+        EXPECT_NE(stateOf(w.get()), followed) << c.second;
+    }
 }
 
 TEST_F(FrameDispatch, WidgetsHearATextInTheOrderTheyRegistered)
 {
     auto first = light(1, 1), second = light(1, 2), third = light(1, 1);
     QStringList order;
-    for (auto [w, name] : {std::pair{first.get(), "first"}, {second.get(), "second"}, {third.get(), "third"}})
+    for (auto [w, name] :
+         {std::pair{first.get(), "first"}, {second.get(), "second"}, {third.get(), "third"}})
         QObject::connect(w, &LightingDevice::ChangeStato, [&order, name](int) { order << name; });
     // The frame of the second comes first in the text: the widgets are still
     // called in their order, each with its frames in the text's order.

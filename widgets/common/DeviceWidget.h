@@ -1,9 +1,9 @@
 #pragma once
 
+#include "buslink/BusFrame.h"
 #include "buslink/ClassZBL.h"
 #include "platform/PropertyBag.h"
 #include "skin/SkinCallback.h"
-#include "buslink/BusFrame.h"
 
 #include <QPixmap>
 #include <QPointF>

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
+#include "buslink/WhereAddress.h"
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
@@ -12,7 +13,6 @@
 #include "widgets/common/GatewayAddress.h"
 #include "widgets/common/HalvesSkin.h"
 #include "widgets/common/StoreValues.h"
-#include "buslink/WhereAddress.h"
 #include "widgets/lighting/CommandLayout.h"
 
 #include <QApplication>

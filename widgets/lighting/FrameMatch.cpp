@@ -1,8 +1,8 @@
 #include "widgets/lighting/FrameMatch.h"
 
 #include "app/Helpers.h"
-#include "platform/TextNumber.h"
 #include "buslink/WhereAddress.h"
+#include "platform/TextNumber.h"
 
 namespace FrameMatch {
 
