@@ -8,6 +8,7 @@
 #include "widgets/lighting/AttLuciZBL30.h"
 #include "widgets/lighting/ComandoZBL30.h"
 #include "widgets/lighting/MovimentatoreZBL30.h"
+#include "widgets/sensor/Luxmetro.h"
 #include "widgets/sound/Ampli.h"
 #include "widgets/thermo/Sonda.h"
 
@@ -55,6 +56,11 @@ QString stateOf(QWidget* w)
             .arg(s->T_Offset())
             .arg(s->T_Mode())
             .arg(s->Status());
+    if (auto* x = qobject_cast<Luxmetro*>(w))
+        return QStringLiteral("sensor %1 %2 %3")
+            .arg(x->luxText())
+            .arg(x->presenceHoldTime())
+            .arg(x->lastPresence().isValid());
     if (auto* p = qobject_cast<Ampli*>(w))
         return QStringLiteral("amplifier %1 %2").arg(p->Status()).arg(p->volume());
     return QStringLiteral("?");
@@ -124,7 +130,7 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
     auto pick = [&rnd](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
     const QStringList groupLists = {"", "|3|", "|3|12|", "|1|2|3|", "||5|", "|12|", "|7||"};
     TwinPlants p;
-    for (int i = 0; i < 360; ++i) {
+    for (int i = 0; i < 420; ++i) {
         const int A = pick(0, 3) == 0 ? (pick(0, 1) ? 0 : 10) : pick(1, 9);
         const int PL = pick(0, 15);
         const int M = pick(0, 3) == 0 ? pick(1, 3) : 0;
@@ -133,7 +139,7 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
         const int iface = pick(0, 3);
         const bool fromStore = pick(0, 1) == 1;
         p.wheres << MakeWhereAPL(A, PL) << QString::number(A) << "0" + MakeWhereAPL(A, PL);
-        switch (i % 6) {
+        switch (i % 7) {
         case 0:
         case 1: {
             const int attMode = pick(0, 2);
@@ -177,6 +183,19 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
                 w.setConfiguratore_MOD(MOD);
                 w.setConfiguratore_SLA(SLA);
                 p.wheres << w.address().zoneText() << w.address().slaveText();
+            });
+            break;
+        }
+        case 5: {
+            const bool lux = pick(0, 1);
+            p.add<Luxmetro>([&](Luxmetro& w, const QString& host) {
+                w.setServerIp(host);
+                w.setConfiguratore_A(A);
+                w.setConfiguratore_PL(PL);
+                w.setGruppi(groups);
+                w.setLivelloZBL(level);
+                w.setAddInterFaceZBL(iface);
+                w.setShowLux(lux);
             });
             break;
         }
@@ -229,7 +248,7 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
     auto where = [&] { return wheres[pick(0, int(wheres.size()) - 1)]; };
     auto any = [&](const QStringList& l) { return l[pick(0, int(l.size()) - 1)]; };
     auto frame = [&]() -> QString {
-        switch (pick(0, 13)) {
+        switch (pick(0, 14)) {
         case 0:
         case 1:
             return "*1*" + any({"0", "1", "2", "5", "10", "11", "18", "19", "1#2", "30"}) + "*" +
@@ -254,6 +273,9 @@ TEST_F(FrameDispatch, TheIndexChangesTheSameWidgetsInTheSameOrderAsEveryFrameToE
         case 10:
             return "*#16*" + where() + "*" + any({"1", "5"}) + "*" + any({"12", "31", "x"}) + "##";
         case 11:
+            return any({"*1*34*", "*1*34#1*", "*#1*"}) + where() +
+                   any({"##", "*6*120##", "*5*2##"}) + any({"", "*#1*" + where() + "*7*0*1*5##"});
+        case 12:
             return any({"*1*1##", "*1*1*12", "**##", "*#*1##", "junk##", "*#13**15##", "*1**##",
                         "*##", " \r\n"});
         default:
