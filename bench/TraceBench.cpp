@@ -89,6 +89,9 @@ void BM_TracedFloodLateness(benchmark::State& state)
     auto plant = std::make_unique<ImpiantoZBL20>();
     ClassZBL* zbl = plant->ZBLConnection();
     plant->PutServerPWD("127.0.0.1", sim.port(), "1", {}, {}, {}, 0, 0);
+    // With /LOG the service window is on the screen, docked in the main window.
+    zbl->server()->resize(600, 400);
+    zbl->server()->show();
     qint64 frames = 0;
     QObject::connect(zbl, &ClassZBL::RXOpenCmd,
                      [&](const QString&, const QString&, const QString&, const QString&,

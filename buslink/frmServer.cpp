@@ -292,7 +292,7 @@ QStringList frmServer::logListLines() const
     refreshLogList();
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)
-        out.append(m_list->item(i)->text());
+        out.append(lineOf(m_list->item(i)));
     return out;
 }
 
@@ -309,6 +309,30 @@ void frmServer::InsLog(const QString& StringaIn)
         m_listTimer->start();
 }
 
+QString frmServer::lineOf(const QListWidgetItem* item)
+{
+    const QVariant whole = item->data(Qt::UserRole);
+    return whole.isValid() ? whole.toString() : item->text();
+}
+
+void frmServer::addListLines(const QStringList& lines) const
+{
+    // A traced read of a flooding gateway can be tens of thousands of
+    // characters: the list shows its start (laying out the whole text at
+    // each paint would stall the window), the file and the readers of the
+    // list get it whole.
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem;
+        if (line.size() > MaxShownChars) {
+            item->setText(line.left(MaxShownChars) + QChar(0x2026));
+            item->setData(Qt::UserRole, line);
+        } else {
+            item->setText(line);
+        }
+        m_list->addItem(item);
+    }
+}
+
 void frmServer::refreshLogList() const
 {
     m_listTimer->stop();
@@ -319,14 +343,14 @@ void frmServer::refreshLogList() const
         // Many lines out at the top: one reset costs less than a removal each.
         QStringList kept;
         for (int i = std::max(excess, 0); i < m_list->count(); ++i)
-            kept.append(m_list->item(i)->text());
+            kept.append(lineOf(m_list->item(i)));
         m_list->clear();
-        m_list->addItems(kept);
+        addListLines(kept);
     } else {
         for (int i = 0; i < excess; ++i)
             delete m_list->takeItem(0);
     }
-    m_list->addItems(m_pendingList);
+    addListLines(m_pendingList);
     m_pendingList.clear();
     m_list->scrollToBottom();
 }

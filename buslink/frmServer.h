@@ -11,6 +11,7 @@ class GatewayDriver;
 class LogFileWriter;
 class QCheckBox;
 class QListWidget;
+class QListWidgetItem;
 class QTimer;
 class WebServer;
 class WebServers;
@@ -61,6 +62,8 @@ public:
     // up to date at most every ListRefreshMs; the file is written by a writer
     // thread (see LogFileWriter).
     static constexpr int ListRefreshMs = 100;
+    // The list shows at most this many characters of a line.
+    static constexpr int MaxShownChars = 250;
     void InsLog(const QString& StringaIn);
     void InsLogWithLevel(const QString& StringaIn, int LevelLog);
     // Date and time, then the fields, tab-separated.
@@ -90,6 +93,8 @@ private:
     QString portOf(const QString& host, const QString& pwd) const;
     void writeLogFile(const QString& line);
     void refreshLogList() const;
+    void addListLines(const QStringList& lines) const;
+    static QString lineOf(const QListWidgetItem* item);
 
     std::shared_ptr<WebServers> m_registry;
     QList<QPointer<GatewayDriver>> m_instances;

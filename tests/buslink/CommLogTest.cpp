@@ -266,3 +266,25 @@ TEST_F(BusFixture, LogFileTurnsOverAtItsSizeBound)
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], QStringLiteral("flood %1").arg(first + i));
 }
+
+TEST_F(BusFixture, AVeryLongLineIsShownByItsStartAndKeptWhole)
+{
+    gl().glCommLog = true;
+    frmServer* s = zbl->server();
+    // A traced read of a flooding gateway.
+    QString read = "RX ";
+    for (int i = 0; read.size() < 70000; ++i)
+        read += QStringLiteral("*1*1*%1##").arg(i % 100);
+    const QString line = frmServer::logLine({"MON", "127.0.0.1", "20000", read});
+    s->InsLog(line);
+    s->InsLog("short");
+    EXPECT_EQ(s->logListLines(), (QStringList{line, "short"}));
+    auto* list = s->findChild<QListWidget*>("lstLog");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().size(), frmServer::MaxShownChars + 1);
+    EXPECT_TRUE(line.startsWith(list->item(0)->text().chopped(1)));
+    EXPECT_EQ(list->item(1)->text(), "short");
+    s->logWriter().flush();
+    EXPECT_EQ(fileLines(readFile(frmServer::logFilePath(QDate::currentDate()))),
+              (QStringList{line, "short"}));
+}
