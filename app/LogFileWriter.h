@@ -33,7 +33,7 @@ public:
     {
         int queueLines = 20000;
         qint64 fileBytes = 10 * 1024 * 1024;
-        int keptFiles = 3;
+        int keptFiles = 2;
         // Lines written on the caller's thread per tenth of a second while
         // the writer has nothing to do.
         int directLines = 50;
