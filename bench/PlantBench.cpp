@@ -351,18 +351,21 @@ void printTables()
     if (!g_floodRows.empty()) {
         std::printf("\n32 gateways, %d widgets on 30 sheets, one shown; %d s a rate\n", kWidgets,
                     g_seconds);
-        std::printf("%9s %9s %11s %9s %9s | %24s | %24s | %7s %6s %9s\n", "offered/s", "sent/s",
-                    "delivered/s", "changes/s", "dropped/s", "timer late p50/p99/max ms",
+        std::printf("%9s %9s %11s %9s %9s | %30s | %24s | %7s %6s %9s\n", "offered/s", "sent/s",
+                    "delivered/s", "changes/s", "dropped/s", "timer ticks, late p50/p99/max ms",
                     "posted wait p50/p99/max", "peak MB", "online", "recover s");
         for (const FloodRow& r : g_floodRows)
-            std::printf("%9d %9.0f %11.0f %9.0f %9.0f | %7.1f %7.1f %8.1f | %7.1f %7.1f %8.1f | "
-                        "%7.0f %6d %8.1f%s\n",
+            std::printf("%9d %9.0f %11.0f %9.0f %9.0f | %5lld %7.1f %7.1f %8.1f | %7.1f %7.1f "
+                        "%8.1f | %7.0f %6d %8.1f%s\n",
                         r.offered, r.gatewaySent, r.delivered, r.changes, r.gatewayDropped,
-                        r.late.p50, r.late.p99, r.late.max, r.posted.p50, r.posted.p99,
-                        r.posted.max, r.peakMb, r.online, r.recoverS, r.recovered ? "" : "+");
-        std::printf("(sent and dropped: by the gateways, dropped for a reader too slow; delivered: "
-                    "at the bus link; changes: widget states; recover: from the end of the flood "
-                    "to the last frame, + when cut at 30 s)\n");
+                        static_cast<long long>(r.late.count), r.late.p50, r.late.p99, r.late.max,
+                        r.posted.p50, r.posted.p99, r.posted.max, r.peakMb, r.online, r.recoverS,
+                        r.recovered ? "" : "+");
+        std::printf("sent, dropped: by the gateways (dropped for a reader too slow); delivered: "
+                    "at the bus link; changes: of the widgets' states;\n"
+                    "timer: a 10 ms timer on time ticks %d times in the window; recover: from the "
+                    "end of the flood to the last frame (+: cut at 30 s)\n",
+                    g_seconds * 100);
     }
     for (const LatencyRow& r : g_latencyRows)
         std::printf("\nsocket to state, one gateway with %d widgets, background flood %.0f "
