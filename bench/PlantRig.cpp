@@ -160,15 +160,13 @@ GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int ti
         if (c.listening)
             continue;
         const QString why = QString::fromLocal8Bit(c.process->readAllStandardError()).trimmed();
-        m_error = QStringLiteral("gateway simulator %1 on %2 is not listening after %3 ms%4")
+        const QString what = c.process->state() == QProcess::NotRunning
+                                 ? QStringLiteral("ended without listening (%1)")
+                                       .arg(why.isEmpty() ? c.process->errorString() : why)
+                                 : QStringLiteral("is not listening after %1 ms").arg(timeoutMs);
+        m_error = QStringLiteral("gateway simulator %1 on %2 %3")
                       .arg(i + 1)
-                      .arg(m_endpoints[i].host)
-                      .arg(timeoutMs)
-                      .arg(why.isEmpty() ? (c.process->state() == QProcess::NotRunning
-                                                ? QStringLiteral(" (it ended: ") +
-                                                      c.process->errorString() + QLatin1Char(')')
-                                                : QString())
-                                         : QStringLiteral(": ") + why);
+                      .arg(m_endpoints[i].host, what);
         return;
     }
 }
