@@ -41,7 +41,17 @@ void ClassZBL::addHostReceiver(const QString& host, QObject* object, HostTextRec
         m_hostDispatchConnected = true;
         connect(this, &ClassZBL::RXOpenCmd, this, &ClassZBL::dispatchToHost);
     }
-    m_byHost[host].append({object, receiver});
+    std::unique_ptr<HostHolders>& h = m_byHost[host];
+    if (!h)
+        h = std::make_unique<HostHolders>();
+    // Its interest is asked when the host is indexed, at its next text: a
+    // widget registers while it is being made, before its kind can answer.
+    auto holder = std::make_unique<HostHolder>();
+    holder->object = object;
+    holder->receiver = receiver;
+    h->byObject.insert(object, holder.get());
+    h->holders.push_back(std::move(holder));
+    h->dirty = true;
 }
 
 void ClassZBL::removeHostReceiver(const QString& host, QObject* object)
@@ -49,24 +59,105 @@ void ClassZBL::removeHostReceiver(const QString& host, QObject* object)
     const auto it = m_byHost.find(host);
     if (it == m_byHost.end())
         return;
-    it->removeIf([object](const HostHolder& h) { return h.object == object || !h.object; });
-    if (it->isEmpty())
-        m_byHost.erase(it);
+    HostHolders& h = *it->second;
+    for (HostHolder* holder : h.byObject.values(object)) {
+        holder->removed = true;
+        ++h.removedCount;
+    }
+    h.byObject.remove(object);
+    h.dirty = true;
+    // Dropped in bulk, so removing every widget of a large host stays linear.
+    if (m_dispatching == 0 && h.removedCount * 2 >= int(h.holders.size())) {
+        dropRemoved(h);
+        if (h.holders.empty())
+            m_byHost.erase(it);
+    }
 }
 
-void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                              const QString& PwdOpen, const QString& BufferIN, const QString& TAG)
+void ClassZBL::frameInterestChanged(const QString& host, QObject* object)
 {
-    const auto it = m_byHost.constFind(RemoteHost);
-    if (it == m_byHost.constEnd())
+    const auto it = m_byHost.find(host);
+    if (it == m_byHost.end())
         return;
-    // A holder may come, go or change its host meanwhile: the walk is over
-    // the holders of this moment; one that is gone is passed over, one that
-    // changed its host drops the text itself.
-    const QVector<HostHolder> holders = *it;
-    for (const HostHolder& h : holders)
-        if (h.object)
-            h.receiver->receiveHostText(Tipo, RemoteHost, RemotePort, PwdOpen, BufferIN, TAG);
+    for (HostHolder* holder : it->second->byObject.values(object))
+        holder->interestKnown = false;
+    it->second->dirty = true;
+}
+
+void ClassZBL::dropRemoved(HostHolders& h)
+{
+    std::erase_if(h.holders, [](const std::unique_ptr<HostHolder>& holder) {
+        return holder->removed || !holder->object;
+    });
+    h.byObject.clear();
+    for (const auto& holder : h.holders)
+        h.byObject.insert(holder->object.data(), holder.get());
+    h.removedCount = 0;
+    h.dirty = true;
+}
+
+void ClassZBL::reindex(HostHolders& h)
+{
+    // Holders are only dropped while no text is being handed out: the
+    // dispatches under way hold positions into the list.
+    if (m_dispatching == 0)
+        dropRemoved(h);
+    auto index = std::make_shared<FrameIndex>();
+    for (std::size_t i = 0; i < h.holders.size(); ++i) {
+        HostHolder& holder = *h.holders[i];
+        if (holder.removed || !holder.object)
+            continue;
+        if (!holder.interestKnown) {
+            holder.interest = holder.receiver->frameInterest();
+            holder.interestKnown = true;
+        }
+        index->add(int(i), holder.interest);
+    }
+    h.index = std::move(index);
+    h.dirty = false;
+}
+
+void ClassZBL::dispatchToHost(const QString& Tipo, const QString& RemoteHost,
+                              const QString& RemotePort, const QString& PwdOpen,
+                              const QString& BufferIN, const QString& TAG)
+{
+    const auto it = m_byHost.find(RemoteHost);
+    if (it == m_byHost.end())
+        return;
+    // Stays while a text is handed out: hosts are dropped only outside.
+    HostHolders* h = it->second.get();
+    if (h->dirty)
+        reindex(*h);
+    const QVector<BusFrame> frames = BusFrames::split(BufferIN);
+    // The index of this moment: a holder may come, go, change its host or
+    // its interest meanwhile. One that is gone is passed over, one that
+    // changed its host drops the text itself; the changes count from the
+    // next text on.
+    const std::shared_ptr<const FrameIndex> index = h->index;
+    std::vector<FrameIndex::Delivery> deliveries;
+    std::vector<int> frameList;
+    index->route(frames, deliveries, frameList);
+    if (deliveries.empty())
+        return;
+    ++m_dispatching;
+    struct Done
+    {
+        int& depth;
+        ~Done() { --depth; }
+    } done{m_dispatching};
+    QVector<BusFrame> some;
+    for (const FrameIndex::Delivery& d : deliveries) {
+        const HostHolder& holder = *h->holders[std::size_t(d.holder)];
+        if (holder.removed || !holder.object)
+            continue;
+        if (d.count >= 0) {
+            some.clear();
+            for (int k = d.first; k < d.first + d.count; ++k)
+                some.append(frames[frameList[std::size_t(k)]]);
+        }
+        holder.receiver->receiveHostText(HostText{Tipo, RemoteHost, RemotePort, PwdOpen, BufferIN,
+                                                  TAG, d.count < 0 ? frames : some});
+    }
 }
 
 frmServer* ClassZBL::server() const

@@ -1,20 +1,42 @@
 #pragma once
 
+#include "buslink/BusFrame.h"
+#include "buslink/FrameIndex.h"
+
 #include <QHash>
+#include <QMultiHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class frmServer;
+
+// One received text of a host as the bus link hands it to a holder: the
+// text as it came and the frames of it that may address the holder, in the
+// order of the text (every frame for a holder that takes every frame or
+// reads the raw text).
+struct HostText
+{
+    const QString& Tipo;
+    const QString& RemoteHost;
+    const QString& RemotePort;
+    const QString& PwdOpen;
+    const QString& BufferIN;
+    const QString& TAG;
+    const QVector<BusFrame>& frames;
+};
 
 // A holder that takes the received texts of one host only.
 class HostTextReceiver
 {
 public:
-    virtual void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                                 const QString& PwdOpen, const QString& BufferIN, const QString& TAG) = 0;
+    virtual void receiveHostText(const HostText& text) = 0;
+    // Which frames the holder takes; asked again after frameInterestChanged.
+    virtual FrameInterest frameInterest() const { return FrameInterest::everyFrame(); }
 
 protected:
     ~HostTextReceiver() = default;
@@ -60,12 +82,17 @@ public:
     void StopBusService();
     bool isServiceActive() const;
 
-    // The holders of one host: each received text (RXOpenCmd) goes to the
-    // holders registered under its host, in the order they registered, so a
-    // large plant does not have every widget look at every gateway's texts.
-    // object is the receiver's own QObject; a destroyed one drops out.
+    // The holders of one host: each received text (RXOpenCmd) is split into
+    // its frames once and goes to the holders registered under its host
+    // whose interest (HostTextReceiver::frameInterest) a frame of it may
+    // meet, in the order they registered, so a large plant does not have
+    // every widget look at every frame. object is the receiver's own
+    // QObject; a destroyed one drops out.
     void addHostReceiver(const QString& host, QObject* object, HostTextReceiver* receiver);
     void removeHostReceiver(const QString& host, QObject* object);
+    // The holder's interest changed (its address did): the holders of that
+    // host are indexed again before their next text.
+    void frameInterestChanged(const QString& host, QObject* object);
 
     frmServer* server() const;
     const std::shared_ptr<WebServers>& webServers() const { return m_registry; }
@@ -92,8 +119,25 @@ private:
     {
         QPointer<QObject> object;
         HostTextReceiver* receiver;
+        FrameInterest interest = FrameInterest::everyFrame();
+        bool interestKnown = false; // asked at the next indexing
+        bool removed = false;
     };
-    QHash<QString, QVector<HostHolder>> m_byHost;
+    // The holders of one host in registration order and their index. A
+    // holder removed is only marked, and dropped when no text is being
+    // handed out, so positions stay valid during a dispatch.
+    struct HostHolders
+    {
+        std::vector<std::unique_ptr<HostHolder>> holders;
+        QMultiHash<const QObject*, HostHolder*> byObject;
+        std::shared_ptr<const FrameIndex> index;
+        bool dirty = true;
+        int removedCount = 0;
+    };
+    void reindex(HostHolders& h);
+    void dropRemoved(HostHolders& h);
+    std::unordered_map<QString, std::unique_ptr<HostHolders>> m_byHost;
+    int m_dispatching = 0;
     bool m_hostDispatchConnected = false;
 
     std::shared_ptr<WebServers> m_registry;

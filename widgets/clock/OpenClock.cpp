@@ -368,12 +368,11 @@ void OpenClock::advance()
     m_advancing = false;
 }
 
-void OpenClock::receiveHostText(const QString&, const QString& RemoteHost, const QString&,
-                                const QString&, const QString& BufferIN, const QString&)
+void OpenClock::receiveHostText(const HostText& text)
 {
-    if (!isGatewayClock() || RemoteHost != ServerIp())
+    if (!isGatewayClock() || text.RemoteHost != ServerIp())
         return;
-    readFirstFrame(BufferIN);
+    readFirstFrame(text.BufferIN);
 }
 
 void OpenClock::readFirstFrame(const QString& BufferIN)

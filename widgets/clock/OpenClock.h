@@ -118,9 +118,8 @@ protected:
 private:
     // Every text of the clock's gateway: only its first frame counts, even
     // when that is an acknowledgement.
-    void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                         const QString& PwdOpen, const QString& BufferIN,
-                         const QString& TAG) override;
+    void receiveHostText(const HostText& text) override;
+    FrameInterest frameInterest() const override { return FrameInterest::everyText(); }
     void readFirstFrame(const QString& BufferIN);
     bool isGatewayClock() const { return m_whichData == 1; }
     void advance();

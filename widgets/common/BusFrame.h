@@ -1,35 +1,4 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QVector>
-
-// One received bus frame, cut into its fields at "*". Field 0 is whatever
-// stands before the first "*" (empty in a well-formed frame), then WHO, WHAT,
-// WHERE and any further fields. Empty fields are kept: "*#13**15##" has the
-// fields "", "#13", "", "15".
-struct BusFrame
-{
-    QStringList fields;
-
-    QString field(int i) const { return i < fields.size() ? fields.at(i) : QString(); }
-    QString who() const { return field(1); }
-    QString what() const { return field(2); }
-    QString where() const { return field(3); }
-};
-
-namespace BusFrames {
-
-// Splits a received text into its frames, in order. Every widget sees every
-// text the bus link receives, so this is the one splitter they all share:
-// - a text may hold several frames, each closed by "##";
-// - a text without "##" holds no frame;
-// - a last piece that is not closed by "##" is a cut-off frame and is dropped
-//   (read as it stands, "*1*1*2" of "*1*1*23##" would address another device);
-// - empty pieces and the blanks and line ends around a frame are passed over;
-// - a piece with fewer than four fields is no frame and is passed over.
-// The last text split is remembered, so the thousands of widgets that look
-// at the same text split it once.
-QVector<BusFrame> split(const QString& text);
-
-} // namespace BusFrames
+// The frame split lives with the bus link, which splits each text once.
+#include "buslink/BusFrame.h"

@@ -220,16 +220,19 @@ void DeviceWidget::assignServerIp(const QString& host)
     m_serverIp = host;
 }
 
-void DeviceWidget::receiveHostText(const QString& Tipo, const QString& RemoteHost,
-                                   const QString& RemotePort, const QString& PwdOpen,
-                                   const QString& BufferIN, const QString& TAG)
+void DeviceWidget::receiveHostText(const HostText& text)
 {
     // A widget that changed its gateway while a text was on its way.
-    if (RemoteHost != m_serverIp)
+    if (text.RemoteHost != m_serverIp)
         return;
-    const QVector<BusFrame> frames = BusFrames::split(BufferIN);
-    if (!frames.isEmpty())
-        onReceivedFrom(Tipo, RemotePort, PwdOpen, frames, TAG);
+    if (!text.frames.isEmpty())
+        onReceivedFrom(text.Tipo, text.RemotePort, text.PwdOpen, text.frames, text.TAG);
+}
+
+void DeviceWidget::frameInterestChanged()
+{
+    if (m_receivesTexts && m_link)
+        m_link->frameInterestChanged(m_serverIp, this);
 }
 
 void DeviceWidget::onReceivedFrom(const QString& Tipo, const QString&, const QString&,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "buslink/BusFrame.h"
 #include "buslink/ClassZBL.h"
 #include "platform/PropertyBag.h"
 #include "skin/SkinCallback.h"
-#include "widgets/common/BusFrame.h"
 
 #include <QPixmap>
 #include <QPointF>
@@ -171,8 +171,9 @@ protected:
     // Bus-link handlers; the base keeps the online flag and drops texts of
     // other gateways before a kind sees them.
     virtual void onOnline(bool Status);
-    // A text of this widget's gateway (RemoteHost equals ServerIp exactly),
-    // already split into its frames.
+    // A text of this widget's gateway (RemoteHost equals ServerIp exactly):
+    // the frames of it that may address the widget by its frameInterest,
+    // in order, split once by the bus link.
     virtual void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                             const QString& TAG);
     // The same with the port and password the text came with, for the kinds
@@ -211,12 +212,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    // The frames the bus link hands the widget: every frame by default. A
+    // kind that names what addresses it must name at least every WHO and
+    // WHERE its own rules take, and call frameInterestChanged whenever what
+    // it names changes.
+    FrameInterest frameInterest() const override { return FrameInterest::everyFrame(); }
+    void frameInterestChanged();
+
 private:
     void connectBusLink(BusEvents events);
     // The texts of this widget's gateway; the bus link hands over only
-    // those of its host, registered under m_serverIp.
-    void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                         const QString& PwdOpen, const QString& BufferIN, const QString& TAG) override;
+    // those of its host, registered under m_serverIp. A kind that reads the
+    // raw text overrides this (and takes FrameInterest::everyText).
+    void receiveHostText(const HostText& text) override;
     // Every change of the gateway address passes here, so that the
     // registration follows it.
     void assignServerIp(const QString& host);

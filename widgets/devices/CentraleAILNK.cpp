@@ -156,12 +156,11 @@ void CentraleAILNK::AddEvent(const AlarmUnitState::Event& e)
                      textId ? GetResString(textId) : QString(), e.marker);
 }
 
-void CentraleAILNK::receiveHostText(const QString&, const QString& RemoteHost, const QString&,
-                                    const QString&, const QString& BufferIN, const QString&)
+void CentraleAILNK::receiveHostText(const HostText& text)
 {
-    if (RemoteHost != ServerIp())
+    if (text.RemoteHost != ServerIp())
         return;
-    const AlarmUnitState::Decoded d = AlarmUnitState::decode(m_unit, BufferIN);
+    const AlarmUnitState::Decoded d = AlarmUnitState::decode(m_unit, text.BufferIN);
     if (d.unitFrames) {
         storeStatus(m_unit.Status);
         paintState();

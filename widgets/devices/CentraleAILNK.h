@@ -122,9 +122,8 @@ protected:
 private:
     // Every text of the unit's gateway, frames or not: a text without a
     // frame may still end the blinking.
-    void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                         const QString& PwdOpen, const QString& BufferIN,
-                         const QString& TAG) override;
+    void receiveHostText(const HostText& text) override;
+    FrameInterest frameInterest() const override { return FrameInterest::everyText(); }
     void AddEvent(const AlarmUnitState::Event& event);
     void linkLost(bool busLinkDown);
     void layoutIcon();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/common/BusFrame.h"
+#include "buslink/BusFrame.h"
 
 #include <QString>
 #include <QStringList>

@@ -932,12 +932,12 @@ void SendOpen::onGatewayState(int SystemAddress, const QString& RemoteHost, cons
     linkReset();
 }
 
-void SendOpen::receiveHostText(const QString&, const QString& RemoteHost, const QString&,
-                               const QString&, const QString& BufferIN, const QString& TAG)
+void SendOpen::receiveHostText(const HostText& text)
 {
-    if (RemoteHost != ServerIp())
+    if (text.RemoteHost != ServerIp())
         return;
     // The reply of the step in flight frees the next one.
+    const QString& TAG = text.TAG;
     if (!TAG.isEmpty() && TAG == m_pendingStepTag)
         m_pendingStepTag.clear();
     FollowState s;
@@ -955,10 +955,9 @@ void SendOpen::receiveHostText(const QString&, const QString& RemoteHost, const 
     s.cmdUp = m_sendUp;
     if (!follows(s))
         return;
-    const QVector<BusFrame> frames = BusFrames::split(BufferIN);
-    if (frames.isEmpty())
+    if (text.frames.isEmpty())
         return;
-    for (const BusFrame& f : frames)
+    for (const BusFrame& f : text.frames)
         follow(s, f);
     m_anDown = s.down;
     m_anUp = s.up;

@@ -253,9 +253,8 @@ protected:
 private:
     // Every text of the button's gateway, frames or not: the reply that
     // frees the next regulation step may be an acknowledgement alone.
-    void receiveHostText(const QString& Tipo, const QString& RemoteHost, const QString& RemotePort,
-                         const QString& PwdOpen, const QString& BufferIN,
-                         const QString& TAG) override;
+    void receiveHostText(const HostText& text) override;
+    FrameInterest frameInterest() const override { return FrameInterest::everyText(); }
 
     FrameButton::Half halfSettings(bool lower) const;
 

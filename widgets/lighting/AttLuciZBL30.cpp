@@ -236,7 +236,7 @@ void AttLuciZBL30::pressCommand(const QPointF&)
 void AttLuciZBL30::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {
     for (const FrameMatch::Matched& m :
-         FrameMatch::matchFrames(frames, deviceAddress(), FrameMatch::Family::Lighting)) {
+         FrameMatch::matchFrames(frames, deviceAddress(), frameFamily())) {
         const ActuatorState::Effect e =
             ActuatorState::effectOf(m, m_attMode, m_bar ? m_bar->value() : 0, m_memory);
         if (!e.taken)

@@ -66,6 +66,7 @@ public:
 protected:
     QString skinPath() const override { return QStringLiteral("//synoptic/actuator"); }
     int requestWho() const override { return 1; }
+    FrameMatch::Family frameFamily() const override { return FrameMatch::Family::Lighting; }
     int offlineState() const override { return Off; }
     void paintState() override;
     AlarmStep alarmStepFor(int code) const override;

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
+#include "buslink/WhereAddress.h"
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
@@ -12,7 +13,6 @@
 #include "widgets/common/GatewayAddress.h"
 #include "widgets/common/HalvesSkin.h"
 #include "widgets/common/StoreValues.h"
-#include "widgets/common/WhereAddress.h"
 #include "widgets/lighting/CommandLayout.h"
 
 #include <QApplication>
@@ -547,7 +547,10 @@ void ComandoZBL30::setAddInterFaceZBL(int v)
 
 void ComandoZBL30::BuildCmdMode()
 {
+    const QString followed = m_mode.DownCommand.Where;
     ::BuildCmdMode(m_config, m_mode);
+    if (m_mode.DownCommand.Where != followed)
+        frameInterestChanged();
     m_slider->setVisible(m_mode.SliderVisible);
     m_up->setVisible(m_mode.VisibleUp);
     m_down->setVisible(true);
@@ -734,6 +737,19 @@ void ComandoZBL30::sliderMoving(int)
 }
 
 // --- received frames -------------------------------------------------------
+
+FrameInterest ComandoZBL30::frameInterest() const
+{
+    // As wide as followFrame: whether the button follows at all is left to it.
+    const QString& where = m_mode.DownCommand.Where;
+    FrameInterest interest = FrameInterest::addressed();
+    interest.where(QStringLiteral("9"), where)
+        .where(QStringLiteral("1"), where)
+        .where(QStringLiteral("1"), QStringLiteral("0"));
+    if (where.size() >= 2 && where[0] >= QLatin1Char('1') && where[0] <= QLatin1Char('9'))
+        interest.where(QStringLiteral("1"), QString(where[0]));
+    return interest;
+}
 
 void ComandoZBL30::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {

@@ -214,6 +214,9 @@ signals:
 
 protected:
     QString skinPath() const override { return QStringLiteral("//synoptic/zbl_button"); }
+    // The frames the button follows: WHO 9 and WHO 1 at the lower half's
+    // WHERE, WHO 1 at the general address and at the ambient of that WHERE.
+    FrameInterest frameInterest() const override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,6 @@
 #include "widgets/lighting/CommandMode.h"
 
-#include "widgets/common/WhereAddress.h"
+#include "buslink/WhereAddress.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "widgets/lighting/FrameMatch.h"
 
 #include "app/Helpers.h"
+#include "buslink/WhereAddress.h"
 #include "platform/TextNumber.h"
-#include "widgets/common/WhereAddress.h"
 
 namespace FrameMatch {
 
@@ -134,6 +134,32 @@ QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddres
             out << m;
     }
     return out;
+}
+
+FrameInterest interestOf(const DeviceAddress& a, Family family)
+{
+    QStringList wheres{MakeWhereAPL(a.A, a.PL)};
+    if (a.M == 0) {
+        wheres << QStringLiteral("0") << QString::number(a.A);
+        if (a.A == 0)
+            wheres << QStringLiteral("00");
+        else if (a.A == 10)
+            wheres << QStringLiteral("100");
+    }
+    // A group number is looked for between bars; an empty one ("||") is a
+    // list a malformed group of bars alone may still be found in.
+    for (const QString& g : a.Gruppi.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        wheres << QLatin1Char('#') + g;
+    if (a.Gruppi.contains(QLatin1String("||")))
+        wheres << QStringLiteral("#");
+    const QStringList whos = family == Family::Lighting
+                                 ? QStringList{QStringLiteral("1"), QStringLiteral("#1")}
+                                 : QStringList{QStringLiteral("2")};
+    FrameInterest interest = FrameInterest::addressed();
+    for (const QString& who : whos)
+        for (const QString& where : wheres)
+            interest.where(who, where);
+    return interest;
 }
 
 } // namespace FrameMatch

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "widgets/common/BusFrame.h"
+#include "buslink/BusFrame.h"
+#include "buslink/FrameIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,5 +67,11 @@ bool addresses(const QString& where, const DeviceAddress& address);
 // widget: the frames after it still count.
 QVector<Matched> matchFrames(const QVector<BusFrame>& frames, const DeviceAddress& address,
                              Family family);
+
+// What the bus link is to hand a widget at that address: the WHOs of the
+// family and every WHERE the rules above can take (its point, and with M 0
+// the general address and its ambient, and its groups), whatever the bus
+// level, which the widget still checks itself.
+FrameInterest interestOf(const DeviceAddress& address, Family family);
 
 } // namespace FrameMatch

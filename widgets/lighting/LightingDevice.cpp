@@ -47,14 +47,17 @@ QString LightingDevice::Version() const
 void LightingDevice::setConfiguratore_A(int v)
 {
     setPlain(m_address.A, v, "Configuratore_A");
+    frameInterestChanged();
 }
 void LightingDevice::setConfiguratore_PL(int v)
 {
     setPlain(m_address.PL, v, "Configuratore_PL");
+    frameInterestChanged();
 }
 void LightingDevice::setConfiguratore_M(int v)
 {
     setPlain(m_address.M, v, "Configuratore_M");
+    frameInterestChanged();
 }
 void LightingDevice::setConfiguratore_G1(int v)
 {
@@ -71,6 +74,7 @@ void LightingDevice::setConfiguratore_G3(int v)
 void LightingDevice::setGruppi(const QString& v)
 {
     setPlain(m_address.Gruppi, v, "Gruppi");
+    frameInterestChanged();
 }
 
 void LightingDevice::setAzionabile(bool v)
@@ -132,12 +136,18 @@ int LightingDevice::skinNumber(const QVariant& value)
     return int(std::nearbyint(TextNumber::leadingNumber(value.toString())));
 }
 
+FrameInterest LightingDevice::frameInterest() const
+{
+    return FrameMatch::interestOf(m_address, frameFamily());
+}
+
 // --- store -----------------------------------------------------------------
 
 void LightingDevice::resetCommonFields()
 {
     m_versionText.clear();
     m_address = FrameMatch::DeviceAddress();
+    frameInterestChanged();
     m_g1 = m_g2 = m_g3 = 0;
     m_allarmGuasto = false;
     m_isAllarmed = false;
@@ -164,6 +174,7 @@ void LightingDevice::readAddressKeys(const PropertyBag& bag)
     m_g3 = bag.readInt(QStringLiteral("Configuratore_G3"), 0);
     m_address.M = bag.readInt(QStringLiteral("Configuratore_M"), 0);
     m_address.Gruppi = bag.read(QStringLiteral("Gruppi"));
+    frameInterestChanged();
 }
 
 void LightingDevice::writeAddressKeys(PropertyBag& bag) const

@@ -144,6 +144,10 @@ protected:
 
     // The WHO of the state request (1 lighting, 2 automation).
     virtual int requestWho() const = 0;
+    // The frames the kind takes; the bus link hands it only those that
+    // may address it (FrameMatch::interestOf).
+    virtual FrameMatch::Family frameFamily() const = 0;
+    FrameInterest frameInterest() const override;
     // The state a stopped bus link leaves the widget in.
     virtual int offlineState() const = 0;
     // Paints the picture of the current state.

@@ -1,7 +1,7 @@
 #include "widgets/lighting/LightingFrames.h"
 
 #include "app/Helpers.h"
-#include "widgets/common/WhereAddress.h"
+#include "buslink/WhereAddress.h"
 
 namespace LightingFrames {
 

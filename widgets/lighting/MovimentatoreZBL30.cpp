@@ -406,7 +406,7 @@ void MovimentatoreZBL30::stopClicked()
 void MovimentatoreZBL30::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {
     for (const FrameMatch::Matched& m :
-         FrameMatch::matchFrames(frames, deviceAddress(), FrameMatch::Family::Automation)) {
+         FrameMatch::matchFrames(frames, deviceAddress(), frameFamily())) {
         const int next = ShutterState::nextState(Status(), m.what);
         if (next == 0)
             continue;

@@ -81,6 +81,7 @@ public:
 protected:
     QString skinPath() const override { return QStringLiteral("//synoptic/shutter"); }
     int requestWho() const override { return 2; }
+    FrameMatch::Family frameFamily() const override { return FrameMatch::Family::Automation; }
     int offlineState() const override { return Stop; }
     void paintState() override;
     void stateEntered(int code) override;

@@ -105,11 +105,13 @@ void Luxmetro::setAddInterFaceZBL(int v)
 void Luxmetro::setConfiguratore_A(int v)
 {
     setAddressField(m_address.A, v, "Configuratore_A");
+    frameInterestChanged();
 }
 
 void Luxmetro::setConfiguratore_PL(int v)
 {
     setAddressField(m_address.PL, v, "Configuratore_PL");
+    frameInterestChanged();
 }
 
 void Luxmetro::setConfiguratore_G1(int v)
@@ -131,6 +133,7 @@ void Luxmetro::setGruppi(const QString& v)
 {
     m_address.Gruppi = v;
     notifyChanged(QStringLiteral("Gruppi"));
+    frameInterestChanged();
 }
 
 void Luxmetro::setSensorMode(int v)
@@ -349,6 +352,12 @@ void Luxmetro::VerStato()
     VerStato(send);
 }
 
+FrameInterest Luxmetro::frameInterest() const
+{
+    // Its frames are the lighting family's at the lighting rules' addresses.
+    return FrameMatch::interestOf(m_address, FrameMatch::Family::Lighting);
+}
+
 void Luxmetro::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {
     using SensorFrames::Report;
@@ -430,6 +439,7 @@ void Luxmetro::InitProperties()
 {
     resetFrameFields();
     m_address = FrameMatch::DeviceAddress{};
+    frameInterestChanged();
     m_groups[0] = m_groups[1] = m_groups[2] = 0;
     m_presenceHold = 5;
     m_sensorMode = 1;
@@ -449,6 +459,7 @@ void Luxmetro::ReadProperties(const PropertyBag& bag)
     for (int i = 0; i < 3; ++i)
         m_groups[i] = bag.readInt(QStringLiteral("Configuratore_G%1").arg(i + 1), 0);
     m_address.Gruppi = bag.read(QStringLiteral("Gruppi"));
+    frameInterestChanged();
     readFrameKey(bag, KeyMaskColor);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);

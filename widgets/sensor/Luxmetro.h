@@ -127,6 +127,7 @@ protected:
     void beforeSkinPicture(int state) override;
     QRegion shownBesidePicture() const override;
     void onOnline(bool Status) override;
+    FrameInterest frameInterest() const override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
     void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,

@@ -1,8 +1,8 @@
 #include "widgets/sensor/SensorFrames.h"
 
 #include "app/Helpers.h"
+#include "buslink/WhereAddress.h"
 #include "platform/TextNumber.h"
-#include "widgets/common/WhereAddress.h"
 #include "widgets/lighting/ActivityLine.h"
 
 #include <cmath>

@@ -89,11 +89,13 @@ void Ampli::setAddressField(int& field, int v, const char* key)
 void Ampli::setConfiguratore_A(int v)
 {
     setAddressField(m_A, v, "Configuratore_A");
+    frameInterestChanged();
 }
 
 void Ampli::setConfiguratore_PF(int v)
 {
     setAddressField(m_PF, v, "Configuratore_PF");
+    frameInterestChanged();
 }
 
 void Ampli::setComandabile(int v)
@@ -104,6 +106,11 @@ void Ampli::setComandabile(int v)
 QString Ampli::where() const
 {
     return SoundFrames::ampliWhere(m_A, m_PF);
+}
+
+FrameInterest Ampli::frameInterest() const
+{
+    return SoundFrames::ampliInterest(where());
 }
 
 // --- layout and skin -----------------------------------------------------------
@@ -321,6 +328,7 @@ void Ampli::InitProperties()
     m_A = 0;
     m_PF = 0;
     m_comandabile = 1;
+    frameInterestChanged();
 }
 
 void Ampli::ReadProperties(const PropertyBag& bag)
@@ -331,6 +339,7 @@ void Ampli::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyEtichetta);
     m_A = bag.readInt(QStringLiteral("Configuratore_A"), 0);
     m_PF = bag.readInt(QStringLiteral("Configuratore_PF"), 0);
+    frameInterestChanged();
     m_comandabile = bag.readInt(QStringLiteral("Comandabile"), 1);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyInvisibleRunTime);

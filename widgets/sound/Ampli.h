@@ -62,6 +62,7 @@ protected:
     void setSkinExtra(const SkinProp& p) override;
     QRegion shownBesidePicture() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    FrameInterest frameInterest() const override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
     void linkStopped() override;

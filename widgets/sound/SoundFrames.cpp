@@ -119,6 +119,13 @@ QVector<AmpliReport> readAmpli(const QVector<BusFrame>& frames, const QString& w
     return out;
 }
 
+FrameInterest ampliInterest(const QString& where)
+{
+    FrameInterest interest = FrameInterest::addressed();
+    interest.where(kWho, where).where(kRequestWho, where);
+    return interest;
+}
+
 QStringList ampliActivityLine(const QString& ServerIp, int A, int PF, const QString& volume)
 {
     return {QStringLiteral("SOUND_AMPLIFIER"),

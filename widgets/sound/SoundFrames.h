@@ -1,6 +1,7 @@
 #pragma once
 
-#include "widgets/common/BusFrame.h"
+#include "buslink/BusFrame.h"
+#include "buslink/FrameIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,8 @@ struct AmpliReport
 // The reports of one received text for the amplifier at WHERE (compared as
 // text). A volume field that is not a number is passed over.
 QVector<AmpliReport> readAmpli(const QVector<BusFrame>& frames, const QString& where);
+// The frames readAmpli may take for the amplifier at WHERE.
+FrameInterest ampliInterest(const QString& where);
 
 // The ten fields of the amplifier's activity-log line.
 QStringList ampliActivityLine(const QString& ServerIp, int A, int PF, const QString& volume);

@@ -59,6 +59,7 @@ void Sonda::setAddressField(int& field, int v, const char* key)
 {
     field = v;
     notifyChanged(QString::fromLatin1(key));
+    frameInterestChanged();
 }
 
 void Sonda::setConfiguratore_ZA(int v)
@@ -225,6 +226,11 @@ void Sonda::measured(double celsius)
     paintState();
 }
 
+FrameInterest Sonda::frameInterest() const
+{
+    return ThermoFrames::probeInterest(m_address);
+}
+
 void Sonda::onReceived(const QString&, const QVector<BusFrame>& frames, const QString&)
 {
     for (const BusFrame& frame : frames) {
@@ -283,6 +289,7 @@ void Sonda::InitProperties()
 {
     resetFrameFields();
     m_address = ProbeAddress{};
+    frameInterestChanged();
 }
 
 void Sonda::ReadProperties(const PropertyBag& bag)
@@ -295,6 +302,7 @@ void Sonda::ReadProperties(const PropertyBag& bag)
     m_address.ZB = bag.readInt(QStringLiteral("Configuratore_ZB"), 0);
     m_address.MOD = bag.readInt(QStringLiteral("Configuratore_MOD"), 0);
     m_address.SLA = bag.readInt(QStringLiteral("Configuratore_SLA"), 0);
+    frameInterestChanged();
     readFrameKey(bag, KeyMaskColor);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);

@@ -95,6 +95,7 @@ protected:
     bool showsSlaveSet() const override { return m_address.slave(); }
     QRegion shownBesidePicture() const override;
     void onOnline(bool Status) override;
+    FrameInterest frameInterest() const override;
     void onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
                     const QString& TAG) override;
     void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,

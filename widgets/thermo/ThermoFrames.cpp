@@ -448,6 +448,15 @@ ProbeReport readProbeFrame(const QStringList& f, const ProbeAddress& a)
     return r;
 }
 
+FrameInterest probeInterest(const ProbeAddress& a)
+{
+    FrameInterest interest = FrameInterest::addressed();
+    interest.where(QStringLiteral("4"), a.zoneText()).where(QStringLiteral("#4"), a.zoneText());
+    if (a.slave())
+        interest.where(QStringLiteral("#4"), a.slaveText());
+    return interest;
+}
+
 QStringList measureLogLine(const QString& ServerIp, const ProbeAddress& a, const QString& value)
 {
     return {QStringLiteral("TEMPERATURE"),

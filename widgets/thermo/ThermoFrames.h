@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buslink/FrameIndex.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -181,6 +183,8 @@ struct ProbeReport
     int number = 0;
 };
 ProbeReport readProbeFrame(const QStringList& fields, const ProbeAddress& a);
+// The frames readProbeFrame may take for the probe at that address.
+FrameInterest probeInterest(const ProbeAddress& a);
 
 // The activity-log line of a measure, fields 1 to 10.
 QStringList measureLogLine(const QString& ServerIp, const ProbeAddress& a, const QString& value);

@@ -1,4 +1,4 @@
-#include "widgets/common/WhereAddress.h"
+#include "buslink/WhereAddress.h"
 
 #include "platform/TextNumber.h"
 
