@@ -16,7 +16,8 @@
 //   of its own: a frame for one light is written to the gateway's socket,
 //   and the time until that light's new state (its ChangeStato) is taken.
 //   The gateway is the simulator's code on a thread of this program, so
-//   the write time and the state time are read from one clock.
+//   the write time and the state time are read from one clock; its sessions
+//   send each write at once (no Nagle delay on the gateway's side).
 //
 // Run from the build folder: ./bin/bench_plant [--plant_seconds=N]
 // (N seconds a rate, 6 by default). A table of the figures follows
@@ -218,6 +219,19 @@ public:
             m_sim->setFlood(framesPerSecond);
         });
     }
+    // Every session sends what is written at once, without waiting to
+    // gather small writes (Nagle's algorithm): the time taken is the
+    // program's, not the sender's.
+    void sendAtOnce()
+    {
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                for (QTcpSocket* s : m_sim->findChildren<QTcpSocket*>())
+                    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            },
+            Qt::BlockingQueuedConnection);
+    }
     // Writes frames to every monitor session at once; *writtenNs gets the
     // moment just before the write.
     void push(const QByteArray& frames, std::atomic<qint64>* writtenNs)
@@ -273,6 +287,7 @@ void BM_SocketToState(benchmark::State& state)
         return;
     }
     rig.settle(1000, 30000);
+    gateway.sendAtOnce();
     const int flood = int(state.range(0));
     gateway.setFlood(flood);
     runFor(1000);
