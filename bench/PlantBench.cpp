@@ -215,9 +215,8 @@ public:
     quint16 port() const { return m_port; }
     void setFlood(int framesPerSecond)
     {
-        QMetaObject::invokeMethod(&m_anchor, [this, framesPerSecond] {
-            m_sim->setFlood(framesPerSecond);
-        });
+        QMetaObject::invokeMethod(&m_anchor,
+                                  [this, framesPerSecond] { m_sim->setFlood(framesPerSecond); });
     }
     // Every session sends what is written at once, without waiting to
     // gather small writes (Nagle's algorithm): the time taken is the

@@ -133,8 +133,8 @@ GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int ti
 {
     const QString program = QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim");
     if (!QFileInfo(program).isExecutable()) {
-        m_error = QStringLiteral("no gateway simulator at %1 (build the gatewaysim target)")
-                      .arg(program);
+        m_error =
+            QStringLiteral("no gateway simulator at %1 (build the gatewaysim target)").arg(program);
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -144,9 +144,9 @@ GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int ti
         QObject::connect(c->process.get(), &QProcess::readyReadStandardOutput,
                          [this, child] { readOutput(*child); });
         m_endpoints.push_back({QStringLiteral("127.0.0.%1").arg(i + 2), QString()});
-        c->process->start(program, QStringList{"--host", m_endpoints.back().host, "--port", "0",
-                                               "--control"} +
-                                       options);
+        c->process->start(
+            program,
+            QStringList{"--host", m_endpoints.back().host, "--port", "0", "--control"} + options);
         m_children.push_back(std::move(c));
     }
     auto settled = [this] {
@@ -226,7 +226,8 @@ bool GatewayProcesses::stats(Stats& out, int timeoutMs)
         c->answers.clear();
         c->process->write("stats\n");
     }
-    static const QRegularExpression stat(QStringLiteral("^sent (\\d+) dropped (\\d+) monitors (\\d+)$"));
+    static const QRegularExpression stat(
+        QStringLiteral("^sent (\\d+) dropped (\\d+) monitors (\\d+)$"));
     auto answered = [](const Child& c) {
         return std::any_of(c.answers.begin(), c.answers.end(),
                            [](const QString& a) { return stat.match(a).hasMatch(); });

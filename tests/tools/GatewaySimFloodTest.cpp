@@ -123,8 +123,8 @@ TEST(GatewaySimControl, TimedFloodStopsByItself)
 
 TEST(GatewaySimControl, FloodPointsOptionIsBounded)
 {
-    for (const auto& [value, ok] : {std::pair{"0", true}, {"81", true}, {"82", false},
-                                    {"-1", false}}) {
+    for (const auto& [value, ok] :
+         {std::pair{"0", true}, {"81", true}, {"82", false}, {"-1", false}}) {
         GatewaySimOptions o;
         QString error;
         EXPECT_EQ(parseGatewaySimArgs({"--port", "0", "--flood-points", value}, o, error), ok)

@@ -67,9 +67,9 @@ public:
     // long, whatever the program it floods does meanwhile.
     void setFlood(int framesPerSecond, int forMs = 0);
     // One line of the control input: "flood N [S]" sets the flood rate (for
-    // S seconds only, when given), "stats" answers "sent S dropped D monitors M" (flood frames written and
-    // dropped so far, monitor sessions open). False with a message for a
-    // line that is none of these.
+    // S seconds only, when given); "stats" answers "sent S dropped D
+    // monitors M" (flood frames written and dropped so far, monitor sessions
+    // open). False with a message for a line that is none of these.
     bool controlCommand(const QString& line, QString& answer);
 
     // Sends frames to every open monitor session.
