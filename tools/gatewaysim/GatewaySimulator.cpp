@@ -66,6 +66,21 @@ QByteArray thermoFloodFrame(int i)
            QByteArray::number(180 + (i * 7) % 60) + "##";
 }
 
+// The i-th frame of the flood over `points` points: a light command and a
+// shutter command per point, point after point; a light there goes on, off,
+// on ..., a shutter up, stop, down, stop ..., so every frame changes the
+// state of the widget it addresses.
+QByteArray pointFloodFrame(int i, int points)
+{
+    const int k = i / 2 % points;
+    const int round = i / (2 * points) % 4;
+    const QByteArray where = QByteArray::number((1 + k / 9) * 10 + 1 + k % 9);
+    if (i % 2 == 0)
+        return "*1*" + QByteArray(round % 2 == 0 ? "1" : "0") + '*' + where + "##";
+    static const char* const shutter[] = {"1", "0", "2", "0"};
+    return "*2*" + QByteArray(shutter[round]) + '*' + where + "##";
+}
+
 } // namespace
 
 GatewaySimulator::GatewaySimulator(GatewaySimOptions options, QObject* parent)
@@ -111,10 +126,11 @@ quint16 GatewaySimulator::port() const
     return m_server ? m_server->serverPort() : 0;
 }
 
-void GatewaySimulator::setFlood(int framesPerSecond)
+void GatewaySimulator::setFlood(int framesPerSecond, int forMs)
 {
     m_options.floodPerSecond = std::max(0, framesPerSecond);
     m_floodDue = 0;
+    m_floodEnd = forMs > 0 ? QDeadlineTimer(forMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     if (m_options.floodPerSecond > 0) {
         m_floodClock.start();
         m_floodTimer.start();
@@ -339,6 +355,10 @@ void GatewaySimulator::dropConnections()
 
 void GatewaySimulator::onFloodTick()
 {
+    if (m_floodEnd.hasExpired()) {
+        setFlood(0);
+        return;
+    }
     const double rate = m_options.floodPerSecond;
     const qint64 ms = m_floodClock.restart();
     m_floodDue += rate * double(ms) / 1000.0;
@@ -350,9 +370,12 @@ void GatewaySimulator::onFloodTick()
         return;
     QByteArray batch;
     batch.reserve(n * 10);
-    for (int i = 0; i < n; ++i)
-        batch +=
-            m_options.floodThermo ? thermoFloodFrame(m_floodIndex++) : floodFrame(m_floodIndex++);
+    for (int i = 0; i < n; ++i) {
+        const int k = m_floodIndex++;
+        batch += m_options.floodThermo       ? thermoFloodFrame(k)
+                 : m_options.floodPoints > 0 ? pointFloodFrame(k, m_options.floodPoints)
+                                             : floodFrame(k);
+    }
     for (Session& s : m_sessions) {
         if (!s.socket || s.phase != Session::Monitor)
             continue;
@@ -365,6 +388,31 @@ void GatewaySimulator::onFloodTick()
         writeFrames(s, batch, n);
         m_floodSent += n;
     }
+}
+
+bool GatewaySimulator::controlCommand(const QString& line, QString& answer)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if ((words.size() == 2 || words.size() == 3) && words[0] == QLatin1String("flood")) {
+        bool ok = false, forOk = true;
+        const int rate = words[1].toInt(&ok);
+        const int seconds = words.size() == 3 ? words[2].toInt(&forOk) : 0;
+        if (ok && forOk && rate >= 0 && rate <= MaxFloodPerSecond && seconds >= 0 &&
+            seconds <= 86400) {
+            setFlood(rate, seconds * 1000);
+            answer = words.size() == 3 ? QStringLiteral("flood %1 %2").arg(rate).arg(seconds)
+                                       : QStringLiteral("flood %1").arg(rate);
+            return true;
+        }
+    } else if (words.size() == 1 && words[0] == QLatin1String("stats")) {
+        answer = QStringLiteral("sent %1 dropped %2 monitors %3")
+                     .arg(m_floodSent)
+                     .arg(m_floodDropped)
+                     .arg(monitorSessions());
+        return true;
+    }
+    answer = QStringLiteral("unknown command: ") + line.simplified().left(40);
+    return false;
 }
 
 bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QString& error)
@@ -381,7 +429,8 @@ bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QStrin
         {"--close-after", 0, 1 << 30, &out.closeAfterFrames},
         {"--delay", 0, 600000, &out.answerDelayMs},
         {"--garbage", 0, 1 << 20, &out.garbageBytes},
-        {"--flood", 0, 10000000, &out.floodPerSecond},
+        {"--flood", 0, GatewaySimulator::MaxFloodPerSecond, &out.floodPerSecond},
+        {"--flood-points", 0, 81, &out.floodPoints},
         {"--split", 0, 60000, &out.splitMs},
         {"--http-port", 0, 65535, &out.httpPort},
     };
@@ -396,7 +445,8 @@ bool parseGatewaySimArgs(const QStringList& args, GatewaySimOptions& out, QStrin
         bool* target;
     } flags[] = {{"--refuse-password", &out.refusePassword},
                  {"--unsupported-auth", &out.unsupportedAuth},
-                 {"--flood-thermo", &out.floodThermo}};
+                 {"--flood-thermo", &out.floodThermo},
+                 {"--control", &out.control}};
 
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];

@@ -3,6 +3,7 @@
 #include "platform/GatewayProtocol.h"
 #include "tools/gatewaysim/GatewayState.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
@@ -29,6 +30,13 @@ struct GatewaySimOptions
     bool unsupportedAuth = false; // the session choice gets an unknown answer
     int floodPerSecond = 0;       // monitor frames pushed per second to every monitor session
     bool floodThermo = false;     // the flood is measures of the thermoregulation zones 1..8
+    // 1 to 81: the flood is light (WHO 1) and shutter (WHO 2) commands for
+    // the points 11 .. 19, 21 .. 99 (as many as told) in turn, each one
+    // changing the state of a light or shutter at its address.
+    int floodPoints = 0;
+    // Commands come on standard input, one a line (see controlCommand); the
+    // end of the input ends the simulator.
+    bool control = false;
     int splitMs = 0;              // every write goes out in two halves this far apart
     // The camera pictures over HTTP ("GET /telecamera.jpg"): -1 none, 0 any
     // free port, else that port, on the same host.
@@ -55,7 +63,14 @@ public:
 
     GatewaySimOptions& options() { return m_options; }
     GatewayState& state() { return m_state; }
-    void setFlood(int framesPerSecond);
+    // A flood of that rate; with forMs above 0 it stops by itself after that
+    // long, whatever the program it floods does meanwhile.
+    void setFlood(int framesPerSecond, int forMs = 0);
+    // One line of the control input: "flood N [S]" sets the flood rate (for
+    // S seconds only, when given); "stats" answers "sent S dropped D
+    // monitors M" (flood frames written and dropped so far, monitor sessions
+    // open). False with a message for a line that is none of these.
+    bool controlCommand(const QString& line, QString& answer);
 
     // Sends frames to every open monitor session.
     void pushMonitor(QByteArrayView frames);
@@ -71,6 +86,7 @@ public:
     qint64 floodFramesSent() const { return m_floodSent; }
     qint64 floodFramesDropped() const { return m_floodDropped; }
     static constexpr qint64 FloodBacklogLimit = 1 << 20;
+    static constexpr int MaxFloodPerSecond = 10000000;
     // The nonce of the latest password exchange.
     QByteArray lastNonce() const { return m_lastNonce; }
 
@@ -117,6 +133,7 @@ private:
     QStringList m_received;
     QTimer m_floodTimer;
     QElapsedTimer m_floodClock;
+    QDeadlineTimer m_floodEnd{QDeadlineTimer::Forever};
     double m_floodDue = 0;
     qint64 m_floodSent = 0;
     qint64 m_floodDropped = 0;
