@@ -1,6 +1,7 @@
 #include "app/Helpers.h"
 
 #include "app/AppState.h"
+#include "app/LogFileWriter.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
 #include "platform/SpecialFolders.h"
@@ -135,13 +136,60 @@ QString logDateTimeText(const QDateTime& when)
     return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QString activityLogLine(const QDateTime& when, const QStringList& p)
+namespace {
+
+// The current second, its local date and time as the logs write them and
+// the activity log's file of its day: worked out once a second, not per line.
+struct LogClock
+{
+    qint64 second = -1;
+    QDate day;
+    QString docs;
+    QString text;
+    QString activityPath;
+};
+
+const LogClock& logClockNow()
+{
+    // Never destroyed: lines may still be logged while the program's
+    // objects are torn down at exit.
+    thread_local LogClock& c = *new LogClock;
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second != c.second || c.docs != gl().glDocsFolder) {
+        const QDateTime when = QDateTime::fromMSecsSinceEpoch(second * 1000);
+        c.second = second;
+        c.day = when.date();
+        c.docs = gl().glDocsFolder;
+        c.text = logDateTimeText(when);
+        c.activityPath = activityLogPath(when);
+    }
+    return c;
+}
+
+QString activityLogLineAt(const QString& timeText, const QStringList& p)
 {
     static const int order[] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9};
-    QString line = logDateTimeText(when) + QLatin1Char('\t');
+    QString line = timeText + QLatin1Char('\t');
     for (int i : order)
         line += (i < p.size() ? p[i] : QString()) + QLatin1Char('\t');
     return line;
+}
+
+} // namespace
+
+QString logDateTimeNow()
+{
+    return logClockNow().text;
+}
+
+QDate logToday()
+{
+    return logClockNow().day;
+}
+
+QString activityLogLine(const QDateTime& when, const QStringList& p)
+{
+    return activityLogLineAt(logDateTimeText(when), p);
 }
 
 QString activityLogPath(const QDateTime& when)
@@ -157,11 +205,18 @@ void WriteActivityLog(const QString& P1, const QString& P2, const QString& P3, c
 {
     if (!gl().glActivityLog || gl().glDocsFolder.isEmpty())
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    QFile f(activityLogPath(now));
-    if (!f.open(QIODevice::Append | QIODevice::WriteOnly))
-        return;
-    f.write((activityLogLine(now, {P1, P2, P3, P4, P5, P6, P7, P8, P9, P10}) + QStringLiteral("\r\n")).toUtf8());
+    const LogClock& now = logClockNow();
+    activityLogWriter().add(now.activityPath,
+                            activityLogLineAt(now.text, {P1, P2, P3, P4, P5, P6, P7, P8, P9, P10}));
+}
+
+LogFileWriter& activityLogWriter()
+{
+    static LogFileWriter writer([](qint64 dropped) {
+        return activityLogLineAt(logDateTimeNow(),
+                                 {QStringLiteral("... %1 lines dropped").arg(dropped)});
+    });
+    return writer;
 }
 
 int timeZoneHoursFromSeconds(int offsetSeconds) { return offsetSeconds / 3600; }

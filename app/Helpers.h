@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QObject;
+class QDate;
 class QDateTime;
 
 // WHERE of a point from its area A and light point PL.
@@ -33,11 +34,18 @@ void WriteActivityLog(const QString& P1, const QString& P2 = {}, const QString& 
                       const QString& P4 = {}, const QString& P5 = {}, const QString& P6 = {},
                       const QString& P7 = {}, const QString& P8 = {}, const QString& P9 = {},
                       const QString& P10 = {});
+// The writer of the activity log (written off the window's thread, with a
+// size bound per daily file).
+class LogFileWriter;
+LogFileWriter& activityLogWriter();
 // The line without its date, for tests and the log itself.
 QString activityLogLine(const QDateTime& when, const QStringList& p);
 QString activityLogPath(const QDateTime& when);
 // Date and time as the logs write them.
 QString logDateTimeText(const QDateTime& when);
+// The same for now, and today's date, worked out once a second.
+QString logDateTimeNow();
+QDate logToday();
 
 // Offset of standard local time from UTC in whole hours (no daylight saving).
 int GetTimeZoneHours();

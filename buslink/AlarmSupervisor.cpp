@@ -22,13 +22,22 @@ AlarmSupervisor::AlarmSupervisor(const RunSheets& sheets, QObject* parent)
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &AlarmSupervisor::tmrALL_Timer);
     m_player = [this](const QString& file) { playDefault(file); };
+    for (const char* p : {"paplay", "aplay"}) {
+        m_playerProgram = QStandardPaths::findExecutable(QLatin1String(p));
+        if (!m_playerProgram.isEmpty())
+            break;
+    }
     m_timer.start();
 }
 
 AlarmSupervisor::~AlarmSupervisor()
 {
-    if (m_sound)
+    // The sound ends with the supervisor; the player is reaped here, after
+    // its kill, so no process is left behind.
+    if (m_sound && m_sound->state() != QProcess::NotRunning) {
         m_sound->kill();
+        m_sound->waitForFinished(1000);
+    }
 }
 
 void AlarmSupervisor::setAlarmIcon(QWidget* icon)
@@ -111,28 +120,19 @@ void AlarmSupervisor::serveStateButton()
 
 void AlarmSupervisor::playDefault(const QString& file)
 {
-    static const QString player = [] {
-        for (const char* p : {"paplay", "aplay"}) {
-            const QString exe = QStandardPaths::findExecutable(QLatin1String(p));
-            if (!exe.isEmpty())
-                return exe;
-        }
-        return QString();
-    }();
-    if (file.isEmpty() || player.isEmpty() || !QFileInfo(file).isFile()) {
+    if (file.isEmpty() || m_playerProgram.isEmpty() || !QFileInfo(file).isFile()) {
         QApplication::beep();
         return;
     }
-    // A new alarm sound replaces the one still playing.
+    // A sound still playing is left to finish: the next tick after it ends
+    // starts it again. Nothing here waits for the player.
+    if (m_sound && m_sound->state() != QProcess::NotRunning)
+        return;
     if (!m_sound) {
         m_sound = new QProcess(this);
         m_sound->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
-    if (m_sound->state() != QProcess::NotRunning) {
-        m_sound->kill();
-        m_sound->waitForFinished(200);
-    }
-    m_sound->start(player, {file});
+    m_sound->start(m_playerProgram, {file});
 }
 
 void AlarmSupervisor::LoadAllarmi()

@@ -36,7 +36,9 @@ public:
 
     // Plays an alarm sound file without waiting; an empty name is the
     // system beep. The default plays the file with the desktop's sound
-    // player (the beep when there is none or the file is missing).
+    // player (paplay, else aplay, found on the path when the supervisor is
+    // made; the beep when there is none or the file is missing), leaving a
+    // sound still playing to finish.
     using SoundPlayer = std::function<void(const QString& file)>;
     void setSoundPlayer(SoundPlayer player) { m_player = std::move(player); }
 
@@ -59,5 +61,6 @@ private:
     QPointer<SMButton> m_button;
     bool m_iconShown = false;
     SoundPlayer m_player;
+    QString m_playerProgram;
     QPointer<QProcess> m_sound;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Helpers.h"
+#include "app/LogFileWriter.h"
 #include "app/Texts.h"
 #include "buslink/WebServer.h"
 #include "platform/OpenDriver.h"
@@ -12,8 +13,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +59,14 @@ frmServer::frmServer(std::shared_ptr<WebServers> registry, QWidget* parent)
     m_list->setUniformItemSizes(true);
     layout->addWidget(m_box);
     layout->addWidget(m_list);
+    m_listTimer = new QTimer(this);
+    m_listTimer->setSingleShot(true);
+    m_listTimer->setInterval(ListRefreshMs);
+    connect(m_listTimer, &QTimer::timeout, this, [this] { refreshLogList(); });
+    m_writer = std::make_unique<LogFileWriter>([](qint64 dropped) {
+        return logLine({gl().glVersionText, QStringLiteral("SYS"), QString(),
+                        QStringLiteral("... %1 lines dropped").arg(dropped)});
+    });
 }
 
 frmServer::~frmServer()
@@ -253,7 +262,7 @@ int frmServer::CloseACTHost(const QString& RemoteHost, const QString& /*RemotePo
 
 QString frmServer::logLine(const QStringList& fields)
 {
-    return logDateTimeText(QDateTime::currentDateTime()) + QLatin1Char('\t') +
+    return logDateTimeNow() + QLatin1Char('\t') +
            fields.join(QLatin1Char('\t'));
 }
 
@@ -280,9 +289,10 @@ void frmServer::setLoggingBox(bool on)
 
 QStringList frmServer::logListLines() const
 {
+    refreshLogList();
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)
-        out.append(m_list->item(i)->text());
+        out.append(lineOf(m_list->item(i)));
     return out;
 }
 
@@ -291,9 +301,57 @@ void frmServer::InsLog(const QString& StringaIn)
     if (!gl().glCommLog || !m_box->isChecked())
         return;
     writeLogFile(StringaIn);
-    m_list->addItem(StringaIn);
-    while (m_list->count() > MaxLogLines)
-        delete m_list->takeItem(0);
+    // A flood costs an append here and one list update per refresh.
+    m_pendingList.append(StringaIn);
+    if (m_pendingList.size() > MaxLogLines)
+        m_pendingList.removeFirst();
+    if (!m_listTimer->isActive())
+        m_listTimer->start();
+}
+
+QString frmServer::lineOf(const QListWidgetItem* item)
+{
+    const QVariant whole = item->data(Qt::UserRole);
+    return whole.isValid() ? whole.toString() : item->text();
+}
+
+void frmServer::addListLines(const QStringList& lines) const
+{
+    // A traced read of a flooding gateway can be tens of thousands of
+    // characters: the list shows its start (laying out the whole text at
+    // each paint would stall the window), the file and the readers of the
+    // list get it whole.
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem;
+        if (line.size() > MaxShownChars) {
+            item->setText(line.left(MaxShownChars) + QChar(0x2026));
+            item->setData(Qt::UserRole, line);
+        } else {
+            item->setText(line);
+        }
+        m_list->addItem(item);
+    }
+}
+
+void frmServer::refreshLogList() const
+{
+    m_listTimer->stop();
+    if (m_pendingList.isEmpty())
+        return;
+    const int excess = int(m_list->count() + m_pendingList.size()) - MaxLogLines;
+    if (excess > 32) {
+        // Many lines out at the top: one reset costs less than a removal each.
+        QStringList kept;
+        for (int i = std::max(excess, 0); i < m_list->count(); ++i)
+            kept.append(lineOf(m_list->item(i)));
+        m_list->clear();
+        addListLines(kept);
+    } else {
+        for (int i = 0; i < excess; ++i)
+            delete m_list->takeItem(0);
+    }
+    addListLines(m_pendingList);
+    m_pendingList.clear();
     m_list->scrollToBottom();
 }
 
@@ -307,18 +365,17 @@ void frmServer::writeLogFile(const QString& line)
 {
     if (gl().glDocsFolder.isEmpty())
         return;
-    const QDate today = QDate::currentDate();
-    const QString path = logFilePath(today);
-    if (!m_logFile.isOpen() || m_logDay != today || m_logFile.fileName() != path) {
-        m_logFile.close();
-        QDir().mkpath(PathUtil::join(gl().glDocsFolder, QStringLiteral("LOGS")));
-        m_logFile.setFileName(path);
-        if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
+    // The path is worked out again only when the day, the folder or the
+    // program name changes; a new day starts its own file.
+    const QDate today = logToday();
+    if (today != m_logDay || gl().glDocsFolder != m_logDocs ||
+        gl().glAppConfig.AppName != m_logApp) {
         m_logDay = today;
+        m_logDocs = gl().glDocsFolder;
+        m_logApp = gl().glAppConfig.AppName;
+        m_logPath = logFilePath(today);
     }
-    m_logFile.write((line + QStringLiteral("\r\n")).toUtf8());
-    m_logFile.flush();
+    m_writer->add(m_logPath, line);
 }
 
 void frmServer::closeEvent(QCloseEvent* event)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QFile>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -9,8 +8,11 @@
 #include <memory>
 
 class GatewayDriver;
+class LogFileWriter;
 class QCheckBox;
 class QListWidget;
+class QListWidgetItem;
+class QTimer;
 class WebServer;
 class WebServers;
 
@@ -56,7 +58,12 @@ public:
     GatewayDriver* instanceFor(const QString& host, const QString& pwd) const;
     int instanceCount() const { return int(m_instances.size()); }
 
-    // Communication log.
+    // Communication log. The list shows the latest MaxLogLines lines, brought
+    // up to date at most every ListRefreshMs; the file is written by a writer
+    // thread (see LogFileWriter).
+    static constexpr int ListRefreshMs = 100;
+    // The list shows at most this many characters of a line.
+    static constexpr int MaxShownChars = 250;
     void InsLog(const QString& StringaIn);
     void InsLogWithLevel(const QString& StringaIn, int LevelLog);
     // Date and time, then the fields, tab-separated.
@@ -65,7 +72,9 @@ public:
     static QString logFilePath(const QDate& day);
     bool loggingBox() const;
     void setLoggingBox(bool on);
+    // The list's lines, with those still waiting for the next refresh.
     QStringList logListLines() const;
+    LogFileWriter& logWriter() { return *m_writer; }
 
 signals:
     // A text for the holders of the bus link, after the reply filter.
@@ -83,12 +92,19 @@ private:
     void release(GatewayDriver* d);
     QString portOf(const QString& host, const QString& pwd) const;
     void writeLogFile(const QString& line);
+    void refreshLogList() const;
+    void addListLines(const QStringList& lines) const;
+    static QString lineOf(const QListWidgetItem* item);
 
     std::shared_ptr<WebServers> m_registry;
     QList<QPointer<GatewayDriver>> m_instances;
     bool m_active = false;
     QListWidget* m_list = nullptr;
     QCheckBox* m_box = nullptr;
-    QFile m_logFile;
+    // Lines for the list since its last refresh (at most MaxLogLines).
+    mutable QStringList m_pendingList;
+    QTimer* m_listTimer = nullptr;
+    std::unique_ptr<LogFileWriter> m_writer;
     QDate m_logDay;
+    QString m_logDocs, m_logApp, m_logPath;
 };

@@ -12,7 +12,12 @@
 #include "tests/common/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,4 +227,53 @@ TEST_F(Alarms, AlarmListStartsTheViewerWhenItIsMissingOrLost)
     EXPECT_NE(gl().glMyQryLog, lost);
     EXPECT_TRUE(gl().glMyQryLog->isVisible());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Alarms, TheAlarmSoundPlaysToItsEndWithoutTheTickWaiting)
+{
+    // A desktop sound player that notes each start and plays until told to stop.
+    const QString bin = path("bin");
+    const QString player = writeFile("bin/paplay", "#!/bin/sh\n"
+                                                   "d=$(dirname \"$0\")\n"
+                                                   "echo \"$1\" >> \"$d/starts\"\n"
+                                                   "while [ ! -e \"$d/stop\" ]; do sleep 0.02; done\n");
+    QFile::setPermissions(player, QFile::permissions(player) | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
+    supervisor = std::make_unique<AlarmSupervisor>(sheets); // with its own player
+    qputenv("PATH", oldPath);
+    gl().glAlarmWav = writeFile("alarm.wav", "RIFF");
+    const auto starts = [&] {
+        return QString::fromUtf8(readFile(bin + "/starts")).split('\n', Qt::SkipEmptyParts);
+    };
+
+    emit log->ChangeNumAllarm(1, 1);
+    tick();
+    auto* sound = supervisor->findChild<QProcess*>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts().size() == 1; }));
+    EXPECT_EQ(starts(), QStringList{gl().glAlarmWav});
+    const qint64 pid = sound->processId();
+    // Ticks while it plays leave it playing: not cut, not waited for.
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        EXPECT_EQ(sound->state(), QProcess::Running);
+        EXPECT_EQ(sound->processId(), pid);
+    }
+    EXPECT_EQ(starts().size(), 1);
+
+    // Once it has ended, the next tick sounds the alarm again.
+    writeFile("bin/stop", "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound->state() == QProcess::NotRunning; }));
+    QFile::remove(bin + "/stop");
+    tick();
+    ASSERT_TRUE(sound->waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts().size() == 2; }));
+
+    // The supervisor's end ends the sound; no process is left behind.
+    const qint64 last = sound->processId();
+    supervisor.reset();
+    EXPECT_EQ(::kill(pid_t(last), 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
