@@ -5,6 +5,8 @@
 
 #include <QSet>
 #include <pugixml.hpp>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -101,16 +103,44 @@ void readSettings(const pugi::xml_node& root, ProjectSettings& s)
     }
 }
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool)
+// The short texts of a document repeat (member names, small numbers): each
+// is made once and the copies share it.
+class SharedTexts
 {
+public:
+    QString operator()(const char* s)
+    {
+        const std::string_view v(s);
+        if (v.size() > kLongest)
+            return QString::fromUtf8(v.data(), qsizetype(v.size()));
+        auto it = m_texts.find(v);
+        if (it == m_texts.end())
+            it = m_texts.emplace(v, QString::fromUtf8(v.data(), qsizetype(v.size()))).first;
+        return it->second;
+    }
+
+private:
+    static constexpr size_t kLongest = 32;
+    // The views point into the parsed document, which outlives the reading.
+    std::unordered_map<std::string_view, QString> m_texts;
+};
+
+void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, SharedTexts& shared)
+{
+    qsizetype children = 0;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        ++children;
+    e.properties.reserve(children);
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (nameIs(c, "p")) {
             ProjectProperty p;
-            p.name = attr(c, "n").trimmed();
+            p.name = shared(attribute(c, "n").value()).trimmed();
             if (p.name.isEmpty())
                 continue;
-            p.value = text(c);
-            if (parseBool(attr(c, "pic"), false)) {
+            p.value = shared(c.text().get());
+            // Without the attribute the property is no picture (as an empty one).
+            const pugi::xml_attribute pic = attribute(c, "pic");
+            if (pic && parseBool(utf8(pic.value()), false)) {
                 const QString entry = p.value.trimmed();
                 if (entry.isEmpty()) {
                     p.value.clear();
@@ -119,7 +149,7 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& po
                     p.value = QString::number(p.picture);
                 }
             }
-            e.properties.append(p);
+            e.properties.append(std::move(p));
         } else if (nameIs(c, "font")) {
             ProjectFont f;
             if (hasAttr(c, "n"))
@@ -206,6 +236,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             }
 
     const int maxSheets = limits.maxSheets;
+    SharedTexts shared;
     QSet<int> ids;
     QSet<QString> names;
     const pugi::xml_node sheets = child(root, "sheets");
@@ -248,6 +279,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         }
 
         QSet<QString> taken; // folded array name + index
+        s.elements.reserve(qsizetype(std::distance(sn.children().begin(), sn.children().end())));
         for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
             if (!nameIs(en, "element"))
                 continue;
@@ -271,7 +303,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                 continue;
             }
             taken.insert(key);
-            readElementBody(en, e, out.pictures);
+            readElementBody(en, e, out.pictures, shared);
             s.elements.append(std::move(e));
         }
         out.sheets.append(std::move(s));
