@@ -3,6 +3,8 @@
 #include "skin/FileStamp.h"
 
 #include <QCache>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -17,10 +19,41 @@ struct Decoded
 // the least used first.
 constexpr int kCacheKilobytes = 96 * 1024;
 
-QCache<QString, Decoded>& cache()
+QCache<QString, Decoded>& byPath()
 {
     static QCache<QString, Decoded> c(kCacheKilobytes);
     return c;
+}
+
+// The same bytes decode to the same picture: a project opened again writes
+// its pictures to new temporary files, whose content is known already. The
+// bytes are kept and compared whole, so only equal content is taken.
+struct ContentKey
+{
+    size_t hash = 0;
+    qsizetype size = 0;
+    QString how; // the format rule and, read by name, the file name's ending
+
+    bool operator==(const ContentKey&) const = default;
+};
+
+size_t qHash(const ContentKey& k, size_t seed = 0) { return qHashMulti(seed, k.hash, k.size, k.how); }
+
+struct Content
+{
+    QByteArray bytes;
+    QPixmap picture;
+};
+
+QCache<ContentKey, Content>& byContent()
+{
+    static QCache<ContentKey, Content> c(kCacheKilobytes);
+    return c;
+}
+
+qsizetype kilobytesOf(const QPixmap& pm, qsizetype extra = 0)
+{
+    return qMax<qsizetype>(1, (qsizetype(pm.width()) * pm.height() * pm.depth() / 8 + extra) / 1024);
 }
 
 QPixmap decode(const QString& path, PictureFiles::Format format)
@@ -30,6 +63,32 @@ QPixmap decode(const QString& path, PictureFiles::Format format)
         reader.setDecideFormatFromContent(true);
     const QImage img = reader.read();
     return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+}
+
+// The picture of a file not met in this state before: the one of the same
+// content and rule when there is one, else decoded.
+QPixmap decodeOrShare(const QString& path, PictureFiles::Format format)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ContentKey k;
+    k.hash = qHash(bytes);
+    k.size = bytes.size();
+    k.how = format == PictureFiles::Format::ByContent
+                ? QStringLiteral("*")
+                : QLatin1Char('.') + QFileInfo(path).suffix().toLower();
+    if (const Content* c = byContent().object(k); c && c->bytes == bytes)
+        return c->picture;
+    const QPixmap pm = decode(path, format);
+    if (!pm.isNull()) {
+        const qsizetype kb = kilobytesOf(pm, bytes.size());
+        if (kb <= kCacheKilobytes)
+            byContent().insert(k, new Content{bytes, pm}, kb);
+    }
+    return pm;
 }
 
 } // namespace
@@ -50,21 +109,21 @@ QPixmap load(const QString& path, Format format)
         return pm;
     }
     const QString key = (format == Format::ByName ? QLatin1Char('n') : QLatin1Char('c')) + path;
-    if (const Decoded* d = cache().object(key); d && d->stamp == stamp)
+    if (const Decoded* d = byPath().object(key); d && d->stamp == stamp)
         return d->picture;
-    const QPixmap pm = decode(path, format);
-    if (pm.isNull()) {
-        cache().remove(key);
-        return pm;
-    }
-    const qint64 kb = qMax<qint64>(1, qint64(pm.width()) * pm.height() * pm.depth() / 8 / 1024);
-    if (kb <= kCacheKilobytes)
-        cache().insert(key, new Decoded{stamp, pm}, kb);
+    const QPixmap pm = decodeOrShare(path, format);
+    const qsizetype kb = kilobytesOf(pm);
+    if (pm.isNull() || kb > kCacheKilobytes)
+        byPath().remove(key);
     else
-        cache().remove(key);
+        byPath().insert(key, new Decoded{stamp, pm}, kb);
     return pm;
 }
 
-void clear() { cache().clear(); }
+void clear()
+{
+    byPath().clear();
+    byContent().clear();
+}
 
 } // namespace PictureFiles
