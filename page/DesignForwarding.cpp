@@ -76,7 +76,11 @@ void connectRole(QObject* widget, const QStringList& signalNames, DesignForwarde
                  int arguments)
 {
     const QMetaObject* fm = f->metaObject();
-    const int target = fm->indexOfSlot(slot);
+    static QHash<const char*, int> slotIndexes; // the four slots, by their literal
+    auto known = slotIndexes.constFind(slot);
+    if (known == slotIndexes.constEnd())
+        known = slotIndexes.insert(slot, fm->indexOfSlot(slot));
+    const int target = *known;
     const QMetaMethod method = fm->method(target);
     for (const QString& n : signalNames) {
         const int s = signalFor(widget, n, arguments, method);

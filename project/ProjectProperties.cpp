@@ -171,7 +171,7 @@ const QVector<KindProperties>& allKinds()
 const KindProperties* kindProperties(const QString& kind)
 {
     for (const KindProperties& k : allKinds())
-        if (k.kind.compare(kind, Qt::CaseInsensitive) == 0)
+        if (k.kind.size() == kind.size() && k.kind.compare(kind, Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
 }

@@ -5,8 +5,9 @@
 
 #include <QSet>
 #include <pugixml.hpp>
-#include <string_view>
-#include <unordered_map>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,9 +18,22 @@ constexpr int kAnyKindMaximum = 100000;
 
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
+// Names without regard to the letter case of ASCII letters: the names looked
+// for are ASCII, and no other byte folds to one.
+bool sameName(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const uchar x = uchar(*a), y = uchar(*b);
+        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != (y >= 'A' && y <= 'Z' ? y + 32 : y))
+            return false;
+        if (x == 0)
+            return true;
+    }
+}
+
 bool nameIs(const pugi::xml_node& n, const char* name)
 {
-    return n.type() == pugi::node_element && qstricmp(n.name(), name) == 0;
+    return n.type() == pugi::node_element && sameName(n.name(), name);
 }
 
 pugi::xml_node child(const pugi::xml_node& parent, const char* name)
@@ -33,7 +47,7 @@ pugi::xml_node child(const pugi::xml_node& parent, const char* name)
 pugi::xml_attribute attribute(const pugi::xml_node& n, const char* name)
 {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-        if (qstricmp(a.name(), name) == 0)
+        if (sameName(a.name(), name))
             return a;
     return {};
 }
@@ -104,26 +118,81 @@ void readSettings(const pugi::xml_node& root, ProjectSettings& s)
 }
 
 // The short texts of a document repeat (member names, small numbers): each
-// is made once and the copies share it.
+// is made once and the copies share it. A small open-addressing table: the
+// texts of one document are a few hundred, looked up a hundred thousand
+// times.
 class SharedTexts
 {
 public:
+    SharedTexts() : m_slots(1024) {}
+
     QString operator()(const char* s)
     {
-        const std::string_view v(s);
-        if (v.size() > kLongest)
-            return QString::fromUtf8(v.data(), qsizetype(v.size()));
-        auto it = m_texts.find(v);
-        if (it == m_texts.end())
-            it = m_texts.emplace(v, QString::fromUtf8(v.data(), qsizetype(v.size()))).first;
-        return it->second;
+        const size_t n = std::strlen(s);
+        if (n > kLongest)
+            return QString::fromUtf8(s, qsizetype(n));
+        quint32 h = 2166136261u; // FNV-1a
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ quint8(s[i])) * 16777619u;
+        size_t mask = m_slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.used) {
+                slot.used = true;
+                slot.hash = h;
+                slot.bytes = std::string(s, n);
+                slot.text = QString::fromUtf8(s, qsizetype(n));
+                const QString text = slot.text;
+                if (++m_count * 2 > m_slots.size())
+                    grow();
+                return text;
+            }
+            if (slot.hash == h && slot.bytes.size() == n && std::memcmp(slot.bytes.data(), s, n) == 0)
+                return slot.text;
+        }
     }
 
 private:
+    struct Slot
+    {
+        bool used = false;
+        quint32 hash = 0;
+        std::string bytes;
+        QString text;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot& o : old) {
+            if (!o.used)
+                continue;
+            size_t i = o.hash & mask;
+            while (m_slots[i].used)
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(o);
+        }
+    }
+
     static constexpr size_t kLongest = 32;
-    // The views point into the parsed document, which outlives the reading.
-    std::unordered_map<std::string_view, QString> m_texts;
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
 };
+
+// A picture flag as the writer writes it ("1"), else read as any flag.
+bool pictureFlag(const pugi::xml_attribute& a)
+{
+    if (!a)
+        return false; // as an empty flag
+    const char* v = a.value();
+    if (v[0] == '1' && v[1] == 0)
+        return true;
+    if ((v[0] == '0' && v[1] == 0) || v[0] == 0)
+        return false;
+    return parseBool(utf8(v), false);
+}
 
 void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, SharedTexts& shared)
 {
@@ -138,9 +207,7 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& po
             if (p.name.isEmpty())
                 continue;
             p.value = shared(c.text().get());
-            // Without the attribute the property is no picture (as an empty one).
-            const pugi::xml_attribute pic = attribute(c, "pic");
-            if (pic && parseBool(utf8(pic.value()), false)) {
+            if (pictureFlag(attribute(c, "pic"))) {
                 const QString entry = p.value.trimmed();
                 if (entry.isEmpty()) {
                     p.value.clear();
