@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QSet>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -123,6 +124,18 @@ ProjectFont fontRecord(const QString& member, const QFont& f)
     r.underline = f.underline();
     r.strikethru = f.strikeOut();
     return r;
+}
+
+// A member name in lower case. The names of a project are few and repeat for
+// every element: each is lowered once.
+QString loweredName(const QString& name)
+{
+    static QHash<QString, QString> lowered;
+    if (const auto it = lowered.constFind(name); it != lowered.constEnd())
+        return *it;
+    if (lowered.size() >= 4096)
+        lowered.clear();
+    return *lowered.insert(name, name.toLower());
 }
 
 // The members of a kind in lower case, in the table's order and as a set;
@@ -278,8 +291,11 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
     const KindProperties* k = kindProperties(element.kind);
     QHash<QString, const ProjectProperty*> byName;
     byName.reserve(element.properties.size());
-    for (const ProjectProperty& p : element.properties)
-        byName.insert(memberFor(p.name).toLower(), &p);
+    QVarLengthArray<QString, 64> keys; // each property's member in lower case
+    for (const ProjectProperty& p : element.properties) {
+        keys.append(loweredName(memberFor(p.name)));
+        byName.insert(keys.back(), &p);
+    }
     // Fonts before the single font members, which refine them.
     for (const ProjectFont& f : element.fonts)
         if (!set(f.member, fontOf(f)))
@@ -295,10 +311,10 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
         for (const char* size : {"width", "height"})
             if (const ProjectProperty* p = byName.value(QLatin1String(size)))
                 set(memberFor(p->name), p->value);
-        for (const ProjectProperty& p : element.properties) {
-            const QString member = memberFor(p.name);
-            if (!lowered.set.contains(member.toLower()) &&
-                !k->members.contains(member, Qt::CaseInsensitive))
+        for (qsizetype i = 0; i < element.properties.size(); ++i) {
+            const ProjectProperty& p = element.properties[i];
+            if (!lowered.set.contains(keys[i]) &&
+                !k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
                 refused << p.name; // not a member the project keeps for this kind
         }
         if (!k->linkMember.isEmpty())
