@@ -194,7 +194,12 @@ bool pictureFlag(const pugi::xml_attribute& a)
     return parseBool(utf8(v), false);
 }
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, SharedTexts& shared)
+// The pictures the properties name, by the entry text as it stands: the
+// pool's number and its text.
+using PictureNumbers = QHash<QString, std::pair<int, QString>>;
+
+void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, SharedTexts& shared,
+                     PictureNumbers& numbers)
 {
     qsizetype children = 0;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -202,19 +207,28 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& po
     e.properties.reserve(children);
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (nameIs(c, "p")) {
+            // Both attributes in one pass, the first of each name counting.
+            pugi::xml_attribute name, pic;
+            for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+                if (!name && sameName(a.name(), "n"))
+                    name = a;
+                else if (!pic && sameName(a.name(), "pic"))
+                    pic = a;
+            }
             ProjectProperty p;
-            p.name = shared(attribute(c, "n").value()).trimmed();
+            p.name = shared(name.value()).trimmed();
             if (p.name.isEmpty())
                 continue;
             p.value = shared(c.text().get());
-            if (pictureFlag(attribute(c, "pic"))) {
-                const QString entry = p.value.trimmed();
-                if (entry.isEmpty()) {
-                    p.value.clear();
-                } else {
-                    p.picture = pool.addReference(entry);
-                    p.value = QString::number(p.picture);
+            if (pictureFlag(pic)) {
+                auto known = numbers.constFind(p.value);
+                if (known == numbers.constEnd()) {
+                    const QString entry = p.value.trimmed();
+                    const int number = entry.isEmpty() ? -1 : pool.addReference(entry);
+                    known = numbers.insert(p.value, {number, number < 0 ? QString() : QString::number(number)});
                 }
+                p.picture = known->first;
+                p.value = known->second;
             }
             e.properties.append(std::move(p));
         } else if (nameIs(c, "font")) {
@@ -304,6 +318,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
 
     const int maxSheets = limits.maxSheets;
     SharedTexts shared;
+    PictureNumbers pictureNumbers;
     QSet<int> ids;
     QSet<QString> names;
     const pugi::xml_node sheets = child(root, "sheets");
@@ -370,7 +385,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                 continue;
             }
             taken.insert(key);
-            readElementBody(en, e, out.pictures, shared);
+            readElementBody(en, e, out.pictures, shared, pictureNumbers);
             s.elements.append(std::move(e));
         }
         out.sheets.append(std::move(s));

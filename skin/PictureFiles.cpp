@@ -3,6 +3,7 @@
 #include "skin/FileStamp.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,9 +20,12 @@ struct Decoded
 // the least used first.
 constexpr int kCacheKilobytes = 96 * 1024;
 
+void forgetAtExit();
+
 QCache<QString, Decoded>& byPath()
 {
     static QCache<QString, Decoded> c(kCacheKilobytes);
+    forgetAtExit();
     return c;
 }
 
@@ -48,7 +52,18 @@ struct Content
 QCache<ContentKey, Content>& byContent()
 {
     static QCache<ContentKey, Content> c(kCacheKilobytes);
+    forgetAtExit();
     return c;
+}
+
+// Pixmaps go before the application does, not with the static objects.
+void forgetAtExit()
+{
+    static const bool added = [] {
+        qAddPostRoutine(PictureFiles::clear);
+        return true;
+    }();
+    Q_UNUSED(added);
 }
 
 qsizetype kilobytesOf(const QPixmap& pm, qsizetype extra = 0)
