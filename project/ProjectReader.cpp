@@ -124,13 +124,14 @@ void readSettings(const pugi::xml_node& root, ProjectSettings& s)
 class SharedTexts
 {
 public:
-    SharedTexts() : m_slots(1024) {}
+    // trim: the texts are kept without their surrounding white space.
+    explicit SharedTexts(bool trim) : m_slots(1024), m_trim(trim) {}
 
     QString operator()(const char* s)
     {
         const size_t n = std::strlen(s);
         if (n > kLongest)
-            return QString::fromUtf8(s, qsizetype(n));
+            return made(s, n);
         quint32 h = 2166136261u; // FNV-1a
         for (size_t i = 0; i < n; ++i)
             h = (h ^ quint8(s[i])) * 16777619u;
@@ -141,7 +142,7 @@ public:
                 slot.used = true;
                 slot.hash = h;
                 slot.bytes = std::string(s, n);
-                slot.text = QString::fromUtf8(s, qsizetype(n));
+                slot.text = made(s, n);
                 const QString text = slot.text;
                 if (++m_count * 2 > m_slots.size())
                     grow();
@@ -153,6 +154,12 @@ public:
     }
 
 private:
+    QString made(const char* s, size_t n) const
+    {
+        const QString t = QString::fromUtf8(s, qsizetype(n));
+        return m_trim ? t.trimmed() : t;
+    }
+
     struct Slot
     {
         bool used = false;
@@ -179,6 +186,14 @@ private:
     static constexpr size_t kLongest = 32;
     std::vector<Slot> m_slots;
     size_t m_count = 0;
+    bool m_trim = false;
+};
+
+// The two kinds of shared texts of a document.
+struct DocumentTexts
+{
+    SharedTexts names{true};
+    SharedTexts values{false};
 };
 
 // A picture flag as the writer writes it ("1"), else read as any flag.
@@ -198,7 +213,7 @@ bool pictureFlag(const pugi::xml_attribute& a)
 // pool's number and its text.
 using PictureNumbers = QHash<QString, std::pair<int, QString>>;
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, SharedTexts& shared,
+void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, DocumentTexts& shared,
                      PictureNumbers& numbers)
 {
     qsizetype children = 0;
@@ -215,11 +230,12 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& po
                 else if (!pic && sameName(a.name(), "pic"))
                     pic = a;
             }
-            ProjectProperty p;
-            p.name = shared(name.value()).trimmed();
-            if (p.name.isEmpty())
+            QString propertyName = shared.names(name.value());
+            if (propertyName.isEmpty())
                 continue;
-            p.value = shared(c.text().get());
+            ProjectProperty& p = e.properties.emplaceBack();
+            p.name = std::move(propertyName);
+            p.value = shared.values(c.text().get());
             if (pictureFlag(pic)) {
                 auto known = numbers.constFind(p.value);
                 if (known == numbers.constEnd()) {
@@ -230,7 +246,6 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& po
                 p.picture = known->first;
                 p.value = known->second;
             }
-            e.properties.append(std::move(p));
         } else if (nameIs(c, "font")) {
             ProjectFont f;
             if (hasAttr(c, "n"))
@@ -317,7 +332,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             }
 
     const int maxSheets = limits.maxSheets;
-    SharedTexts shared;
+    DocumentTexts shared;
     PictureNumbers pictureNumbers;
     QSet<int> ids;
     QSet<QString> names;

@@ -22,11 +22,12 @@ constexpr int kCacheKilobytes = 96 * 1024;
 
 void forgetAtExit();
 
-QCache<QString, Decoded>& byPath()
+// By path, one cache a format rule.
+QCache<QString, Decoded>& byPath(PictureFiles::Format format)
 {
-    static QCache<QString, Decoded> c(kCacheKilobytes);
+    static QCache<QString, Decoded> byName(kCacheKilobytes / 2), byContent(kCacheKilobytes / 2);
     forgetAtExit();
-    return c;
+    return format == PictureFiles::Format::ByName ? byName : byContent;
 }
 
 // The same bytes decode to the same picture: a project opened again writes
@@ -123,21 +124,22 @@ QPixmap load(const QString& path, Format format)
             pm.load(path);
         return pm;
     }
-    const QString key = (format == Format::ByName ? QLatin1Char('n') : QLatin1Char('c')) + path;
-    if (const Decoded* d = byPath().object(key); d && d->stamp == stamp)
+    QCache<QString, Decoded>& cache = byPath(format);
+    if (const Decoded* d = cache.object(path); d && d->stamp == stamp)
         return d->picture;
     const QPixmap pm = decodeOrShare(path, format);
     const qsizetype kb = kilobytesOf(pm);
-    if (pm.isNull() || kb > kCacheKilobytes)
-        byPath().remove(key);
+    if (pm.isNull() || kb > cache.maxCost())
+        cache.remove(path);
     else
-        byPath().insert(key, new Decoded{stamp, pm}, kb);
+        cache.insert(path, new Decoded{stamp, pm}, kb);
     return pm;
 }
 
 void clear()
 {
-    byPath().clear();
+    byPath(Format::ByName).clear();
+    byPath(Format::ByContent).clear();
     byContent().clear();
 }
 
