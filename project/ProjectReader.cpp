@@ -129,12 +129,12 @@ public:
 
     QString operator()(const char* s)
     {
-        const size_t n = std::strlen(s);
+        quint32 h = 2166136261u; // FNV-1a, up to the end or past the longest kept
+        size_t n = 0;
+        for (; s[n] && n <= kLongest; ++n)
+            h = (h ^ quint8(s[n])) * 16777619u;
         if (n > kLongest)
-            return made(s, n);
-        quint32 h = 2166136261u; // FNV-1a
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ quint8(s[i])) * 16777619u;
+            return made(s, n + std::strlen(s + n));
         size_t mask = m_slots.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
@@ -381,10 +381,10 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             if (!nameIs(en, "element"))
                 continue;
             ProjectElement e;
-            e.kind = attr(en, "kind").trimmed();
-            e.name = attr(en, "name").trimmed();
-            e.index = parseInt(attr(en, "index"), 0);
-            e.layer = parseInt(attr(en, "layer"), 0);
+            e.kind = shared.names(attribute(en, "kind").value());
+            e.name = shared.names(attribute(en, "name").value());
+            e.index = parseInt(shared.values(attribute(en, "index").value()), 0);
+            e.layer = parseInt(shared.values(attribute(en, "layer").value()), 0);
             const int max = limits.maxIndex ? limits.maxIndex(e.kind, e.name)
                                             : (e.kind.isEmpty() || e.name.isEmpty() ? 0
                                                                                      : kAnyKindMaximum);
