@@ -1,7 +1,9 @@
 // Project files: open and save of a full-size project (30 sheets, 100
 // widgets and 40 drawn elements per sheet, 200 pictures), against the floor
 // of the same work: unzipping every entry of the archive and parsing its
-// XML, nothing more. The counter "ratio" is each one's time over the floor's.
+// XML, nothing more. The counter "ratio" is each one's mean time over the
+// floor's best round; "best_ratio" is its best round over the floor's best
+// round, which a busy machine disturbs less. The label says the bound.
 //   BM_Open, BM_Save: the document and the archive alone (pictures written
 //     to the temporary folder on open).
 //   BM_OpenProject, BM_SaveProject: the whole command work over real sheets
@@ -221,11 +223,30 @@ void BM_UnzipAndParse(benchmark::State& state)
 }
 BENCHMARK(BM_UnzipAndParse)->Unit(benchmark::kMillisecond);
 
+// The ratios of a run of rounds against a floor, and the bound they are held to.
+struct Ratios
+{
+    double total = 0;
+    double best = 1e9;
+
+    void add(double seconds)
+    {
+        total += seconds;
+        best = std::min(best, seconds);
+    }
+    void report(benchmark::State& state, double floor, const char* label) const
+    {
+        state.counters["ratio"] = total / double(state.iterations()) / floor;
+        state.counters["best_ratio"] = best / floor;
+        state.SetLabel(label);
+    }
+};
+
 void BM_Open(benchmark::State& state)
 {
     const Fixture& f = fixture();
     const ProjectReader::Limits limits = benchLimits();
-    double total = 0;
+    Ratios ratios;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -233,14 +254,14 @@ void BM_Open(benchmark::State& state)
         const ProjectArchive::LoadResult r = ProjectArchive::load(f.file, limits, doc);
         const QVector<QString> paths = ProjectProperties::extractPictures(doc.pictures);
         benchmark::DoNotOptimize(paths.size());
-        total += t.nsecsElapsed() / 1e9;
+        ratios.add(t.nsecsElapsed() / 1e9);
         state.PauseTiming();
         if (!r.ok || doc.sheets.size() != kSheets)
             state.SkipWithError("the project did not load");
         f.clearTemp();
         state.ResumeTiming();
     }
-    state.counters["ratio"] = total / double(state.iterations()) / floorSeconds();
+    ratios.report(state, floorSeconds(), "document+archive / (unzip+parse), bound 1.5");
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 
@@ -304,14 +325,14 @@ SheetsFixture& sheetsFixture()
 void BM_OpenProject(benchmark::State& state)
 {
     SheetsFixture& f = sheetsFixture();
-    double total = 0;
+    Ratios ratios;
     int widgets = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         QString error;
         const bool ok = ProjectFiles::LoadProject(f.file, error);
-        total += t.nsecsElapsed() / 1e9;
+        ratios.add(t.nsecsElapsed() / 1e9);
         state.PauseTiming();
         widgets = 0;
         for (int slot : pageProjectSheets().sheetSlots())
@@ -324,7 +345,7 @@ void BM_OpenProject(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["elements"] = widgets;
-    state.counters["ratio"] = total / double(state.iterations()) / f.floor;
+    ratios.report(state, f.floor, "open / (unzip+parse), bound 8");
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 

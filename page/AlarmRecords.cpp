@@ -10,6 +10,7 @@
 #include "page/frmWork.h"
 #include "widgets/common/DeviceWidget.h"
 
+#include <QMetaMethod>
 #include <QStringList>
 #include <array>
 
@@ -165,19 +166,23 @@ void AlarmRecords::attach(SheetControl* element)
     if (f == Follow::None || !w)
         return;
     const QMetaObject* meta = w->metaObject();
-    auto has = [meta](const char* signature) { return meta->indexOfSignal(signature) >= 0; };
     auto* relay = new AlarmRelay(this, element, w);
+    // By index, with the signatures in their normal form: connecting by
+    // text would normalise and compare them again for every element. The
+    // slots take exactly the arguments of the signals they are given.
+    auto relayTo = [meta, w, relay](const char* signal, const char* slot) {
+        const int s = meta->indexOfSignal(signal);
+        if (s >= 0)
+            QMetaObject::connect(w, s, relay, relay->metaObject()->indexOfSlot(slot));
+    };
     if (f == Follow::Plain) {
-        if (has("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)"))
-            QObject::connect(
-                w, SIGNAL(RaiseAllarm(QDateTime, QString, QString, int, int, QVariant, QString)),
-                relay, SLOT(plain(QDateTime, QString, QString, int, int, QVariant, QString)));
-        if (isArray(element, "ElettroDLNK") && has("ChangeStato(int)"))
-            QObject::connect(w, SIGNAL(ChangeStato(int)), relay, SLOT(state(int)));
-    } else if (has("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString,int)")) {
-        QObject::connect(
-            w, SIGNAL(RaiseAllarm(QDateTime, QString, QString, int, int, QVariant, QString, int)),
-            relay, SLOT(unit(QDateTime, QString, QString, int, int, QVariant, QString, int)));
+        relayTo("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)",
+                "plain(QDateTime,QString,QString,int,int,QVariant,QString)");
+        if (isArray(element, "ElettroDLNK"))
+            relayTo("ChangeStato(int)", "state(int)");
+    } else {
+        relayTo("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString,int)",
+                "unit(QDateTime,QString,QString,int,int,QVariant,QString,int)");
     }
     if (auto* device = qobject_cast<DeviceWidget*>(w))
         followLink(device->ZBLConnection());

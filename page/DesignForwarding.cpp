@@ -5,6 +5,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 
+#include <QHash>
 #include <QMetaMethod>
 
 namespace {
@@ -43,28 +44,48 @@ QStringList names(std::initializer_list<const char*> list)
     return out;
 }
 
-// The signal of an object by name with the given number of arguments.
-QMetaMethod signalNamed(const QObject* o, const QString& name, int arguments)
+// The index of the object's signal of that name that the forwarder's slot
+// can take (the given number of arguments, of types the slot accepts); -1
+// when it has none. The classes are fixed while the program runs: each is
+// looked up once a class, and the connection is then made by index, without
+// comparing signatures each time.
+int signalFor(const QObject* o, const QString& name, int arguments, const QMetaMethod& slot)
 {
     const QMetaObject* meta = o->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        if (m.methodType() == QMetaMethod::Signal && m.parameterCount() == arguments &&
-            QString::fromLatin1(m.name()) == name)
-            return m;
+    using Key = QPair<QPair<const QMetaObject*, int>, QString>;
+    static QHash<Key, int> found;
+    const Key key({meta, slot.methodIndex()}, name);
+    auto it = found.constFind(key);
+    if (it == found.constEnd()) {
+        int index = -1;
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod m = meta->method(i);
+            if (m.methodType() == QMetaMethod::Signal && m.parameterCount() == arguments &&
+                QString::fromLatin1(m.name()) == name) {
+                if (QMetaObject::checkConnectArgs(m, slot))
+                    index = i;
+                break; // the first signal of the name decides, as a connection by method did
+            }
+        }
+        it = found.insert(key, index);
     }
-    return {};
+    return *it;
 }
 
 void connectRole(QObject* widget, const QStringList& signalNames, DesignForwarder* f, const char* slot,
                  int arguments)
 {
     const QMetaObject* fm = f->metaObject();
-    const QMetaMethod target = fm->method(fm->indexOfSlot(slot));
+    static QHash<const char*, int> slotIndexes; // the four slots, by their literal
+    auto known = slotIndexes.constFind(slot);
+    if (known == slotIndexes.constEnd())
+        known = slotIndexes.insert(slot, fm->indexOfSlot(slot));
+    const int target = *known;
+    const QMetaMethod method = fm->method(target);
     for (const QString& n : signalNames) {
-        const QMetaMethod s = signalNamed(widget, n, arguments);
-        if (s.isValid())
-            QObject::connect(widget, s, f, target);
+        const int s = signalFor(widget, n, arguments, method);
+        if (s >= 0)
+            QMetaObject::connect(widget, s, f, target);
     }
 }
 

@@ -64,9 +64,11 @@ QString ElementKind::listText(int index) const
 
 const ElementKind* kindByArray(const QString& name)
 {
-    for (const ElementKind& k : elementKinds())
-        if (name.compare(QLatin1String(k.array), Qt::CaseInsensitive) == 0)
+    for (const ElementKind& k : elementKinds()) {
+        const QLatin1String array(k.array);
+        if (array.size() == name.size() && name.compare(array, Qt::CaseInsensitive) == 0)
             return &k;
+    }
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "page/frmWork.h"
 #include "project/PictureStore.h"
 #include "skin/ApplySkin.h"
+#include "skin/PictureFiles.h"
 
 #include <QBuffer>
 #include <QPixmap>
@@ -73,7 +74,7 @@ void placePicture(frmWork& f, Controllo* rec, const QString& file,
 {
     if (file.isEmpty())
         return;
-    show(QPixmap(file));
+    show(PictureFiles::load(file));
     if (rec)
         PictureStore::ImportBinData(file, f.glDummyFile, *rec, f.glCTRLS);
 }

@@ -35,24 +35,47 @@ const MemberTable& MemberTable::of(const QMetaObject* meta)
 
 const MemberTable& MemberTable::of(const QObject* object) { return of(object->metaObject()); }
 
-bool MemberTable::has(const QString& name) const { return m_index.contains(name.toLower()); }
+int MemberTable::indexOf(const QString& name) const
+{
+    // Names are set by the thousand while a project opens: a plain ASCII
+    // name is lowered on the stack, which is what toLower() gives it.
+    constexpr qsizetype kShort = 64;
+    if (name.size() <= kShort) {
+        char16_t lowered[kShort];
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const char16_t c = name[i].unicode();
+            ascii = c < 0x80;
+            lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        if (ascii) {
+            const auto it = m_index.constFind(
+                QString::fromRawData(reinterpret_cast<const QChar*>(lowered), name.size()));
+            return it == m_index.constEnd() ? -1 : *it;
+        }
+    }
+    const auto it = m_index.constFind(name.toLower());
+    return it == m_index.constEnd() ? -1 : *it;
+}
+
+bool MemberTable::has(const QString& name) const { return indexOf(name) >= 0; }
 
 QString MemberTable::canonicalName(const QString& name) const
 {
-    const auto it = m_index.find(name.toLower());
-    if (it == m_index.end())
+    const int i = indexOf(name);
+    if (i < 0)
         return {};
-    return QString::fromLatin1(m_meta->property(*it).name());
+    return QString::fromLatin1(m_meta->property(i).name());
 }
 
 bool MemberTable::get(const QObject* object, const QString& name, QVariant& out) const
 {
     if (!object)
         return false;
-    const auto it = m_index.find(name.toLower());
-    if (it == m_index.end())
+    const int i = indexOf(name);
+    if (i < 0)
         return false;
-    const QMetaProperty p = object->metaObject()->property(*it);
+    const QMetaProperty p = object->metaObject()->property(i);
     if (!p.isReadable())
         return false;
     out = p.read(object);
@@ -128,10 +151,10 @@ bool MemberTable::set(QObject* object, const QString& name, const QVariant& valu
 {
     if (!object)
         return false;
-    const auto it = m_index.find(name.toLower());
-    if (it == m_index.end())
+    const int i = indexOf(name);
+    if (i < 0)
         return false;
-    const QMetaProperty p = object->metaObject()->property(*it);
+    const QMetaProperty p = object->metaObject()->property(i);
     if (!p.isWritable())
         return false;
     QVariant v;

@@ -37,6 +37,9 @@ public:
     static bool convertFor(QMetaType type, const QVariant& in, QVariant& out);
 
 private:
+    // The property index of a name in any letter case; -1 when unknown.
+    int indexOf(const QString& name) const;
+
     QHash<QString, int> m_index; // lower-case name -> property index
     QStringList m_names;
     const QMetaObject* m_meta = nullptr;

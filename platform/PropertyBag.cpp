@@ -4,8 +4,11 @@
 
 int PropertyBag::indexOf(const QString& key) const
 {
+    // Letter case is folded one unit for one, so only keys of the same
+    // length can match: the others are passed over without comparing.
     for (int i = 0; i < m_items.size(); ++i)
-        if (m_items[i].first.compare(key, Qt::CaseInsensitive) == 0)
+        if (m_items[i].first.size() == key.size() &&
+            m_items[i].first.compare(key, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

@@ -68,6 +68,20 @@ double leadingNumber(const QString& text, bool* ok)
             i = j;
         }
     }
+    // Plain whole numbers (most of what stores and projects hold) are read
+    // here: exactly what the conversion below gives them, without a copy.
+    if (i - start <= 16) {
+        const bool negative = text[start] == QLatin1Char('-');
+        int j = start + (negative || text[start] == QLatin1Char('+') ? 1 : 0);
+        qint64 whole = 0;
+        for (; j < i && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9'); ++j)
+            whole = whole * 10 + (text[j].unicode() - '0');
+        if (j == i && j - start - (negative || text[start] == QLatin1Char('+') ? 1 : 0) <= 15) {
+            if (ok)
+                *ok = true;
+            return negative ? -double(whole) : double(whole);
+        }
+    }
     bool good = false;
     const double v = text.mid(start, i - start).toDouble(&good);
     if (ok)

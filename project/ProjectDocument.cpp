@@ -45,8 +45,16 @@ void ProjectElement::setPicture(const QString& propertyName, int picture)
     properties.append({propertyName, value, picture});
 }
 
+void PicturePool::digestPending()
+{
+    for (const auto& [number, bytes] : std::as_const(m_undigested))
+        m_byDigest.insert(digestOf(bytes), number);
+    m_undigested.clear();
+}
+
 int PicturePool::add(const QByteArray& bytes)
 {
+    digestPending();
     const QByteArray d = digestOf(bytes);
     if (const auto it = m_byDigest.constFind(d); it != m_byDigest.constEnd())
         return *it;
@@ -87,13 +95,14 @@ void PicturePool::setBytes(int number, const QByteArray& bytes)
         return;
     e->bytes = bytes;
     e->loaded = true;
-    m_byDigest.insert(digestOf(bytes), number);
+    m_undigested.append({number, bytes});
 }
 
 void PicturePool::clear()
 {
     m_entries.clear();
     m_byDigest.clear();
+    m_undigested.clear();
     m_byName.clear();
 }
 

@@ -146,8 +146,14 @@ public:
     bool operator==(const PicturePool& o) const { return m_entries == o.m_entries; }
 
 private:
+    // Digests are made when a picture is added, not when one is read: an
+    // open that adds none hashes nothing. Until then the read pictures wait
+    // here, in the order they were given their bytes.
+    void digestPending();
+
     QVector<Entry> m_entries;
     QHash<QByteArray, int> m_byDigest;
+    QVector<QPair<int, QByteArray>> m_undigested;
     QHash<QString, int> m_byName;
 };
 

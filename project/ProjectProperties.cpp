@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFont>
+#include <QSet>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -124,6 +126,40 @@ ProjectFont fontRecord(const QString& member, const QFont& f)
     return r;
 }
 
+// A member name in lower case. The names of a project are few and repeat for
+// every element: each is lowered once.
+QString loweredName(const QString& name)
+{
+    static QHash<QString, QString> lowered;
+    if (const auto it = lowered.constFind(name); it != lowered.constEnd())
+        return *it;
+    if (lowered.size() >= 4096)
+        lowered.clear();
+    return *lowered.insert(name, name.toLower());
+}
+
+// The members of a kind in lower case, in the table's order and as a set;
+// made once a kind.
+struct LoweredMembers
+{
+    QStringList list;
+    QSet<QString> set;
+};
+
+const LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
+{
+    static QHash<const ProjectProperties::KindProperties*, LoweredMembers> lowered;
+    auto it = lowered.find(&k);
+    if (it == lowered.end()) {
+        LoweredMembers l;
+        for (const QString& m : k.members)
+            l.list << m.toLower();
+        l.set = QSet<QString>(l.list.begin(), l.list.end());
+        it = lowered.insert(&k, l);
+    }
+    return *it;
+}
+
 QFont fontOf(const ProjectFont& r)
 {
     QFont f(r.name);
@@ -148,19 +184,24 @@ const QVector<KindProperties>& allKinds()
 const KindProperties* kindProperties(const QString& kind)
 {
     for (const KindProperties& k : allKinds())
-        if (k.kind.compare(kind, Qt::CaseInsensitive) == 0)
+        if (k.kind.size() == kind.size() && k.kind.compare(kind, Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
 }
 
 QString memberFor(const QString& storedName)
 {
-    static const QHash<QString, QString> aliases = {
+    static const std::pair<QString, QString> aliases[] = {
         {QStringLiteral("livello"), QStringLiteral("LivelloZBL")},
         {QStringLiteral("addinterfaccia"), QStringLiteral("AddInterFaceZBL")},
         {QStringLiteral("enable"), QStringLiteral("Enabled")},
     };
-    return aliases.value(storedName.toLower(), storedName);
+    // Only a name as long as an alias can lower to it: the others are not
+    // lowered at all.
+    for (const auto& [alias, member] : aliases)
+        if (storedName.size() == alias.size() && storedName.toLower() == alias)
+            return member;
+    return storedName;
 }
 
 int PictureCollector::fromFile(const QString& file)
@@ -249,15 +290,20 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
     };
     const KindProperties* k = kindProperties(element.kind);
     QHash<QString, const ProjectProperty*> byName;
-    for (const ProjectProperty& p : element.properties)
-        byName.insert(memberFor(p.name).toLower(), &p);
+    byName.reserve(element.properties.size());
+    QVarLengthArray<QString, 64> keys; // each property's member in lower case
+    for (const ProjectProperty& p : element.properties) {
+        keys.append(loweredName(memberFor(p.name)));
+        byName.insert(keys.back(), &p);
+    }
     // Fonts before the single font members, which refine them.
     for (const ProjectFont& f : element.fonts)
         if (!set(f.member, fontOf(f)))
             refused << f.member;
     if (k) {
-        for (const QString& member : k->members)
-            if (const ProjectProperty* p = byName.value(member.toLower()))
+        const LoweredMembers& lowered = loweredMembers(*k);
+        for (const QString& member : lowered.list)
+            if (const ProjectProperty* p = byName.value(member))
                 setOne(*p);
         // The size once more after the size kind: a freely sized widget
         // takes its stored size only once its kind allows it (set before,
@@ -265,9 +311,12 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
         for (const char* size : {"width", "height"})
             if (const ProjectProperty* p = byName.value(QLatin1String(size)))
                 set(memberFor(p->name), p->value);
-        for (const ProjectProperty& p : element.properties)
-            if (!k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
+        for (qsizetype i = 0; i < element.properties.size(); ++i) {
+            const ProjectProperty& p = element.properties[i];
+            if (!lowered.set.contains(keys[i]) &&
+                !k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
                 refused << p.name; // not a member the project keeps for this kind
+        }
         if (!k->linkMember.isEmpty())
             set(k->linkMember, element.linkItem.value_or(QStringLiteral("0")));
     } else {

@@ -5,6 +5,9 @@
 
 #include <QSet>
 #include <pugixml.hpp>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,9 +18,22 @@ constexpr int kAnyKindMaximum = 100000;
 
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
+// Names without regard to the letter case of ASCII letters: the names looked
+// for are ASCII, and no other byte folds to one.
+bool sameName(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        const uchar x = uchar(*a), y = uchar(*b);
+        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != (y >= 'A' && y <= 'Z' ? y + 32 : y))
+            return false;
+        if (x == 0)
+            return true;
+    }
+}
+
 bool nameIs(const pugi::xml_node& n, const char* name)
 {
-    return n.type() == pugi::node_element && qstricmp(n.name(), name) == 0;
+    return n.type() == pugi::node_element && sameName(n.name(), name);
 }
 
 pugi::xml_node child(const pugi::xml_node& parent, const char* name)
@@ -31,7 +47,7 @@ pugi::xml_node child(const pugi::xml_node& parent, const char* name)
 pugi::xml_attribute attribute(const pugi::xml_node& n, const char* name)
 {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-        if (qstricmp(a.name(), name) == 0)
+        if (sameName(a.name(), name))
             return a;
     return {};
 }
@@ -101,25 +117,135 @@ void readSettings(const pugi::xml_node& root, ProjectSettings& s)
     }
 }
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool)
+// The short texts of a document repeat (member names, small numbers): each
+// is made once and the copies share it. A small open-addressing table: the
+// texts of one document are a few hundred, looked up a hundred thousand
+// times.
+class SharedTexts
 {
+public:
+    // trim: the texts are kept without their surrounding white space.
+    explicit SharedTexts(bool trim) : m_slots(1024), m_trim(trim) {}
+
+    QString operator()(const char* s)
+    {
+        quint32 h = 2166136261u; // FNV-1a, up to the end or past the longest kept
+        size_t n = 0;
+        for (; s[n] && n <= kLongest; ++n)
+            h = (h ^ quint8(s[n])) * 16777619u;
+        if (n > kLongest)
+            return made(s, n + std::strlen(s + n));
+        size_t mask = m_slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (!slot.used) {
+                slot.used = true;
+                slot.hash = h;
+                slot.bytes = std::string(s, n);
+                slot.text = made(s, n);
+                const QString text = slot.text;
+                if (++m_count * 2 > m_slots.size())
+                    grow();
+                return text;
+            }
+            if (slot.hash == h && slot.bytes.size() == n && std::memcmp(slot.bytes.data(), s, n) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    QString made(const char* s, size_t n) const
+    {
+        const QString t = QString::fromUtf8(s, qsizetype(n));
+        return m_trim ? t.trimmed() : t;
+    }
+
+    struct Slot
+    {
+        bool used = false;
+        quint32 hash = 0;
+        std::string bytes;
+        QString text;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot& o : old) {
+            if (!o.used)
+                continue;
+            size_t i = o.hash & mask;
+            while (m_slots[i].used)
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(o);
+        }
+    }
+
+    static constexpr size_t kLongest = 32;
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    bool m_trim = false;
+};
+
+// The two kinds of shared texts of a document.
+struct DocumentTexts
+{
+    SharedTexts names{true};
+    SharedTexts values{false};
+};
+
+// A picture flag as the writer writes it ("1"), else read as any flag.
+bool pictureFlag(const pugi::xml_attribute& a)
+{
+    if (!a)
+        return false; // as an empty flag
+    const char* v = a.value();
+    if (v[0] == '1' && v[1] == 0)
+        return true;
+    if ((v[0] == '0' && v[1] == 0) || v[0] == 0)
+        return false;
+    return parseBool(utf8(v), false);
+}
+
+// The pictures the properties name, by the entry text as it stands: the
+// pool's number and its text.
+using PictureNumbers = QHash<QString, std::pair<int, QString>>;
+
+void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, DocumentTexts& shared,
+                     PictureNumbers& numbers)
+{
+    qsizetype children = 0;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        ++children;
+    e.properties.reserve(children);
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         if (nameIs(c, "p")) {
-            ProjectProperty p;
-            p.name = attr(c, "n").trimmed();
-            if (p.name.isEmpty())
-                continue;
-            p.value = text(c);
-            if (parseBool(attr(c, "pic"), false)) {
-                const QString entry = p.value.trimmed();
-                if (entry.isEmpty()) {
-                    p.value.clear();
-                } else {
-                    p.picture = pool.addReference(entry);
-                    p.value = QString::number(p.picture);
-                }
+            // Both attributes in one pass, the first of each name counting.
+            pugi::xml_attribute name, pic;
+            for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+                if (!name && sameName(a.name(), "n"))
+                    name = a;
+                else if (!pic && sameName(a.name(), "pic"))
+                    pic = a;
             }
-            e.properties.append(p);
+            QString propertyName = shared.names(name.value());
+            if (propertyName.isEmpty())
+                continue;
+            ProjectProperty& p = e.properties.emplaceBack();
+            p.name = std::move(propertyName);
+            p.value = shared.values(c.text().get());
+            if (pictureFlag(pic)) {
+                auto known = numbers.constFind(p.value);
+                if (known == numbers.constEnd()) {
+                    const QString entry = p.value.trimmed();
+                    const int number = entry.isEmpty() ? -1 : pool.addReference(entry);
+                    known = numbers.insert(p.value, {number, number < 0 ? QString() : QString::number(number)});
+                }
+                p.picture = known->first;
+                p.value = known->second;
+            }
         } else if (nameIs(c, "font")) {
             ProjectFont f;
             if (hasAttr(c, "n"))
@@ -206,6 +332,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             }
 
     const int maxSheets = limits.maxSheets;
+    DocumentTexts shared;
+    PictureNumbers pictureNumbers;
     QSet<int> ids;
     QSet<QString> names;
     const pugi::xml_node sheets = child(root, "sheets");
@@ -248,14 +376,15 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         }
 
         QSet<QString> taken; // folded array name + index
+        s.elements.reserve(qsizetype(std::distance(sn.children().begin(), sn.children().end())));
         for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
             if (!nameIs(en, "element"))
                 continue;
             ProjectElement e;
-            e.kind = attr(en, "kind").trimmed();
-            e.name = attr(en, "name").trimmed();
-            e.index = parseInt(attr(en, "index"), 0);
-            e.layer = parseInt(attr(en, "layer"), 0);
+            e.kind = shared.names(attribute(en, "kind").value());
+            e.name = shared.names(attribute(en, "name").value());
+            e.index = parseInt(shared.values(attribute(en, "index").value()), 0);
+            e.layer = parseInt(shared.values(attribute(en, "layer").value()), 0);
             const int max = limits.maxIndex ? limits.maxIndex(e.kind, e.name)
                                             : (e.kind.isEmpty() || e.name.isEmpty() ? 0
                                                                                      : kAnyKindMaximum);
@@ -271,7 +400,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                 continue;
             }
             taken.insert(key);
-            readElementBody(en, e, out.pictures);
+            readElementBody(en, e, out.pictures, shared, pictureNumbers);
             s.elements.append(std::move(e));
         }
         out.sheets.append(std::move(s));

@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
+#include "skin/FileStamp.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinSetters.h"
@@ -11,8 +12,7 @@
 #include "skin/SkinXml.h"
 #include "skin/Twips.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 
 #include <memory>
 
@@ -25,8 +25,7 @@ namespace {
 struct CachedDescriptor
 {
     QString path;
-    qint64 size = -1;
-    QDateTime modified;
+    FileStamp stamp;
     quint64 generation = 0;
     std::shared_ptr<pugi::xml_document> doc;
 };
@@ -34,9 +33,10 @@ struct CachedDescriptor
 std::shared_ptr<pugi::xml_document> loadDescriptor(const QString& path)
 {
     static CachedDescriptor cache;
-    const QFileInfo fi(path);
-    if (cache.doc && cache.path == path && cache.size == fi.size() &&
-        cache.modified == fi.lastModified() && cache.generation == skinCacheGeneration())
+    FileStamp stamp;
+    FileStamp::of(path, stamp);
+    if (cache.doc && cache.path == path && cache.stamp == stamp &&
+        cache.generation == skinCacheGeneration())
         return cache.doc;
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result r = doc->load_file(QFile::encodeName(path).constData());
@@ -45,8 +45,7 @@ std::shared_ptr<pugi::xml_document> loadDescriptor(const QString& path)
         return nullptr;
     }
     cache.path = path;
-    cache.size = fi.size();
-    cache.modified = fi.lastModified();
+    cache.stamp = stamp;
     cache.generation = skinCacheGeneration();
     cache.doc = doc;
     return doc;

@@ -31,12 +31,18 @@ QRegion RegionFromImage(const QImage& picture, int& transparentColor)
     mask.setColor(0, qRgb(255, 255, 255));
     mask.setColor(1, qRgb(0, 0, 0));
     mask.fill(0);
+    // The bits are set in place: a call per pixel would cost more than the
+    // rest of the region together.
+    const int w = img.width();
+    const qsizetype maskStride = mask.bytesPerLine();
+    uchar* maskBits = mask.bits();
     for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        uchar* bits = maskBits + y * maskStride;
+        for (int x = 0; x < w; ++x) {
             const QRgb p = line[x];
             if (qAlpha(p) != 0 && winColorOf(p) != key)
-                mask.setPixel(x, y, 1);
+                bits[x >> 3] |= uchar(1u << (x & 7)); // least significant bit first
         }
     }
     return QRegion(QBitmap::fromImage(mask));

@@ -6,15 +6,15 @@
 #include "platform/PathUtil.h"
 #include "platform/TextNumber.h"
 #include "platform/WinColor.h"
+#include "skin/FileStamp.h"
+#include "skin/PictureFiles.h"
 #include "skin/SkinXml.h"
 #include "skin/Twips.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QMetaProperty>
 #include <QPixmapCache>
 
@@ -28,7 +28,7 @@ std::atomic<quint64> g_generation{1};
 struct FolderIndex
 {
     quint64 generation = 0;
-    QDateTime modified;
+    FileStamp stamp;
     QHash<QString, QString> names; // lower case -> name on disk
 };
 
@@ -49,6 +49,7 @@ void invalidateSkinCaches()
 {
     ++g_generation;
     folderIndexes().clear();
+    PictureFiles::clear();
     QPixmapCache::clear();
 }
 
@@ -61,13 +62,13 @@ QString findFileInFolder(const QString& folder, const QString& fileName)
     const QString exact = dir + QLatin1Char('/') + name;
     if (QFileInfo(exact).isFile())
         return exact;
-    const QFileInfo di(dir);
-    if (!di.isDir())
+    FileStamp stamp;
+    if (!FileStamp::of(dir, stamp) || !stamp.directory)
         return {};
     FolderIndex& idx = folderIndexes()[dir];
-    if (idx.generation != skinCacheGeneration() || idx.modified != di.lastModified()) {
+    if (idx.generation != skinCacheGeneration() || idx.stamp != stamp) {
         idx.generation = skinCacheGeneration();
-        idx.modified = di.lastModified();
+        idx.stamp = stamp;
         idx.names.clear();
         const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& f : files)
@@ -87,25 +88,7 @@ namespace {
 
 QPixmap loadPictureFile(const QString& path)
 {
-    if (path.isEmpty())
-        return {};
-    const QFileInfo fi(path);
-    const QString key = QStringLiteral("skinpic:%1:%2:%3:%4")
-                            .arg(path)
-                            .arg(fi.lastModified().toMSecsSinceEpoch())
-                            .arg(fi.size())
-                            .arg(skinCacheGeneration());
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm))
-        return pm;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    if (img.isNull())
-        return {};
-    pm = QPixmap::fromImage(img);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return PictureFiles::load(path, PictureFiles::Format::ByContent);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/MouseCodes.h"
 #include "platform/Twips.h"
 #include "skin/ApplySkin.h"
+#include "skin/PictureFiles.h"
 #include "skin/ShapedWindow.h"
 #include "skin/SkinSetters.h"
 #include "widgets/common/GatewayAddress.h"
@@ -287,7 +288,7 @@ bool DeviceWidget::PaintStatusPicture(const QString& userFile, const QString& sk
 {
     QPixmap picture;
     if (!userFile.isEmpty()) {
-        picture.load(userFile);
+        picture = PictureFiles::load(userFile);
     } else {
         const QString file = skinPictureFile(skinBase, TipoIMM);
         if (!file.isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
+#include "skin/PictureFiles.h"
 #include "widgets/common/GatewayAddress.h"
 #include "widgets/common/HalvesSkin.h"
 #include "widgets/common/StoreValues.h"
@@ -389,16 +390,14 @@ void ComandoZBL30::setPictureUp(const QString& path)
 {
     m_pictureUp = path;
     notifyChanged(QStringLiteral("PictureUp"));
-    QPixmap p;
-    if (!path.isEmpty() && p.load(path))
+    if (const QPixmap p = PictureFiles::load(path); !p.isNull())
         m_up->setPicture(p);
 }
 void ComandoZBL30::setPictureDown(const QString& path)
 {
     m_pictureDown = path;
     notifyChanged(QStringLiteral("PictureDown"));
-    QPixmap p;
-    if (!path.isEmpty() && p.load(path))
+    if (const QPixmap p = PictureFiles::load(path); !p.isNull())
         m_down->setPicture(p);
 }
 

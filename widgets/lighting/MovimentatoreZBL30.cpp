@@ -3,10 +3,12 @@
 #include "app/AppState.h"
 #include "platform/MouseCodes.h"
 #include "platform/Twips.h"
+#include "skin/PictureFiles.h"
 #include "skin/ShapedWindow.h"
 #include "skin/SkinSetters.h"
 #include "widgets/lighting/LightingLayout.h"
 
+#include <QCache>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +21,77 @@ QRect toPixels(const QRectF& twips)
 }
 
 constexpr quint32 kDefaultMask = 0xC0C0C0;
+
+// The mover's surface and the part of it that is not see-through, for one
+// set of pictures, places and mask colour. Movers that show the same
+// pictures share them, and the layouts a mover goes through while it is
+// made paint and scan each surface once. A pixmap's cache key changes with
+// its pixels, so a changed picture is never taken for the old one.
+struct SurfaceKey
+{
+    qint64 picture = 0;
+    qint64 stop = 0; // 0: no stop picture drawn
+    QSize size;
+    QRect pictureRect;
+    QRect stopRect;
+    quint32 mask = 0;
+
+    bool operator==(const SurfaceKey&) const = default;
+};
+
+size_t qHash(const SurfaceKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.picture, k.stop, k.size.width(), k.size.height(), k.pictureRect.x(),
+                      k.pictureRect.y(), k.pictureRect.width(), k.pictureRect.height(),
+                      k.stopRect.x(), k.stopRect.y(), k.stopRect.width(), k.stopRect.height(),
+                      k.mask);
+}
+
+struct Surface
+{
+    QImage image;
+    QRegion shown;
+};
+
+// In kilobytes of surface pixels.
+constexpr int kSurfaceCacheKilobytes = 16 * 1024;
+
+Surface composeSurface(const SurfaceKey& k, const QPixmap& picture, const QPixmap& stop)
+{
+    Surface s;
+    s.image = QImage(k.size, QImage::Format_ARGB32);
+    s.image.fill(Qt::transparent);
+    {
+        QPainter p(&s.image);
+        if (!picture.isNull())
+            p.drawPixmap(k.pictureRect, picture);
+        if (k.stop != 0)
+            p.drawPixmap(k.stopRect, stop);
+    }
+    // The pixels of the mask colour, and where nothing was drawn, show the
+    // sheet behind the widget.
+    int key = int(k.mask);
+    s.shown = RegionFromImage(s.image, key);
+    return s;
+}
+
+const Surface& surfaceFor(const SurfaceKey& k, const QPixmap& picture, const QPixmap& stop)
+{
+    static QCache<SurfaceKey, Surface> cache(kSurfaceCacheKilobytes);
+    if (const Surface* s = cache.object(k))
+        return *s;
+    auto* s = new Surface(composeSurface(k, picture, stop));
+    const qsizetype kb = qMax<qsizetype>(1, s->image.sizeInBytes() / 1024);
+    if (kb > kSurfaceCacheKilobytes) {
+        // Too large to keep: this one is given out until the next call.
+        static Surface last;
+        last = std::move(*s);
+        delete s;
+        return last;
+    }
+    cache.insert(k, s, kb);
+    return *s;
+}
 
 } // namespace
 
@@ -307,8 +380,10 @@ bool MovimentatoreZBL30::PaintStatusPicture(const QString& path)
         const QString file = skinPictureFile(skinPictureName(Status()), TipoIMM());
         if (!file.isEmpty())
             picture = LoadSkinPicture(folder, file);
-    } else if (!picture.load(path)) {
-        return false; // the widget keeps its look
+    } else {
+        picture = PictureFiles::load(path);
+        if (picture.isNull())
+            return false; // the widget keeps its look
     }
     QPixmap stop;
     if (m_pictureActStop.isEmpty()) {
@@ -316,27 +391,24 @@ bool MovimentatoreZBL30::PaintStatusPicture(const QString& path)
         if (!file.isEmpty())
             stop = LoadSkinPicture(folder, file);
     } else {
-        stop.load(m_pictureActStop);
+        stop = PictureFiles::load(m_pictureActStop);
     }
 
-    QImage surface(size(), QImage::Format_ARGB32);
-    surface.fill(Qt::transparent);
-    {
-        QPainter p(&surface);
-        if (!picture.isNull())
-            p.drawPixmap(toPixels(m_pictureRect), picture);
-        if (!stop.isNull() && Azionabile())
-            p.drawPixmap(toPixels(m_stopRect), stop);
+    SurfaceKey k;
+    k.picture = picture.isNull() ? 0 : picture.cacheKey();
+    k.size = size();
+    k.pictureRect = picture.isNull() ? QRect() : toPixels(m_pictureRect);
+    if (!stop.isNull() && Azionabile()) {
+        k.stop = stop.cacheKey();
+        k.stopRect = toPixels(m_stopRect);
     }
-    m_surface = surface;
-    // The pixels of the mask colour, and where nothing was drawn, show the
-    // sheet behind the widget.
-    int key = int(MaskColor() & 0xFFFFFFu);
-    const QRegion shown = RegionFromImage(surface, key);
-    if (gl().glNT4Host || shown.isEmpty())
+    k.mask = MaskColor() & 0xFFFFFFu;
+    const Surface& s = surfaceFor(k, picture, stop);
+    m_surface = s.image;
+    if (gl().glNT4Host || s.shown.isEmpty())
         clearMask();
     else
-        setMask(shown);
+        setMask(s.shown);
     update();
     return true;
 }

@@ -508,3 +508,35 @@ TEST_F(Movimentatore, StopButtonPictureIsDrawnOnlyWhenOperable)
     w->setAzionabile(false);
     EXPECT_EQ(w->size(), QSize(40, 40));
 }
+
+// Movers showing the same picture files share what is made of them; a file
+// changed in place is shown at the next layout, and each mask colour cuts
+// its own see-through part.
+TEST_F(Movimentatore, AChangedPictureFileIsShownAndEachMaskColourCutsItsOwnPart)
+{
+    auto first = mover(1, 5);
+    dress(*first);
+    first->show();
+    ASSERT_EQ(shownColour(*first, QPoint(20, 30)), pictures.colourOf(4));
+
+    // The shown state's file rewritten: its upper half in magenta.
+    const QColor painted(90, 60, 200);
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(painted);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            img.setPixelColor(x, y, QColor(255, 0, 255));
+    ASSERT_TRUE(img.save(pictures.fault));
+
+    auto second = mover(1, 5);
+    second->setMaskColor(0xFF00FF);
+    dress(*second);
+    second->show();
+    EXPECT_EQ(shownColour(*second, QPoint(20, 30)), painted);
+    EXPECT_FALSE(second->mask().contains(QPoint(20, 5)));
+    EXPECT_TRUE(second->mask().contains(QPoint(20, 30)));
+
+    first->Layout();
+    EXPECT_EQ(shownColour(*first, QPoint(20, 30)), painted);
+    EXPECT_TRUE(first->mask().contains(QPoint(20, 5))); // its mask colour is another
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What tells one state of a file (or folder) from another: its identity, its
+// size and its modification and change times to the nanosecond. A file
+// rewritten, replaced by another or touched has another stamp. Taking one is
+// a single status call, without the time-zone work of a QDateTime.
+struct FileStamp
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool directory = false;
+    bool regular = false; // a plain file
+
+    // The stamp of the path; false (and an empty stamp) when nothing is there.
+    static bool of(const QString& path, FileStamp& out);
+
+    bool operator==(const FileStamp&) const = default;
+};
