@@ -141,6 +141,10 @@ GatewayDriver* frmServer::loadInstance(const QString& host, const QString& port,
     });
     connect(d, &GatewayDriver::logLine, this,
             [this, d](const QString& channel, const QString& text, int level) {
+                // Frame traces come one per frame: a line the level leaves
+                // out is not made.
+                if (level > gl().glLevelLog)
+                    return;
                 const GatewayDriverConfig& c = d->config();
                 InsLogWithLevel(
                     logLine({gl().glVersionText, channel, c.host, QString::number(c.port), text}),
