@@ -258,8 +258,10 @@ void OpenDriver::start()
     m_reconnectDelay = std::max(1, m_config.reconnectMinMs);
     m_lastMonitorError = 0;
     m_monitorUp.invalidate();
-    if (!m_monitorOpen)
+    if (!m_monitorOpen) {
+        m_holdCommands = true;
         openMonitor();
+    }
 }
 
 void OpenDriver::openMonitor()
@@ -287,6 +289,7 @@ void OpenDriver::closeMonitor()
 void OpenDriver::stop()
 {
     m_started = false;
+    m_holdCommands = false;
     m_reconnectTimer.stop();
     m_answerTimer.stop();
     m_command.close();
@@ -420,7 +423,7 @@ void OpenDriver::pump()
         m_command.open(m_config);
         return;
     }
-    if (!m_command.isReady())
+    if (!m_command.isReady() || m_holdCommands)
         return;
     m_current = std::move(it->front());
     it->pop_front();
@@ -532,8 +535,20 @@ void OpenDriver::failAllCommands(int code, const QString& detail)
 void OpenDriver::onMonitorReady()
 {
     m_monitorUp.start();
+    const QPointer<OpenDriver> self(this);
     log(QStringLiteral("MON"), QStringLiteral("monitor session open"), 1);
-    setLink(1);
+    if (self)
+        setLink(1);
+    if (self)
+        releaseCommands();
+}
+
+void OpenDriver::releaseCommands()
+{
+    if (!m_holdCommands)
+        return;
+    m_holdCommands = false;
+    pump();
 }
 
 void OpenDriver::onMonitorFailed(int code, const QString& detail)
@@ -561,6 +576,8 @@ void OpenDriver::onMonitorFailed(int code, const QString& detail)
         m_reconnectTimer.start(m_reconnectDelay);
         m_reconnectDelay = std::min(m_reconnectDelay * 2, std::max(1, m_config.reconnectMaxMs));
     }
+    // Without a monitor session the commands go on as they are.
+    releaseCommands();
 }
 
 void OpenDriver::onGarbage(const QString& channel, qsizetype bytes)

@@ -135,6 +135,7 @@ private:
     bool pumpSome(const QDeadlineTimer& until) override;
     void onMonitorEvent(MonitorEvent& e);
     void onMonitorReady();
+    void releaseCommands();
     void onMonitorFailed(int code, const QString& detail);
     void onGarbage(const QString& channel, qsizetype bytes);
     void setLink(int state);
@@ -146,6 +147,10 @@ private:
     std::shared_ptr<MonitorInbox> m_inbox;
     MonitorReader* m_reader = nullptr; // on the reader thread; deleted there
     bool m_monitorOpen = false;
+    // From start() until the monitor session is open or has failed, commands
+    // wait: the gateway shows a command's effect only on monitor sessions
+    // open when it takes the command, and the widgets learn it from there.
+    bool m_holdCommands = false;
     // The frames taken from the inbox and not yet handed on.
     QStringList m_frames;
     qsizetype m_nextFrame = 0;

@@ -247,3 +247,19 @@ TEST(DriverFlood, StopRestartAndDestroyWhileFloodingLeaveNothingBehind)
         waitUntil([] { return false; }, 30);
     }
 }
+
+// A command sent as the driver starts: its effect shows on the monitor
+// session, as the widgets expect, whichever session the gateway sets up first.
+TEST(DriverFlood, ACommandSentAtTheStartIsSeenOnTheMonitor)
+{
+    ThreadedGateway gateway;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Probe p(gateway.port());
+        p.driver->start();
+        const QString frame = QStringLiteral("*1*1*%1##").arg(11 + round);
+        p.driver->send(frame, 1, {});
+        ASSERT_TRUE(waitUntil([&] { return !p.replies.isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return p.texts.contains(frame); }, 1000));
+    }
+}
