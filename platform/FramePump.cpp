@@ -41,9 +41,11 @@ void FramePump::ready(QObject* object, Client* client)
 
 void FramePump::schedule()
 {
-    if (m_scheduled)
+    // A run posted under an application that is gone was dropped with it.
+    if (m_scheduled && m_scheduledUnder == QCoreApplication::instance())
         return;
     m_scheduled = true;
+    m_scheduledUnder = QCoreApplication::instance();
     // A posted event, not a zero timer: it runs at the next turn of the
     // loop, after the events already waiting, and events posted during a
     // slice wait for one slice at most.

@@ -51,4 +51,5 @@ private:
     };
     std::deque<Entry> m_ring;
     bool m_scheduled = false;
+    const QObject* m_scheduledUnder = nullptr;
 };
