@@ -134,17 +134,26 @@ GatewayDriver* frmServer::loadInstance(const QString& host, const QString& port,
                 emit Received(QStringLiteral("ACT"), c.host, QString::number(c.port), c.password,
                               reply, tag);
             });
-    connect(d, &GatewayDriver::monitorFrames, this, [this, d](const QString& frames) {
-        const GatewayDriverConfig& c = d->config();
-        emit Received(QStringLiteral("MON"), c.host, QString::number(c.port), c.password, frames,
-                      QString());
-    });
+    // Raised for every monitor frame: the port's text is made once per port.
+    connect(d, &GatewayDriver::monitorFrames, this,
+            [this, d, port = QString(), portNumber = -1](const QString& frames) mutable {
+                const GatewayDriverConfig& c = d->config();
+                if (c.port != portNumber) {
+                    portNumber = c.port;
+                    port = QString::number(c.port);
+                }
+                emit Received(QStringLiteral("MON"), c.host, port, c.password, frames, QString());
+            });
     connect(d, &GatewayDriver::connectionError, this, [this, d](int code, const QString& detail) {
         const GatewayDriverConfig& c = d->config();
         emit DriverError(code, detail, c.host, c.password);
     });
     connect(d, &GatewayDriver::logLine, this,
             [this, d](const QString& channel, const QString& text, int level) {
+                // Frame traces come one per frame: a line the level leaves
+                // out is not made.
+                if (level > gl().glLevelLog)
+                    return;
                 const GatewayDriverConfig& c = d->config();
                 InsLogWithLevel(
                     logLine({gl().glVersionText, channel, c.host, QString::number(c.port), text}),

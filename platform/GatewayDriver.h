@@ -66,7 +66,7 @@ signals:
     // The answer to one command frame: its frames up to and including the
     // acknowledgement ("*#*1##") or refusal ("*#*0##").
     void commandReply(const QString& command, const QString& reply, const QString& tag);
-    // One or more monitor frames, each closed by "##".
+    // One or more monitor frames, each closed by "##" (OpenDriver: one).
     void monitorFrames(const QString& frames);
     void connectionError(int code, const QString& detail);
     // channel is "ACT" (command) or "MON" (monitor).

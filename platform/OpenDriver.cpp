@@ -1,7 +1,10 @@
 #include "platform/OpenDriver.h"
 
+#include "platform/MonitorReader.h"
+
 #include <QTcpSocket>
 #include <algorithm>
+#include <poll.h>
 
 using namespace GatewayProtocol;
 
@@ -20,6 +23,11 @@ GatewaySession::GatewaySession(QObject* parent, QByteArrayView choice, Callbacks
 {
     m_handshakeTimer.setSingleShot(true);
     QObject::connect(&m_handshakeTimer, &QTimer::timeout, [this] {
+        if (m_phase != Phase::Connecting && m_phase != Phase::Closed && m_phase != Phase::Ready) {
+            takeArrived();
+            if (m_phase == Phase::Closed || m_phase == Phase::Ready)
+                return;
+        }
         if (m_phase == Phase::Connecting)
             fail(GatewayDriver::ConnectFailed,
                  QStringLiteral("no connection within the time limit"));
@@ -40,8 +48,10 @@ void GatewaySession::open(const GatewayDriverConfig& config)
     ++m_generation;
     m_buffer.clear();
     m_password = config.password;
+    m_paused = false;
     m_socket = new QTcpSocket(m_parent);
     QTcpSocket* s = m_socket;
+    s->setReadBufferSize(m_readLimit);
     QObject::connect(s, &QTcpSocket::connected, s, [this] {
         if (m_phase == Phase::Connecting) {
             m_phase = Phase::Greeting;
@@ -56,7 +66,9 @@ void GatewaySession::open(const GatewayDriverConfig& config)
             fail(GatewayDriver::ConnectFailed,
                  QStringLiteral("connection closed during the session set-up"));
     });
-    QObject::connect(s, &QAbstractSocket::errorOccurred, s, [this](QAbstractSocket::SocketError) {
+    QObject::connect(s, &QAbstractSocket::errorOccurred, s, [this](QAbstractSocket::SocketError e) {
+        if (e == QAbstractSocket::SocketTimeoutError)
+            return; // a wait that found nothing; the session goes on
         const QString why = m_socket ? m_socket->errorString() : QString();
         if (m_phase == Phase::Ready)
             fail(GatewayDriver::ConnectionLost, why);
@@ -90,6 +102,32 @@ void GatewaySession::write(QByteArrayView bytes)
         m_socket->write(bytes.data(), bytes.size());
 }
 
+void GatewaySession::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (!paused)
+        onReadyRead();
+}
+
+void GatewaySession::takeArrived()
+{
+    if (!m_socket || m_paused)
+        return;
+    const quint64 generation = m_generation;
+    if (m_socket->bytesAvailable() > 0) {
+        onReadyRead();
+        if (generation != m_generation || !m_socket)
+            return;
+    }
+    // Only when the kernel holds bytes: a wait that finds none raises a
+    // time-out error of the socket.
+    pollfd p{int(m_socket->socketDescriptor()), POLLIN, 0};
+    if (p.fd >= 0 && ::poll(&p, 1, 0) > 0)
+        m_socket->waitForReadyRead(0); // emits readyRead, or the end of the session
+}
+
 void GatewaySession::fail(int code, const QString& detail)
 {
     const auto failed = m_cb.failed;
@@ -100,7 +138,7 @@ void GatewaySession::fail(int code, const QString& detail)
 
 void GatewaySession::onReadyRead()
 {
-    if (!m_socket)
+    if (!m_socket || m_paused)
         return;
     const quint64 generation = m_generation;
     const QByteArray data = m_socket->readAll();
@@ -189,20 +227,8 @@ OpenDriver::OpenDriver(QObject* parent)
                  {},
                  [this](int c, const QString& d) { onCommandFailed(c, d); },
                  [this](qsizetype n) { onGarbage(QStringLiteral("ACT"), n); }}),
-      m_monitor(this, MonitorSession,
-                {[this] { onMonitorReady(); },
-                 [this](QByteArrayView f) { m_monitorBatch.append(f.data(), f.size()); },
-                 [this] {
-                     if (m_monitorBatch.isEmpty())
-                         return;
-                     const QString frames = latin(m_monitorBatch);
-                     m_monitorBatch.clear();
-                     if (m_config.trace)
-                         log(QStringLiteral("MON"), QStringLiteral("RX ") + frames, 3);
-                     emit monitorFrames(frames);
-                 },
-                 [this](int c, const QString& d) { onMonitorFailed(c, d); },
-                 [this](qsizetype n) { onGarbage(QStringLiteral("MON"), n); }})
+      m_inbox(std::make_shared<MonitorInbox>(this)),
+      m_reader(MonitorReader::create(m_inbox))
 {
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &OpenDriver::onAnswerTimeout);
@@ -215,8 +241,10 @@ OpenDriver::OpenDriver(QObject* parent)
 
 OpenDriver::~OpenDriver()
 {
+    // Nothing of the reader reaches this object from here on.
+    m_inbox->detach();
+    m_reader->dispose();
     m_command.close();
-    m_monitor.close();
 }
 
 void OpenDriver::configure(const GatewayDriverConfig& config)
@@ -230,8 +258,10 @@ void OpenDriver::start()
     m_reconnectDelay = std::max(1, m_config.reconnectMinMs);
     m_lastMonitorError = 0;
     m_monitorUp.invalidate();
-    if (!m_monitor.isOpen())
+    if (!m_monitorOpen) {
+        m_holdCommands = true;
         openMonitor();
+    }
 }
 
 void OpenDriver::openMonitor()
@@ -240,23 +270,104 @@ void OpenDriver::openMonitor()
         onMonitorFailed(ConnectFailed, QStringLiteral("no gateway address"));
         return;
     }
-    m_monitorBatch.clear();
-    m_monitor.open(m_config);
+    closeMonitor();
+    m_monitorOpen = true;
+    m_reader->open(m_config, m_inbox->restart());
+}
+
+void OpenDriver::closeMonitor()
+{
+    // What the older session brought and was not handed on is dropped.
+    m_inbox->restart();
+    m_frames.clear();
+    m_nextFrame = 0;
+    if (m_monitorOpen)
+        m_reader->close();
+    m_monitorOpen = false;
 }
 
 void OpenDriver::stop()
 {
     m_started = false;
+    m_holdCommands = false;
     m_reconnectTimer.stop();
     m_answerTimer.stop();
     m_command.close();
-    m_monitor.close();
+    closeMonitor();
     for (auto& q : m_queues)
         q.clear();
     m_current.reset();
     m_answer.clear();
-    m_monitorBatch.clear();
     setLink(0);
+}
+
+qsizetype OpenDriver::monitorBacklog() const
+{
+    return m_inbox->backlog() + (m_frames.size() - m_nextFrame);
+}
+
+bool OpenDriver::event(QEvent* e)
+{
+    if (e->type() != MonitorInbox::wakeType())
+        return GatewayDriver::event(e);
+    FramePump::instance().ready(this, this);
+    return true;
+}
+
+bool OpenDriver::pumpSome(const QDeadlineTimer& until)
+{
+    const QPointer<OpenDriver> self(this);
+    for (;;) {
+        if (m_nextFrame < m_frames.size()) {
+            // Taken before it is handed on: a listener may stop the driver
+            // or run the pump again from inside.
+            const QString frame = m_frames.at(m_nextFrame++);
+            if (m_config.trace) {
+                log(QStringLiteral("MON"), QStringLiteral("RX ") + frame, 3);
+                if (!self)
+                    return false;
+            }
+            emit monitorFrames(frame);
+            if (!self)
+                return false;
+        } else {
+            m_frames.clear();
+            m_nextFrame = 0;
+            MonitorEvent e;
+            bool resume = false;
+            if (!m_inbox->take(e, resume))
+                return false;
+            if (resume)
+                m_reader->resume();
+            if (e.kind == MonitorEvent::Frames) {
+                m_frames = std::move(e.frames);
+                continue;
+            }
+            onMonitorEvent(e);
+            if (!self)
+                return false;
+        }
+        if (until.hasExpired())
+            return true;
+    }
+}
+
+void OpenDriver::onMonitorEvent(MonitorEvent& e)
+{
+    switch (e.kind) {
+    case MonitorEvent::Ready:
+        onMonitorReady();
+        return;
+    case MonitorEvent::Failed:
+        m_monitorOpen = false; // the reader closed it already
+        onMonitorFailed(e.code, e.detail);
+        return;
+    case MonitorEvent::Garbage:
+        onGarbage(QStringLiteral("MON"), e.bytes);
+        return;
+    case MonitorEvent::Frames:
+        return;
+    }
 }
 
 void OpenDriver::closeCommandChannel()
@@ -312,10 +423,11 @@ void OpenDriver::pump()
         m_command.open(m_config);
         return;
     }
-    if (!m_command.isReady())
+    if (!m_command.isReady() || m_holdCommands)
         return;
     m_current = std::move(it->front());
     it->pop_front();
+    ++m_commandNumber;
     m_answer.clear();
     if (m_config.trace)
         log(QStringLiteral("ACT"), QStringLiteral("TX ") + latin(m_current->frame), 3);
@@ -390,12 +502,19 @@ void OpenDriver::onAnswerTimeout()
 {
     if (!m_current)
         return;
+    // The window's thread may have been busy when the answer came: what
+    // arrived in time is taken first and only a command still unanswered
+    // has timed out.
+    const quint64 waiting = m_commandNumber;
+    const QPointer<OpenDriver> self(this);
+    m_command.takeArrived();
+    if (!self || !m_current || m_commandNumber != waiting)
+        return;
     const QString frame = latin(m_current->frame);
     m_current.reset();
     m_answer.clear();
     // A late answer must not be taken for the next command's: new session.
     m_command.close();
-    QPointer<OpenDriver> self(this);
     report(QStringLiteral("ACT"), AnswerTimeout, QStringLiteral("no answer to ") + frame);
     if (self)
         pump();
@@ -416,8 +535,20 @@ void OpenDriver::failAllCommands(int code, const QString& detail)
 void OpenDriver::onMonitorReady()
 {
     m_monitorUp.start();
+    const QPointer<OpenDriver> self(this);
     log(QStringLiteral("MON"), QStringLiteral("monitor session open"), 1);
-    setLink(1);
+    if (self)
+        setLink(1);
+    if (self)
+        releaseCommands();
+}
+
+void OpenDriver::releaseCommands()
+{
+    if (!m_holdCommands)
+        return;
+    m_holdCommands = false;
+    pump();
 }
 
 void OpenDriver::onMonitorFailed(int code, const QString& detail)
@@ -445,6 +576,8 @@ void OpenDriver::onMonitorFailed(int code, const QString& detail)
         m_reconnectTimer.start(m_reconnectDelay);
         m_reconnectDelay = std::min(m_reconnectDelay * 2, std::max(1, m_config.reconnectMaxMs));
     }
+    // Without a monitor session the commands go on as they are.
+    releaseCommands();
 }
 
 void OpenDriver::onGarbage(const QString& channel, qsizetype bytes)
