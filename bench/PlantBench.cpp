@@ -232,14 +232,15 @@ public:
             Qt::BlockingQueuedConnection);
     }
     // Writes frames to every monitor session at once; *writtenNs gets the
-    // moment just before the write.
+    // moment the write returned: on the loopback the bytes are then in the
+    // program's socket, and the sender's own buffering is not counted.
     void push(const QByteArray& frames, std::atomic<qint64>* writtenNs)
     {
         QMetaObject::invokeMethod(&m_anchor, [this, frames, writtenNs] {
-            writtenNs->store(nowNs());
             m_sim->pushMonitor(frames);
             for (QTcpSocket* s : m_sim->findChildren<QTcpSocket*>())
                 s->flush();
+            writtenNs->store(nowNs());
         });
     }
 
@@ -356,6 +357,7 @@ void BM_SocketToState(benchmark::State& state)
 }
 BENCHMARK(BM_SocketToState)
     ->Arg(8000)
+    ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

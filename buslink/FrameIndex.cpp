@@ -17,6 +17,14 @@ FrameInterest& FrameInterest::where(const QString& who, const QString& where)
     return *this;
 }
 
+FrameInterest& FrameInterest::onBus(int level, int iface)
+{
+    m_busExact = true;
+    m_level = level;
+    m_iface = iface;
+    return *this;
+}
+
 namespace {
 
 bool keptAsWritten(const QString& a)
@@ -35,9 +43,26 @@ void addOnce(std::vector<int>& holders, int holder)
 
 } // namespace
 
+namespace {
+
+QString keyOfAddress(const QString& a);
+
+} // namespace
+
 QString FrameIndex::whereKey(const QString& where)
 {
-    const QString a = WhereAddress::parse(where).address;
+    return keyOfAddress(WhereAddress::parse(where).address);
+}
+
+QString FrameIndex::localKey(const QString& key, int iface)
+{
+    return key + QLatin1Char('@') + QString::number(iface);
+}
+
+namespace {
+
+QString keyOfAddress(const QString& a)
+{
     if (a.startsWith(QLatin1Char('#'))) {
         // A group is compared by its number without any "#", looked up in a
         // "|3|12|" list: whatever the text, a list holding it holds its
@@ -59,6 +84,8 @@ QString FrameIndex::whereKey(const QString& where)
     return QLatin1Char('=') + QString::number(n + 0.0, 'g', 17);
 }
 
+} // namespace
+
 QString FrameIndex::whereOf(const BusFrame& frame)
 {
     return frame.who().startsWith(QLatin1Char('#')) ? frame.field(2) : frame.field(3);
@@ -78,8 +105,22 @@ void FrameIndex::add(int holder, const FrameInterest& interest)
     }
     for (const QString& who : interest.anyWhereWhos())
         addOnce(m_byWho[who].anyWhere, holder);
-    for (const auto& [who, key] : interest.keys())
-        addOnce(m_byWho[who].byWhere[key], holder);
+    const bool exact = interest.busExact();
+    if (m_busExact.size() <= std::size_t(holder))
+        m_busExact.resize(std::size_t(holder) + 1, false);
+    m_busExact[std::size_t(holder)] = exact;
+    const bool local = exact && interest.busLevel() == 4;
+    for (const auto& [who, key] : interest.keys()) {
+        WhoHolders& h = m_byWho[who];
+        // Without extension, a holder on a local bus takes only the general
+        // address and groups.
+        if (!local || key == QLatin1String("0") || key.startsWith(QLatin1Char('#')))
+            addOnce(h.byWhere[key], holder);
+        if (local) {
+            addOnce(h.localByWhere[localKey(key, interest.busIface())], holder);
+            addOnce(h.localAnyIface[key], holder);
+        }
+    }
 }
 
 void FrameIndex::route(const QVector<BusFrame>& frames, std::vector<Delivery>& out,
@@ -98,12 +139,30 @@ void FrameIndex::route(const QVector<BusFrame>& frames, std::vector<Delivery>& o
                 continue;
             for (int h : who->anyWhere)
                 hits.emplace_back(h, i);
-            if (who->byWhere.isEmpty())
+            if (who->byWhere.isEmpty() && who->localByWhere.isEmpty())
                 continue;
-            const auto at = who->byWhere.constFind(whereKey(whereOf(frames[i])));
-            if (at != who->byWhere.constEnd())
+            const WhereAddress w = WhereAddress::parse(whereOf(frames[i]));
+            const QString key = keyOfAddress(w.address);
+            const auto take = [&](const QHash<QString, std::vector<int>>& map, const QString& k,
+                                  bool skipExact) {
+                const auto at = map.constFind(k);
+                if (at == map.constEnd())
+                    return;
                 for (int h : *at)
-                    hits.emplace_back(h, i);
+                    if (!skipExact || !m_busExact[std::size_t(h)])
+                        hits.emplace_back(h, i);
+            };
+            if (w.level == 4) {
+                // A frame of one local bus: the holders that name their bus
+                // take it only on that bus and interface.
+                take(who->byWhere, key, true);
+                take(who->localByWhere, localKey(key, w.iface), false);
+            } else {
+                take(who->byWhere, key, false);
+                // Frames of the other buses reach every holder.
+                if (w.level != 0)
+                    take(who->localAnyIface, key, false);
+            }
         }
         std::sort(hits.begin(), hits.end());
         hits.erase(std::unique(hits.begin(), hits.end()), hits.end());

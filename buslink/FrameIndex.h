@@ -36,7 +36,17 @@ public:
     // bus level extension.
     FrameInterest& where(const QString& who, const QString& where);
 
+    // The holder's rules take a frame that carries a local bus extension
+    // (level 4) only when the holder is on that level and interface, and a
+    // holder on level 4 takes a frame without extension only for the
+    // general address or a group: the bus link then hands it the frames of
+    // its own bus alone.
+    FrameInterest& onBus(int level, int iface);
+
     Kind kind() const { return m_kind; }
+    bool busExact() const { return m_busExact; }
+    int busLevel() const { return m_level; }
+    int busIface() const { return m_iface; }
     const QVector<QString>& anyWhereWhos() const { return m_anyWhere; }
     // WHO and WHERE key pairs.
     const QVector<std::pair<QString, QString>>& keys() const { return m_keys; }
@@ -47,6 +57,9 @@ private:
     explicit FrameInterest(Kind kind) : m_kind(kind) {}
 
     Kind m_kind;
+    bool m_busExact = false;
+    int m_level = 0;
+    int m_iface = 0;
     QVector<QString> m_anyWhere;
     QVector<std::pair<QString, QString>> m_keys;
 };
@@ -89,8 +102,19 @@ private:
     struct WhoHolders
     {
         std::vector<int> anyWhere;
+        // For frames without a local bus extension: every holder of a key,
+        // but a holder on level 4 of its rules only under the general
+        // address and groups.
         QHash<QString, std::vector<int>> byWhere;
+        // Holders on level 4 of their rules, by key and interface, for the
+        // frames of that local bus; and by key alone, for the frames of
+        // buses that every holder takes.
+        QHash<QString, std::vector<int>> localByWhere;
+        QHash<QString, std::vector<int>> localAnyIface;
     };
+    static QString localKey(const QString& key, int iface);
+    // Holders whose rules name their bus (FrameInterest::onBus), by number.
+    std::vector<bool> m_busExact;
     // EveryText and EveryFrame holders, with whether they read raw texts.
     std::vector<std::pair<int, bool>> m_everything;
     QHash<QString, WhoHolders> m_byWho;

@@ -36,6 +36,12 @@ void FramePump::ready(QObject* object, Client* client)
         return;
     if (!contains(object))
         m_ring.push_back({object, client});
+    // An idle pump serves at once: the frame that woke it is handed on in
+    // this turn instead of one more trip through the event queue.
+    if (!m_running && !m_scheduled) {
+        run();
+        return;
+    }
     schedule();
 }
 
@@ -63,6 +69,8 @@ bool FramePump::event(QEvent* e)
 void FramePump::run()
 {
     m_scheduled = false;
+    const bool wasRunning = m_running;
+    m_running = true;
     const QDeadlineTimer until(SliceMs, Qt::PreciseTimer);
     while (!m_ring.empty() && !until.hasExpired()) {
         const Entry e = m_ring.front();
@@ -78,6 +86,7 @@ void FramePump::run()
         if (more && e.object && !contains(e.object))
             m_ring.push_back(e);
     }
+    m_running = wasRunning;
     if (!m_ring.empty())
         schedule();
 }

@@ -51,5 +51,6 @@ private:
     };
     std::deque<Entry> m_ring;
     bool m_scheduled = false;
+    bool m_running = false;
     const QObject* m_scheduledUnder = nullptr;
 };

@@ -66,3 +66,42 @@ TEST(FrameIndex, RoutesEachFrameToTheHoldersItMayAddressInRegistrationOrder)
     for (const Case& c : cases)
         EXPECT_EQ(route(c.text), c.routed) << c.text;
 }
+
+TEST(FrameIndex, HoldersThatNameTheirBusGetTheFramesOfThatBusAlone)
+{
+    FrameIndex index;
+    // 0: main bus; 1 and 2: local bus 4 on interfaces 1 and 2; 3: names no bus.
+    for (int h = 0; h < 3; ++h)
+        index.add(h, FrameInterest::addressed()
+                         .where("1", "23")
+                         .where("1", "0")
+                         .where("1", "#5")
+                         .onBus(h == 0 ? 3 : 4, h));
+    index.add(3, FrameInterest::addressed().where("1", "23"));
+    const auto holders = [&](const QString& text) {
+        std::vector<FrameIndex::Delivery> out;
+        std::vector<int> list;
+        index.route(BusFrames::split(text), out, list);
+        QString got;
+        for (const auto& d : out)
+            got += QString::number(d.holder);
+        return got;
+    };
+    struct Case
+    {
+        const char* text;
+        const char* holders;
+    } cases[] = {
+        {"*1*1*23##", "03"},        // main bus: the local buses' points are not it
+        {"*1*1*23#4#01##", "13"},   // local bus 4, interface 1
+        {"*1*1*23#4#02##", "23"},   // interface 2
+        {"*1*1*23#4##", "3"},       // an interface nobody is on
+        {"*1*1*23#3##", "03"},      // level 3 is the main bus
+        {"*1*1*23#5#01##", "0123"}, // frames of other buses reach every holder
+        {"*1*1*0##", "012"},        // the general address and groups reach the local buses
+        {"*1*1*#5##", "012"},
+        {"*1*1*#5#4#02##", "2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(holders(c.text), c.holders) << c.text;
+}

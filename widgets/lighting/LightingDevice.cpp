@@ -33,10 +33,12 @@ void LightingDevice::setPortIp(const QString& v)
 void LightingDevice::setLivelloZBL(int v)
 {
     setPlain(m_address.LivelloZBL, v, "LIVELLO");
+    frameInterestChanged();
 }
 void LightingDevice::setAddInterFaceZBL(int v)
 {
     setPlain(m_address.AddInterFaceZBL, v, "ADDINTERFACCIA");
+    frameInterestChanged();
 }
 
 QString LightingDevice::Version() const
@@ -138,7 +140,11 @@ int LightingDevice::skinNumber(const QVariant& value)
 
 FrameInterest LightingDevice::frameInterest() const
 {
-    return FrameMatch::interestOf(m_address, frameFamily());
+    // Both families take the frames of a local bus only on their own, and
+    // on a local bus frames without extension only for the general address
+    // and groups: the bus link hands them the frames of their bus alone.
+    return FrameMatch::interestOf(m_address, frameFamily())
+        .onBus(m_address.LivelloZBL, m_address.AddInterFaceZBL);
 }
 
 // --- store -----------------------------------------------------------------
@@ -193,6 +199,7 @@ void LightingDevice::readLevelKeys(const PropertyBag& bag)
 {
     m_address.LivelloZBL = bag.readInt(QStringLiteral("LIVELLO"), 3);
     m_address.AddInterFaceZBL = bag.readInt(QStringLiteral("ADDINTERFACCIA"), 0);
+    frameInterestChanged();
 }
 
 void LightingDevice::writeLevelKeys(PropertyBag& bag) const
