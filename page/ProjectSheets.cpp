@@ -9,6 +9,7 @@
 #include "project/PictureStore.h"
 #include "skin/ApplySkin.h"
 #include "skin/PictureFiles.h"
+#include "widgets/lighting/LightingDevice.h"
 
 #include <QBuffer>
 #include <QPixmap>
@@ -196,7 +197,16 @@ public:
                 f->lcLayerLines.setLayer(e.index, e.layer);
             else
                 c->setMember(QStringLiteral("WhatsThisHelpID"), e.layer);
-            ProjectProperties::restore(e, paths, setterOf(c));
+            {
+                // Each member lays a light or shutter out again; its picture
+                // is painted once, for the last layout.
+                auto* device = qobject_cast<LightingDevice*>(c->widget());
+                if (device)
+                    device->holdLayoutPicture();
+                ProjectProperties::restore(e, paths, setterOf(c));
+                if (device)
+                    device->releaseLayoutPicture();
+            }
             if (c->family() == ElementFamily::Image) {
                 QVariant file;
                 c->getMember(QStringLiteral("DataFIELD"), file);
