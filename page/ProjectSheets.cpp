@@ -241,6 +241,20 @@ public:
                         return c->Name().compare(QLatin1String(a), Qt::CaseInsensitive) == 0;
                     }))
                     continue;
+                if (auto* device = qobject_cast<LightingDevice*>(c->widget())) {
+                    // The members by their accessors: the same as by name,
+                    // without looking each name up for every element.
+                    int a = device->Configuratore_G1(), b = device->Configuratore_G2(),
+                        d = device->Configuratore_G3();
+                    QString groups = device->Gruppi();
+                    if (!MergeOldGroups(a, b, d, groups))
+                        continue;
+                    device->setGruppi(groups);
+                    device->setConfiguratore_G1(a);
+                    device->setConfiguratore_G2(b);
+                    device->setConfiguratore_G3(d);
+                    continue;
+                }
                 QVariant g1, g2, g3, gruppi;
                 if (!c->getMember(QStringLiteral("Configuratore_G1"), g1) ||
                     !c->getMember(QStringLiteral("Configuratore_G2"), g2) ||
