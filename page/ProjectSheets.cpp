@@ -199,7 +199,7 @@ public:
                 c->setMember(QStringLiteral("WhatsThisHelpID"), e.layer);
             {
                 // Each member lays a light or shutter out again; its picture
-                // is painted once, for the last layout.
+                // is painted once, as the last layout leaves it.
                 auto* device = qobject_cast<LightingDevice*>(c->widget());
                 if (device)
                     device->holdLayoutPicture();
