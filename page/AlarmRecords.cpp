@@ -10,6 +10,7 @@
 #include "page/frmWork.h"
 #include "widgets/common/DeviceWidget.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QStringList>
 #include <array>
@@ -170,10 +171,20 @@ void AlarmRecords::attach(SheetControl* element)
     // By index, with the signatures in their normal form: connecting by
     // text would normalise and compare them again for every element. The
     // slots take exactly the arguments of the signals they are given.
+    // The classes are fixed while the program runs: each signature is looked
+    // up once a class, by the literal that names it.
     auto relayTo = [meta, w, relay](const char* signal, const char* slot) {
-        const int s = meta->indexOfSignal(signal);
+        static QHash<QPair<const QMetaObject*, const char*>, int> indexes;
+        auto indexOf = [](const QMetaObject* m, const char* signature, bool isSignal) {
+            auto it = indexes.constFind({m, signature});
+            if (it == indexes.constEnd())
+                it = indexes.insert({m, signature}, isSignal ? m->indexOfSignal(signature)
+                                                             : m->indexOfSlot(signature));
+            return *it;
+        };
+        const int s = indexOf(meta, signal, true);
         if (s >= 0)
-            QMetaObject::connect(w, s, relay, relay->metaObject()->indexOfSlot(slot));
+            QMetaObject::connect(w, s, relay, indexOf(relay->metaObject(), slot, false));
     };
     if (f == Follow::Plain) {
         relayTo("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)",

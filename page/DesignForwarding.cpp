@@ -91,9 +91,10 @@ void connectRole(QObject* widget, const QStringList& signalNames, DesignForwarde
 
 } // namespace
 
-ForwardedEvents ForwardedEventsOf(const QString& array)
+namespace {
+
+ForwardedEvents forwardedEventsOfLowered(const QString& a)
 {
-    const QString a = array.toLower();
     ForwardedEvents e;
     if (a == QLatin1String("attluciw") || a == QLatin1String("movimentaw")) {
         e.down = names({"AttMouseDown"});
@@ -116,6 +117,21 @@ ForwardedEvents ForwardedEventsOf(const QString& array)
         // The frame button: the clicks of its two buttons; its double click is its own.
         e.click = a == QLatin1String("sendopenw") ? names({"ClickUp", "ClickDown"}) : names({"Click"});
     }
+    return e;
+}
+
+} // namespace
+
+ForwardedEvents ForwardedEventsOf(const QString& array)
+{
+    // A handful of kinds, each asked for by every element of its kind.
+    static QHash<QString, ForwardedEvents> known;
+    const QString a = array.toLower();
+    if (const auto it = known.constFind(a); it != known.constEnd())
+        return *it;
+    const ForwardedEvents e = forwardedEventsOfLowered(a);
+    if (known.size() < 256) // names are few; a bound all the same
+        known.insert(a, e);
     return e;
 }
 

@@ -9,6 +9,7 @@
 #include "project/PictureStore.h"
 #include "skin/ApplySkin.h"
 #include "skin/PictureFiles.h"
+#include "widgets/lighting/LightingDevice.h"
 
 #include <QBuffer>
 #include <QPixmap>
@@ -196,7 +197,16 @@ public:
                 f->lcLayerLines.setLayer(e.index, e.layer);
             else
                 c->setMember(QStringLiteral("WhatsThisHelpID"), e.layer);
-            ProjectProperties::restore(e, paths, setterOf(c));
+            {
+                // Each member lays a light or shutter out again; its picture
+                // is painted once, as the last layout leaves it.
+                auto* device = qobject_cast<LightingDevice*>(c->widget());
+                if (device)
+                    device->holdLayoutPicture();
+                ProjectProperties::restore(e, paths, setterOf(c));
+                if (device)
+                    device->releaseLayoutPicture();
+            }
             if (c->family() == ElementFamily::Image) {
                 QVariant file;
                 c->getMember(QStringLiteral("DataFIELD"), file);
@@ -231,6 +241,20 @@ public:
                         return c->Name().compare(QLatin1String(a), Qt::CaseInsensitive) == 0;
                     }))
                     continue;
+                if (auto* device = qobject_cast<LightingDevice*>(c->widget())) {
+                    // The members by their accessors: the same as by name,
+                    // without looking each name up for every element.
+                    int a = device->Configuratore_G1(), b = device->Configuratore_G2(),
+                        d = device->Configuratore_G3();
+                    QString groups = device->Gruppi();
+                    if (!MergeOldGroups(a, b, d, groups))
+                        continue;
+                    device->setGruppi(groups);
+                    device->setConfiguratore_G1(a);
+                    device->setConfiguratore_G2(b);
+                    device->setConfiguratore_G3(d);
+                    continue;
+                }
                 QVariant g1, g2, g3, gruppi;
                 if (!c->getMember(QStringLiteral("Configuratore_G1"), g1) ||
                     !c->getMember(QStringLiteral("Configuratore_G2"), g2) ||

@@ -74,6 +74,10 @@ void SMButton::connectNotify(const QMetaMethod& signal)
 
 void SMButton::setCaption(const QString& v)
 {
+    // The same caption again changes nothing; the button's text notice
+    // (accessibility included) is kept for a real change.
+    if (v == text())
+        return;
     setText(v);
     update();
 }

@@ -13,11 +13,13 @@
 #include "project/PictureStore.h"
 #include "project/ProjectArchive.h"
 #include "project/ProjectFiles.h"
+#include "project/ProjectProperties.h"
 #include "project/ProjectWriter.h"
 #include "tests/page/PageTestEnv.h"
 #include "tests/project/ProjectSamples.h"
 #include "tests/skin/SkinDemo.h"
 #include "widgets/common/DeviceWidget.h"
+#include "widgets/lighting/LightingDevice.h"
 #include "widgets/lighting/CommandMode.h"
 
 #include <QCoreApplication>
@@ -803,4 +805,77 @@ TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSave
     ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(killed));
     EXPECT_TRUE(QFile::exists(running));
+}
+
+// Opening a project lays a light or a shutter out at many of its members but
+// paints it once, as the last layout leaves it: the same members set with and
+// without that hold end with the same look, also when the picture of its
+// state cannot be read.
+TEST_F(ProjectSheetsTest, LightsAndShuttersHeldWhileRestoredEndWithTheLookOfEachMemberSet)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* name;
+        int tipo;
+        bool stateReadable;
+    };
+    const Case cases[] = {{"AttLuciZBL30", "AttLuciW", 1, true},
+                          {"AttLuciZBL30", "AttLuciW", 4, true},
+                          {"AttLuciZBL30", "AttLuciW", 2, false},
+                          {"MovimentatoreZBL30", "MovimentaW", 1, true},
+                          {"MovimentatoreZBL30", "MovimentaW", 4, true},
+                          {"MovimentatoreZBL30", "MovimentaW", 3, false}};
+    PicturePool pool;
+    const int red = pool.add(ProjectSamples::picture(Qt::red, "PNG", 20));
+    const int blue = pool.add(ProjectSamples::picture(Qt::blue, "PNG", 12));
+    const int bad = pool.add(QByteArray("not a picture at all"));
+    const QVector<QString> paths = ProjectProperties::extractPictures(pool);
+    ASSERT_TRUE(pageProjectSheets().createSheet(1, QStringLiteral("One")));
+    frmWork* f = SheetAt(1);
+    ASSERT_TRUE(f);
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " type " + std::to_string(c.tipo) +
+                     (c.stateReadable ? "" : ", state picture unreadable"));
+        ProjectElement e;
+        e.kind = QString::fromLatin1(c.kind);
+        e.name = QString::fromLatin1(c.name);
+        const ProjectProperties::KindProperties* k = ProjectProperties::kindProperties(e.kind);
+        ASSERT_TRUE(k);
+        e.setProperty(QStringLiteral("TipoIMM"), QString::number(c.tipo));
+        e.setProperty(QStringLiteral("Width"), QStringLiteral("1200"));
+        e.setProperty(QStringLiteral("Height"), QStringLiteral("900"));
+        e.setProperty(QStringLiteral("MaskColor"), QString::number(0xFF00)); // green: see-through
+        // Off and stop are the states of a new light and shutter.
+        for (const QString& m : k->pictures) {
+            const bool state = m == QLatin1String("PictureOff") || m == QLatin1String("PictureStop");
+            e.setPicture(m, state ? (c.stateReadable ? red : bad) : blue);
+        }
+        QWidget* looks[2] = {};
+        for (bool held : {false, true}) {
+            SheetControl* s = f->Load(e.name, ++index);
+            ASSERT_TRUE(s);
+            auto* device = qobject_cast<LightingDevice*>(s->widget());
+            ASSERT_TRUE(device);
+            if (held)
+                device->holdLayoutPicture();
+            ProjectProperties::restore(e, paths, [s](const QString& n, const QVariant& v) {
+                return s->setMember(n, v);
+            });
+            if (held)
+                device->releaseLayoutPicture();
+            looks[held] = device;
+        }
+        EXPECT_EQ(looks[0]->size(), looks[1]->size());
+        EXPECT_EQ(looks[0]->mask(), looks[1]->mask());
+        // A readable picture of the state shows; an unreadable one leaves the look before.
+        const QImage shown = looks[1]->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < shown.height() && !red; ++y)
+            for (int x = 0; x < shown.width() && !red; ++x)
+                red = shown.pixelColor(x, y) == QColor(Qt::red);
+        EXPECT_EQ(red, c.stateReadable);
+        EXPECT_EQ(looks[0]->grab().toImage(), looks[1]->grab().toImage());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace StoreValues {
 
@@ -32,10 +33,32 @@ QString fontText(const QFont& font)
 
 QFont fontFromText(const QString& text, const QFont& fallback)
 {
-    QFont f;
-    if (text.isEmpty() || !f.fromString(text))
+    if (text.isEmpty())
         return fallback;
-    return f;
+    // Every widget of a kind reads the same text from its store: the last
+    // text read, over the same default font, gives the same font again.
+    struct Last
+    {
+        QString text;
+        QFont base, font;
+        bool ok = false;
+    };
+    static Last last;
+    static const bool forgetAtExit = [] {
+        // Fonts go before the application does, not with the static objects.
+        qAddPostRoutine([] { last = Last(); });
+        return true;
+    }();
+    Q_UNUSED(forgetAtExit);
+    const QFont base;
+    if (text != last.text || !(base == last.base) || base.resolveMask() != last.base.resolveMask()) {
+        QFont f = base;
+        last.ok = f.fromString(text);
+        last.text = text;
+        last.base = base;
+        last.font = f;
+    }
+    return last.ok ? last.font : fallback;
 }
 
 } // namespace StoreValues

@@ -39,6 +39,7 @@ void AttLuciZBL30::setAttMode(int v)
 
 void AttLuciZBL30::updateLevelBar()
 {
+    paintHeldLayout(); // the bar is part of the see-through region
     if (ActuatorState::hasLevelBar(m_attMode)) {
         if (!m_bar) {
             m_bar = new QProgressBar(this);
@@ -211,8 +212,27 @@ void AttLuciZBL30::Layout()
     if (out.setWidth || out.setHeight)
         resize(toPixels(out.size));
     m_inLayout = false;
-    setStatePictureSize(toPixels(m_picture));
+    const QSize pictureSize = toPixels(m_picture);
+    if (layoutPictureHeld() && !pictureSize.isEmpty()) {
+        m_heldPaints.append({pictureSize, pictureFileOf(Status()), skinPictureName(Status()), TipoIMM()});
+        return;
+    }
+    paintHeldLayout();
+    setStatePictureSize(pictureSize);
     paintState();
+}
+
+void AttLuciZBL30::paintHeldLayout()
+{
+    if (m_heldPaints.isEmpty())
+        return;
+    const QVector<HeldPaint> held = std::exchange(m_heldPaints, {});
+    // The layouts one after the other leave the size of the last and the
+    // last picture that could be read (a failed one keeps the one before).
+    setStatePictureSize(held.back().pictureSize);
+    for (auto it = held.crbegin(); it != held.crend(); ++it)
+        if (PaintStatusPicture(it->file, it->skin, it->tipo))
+            break;
 }
 
 QRegion AttLuciZBL30::shownBesidePicture() const
@@ -222,6 +242,7 @@ QRegion AttLuciZBL30::shownBesidePicture() const
 
 void AttLuciZBL30::paintState()
 {
+    paintHeldLayout(); // a held layout's picture comes first
     PaintStatusPicture(pictureFileOf(Status()), skinPictureName(Status()), TipoIMM());
 }
 

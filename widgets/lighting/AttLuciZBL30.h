@@ -69,6 +69,7 @@ protected:
     FrameMatch::Family frameFamily() const override { return FrameMatch::Family::Lighting; }
     int offlineState() const override { return Off; }
     void paintState() override;
+    void paintHeldLayout() override;
     AlarmStep alarmStepFor(int code) const override;
     int alarmTextId(int code) const override;
     void pressCommand(const QPointF& twips) override;
@@ -92,4 +93,12 @@ private:
     QProgressBar* m_bar = nullptr;
     QSizeF m_picture;
     bool m_inLayout = false;
+    // What the layouts of a hold would have painted, in their order.
+    struct HeldPaint
+    {
+        QSize pictureSize;
+        QString file, skin;
+        int tipo = 1;
+    };
+    QVector<HeldPaint> m_heldPaints;
 };

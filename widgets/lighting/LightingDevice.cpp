@@ -115,6 +115,7 @@ void LightingDevice::setTipoIMM(int v)
 
 void LightingDevice::setMaskColor(quint32 v)
 {
+    paintHeldLayout(); // painted with the colour it was laid out with
     setStatePictureMask(v);
     notifyChanged(QStringLiteral("MaskColor"));
     Layout();

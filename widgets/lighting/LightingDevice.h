@@ -122,6 +122,17 @@ public:
     // Lays the widget out and paints the picture of its state.
     virtual void Layout() = 0;
 
+    // While held (the holds are counted), a layout's picture waits for the
+    // last release: a restore that sets many members lays the widget out at
+    // each, and only the picture of the last layout would stay. Any other
+    // painting first paints what waits, so the widget ends as without a hold.
+    void holdLayoutPicture() { ++m_layoutPictureHolds; }
+    void releaseLayoutPicture()
+    {
+        if (m_layoutPictureHolds > 0 && --m_layoutPictureHolds == 0)
+            paintHeldLayout();
+    }
+
     // The widget sizes itself (its layout); a container asks for that size.
     QSize sizeHint() const override { return size(); }
 
@@ -152,6 +163,9 @@ protected:
     virtual int offlineState() const = 0;
     // Paints the picture of the current state.
     virtual void paintState() = 0;
+    bool layoutPictureHeld() const { return m_layoutPictureHolds > 0; }
+    // Paints the picture a held layout left waiting, if any.
+    virtual void paintHeldLayout() {}
     // After a change of state has been painted, before its alarms.
     virtual void stateEntered(int /*code*/) {}
     virtual AlarmStep alarmStepFor(int code) const = 0;
@@ -236,4 +250,5 @@ private:
     int m_mousePointer = 0;
     bool m_autoSize = true;
     bool m_busy = false;
+    int m_layoutPictureHolds = 0;
 };

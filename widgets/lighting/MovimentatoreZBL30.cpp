@@ -364,6 +364,12 @@ void MovimentatoreZBL30::Layout()
     m_inLayout = false;
     m_surface = QImage();
     clearMask();
+    if (layoutPictureHeld()) {
+        // What this layout would paint now; a later layout replaces it, as
+        // its painting would.
+        m_heldLook = lookOf(pictureFileOf(Status()));
+        return;
+    }
     PaintStatusPicture(pictureFileOf(Status()));
 }
 
@@ -372,40 +378,68 @@ void MovimentatoreZBL30::paintState()
     PaintStatusPicture(pictureFileOf(Status()));
 }
 
+void MovimentatoreZBL30::paintHeldLayout()
+{
+    if (!m_heldLook)
+        return;
+    const Look look = *std::exchange(m_heldLook, std::nullopt);
+    paintLook(look);
+}
+
+MovimentatoreZBL30::Look MovimentatoreZBL30::lookOf(const QString& path) const
+{
+    Look l;
+    l.path = path;
+    l.skinFolder = gl().glSkinFolder;
+    l.skinPicture = path.isEmpty() ? skinPictureFile(skinPictureName(Status()), TipoIMM()) : QString();
+    l.actStop = m_pictureActStop;
+    l.skinStop = m_pictureActStop.isEmpty() ? skinPictureFile(m_skinStopButton, TipoIMM()) : QString();
+    l.stopShown = Azionabile();
+    l.size = size();
+    l.pictureRect = toPixels(m_pictureRect);
+    l.stopRect = toPixels(m_stopRect);
+    l.mask = MaskColor() & 0xFFFFFFu;
+    l.opaque = gl().glNT4Host;
+    return l;
+}
+
 bool MovimentatoreZBL30::PaintStatusPicture(const QString& path)
 {
-    const QString folder = gl().glSkinFolder;
+    paintHeldLayout(); // a held layout's picture comes first
+    return paintLook(lookOf(path));
+}
+
+bool MovimentatoreZBL30::paintLook(const Look& l)
+{
     QPixmap picture;
-    if (path.isEmpty()) {
-        const QString file = skinPictureFile(skinPictureName(Status()), TipoIMM());
-        if (!file.isEmpty())
-            picture = LoadSkinPicture(folder, file);
+    if (l.path.isEmpty()) {
+        if (!l.skinPicture.isEmpty())
+            picture = LoadSkinPicture(l.skinFolder, l.skinPicture);
     } else {
-        picture = PictureFiles::load(path);
+        picture = PictureFiles::load(l.path);
         if (picture.isNull())
             return false; // the widget keeps its look
     }
     QPixmap stop;
-    if (m_pictureActStop.isEmpty()) {
-        const QString file = skinPictureFile(m_skinStopButton, TipoIMM());
-        if (!file.isEmpty())
-            stop = LoadSkinPicture(folder, file);
+    if (l.actStop.isEmpty()) {
+        if (!l.skinStop.isEmpty())
+            stop = LoadSkinPicture(l.skinFolder, l.skinStop);
     } else {
-        stop = PictureFiles::load(m_pictureActStop);
+        stop = PictureFiles::load(l.actStop);
     }
 
     SurfaceKey k;
     k.picture = picture.isNull() ? 0 : picture.cacheKey();
-    k.size = size();
-    k.pictureRect = picture.isNull() ? QRect() : toPixels(m_pictureRect);
-    if (!stop.isNull() && Azionabile()) {
+    k.size = l.size;
+    k.pictureRect = picture.isNull() ? QRect() : l.pictureRect;
+    if (!stop.isNull() && l.stopShown) {
         k.stop = stop.cacheKey();
-        k.stopRect = toPixels(m_stopRect);
+        k.stopRect = l.stopRect;
     }
-    k.mask = MaskColor() & 0xFFFFFFu;
+    k.mask = l.mask;
     const Surface& s = surfaceFor(k, picture, stop);
     m_surface = s.image;
-    if (gl().glNT4Host || s.shown.isEmpty())
+    if (l.opaque || s.shown.isEmpty())
         clearMask();
     else
         setMask(s.shown);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/lighting/LightingDevice.h"
 #include "widgets/lighting/LightingFrames.h"
 #include "widgets/lighting/ShutterState.h"
@@ -105,6 +107,18 @@ private:
     // Draws the state picture (and the stop button's picture) into the
     // widget's surface; false (the surface kept) when a user file fails.
     bool PaintStatusPicture(const QString& path);
+    // All a painting reads, taken when it is asked for.
+    struct Look
+    {
+        QString path, skinFolder, skinPicture, actStop, skinStop;
+        bool stopShown = false, opaque = false;
+        QSize size;
+        QRect pictureRect, stopRect;
+        quint32 mask = 0;
+    };
+    Look lookOf(const QString& path) const;
+    bool paintLook(const Look& look);
+    void paintHeldLayout() override;
     void send(LightingFrames::ShutterCommand command);
 
     bool m_allarmSu = false, m_allarmGiu = false, m_allarmStop = false;
@@ -117,4 +131,5 @@ private:
     QWidget* m_stopButton = nullptr; // a StopButton
     QImage m_surface;
     bool m_inLayout = false;
+    std::optional<Look> m_heldLook; // the picture of a held layout
 };
