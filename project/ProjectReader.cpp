@@ -20,7 +20,7 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // Names without regard to the letter case of ASCII letters: the names looked
 // for are ASCII, and no other byte folds to one.
-bool sameName(const char* a, const char* b)
+[[gnu::always_inline]] inline bool sameName(const char* a, const char* b)
 {
     for (;; ++a, ++b) {
         const uchar x = uchar(*a), y = uchar(*b);
@@ -46,16 +46,17 @@ bool sameNameAs(const char* a, const char (&name)[N])
 
 // The values of the first attribute of each name, in one pass over the
 // attributes; nullptr stays for a name that is missing.
-template <size_t N>
-void firstAttributes(const pugi::xml_node& n, const char* const (&names)[N], const char* (&values)[N])
+template <size_t... N>
+[[gnu::always_inline]] inline void firstAttributes(const pugi::xml_node& n,
+                                                   const char* (&values)[sizeof...(N)],
+                                                   const char (&... names)[N])
 {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
-        for (size_t i = 0; i < N; ++i)
-            if (!values[i] && sameName(name, names[i])) {
-                values[i] = a.value();
-                break;
-            }
+        size_t i = 0;
+        // The names in order, up to the first that matches and is still open.
+        (void)((!values[i] && sameNameAs(name, names) ? (values[i] = a.value(), true) : (++i, false)) ||
+               ...);
     }
 }
 
@@ -157,7 +158,9 @@ public:
     // trim: the texts are kept without their surrounding white space.
     explicit SharedTexts(bool trim) : m_slots(1024), m_trim(trim) {}
 
-    QString operator()(const char* s)
+    // Inlined where it is used: a lookup that finds its text is a few
+    // instructions, and nearly all of them do.
+    [[gnu::always_inline]] QString operator()(const char* s)
     {
         const size_t n = std::strlen(s);
         if (n > kLongest)
@@ -166,24 +169,19 @@ public:
         const quint64 h = hashOf(k);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (!slot.used) {
-                slot.used = true;
-                slot.hash = h;
-                slot.key = k;
-                slot.text = made(s, n);
-                const QString text = slot.text;
-                if (++m_count * 2 > m_slots.size())
-                    grow();
-                return text;
-            }
-            if (slot.key == k)
+            const Slot& slot = m_slots[i];
+            if (slot.key == k && slot.used)
                 return slot.text;
+            if (!slot.used)
+                return add(i, h, k, s);
         }
     }
 
 private:
     static constexpr size_t kLongest = 32;
+
+    struct Key;
+    [[gnu::noinline]] QString add(size_t i, quint64 h, const Key& k, const char* s);
 
     // The length and up to four words: 17 to 32 bytes are the first two and
     // the last two words, 8 to 16 the first and the last, 4 to 7 the first
@@ -192,7 +190,11 @@ private:
     {
         quint64 length = 0;
         quint64 w[4] = {};
-        bool operator==(const Key&) const = default;
+        [[gnu::always_inline]] bool operator==(const Key& o) const
+        {
+            return ((length ^ o.length) | (w[0] ^ o.w[0]) | (w[1] ^ o.w[1]) | (w[2] ^ o.w[2]) |
+                    (w[3] ^ o.w[3])) == 0;
+        }
     };
 
     static quint64 load64(const char* p)
@@ -207,7 +209,7 @@ private:
         std::memcpy(&v, p, sizeof v);
         return v;
     }
-    static Key keyOf(const char* s, size_t n)
+    [[gnu::always_inline]] static Key keyOf(const char* s, size_t n)
     {
         Key k;
         k.length = n;
@@ -226,13 +228,13 @@ private:
         }
         return k;
     }
-    static quint64 mix(quint64 a, quint64 b)
+    [[gnu::always_inline]] static quint64 mix(quint64 a, quint64 b)
     {
         const unsigned __int128 m = (unsigned __int128)(a ^ 0x9E3779B97F4A7C15ull) *
                                     (b ^ 0xD6E8FEB86659FD93ull);
         return quint64(m) ^ quint64(m >> 64);
     }
-    static quint64 hashOf(const Key& k)
+    [[gnu::always_inline]] static quint64 hashOf(const Key& k)
     {
         const quint64 h = mix(k.w[0], k.w[1] ^ k.length);
         return k.length > 16 ? mix(h ^ k.w[2], k.w[3]) : h;
@@ -271,6 +273,19 @@ private:
     size_t m_count = 0;
     bool m_trim = false;
 };
+
+QString SharedTexts::add(size_t i, quint64 h, const Key& k, const char* s)
+{
+    Slot& slot = m_slots[i];
+    slot.used = true;
+    slot.hash = h;
+    slot.key = k;
+    slot.text = made(s, size_t(k.length));
+    const QString text = slot.text;
+    if (++m_count * 2 > m_slots.size())
+        grow();
+    return text;
+}
 
 // The two kinds of shared texts of a document.
 struct DocumentTexts
@@ -326,17 +341,14 @@ struct BodyReading
     DocumentTexts shared;
     PictureNumbers numbers;
     QHash<QString, QString> foldedNames; // array names, letter case folded
-    std::vector<ProjectProperty> properties; // of the element being read
 };
 
 bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
 
 void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
 {
-    static constexpr const char* kNames[] = {"n",      "name",      "size",   "bold",
-                                             "italic", "underline", "strike", "charset"};
     const char* v[8] = {};
-    firstAttributes(c, kNames, v);
+    firstAttributes(c, v, "n", "name", "size", "bold", "italic", "underline", "strike", "charset");
     const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
     ProjectFont f;
     if (v[0])
@@ -355,25 +367,27 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
         e.fonts.append(f);
 }
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, BodyReading& reading)
+// Kept apart from the document's loop: the inliner gives its helpers room
+// here, where every property passes.
+[[gnu::noinline]] void readElementBody(const pugi::xml_node& n, ProjectElement& e, BodyReading& reading)
 {
     DocumentTexts& shared = reading.shared;
-    std::vector<ProjectProperty>& properties = reading.properties;
-    properties.clear();
+    qsizetype children = 0;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        ++children;
+    e.properties.reserve(children);
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
         // Text between the children has no name: the names decide first.
         const char* childName = c.name();
         if (sameNameAs(childName, "p") && isElement(c)) {
-            static constexpr const char* kNames[] = {"n", "pic"};
             const char* v[2] = {};
-            firstAttributes(c, kNames, v);
+            firstAttributes(c, v, "n", "pic");
             const char* pic = v[1];
             QString propertyName = shared.names(v[0] ? v[0] : "");
             if (propertyName.isEmpty())
                 continue;
-            ProjectProperty& p = properties.emplace_back();
-            p.name = std::move(propertyName);
-            p.value = shared.values(c.child_value());
+            ProjectProperty& p =
+                e.properties.emplaceBack(std::move(propertyName), shared.values(c.child_value()), -1);
             if (pic && flag(pic, false)) {
                 auto known = reading.numbers.constFind(p.value);
                 if (known == reading.numbers.constEnd()) {
@@ -391,8 +405,6 @@ void readElementBody(const pugi::xml_node& n, ProjectElement& e, BodyReading& re
             e.linkItem = text(c).trimmed();
         }
     }
-    e.properties = QVector<ProjectProperty>(std::make_move_iterator(properties.begin()),
-                                            std::make_move_iterator(properties.end()));
 }
 
 QString programSheetName(const QSet<QString>& taken)
@@ -459,7 +471,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             }
 
     const int maxSheets = limits.maxSheets;
-    BodyReading reading{out.pictures, {}, {}, {}, {}};
+    BodyReading reading{out.pictures, {}, {}, {}};
     DocumentTexts& shared = reading.shared;
     QSet<int> ids;
     QSet<QString> names;
@@ -507,9 +519,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
             if (!nameIs(en, "element"))
                 continue;
-            static constexpr const char* kNames[] = {"kind", "name", "index", "layer"};
             const char* v[4] = {};
-            firstAttributes(en, kNames, v);
+            firstAttributes(en, v, "kind", "name", "index", "layer");
             const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
             ProjectElement e;
             e.kind = shared.names(value(0));
