@@ -205,41 +205,111 @@ ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& 
     return failure(QStringLiteral("No entry %1 in %2").arg(name, archive));
 }
 
-ZipArchive::Result ZipArchive::readEntries(const QString& archive, const QStringList& names,
-                                           QHash<QString, QByteArray>& found,
-                                           const QByteArray& password)
+namespace {
+
+// Wanted names as readEntries compares them: folded, either separator.
+QHash<QString, QString> foldedNames(const QStringList& names)
 {
-    found.clear();
     QHash<QString, QString> wanted; // folded normalized name -> name as wanted
     for (const QString& n : names)
         wanted.insert(normalizedEntryName(n).toCaseFolded(), n);
-    Result r;
-    r.ok = true;
-    if (wanted.isEmpty())
-        return r;
+    return wanted;
+}
+
+QString foldedEntryName(const QString& name) { return normalizedEntryName(name).toCaseFolded(); }
+
+// One pass over the entries of an archive: visit sees each current entry
+// and may set the result; the damage the unzip layer noticed over the pass
+// is added at the end.
+ZipArchive::Result forEachEntry(const QString& archive,
+                                const std::function<void(QuaZip&, ZipArchive::Result&)>& visit)
+{
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
                                     zip.getZipError()));
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        const auto it = wanted.constFind(normalizedEntryName(zip.getCurrentFileName()).toCaseFolded());
-        if (it == wanted.constEnd() || found.contains(*it))
-            continue;
-        QByteArray data;
-        QString err;
-        if (!readCurrent(zip, password, data, err)) {
-            r.ok = false;
-            r.error = err;
-            continue;
-        }
-        found.insert(*it, data);
-    }
+    ZipArchive::Result r;
+    r.ok = true;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        visit(zip, r);
     if (zip.getZipError() != UNZ_OK) {
         r.ok = false;
         r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
                                zip.getZipError());
     }
     zip.close();
+    return r;
+}
+
+} // namespace
+
+ZipArchive::Result ZipArchive::readEntries(const QString& archive, const QStringList& names,
+                                           QHash<QString, QByteArray>& found,
+                                           const QByteArray& password)
+{
+    found.clear();
+    const QHash<QString, QString> wanted = foldedNames(names);
+    if (wanted.isEmpty()) {
+        Result r;
+        r.ok = true;
+        return r;
+    }
+    return forEachEntry(archive, [&](QuaZip& zip, Result& r) {
+        const auto it = wanted.constFind(foldedEntryName(zip.getCurrentFileName()));
+        if (it == wanted.constEnd() || found.contains(*it))
+            return;
+        QByteArray data;
+        QString err;
+        if (!readCurrent(zip, password, data, err)) {
+            r.ok = false;
+            r.error = err;
+            return;
+        }
+        found.insert(*it, data);
+    });
+}
+
+ZipArchive::Result ZipArchive::readEach(const QString& archive, QList<EntryRead>& entries,
+                                        const QByteArray& password,
+                                        const std::function<bool(const QString& name)>& skip)
+{
+    entries.clear();
+    return forEachEntry(archive, [&](QuaZip& zip, Result&) {
+        EntryRead e;
+        e.name = zip.getCurrentFileName();
+        if (skip && skip(e.name))
+            return;
+        e.ok = readCurrent(zip, password, e.data, e.error);
+        entries.append(std::move(e));
+    });
+}
+
+ZipArchive::Result ZipArchive::select(const Result& read, const QList<EntryRead>& entries,
+                                      const QStringList& names, QHash<QString, QByteArray>& found)
+{
+    found.clear();
+    const QHash<QString, QString> wanted = foldedNames(names);
+    Result r;
+    r.ok = true;
+    if (wanted.isEmpty())
+        return r;
+    if (!read.ok && entries.isEmpty() && read.error.startsWith(QLatin1String("Cannot open")))
+        return read;
+    for (const EntryRead& e : entries) {
+        const auto it = wanted.constFind(foldedEntryName(e.name));
+        if (it == wanted.constEnd() || found.contains(*it))
+            continue;
+        if (!e.ok) {
+            r.ok = false;
+            r.error = e.error;
+            continue;
+        }
+        found.insert(*it, e.data);
+    }
+    if (!read.ok) {
+        r.ok = false;
+        r.error = read.error;
+    }
     return r;
 }
 
@@ -252,54 +322,41 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
     if (!QDir().mkpath(dest) || !QFileInfo(dest).isDir())
         return failure(QStringLiteral("Cannot create the folder %1").arg(dest));
 
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip))
-        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
-                                    zip.getZipError()));
-    Result r;
-    r.ok = true;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    return forEachEntry(archive, [&](QuaZip& zip, Result& r) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
             r.ok = false;
             r.error =
                 zipErrorText(QStringLiteral("Cannot read an entry header"), zip.getZipError());
-            continue;
+            return;
         }
         const QString n = normalizedEntryName(info.name);
         if (n.endsWith(QLatin1Char('/')))
-            continue; // folders: entries are extracted flat
+            return; // folders: entries are extracted flat
         if (!isSafeEntryName(n) || info.isSymbolicLink()) {
             r.refused << info.name;
             r.ok = false;
             r.error = QStringLiteral("Unsafe entry name refused: %1").arg(info.name);
-            continue;
+            return;
         }
         const QString flat = flatName(n);
         if (!matchesSpec(flat, fileSpec))
-            continue;
+            return;
         QByteArray data;
         QString err;
         if (!readCurrent(zip, password, data, err)) {
             r.ok = false;
             r.error = err;
-            continue;
+            return;
         }
         const QString target = dest + QLatin1Char('/') + flat;
         if (!writeReplacing(target, data)) {
             r.ok = false;
             r.error = QStringLiteral("Cannot write %1").arg(target);
-            continue;
+            return;
         }
         ++r.extracted;
-    }
-    if (zip.getZipError() != UNZ_OK) {
-        r.ok = false;
-        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
-                               zip.getZipError());
-    }
-    zip.close();
-    return r;
+    });
 }
 
 ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Zip archives with an optional password (traditional zip encryption, which
 // any unzip program reads). Used for skins and project archives.
@@ -47,6 +48,26 @@ public:
     // are still read. Names the archive lacks are simply not in found.
     static Result readEntries(const QString& archive, const QStringList& names,
                               QHash<QString, QByteArray>& found, const QByteArray& password = {});
+
+    // One entry as readEach found it: its name as stored, and its bytes or
+    // why they could not be read.
+    struct EntryRead
+    {
+        QString name;
+        bool ok = false;
+        QByteArray data;
+        QString error;
+    };
+    // Every entry in archive order, in one pass, except those skip names
+    // (may be empty). ok is false when the archive cannot be opened or is
+    // damaged; each entry carries its own outcome.
+    static Result readEach(const QString& archive, QList<EntryRead>& entries,
+                           const QByteArray& password = {},
+                           const std::function<bool(const QString& name)>& skip = {});
+    // What readEntries gives, taken from entries read by readEach: the first
+    // entry of each wanted name that was read, and the last failure of one.
+    static Result select(const Result& read, const QList<EntryRead>& entries,
+                         const QStringList& names, QHash<QString, QByteArray>& found);
 
     // Extracts the entries whose flat file name matches fileSpec (DOS-style
     // wildcards, "*" and "*.*" meaning every file, compared without regard to

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <thread>
+
 namespace {
 
 // The project archive password when no setting gives another.
@@ -65,7 +67,29 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     out = ProjectDocument();
     QByteArray xml;
     const QByteArray password = projectArchivePassword();
-    switch (sniff(path)) {
+    // The pictures of an archive are read beside the document while it is
+    // parsed: every entry but the document, kept until the document names
+    // those it uses.
+    ZipArchive::Result pictureRead;
+    QList<ZipArchive::EntryRead> pictureEntries;
+    QString documentEntry; // the document's name as stored, once passed over
+    std::jthread pictureReader;
+    const auto isDocument = [&documentEntry](const QString& name) {
+        if (!documentEntry.isNull())
+            return false;
+        QString n = name;
+        n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (n.compare(kDocumentEntry, Qt::CaseInsensitive) != 0)
+            return false;
+        documentEntry = name;
+        return true;
+    };
+    const FileKind kind = sniff(path);
+    if (kind == FileKind::Archive)
+        pictureReader = std::jthread([&] {
+            pictureRead = ZipArchive::readEach(path, pictureEntries, password, isDocument);
+        });
+    switch (kind) {
     case FileKind::Missing:
         r.detail = QStringLiteral("The file %1 does not exist.").arg(path);
         return r;
@@ -109,7 +133,11 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     }
     QHash<QString, QByteArray> found;
     if (!wanted.isEmpty()) {
-        const ZipArchive::Result z = ZipArchive::readEntries(path, wanted, found, password);
+        pictureReader.join();
+        // A picture named like the document is the document's entry.
+        if (!documentEntry.isNull())
+            pictureEntries.prepend({documentEntry, true, xml, QString()});
+        const ZipArchive::Result z = ZipArchive::select(pictureRead, pictureEntries, wanted, found);
         if (!z.ok && found.isEmpty() && z.error.contains(QLatin1String("Cannot open"))) {
             r.detail = QStringLiteral("The project archive cannot be read: %1").arg(z.error);
             return r;

@@ -8,6 +8,10 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QStringList words(const char* text)
@@ -329,14 +333,28 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
 QVector<QString> extractPictures(const PicturePool& pool, QStringList* failed)
 {
     QVector<QString> paths(pool.count());
-    for (int n = 0; n < pool.count(); ++n) {
-        const PicturePool::Entry* e = pool.at(n);
-        if (!e->loaded)
-            continue;
-        paths[n] = WriteImageToTemp(e->bytes);
-        if (paths[n].isEmpty() && failed)
-            *failed << e->entryName;
-    }
+    QString* const out = paths.data();
+    // Making a file is mostly the file system's work: a few writers at once
+    // put a project's pictures out in a fraction of the time of one.
+    std::atomic<int> next{0};
+    const auto write = [&pool, &next, out] {
+        for (int n; (n = next.fetch_add(1)) < pool.count();)
+            if (const PicturePool::Entry* e = pool.at(n); e->loaded)
+                out[n] = WriteImageToTemp(e->bytes);
+    };
+    constexpr int kPicturesPerWriter = 32;
+    const int writers = std::clamp(pool.count() / kPicturesPerWriter, 1,
+                                   std::clamp(int(std::thread::hardware_concurrency()), 1, 4));
+    std::vector<std::thread> helpers;
+    for (int w = 1; w < writers; ++w)
+        helpers.emplace_back(write);
+    write();
+    for (std::thread& t : helpers)
+        t.join();
+    if (failed)
+        for (int n = 0; n < pool.count(); ++n)
+            if (pool.at(n)->loaded && paths[n].isEmpty())
+                *failed << pool.at(n)->entryName;
     return paths;
 }
 

@@ -5,8 +5,8 @@
 
 #include <QSet>
 #include <pugixml.hpp>
+#include <charconv>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -20,7 +20,7 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // Names without regard to the letter case of ASCII letters: the names looked
 // for are ASCII, and no other byte folds to one.
-bool sameName(const char* a, const char* b)
+[[gnu::always_inline]] inline bool sameName(const char* a, const char* b)
 {
     for (;; ++a, ++b) {
         const uchar x = uchar(*a), y = uchar(*b);
@@ -28,6 +28,35 @@ bool sameName(const char* a, const char* b)
             return false;
         if (x == 0)
             return true;
+    }
+}
+
+// sameName against a literal, unrolled: a mismatch or the end of the name
+// stops it before it reads past the terminator.
+template <size_t N>
+bool sameNameAs(const char* a, const char (&name)[N])
+{
+    for (size_t i = 0; i + 1 < N; ++i) {
+        const uchar x = uchar(a[i]);
+        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
+            return false;
+    }
+    return a[N - 1] == 0;
+}
+
+// The values of the first attribute of each name, in one pass over the
+// attributes; nullptr stays for a name that is missing.
+template <size_t... N>
+[[gnu::always_inline]] inline void firstAttributes(const pugi::xml_node& n,
+                                                   const char* (&values)[sizeof...(N)],
+                                                   const char (&... names)[N])
+{
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        size_t i = 0;
+        // The names in order, up to the first that matches and is still open.
+        (void)((!values[i] && sameNameAs(name, names) ? (values[i] = a.value(), true) : (++i, false)) ||
+               ...);
     }
 }
 
@@ -120,40 +149,97 @@ void readSettings(const pugi::xml_node& root, ProjectSettings& s)
 // The short texts of a document repeat (member names, small numbers): each
 // is made once and the copies share it. A small open-addressing table: the
 // texts of one document are a few hundred, looked up a hundred thousand
-// times.
+// times, so a lookup reads the text in a few whole words that together cover
+// every byte once its length is known; the same words give the hash and
+// decide equality.
 class SharedTexts
 {
 public:
     // trim: the texts are kept without their surrounding white space.
     explicit SharedTexts(bool trim) : m_slots(1024), m_trim(trim) {}
 
-    QString operator()(const char* s)
+    // Inlined where it is used: a lookup that finds its text is a few
+    // instructions, and nearly all of them do.
+    [[gnu::always_inline]] QString operator()(const char* s)
     {
-        quint32 h = 2166136261u; // FNV-1a, up to the end or past the longest kept
-        size_t n = 0;
-        for (; s[n] && n <= kLongest; ++n)
-            h = (h ^ quint8(s[n])) * 16777619u;
+        const size_t n = std::strlen(s);
         if (n > kLongest)
-            return made(s, n + std::strlen(s + n));
-        size_t mask = m_slots.size() - 1;
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
-            Slot& slot = m_slots[i];
-            if (!slot.used) {
-                slot.used = true;
-                slot.hash = h;
-                slot.bytes = std::string(s, n);
-                slot.text = made(s, n);
-                const QString text = slot.text;
-                if (++m_count * 2 > m_slots.size())
-                    grow();
-                return text;
-            }
-            if (slot.hash == h && slot.bytes.size() == n && std::memcmp(slot.bytes.data(), s, n) == 0)
+            return made(s, n);
+        const Key k = keyOf(s, n);
+        const quint64 h = hashOf(k);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.key == k && slot.used)
                 return slot.text;
+            if (!slot.used)
+                return add(i, h, k, s);
         }
     }
 
 private:
+    static constexpr size_t kLongest = 32;
+
+    struct Key;
+    [[gnu::noinline]] QString add(size_t i, quint64 h, const Key& k, const char* s);
+
+    // The length and up to four words: 17 to 32 bytes are the first two and
+    // the last two words, 8 to 16 the first and the last, 4 to 7 the first
+    // and the last four bytes, fewer the first, middle and last byte.
+    struct Key
+    {
+        quint64 length = 0;
+        quint64 w[4] = {};
+        [[gnu::always_inline]] bool operator==(const Key& o) const
+        {
+            return ((length ^ o.length) | (w[0] ^ o.w[0]) | (w[1] ^ o.w[1]) | (w[2] ^ o.w[2]) |
+                    (w[3] ^ o.w[3])) == 0;
+        }
+    };
+
+    static quint64 load64(const char* p)
+    {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static quint64 load32(const char* p)
+    {
+        quint32 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    [[gnu::always_inline]] static Key keyOf(const char* s, size_t n)
+    {
+        Key k;
+        k.length = n;
+        if (n >= 8) {
+            k.w[0] = load64(s);
+            k.w[1] = load64(s + n - 8);
+            if (n > 16) {
+                k.w[2] = load64(s + 8);
+                k.w[3] = load64(s + n - 16);
+            }
+        } else if (n >= 4) {
+            k.w[0] = load32(s);
+            k.w[1] = load32(s + n - 4);
+        } else if (n > 0) {
+            k.w[0] = quint64(uchar(s[0])) << 16 | quint64(uchar(s[n >> 1])) << 8 | uchar(s[n - 1]);
+        }
+        return k;
+    }
+    [[gnu::always_inline]] static quint64 mix(quint64 a, quint64 b)
+    {
+        const unsigned __int128 m = (unsigned __int128)(a ^ 0x9E3779B97F4A7C15ull) *
+                                    (b ^ 0xD6E8FEB86659FD93ull);
+        return quint64(m) ^ quint64(m >> 64);
+    }
+    [[gnu::always_inline]] static quint64 hashOf(const Key& k)
+    {
+        const quint64 h = mix(k.w[0], k.w[1] ^ k.length);
+        return k.length > 16 ? mix(h ^ k.w[2], k.w[3]) : h;
+    }
+
     QString made(const char* s, size_t n) const
     {
         const QString t = QString::fromUtf8(s, qsizetype(n));
@@ -162,9 +248,9 @@ private:
 
     struct Slot
     {
+        quint64 hash = 0;
+        Key key;
         bool used = false;
-        quint32 hash = 0;
-        std::string bytes;
         QString text;
     };
 
@@ -176,18 +262,30 @@ private:
         for (Slot& o : old) {
             if (!o.used)
                 continue;
-            size_t i = o.hash & mask;
+            size_t i = size_t(o.hash) & mask;
             while (m_slots[i].used)
                 i = (i + 1) & mask;
             m_slots[i] = std::move(o);
         }
     }
 
-    static constexpr size_t kLongest = 32;
     std::vector<Slot> m_slots;
     size_t m_count = 0;
     bool m_trim = false;
 };
+
+QString SharedTexts::add(size_t i, quint64 h, const Key& k, const char* s)
+{
+    Slot& slot = m_slots[i];
+    slot.used = true;
+    slot.hash = h;
+    slot.key = k;
+    slot.text = made(s, size_t(k.length));
+    const QString text = slot.text;
+    if (++m_count * 2 > m_slots.size())
+        grow();
+    return text;
+}
 
 // The two kinds of shared texts of a document.
 struct DocumentTexts
@@ -196,73 +294,114 @@ struct DocumentTexts
     SharedTexts values{false};
 };
 
-// A picture flag as the writer writes it ("1"), else read as any flag.
-bool pictureFlag(const pugi::xml_attribute& a)
+// A flag as the writer writes it ("1", "0"), else read as any flag; an
+// empty one is def.
+bool flag(const char* v, bool def)
 {
-    if (!a)
-        return false; // as an empty flag
-    const char* v = a.value();
-    if (v[0] == '1' && v[1] == 0)
-        return true;
-    if ((v[0] == '0' && v[1] == 0) || v[0] == 0)
-        return false;
-    return parseBool(utf8(v), false);
+    if (v[0] == 0)
+        return def;
+    if ((v[0] == '1' || v[0] == '0') && v[1] == 0)
+        return v[0] == '1';
+    return parseBool(utf8(v), def);
+}
+
+// A font size: plain decimals ("8.25") are converted from the bytes, any
+// other form as the text would be.
+double fontSize(const char* v, bool* ok)
+{
+    const char* p = v;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    bool plain = p != v;
+    if (plain && *p == '.') {
+        const char* fraction = ++p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        plain = p != fraction;
+    }
+    if (plain && *p == 0) {
+        double d = 0;
+        const auto [end, ec] = std::from_chars(v, p, d);
+        if (ec == std::errc() && end == p) {
+            *ok = true;
+            return d;
+        }
+    }
+    return utf8(v).toDouble(ok);
 }
 
 // The pictures the properties name, by the entry text as it stands: the
 // pool's number and its text.
 using PictureNumbers = QHash<QString, std::pair<int, QString>>;
 
-void readElementBody(const pugi::xml_node& n, ProjectElement& e, PicturePool& pool, DocumentTexts& shared,
-                     PictureNumbers& numbers)
+// What the elements of one document share while they are read.
+struct BodyReading
 {
+    PicturePool& pool;
+    DocumentTexts shared;
+    PictureNumbers numbers;
+    QHash<QString, QString> foldedNames; // array names, letter case folded
+};
+
+bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
+
+void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
+{
+    const char* v[8] = {};
+    firstAttributes(c, v, "n", "name", "size", "bold", "italic", "underline", "strike", "charset");
+    const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
+    ProjectFont f;
+    if (v[0])
+        f.member = shared.names(v[0]);
+    f.name = shared.values(value(1));
+    bool ok = false;
+    const double points = fontSize(value(2), &ok);
+    if (ok && points > 0 && points < 2000)
+        f.size = points;
+    f.bold = flag(value(3), false);
+    f.italic = flag(value(4), false);
+    f.underline = flag(value(5), false);
+    f.strikethru = flag(value(6), false);
+    f.charset = parseInt(shared.values(value(7)), 0);
+    if (!f.member.isEmpty())
+        e.fonts.append(f);
+}
+
+// Kept apart from the document's loop: the inliner gives its helpers room
+// here, where every property passes.
+[[gnu::noinline]] void readElementBody(const pugi::xml_node& n, ProjectElement& e, BodyReading& reading)
+{
+    DocumentTexts& shared = reading.shared;
     qsizetype children = 0;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
         ++children;
     e.properties.reserve(children);
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-        if (nameIs(c, "p")) {
-            // Both attributes in one pass, the first of each name counting.
-            pugi::xml_attribute name, pic;
-            for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
-                if (!name && sameName(a.name(), "n"))
-                    name = a;
-                else if (!pic && sameName(a.name(), "pic"))
-                    pic = a;
-            }
-            QString propertyName = shared.names(name.value());
+        // Text between the children has no name: the names decide first.
+        const char* childName = c.name();
+        if (sameNameAs(childName, "p") && isElement(c)) {
+            const char* v[2] = {};
+            firstAttributes(c, v, "n", "pic");
+            const char* pic = v[1];
+            QString propertyName = shared.names(v[0] ? v[0] : "");
             if (propertyName.isEmpty())
                 continue;
-            ProjectProperty& p = e.properties.emplaceBack();
-            p.name = std::move(propertyName);
-            p.value = shared.values(c.text().get());
-            if (pictureFlag(pic)) {
-                auto known = numbers.constFind(p.value);
-                if (known == numbers.constEnd()) {
+            ProjectProperty& p =
+                e.properties.emplaceBack(std::move(propertyName), shared.values(c.child_value()), -1);
+            if (pic && flag(pic, false)) {
+                auto known = reading.numbers.constFind(p.value);
+                if (known == reading.numbers.constEnd()) {
                     const QString entry = p.value.trimmed();
-                    const int number = entry.isEmpty() ? -1 : pool.addReference(entry);
-                    known = numbers.insert(p.value, {number, number < 0 ? QString() : QString::number(number)});
+                    const int number = entry.isEmpty() ? -1 : reading.pool.addReference(entry);
+                    known = reading.numbers.insert(
+                        p.value, {number, number < 0 ? QString() : QString::number(number)});
                 }
                 p.picture = known->first;
                 p.value = known->second;
             }
-        } else if (nameIs(c, "font")) {
-            ProjectFont f;
-            if (hasAttr(c, "n"))
-                f.member = attr(c, "n").trimmed();
-            f.name = attr(c, "name");
-            bool ok = false;
-            const double size = attr(c, "size").toDouble(&ok);
-            if (ok && size > 0 && size < 2000)
-                f.size = size;
-            f.bold = parseBool(attr(c, "bold"), false);
-            f.italic = parseBool(attr(c, "italic"), false);
-            f.underline = parseBool(attr(c, "underline"), false);
-            f.strikethru = parseBool(attr(c, "strike"), false);
-            f.charset = parseInt(attr(c, "charset"), 0);
-            if (!f.member.isEmpty())
-                e.fonts.append(f);
-        } else if (nameIs(c, "linkitem")) {
+        } else if (sameNameAs(childName, "font") && isElement(c)) {
+            readFont(c, e, shared);
+        } else if (sameNameAs(childName, "linkitem") && isElement(c)) {
             e.linkItem = text(c).trimmed();
         }
     }
@@ -332,8 +471,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             }
 
     const int maxSheets = limits.maxSheets;
-    DocumentTexts shared;
-    PictureNumbers pictureNumbers;
+    BodyReading reading{out.pictures, {}, {}, {}};
+    DocumentTexts& shared = reading.shared;
     QSet<int> ids;
     QSet<QString> names;
     const pugi::xml_node sheets = child(root, "sheets");
@@ -380,11 +519,14 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
             if (!nameIs(en, "element"))
                 continue;
+            const char* v[4] = {};
+            firstAttributes(en, v, "kind", "name", "index", "layer");
+            const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
             ProjectElement e;
-            e.kind = shared.names(attribute(en, "kind").value());
-            e.name = shared.names(attribute(en, "name").value());
-            e.index = parseInt(shared.values(attribute(en, "index").value()), 0);
-            e.layer = parseInt(shared.values(attribute(en, "layer").value()), 0);
+            e.kind = shared.names(value(0));
+            e.name = shared.names(value(1));
+            e.index = parseInt(shared.values(value(2)), 0);
+            e.layer = parseInt(shared.values(value(3)), 0);
             const int max = limits.maxIndex ? limits.maxIndex(e.kind, e.name)
                                             : (e.kind.isEmpty() || e.name.isEmpty() ? 0
                                                                                      : kAnyKindMaximum);
@@ -394,13 +536,20 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                                   .arg(s.nome, e.kind, e.name);
                 continue;
             }
-            const QString key = e.name.toCaseFolded() + QString::number(e.index);
-            if (e.index < 1 || e.index > max || taken.contains(key)) {
+            if (e.index < 1 || e.index > max) {
                 r.elementsBeyondLimit = true;
                 continue;
             }
-            taken.insert(key);
-            readElementBody(en, e, out.pictures, shared, pictureNumbers);
+            auto folded = reading.foldedNames.constFind(e.name);
+            if (folded == reading.foldedNames.constEnd())
+                folded = reading.foldedNames.insert(e.name, e.name.toCaseFolded());
+            const qsizetype before = taken.size();
+            taken.insert(*folded + QString::number(e.index));
+            if (taken.size() == before) {
+                r.elementsBeyondLimit = true;
+                continue;
+            }
+            readElementBody(en, e, reading);
             s.elements.append(std::move(e));
         }
         out.sheets.append(std::move(s));

@@ -150,3 +150,55 @@ TEST(ZipArchiveNames, SpecificationsAndSafeNames)
         EXPECT_FALSE(ZipArchive::isSafeEntryName(bad)) << bad;
     EXPECT_EQ(ZipArchive::flatName("a\\b/c.gif"), "c.gif");
 }
+
+// Entries read all at once and chosen afterwards give what reading only the
+// chosen ones gives: the first readable entry of each name, the last failure.
+TEST_F(ZipArchiveTest, EntriesReadAheadAreChosenAsAReadOfThoseAlone)
+{
+    const QString zip = path("out/ahead.zip");
+    ZipArchive::Writer w(zip);
+    ASSERT_TRUE(w.add("doc.xml", "<doc/>", "secret"));
+    ASSERT_TRUE(w.add("pictures/a.png", "A", "other")); // unreadable with "secret"
+    ASSERT_TRUE(w.add("pictures/b.png", "B", "secret"));
+    ASSERT_TRUE(w.add("pictures/c.png", "C", "other"));
+    ASSERT_TRUE(w.add("unused.bin", QByteArray(5000, 'u'), "secret"));
+    ASSERT_TRUE(w.commit().ok);
+
+    const QList<QStringList> wanted = {{},
+                                       {"pictures/b.png"},
+                                       {"PICTURES\\B.PNG", "missing.png"},
+                                       {"pictures/a.png", "pictures/b.png"},
+                                       {"pictures/b.png", "pictures/c.png", "doc.xml"},
+                                       {"pictures/c.png"}};
+    QList<ZipArchive::EntryRead> entries;
+    const ZipArchive::Result read = ZipArchive::readEach(zip, entries, "secret");
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(entries.size(), 5);
+    for (const QStringList& names : wanted) {
+        QHash<QString, QByteArray> alone, chosen;
+        const ZipArchive::Result a = ZipArchive::readEntries(zip, names, alone, "secret");
+        const ZipArchive::Result c = ZipArchive::select(read, entries, names, chosen);
+        EXPECT_EQ(c.ok, a.ok) << names.join(',').toStdString();
+        EXPECT_EQ(c.error, a.error) << names.join(',').toStdString();
+        EXPECT_EQ(chosen, alone) << names.join(',').toStdString();
+    }
+
+    // An archive that cannot be opened fails the same way.
+    QList<ZipArchive::EntryRead> none;
+    const ZipArchive::Result missing = ZipArchive::readEach(path("out/none.zip"), none, "secret");
+    QHash<QString, QByteArray> alone, chosen;
+    const ZipArchive::Result a =
+        ZipArchive::readEntries(path("out/none.zip"), {"pictures/b.png"}, alone, "secret");
+    const ZipArchive::Result c = ZipArchive::select(missing, none, {"pictures/b.png"}, chosen);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.error, a.error);
+    EXPECT_TRUE(chosen.isEmpty());
+
+    // What the caller passes over is not read.
+    int skipped = 0;
+    ZipArchive::readEach(zip, entries, "secret", [&skipped](const QString& name) {
+        return name == "unused.bin" && ++skipped;
+    });
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(entries.size(), 4);
+}
