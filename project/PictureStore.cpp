@@ -31,8 +31,16 @@ bool WriteSideFile(const QString& sideFile, Controlli& registry)
     QFile old(sideFile);
     old.open(QIODevice::ReadOnly); // a missing file holds nothing
 
-    QSaveFile out(sideFile);
-    if (!out.open(QIODevice::WriteOnly))
+    // A side file that holds nothing yet (a sheet's first picture) is
+    // written in place: a failed write loses nothing, the records keep their
+    // bytes until it succeeds. One that holds bytes is replaced whole, so
+    // that a failed write leaves the bytes the records point at.
+    const bool inPlace = !old.isOpen() || old.size() == 0;
+    QSaveFile replaced(sideFile);
+    QFile direct(sideFile);
+    QFileDevice& out = inPlace ? static_cast<QFileDevice&>(direct) : replaced;
+    if (!(inPlace ? direct.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                  : replaced.open(QIODevice::WriteOnly)))
         return false;
 
     struct Placed
@@ -57,7 +65,8 @@ bool WriteSideFile(const QString& sideFile, Controlli& registry)
                 continue;
             }
             if (out.write(bytes) != bytes.size()) {
-                out.cancelWriting();
+                if (!inPlace)
+                    replaced.cancelWriting();
                 return false;
             }
             placed.push_back({&d, offset, bytes.size()});
@@ -65,8 +74,13 @@ bool WriteSideFile(const QString& sideFile, Controlli& registry)
         }
     }
     old.close();
-    if (!out.commit())
+    if (inPlace) {
+        direct.close();
+        if (direct.error() != QFileDevice::NoError)
+            return false;
+    } else if (!replaced.commit()) {
         return false;
+    }
     for (const Placed& p : placed) {
         p.slot->StartB = p.start;
         p.slot->LenFile = p.length;

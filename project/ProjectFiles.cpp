@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "app/frmWait.h"
 #include "buslink/ClassZBL.h"
+#include "platform/FileStamp.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/TempFiles.h"
@@ -195,6 +196,9 @@ bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QString
 
     sheets.clearSheets();
     applySettings(doc);
+    // Thousands of elements name the same pictures (just written) and skin
+    // files; nothing writes them while the sheets are restored.
+    const FileStamp::Batch stamps;
     for (const ProjectSheet& s : doc.sheets) {
         if (!sheets.createSheet(s.id, s.nome)) {
             problems << QStringLiteral("Sheet \"%1\" cannot be made.").arg(s.nome);

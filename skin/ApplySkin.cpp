@@ -1,10 +1,10 @@
 #include "skin/ApplySkin.h"
 
 #include "app/AppState.h"
+#include "platform/FileStamp.h"
 #include "platform/FlexGrid.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
-#include "skin/FileStamp.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinSetters.h"

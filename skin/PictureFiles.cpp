@@ -1,6 +1,7 @@
 #include "skin/PictureFiles.h"
 
-#include "skin/FileStamp.h"
+#include "platform/FileStamp.h"
+
 
 #include <QCache>
 #include <QCoreApplication>

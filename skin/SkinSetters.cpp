@@ -1,12 +1,12 @@
 #include "skin/SkinSetters.h"
 
 #include "app/AppState.h"
+#include "platform/FileStamp.h"
 #include "platform/FlexGrid.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
 #include "platform/TextNumber.h"
 #include "platform/WinColor.h"
-#include "skin/FileStamp.h"
 #include "skin/PictureFiles.h"
 #include "skin/SkinXml.h"
 #include "skin/Twips.h"

@@ -79,6 +79,12 @@ TEST_F(PictureStoreTest, FailuresChangeNothing)
     EXPECT_FALSE(PictureStore::ImportBinData(write("b.png", "xyz"), badSide, *r, reg, PictureSlot::B));
     EXPECT_EQ(r->slot(PictureSlot::B).LenFile, 0);
     EXPECT_TRUE(r->slot(PictureSlot::B).Data.isEmpty());
+    // Nor one whose bytes cannot be stored (a full disk).
+    if (QFile::exists("/dev/full")) {
+        EXPECT_FALSE(PictureStore::ImportBinData(write("b.png", "xyz"), "/dev/full", *r, reg, PictureSlot::B));
+        EXPECT_EQ(r->slot(PictureSlot::B).LenFile, 0);
+        EXPECT_TRUE(r->slot(PictureSlot::B).Data.isEmpty());
+    }
 
     // A side file cut short: the slot it no longer holds reads as nothing
     // and the next rewrite empties it.

@@ -1,3 +1,4 @@
+#include "platform/FileStamp.h"
 #include "skin/PictureFiles.h"
 #include "skin/SkinSetters.h"
 #include "tests/skin/SkinTestEnv.h"
@@ -5,8 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
+#include <thread>
 
 class PictureFilesTest : public SkinTest
 {
@@ -66,6 +69,29 @@ TEST_F(PictureFilesTest, AFileIsDecodedOnceUntilItChanges)
 
 // Skin pictures take their format from their content and are forgotten with
 // the skin caches; the same file read by its name keeps a picture of its own.
+// Within a batch a path is looked at once, on this thread only; once the
+// outermost batch ends, a change made meanwhile is seen again.
+TEST_F(PictureFilesTest, ABatchLooksAtEachFileOnceUntilItEnds)
+{
+    const QString file = skinFolder() + "/batch.png";
+    writePicture(file, {4, 4}, qRgb(255, 0, 0));
+    {
+        const FileStamp::Batch outer;
+        EXPECT_EQ(colourOf(PictureFiles::load(file)), QColor(255, 0, 0));
+        {
+            const FileStamp::Batch inner;
+            QFile::remove(file);
+            writePicture(file, {8, 8}, qRgb(0, 255, 0));
+            EXPECT_EQ(colourOf(PictureFiles::load(file)), QColor(255, 0, 0));
+        }
+        EXPECT_EQ(colourOf(PictureFiles::load(file)), QColor(255, 0, 0)) << "an inner end forgets nothing";
+        FileStamp seen;
+        std::thread([&] { FileStamp::of(file, seen); }).join();
+        EXPECT_EQ(seen.size, QFileInfo(file).size()) << "another thread looks at the file itself";
+    }
+    EXPECT_EQ(colourOf(PictureFiles::load(file)), QColor(0, 255, 0));
+}
+
 TEST_F(PictureFilesTest, SkinPicturesAreReadByContentAndForgottenWithTheSkin)
 {
     const QString png = skinFolder() + "/picture.png";

@@ -21,4 +21,18 @@ struct FileStamp
     static bool of(const QString& path, FileStamp& out);
 
     bool operator==(const FileStamp&) const = default;
+
+    // While a Batch lives, each path's stamp is taken once on this thread and
+    // remembered: for a run of reads over files that do not change meanwhile
+    // (a project's sheets restored from the pictures just extracted), where
+    // thousands of elements name the same few files. Batches nest; the
+    // outermost forgets on its end.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
