@@ -113,7 +113,8 @@ void ImportFromSetvaneTemplate(QWidget* owner, const FileChooser& choose)
     frmWork* sheet = pageHost().ActiveForm();
     if (sheet) {
         sheet->selection().marks().ShowGuides(false);
-        sheet->txtLBL->hideEditor();
+        if (sheet->txtLBL)
+            sheet->txtLBL->hideEditor();
     }
     const QString file = choose ? choose(owner, GetResString(439), gl().glDocsFolder,
                                          GetResString(440) + QStringLiteral(" (*.tpl)"))

@@ -56,7 +56,6 @@ SheetDrawing::SheetDrawing(frmWork* sheet) : QObject(sheet), m_sheet(sheet)
 {
     WorkArea* area = sheet->pctWork;
     m_alarms = new AlarmRecords(sheet);
-    sheet->txtLBL = new LabelEditBox(sheet);
     // The guides follow the pointer with no button held too.
     area->setMouseTracking(true);
     connect(area, &WorkArea::MouseMove, this, &SheetDrawing::pctWork_MouseMove);
@@ -87,8 +86,8 @@ void SheetDrawing::elementLoaded(SheetControl* element)
         });
     if (name == QLatin1String("LabelW") && w->metaObject()->indexOfSignal("DblClick()") >= 0)
         new ElementSignalRelay(w, SIGNAL(DblClick()), [sheet, e] {
-            if (sheet && e && sheet->txtLBL)
-                sheet->txtLBL->open(e);
+            if (sheet && e)
+                sheet->labelEditor()->open(e);
         });
     if (HasRunModeAction(name) && hasClick)
         new ElementSignalRelay(w, SIGNAL(Click()), [sheet, e] {

@@ -5,6 +5,7 @@
 #include "app/Texts.h"
 #include "page/Grid.h"
 #include "page/InsertDefaults.h"
+#include "page/LabelEdit.h"
 #include "page/PageHost.h"
 #include "page/Selection.h"
 #include "page/SheetDrawing.h"
@@ -139,6 +140,13 @@ ElementTemplate* frmWork::Template(const QString& name)
 {
     ControlArray* a = array(name);
     return a ? &a->tmpl : nullptr;
+}
+
+LabelEditBox* frmWork::labelEditor()
+{
+    if (!txtLBL)
+        txtLBL = new LabelEditBox(this);
+    return txtLBL;
 }
 
 SheetControl* frmWork::Item(const QString& name, int index) const

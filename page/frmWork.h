@@ -79,7 +79,10 @@ public:
     QPushButton* cmdHole = nullptr;
     // Drawing, gestures, element events and the label editor (txtLBL).
     SheetDrawing* drawing = nullptr;
+    // The in-place label editor, made when a label of the sheet is first
+    // edited (most sheets never are); nullptr until then.
     LabelEditBox* txtLBL = nullptr;
+    LabelEditBox* labelEditor();
 
     // -- control arrays --
     ControlArray* array(const QString& name);

@@ -13,7 +13,7 @@ TEST_F(DrawingTest, AnArmedCaptureTakesThePixelUnderThePointerAndDisarms)
 {
     frmWork* s = sheet();
     SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
-    s->txtLBL->open(label);
+    s->labelEditor()->open(label);
     s->pctWork_MouseMove(0, 0, 3000, 3000);
     ASSERT_TRUE(s->selection().marks().LineH().Visible);
 

@@ -66,11 +66,11 @@ TEST_F(DrawingTest, ADoubleClickEditsALabelWhereItStandsAndEveryKeyReachesIt)
     frmWork* s = sheet();
     SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
     ASSERT_NE(label, nullptr);
-    LabelEditBox* box = s->txtLBL;
-    ASSERT_NE(box, nullptr);
     const int band = dhost.propertyBand;
 
     QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    LabelEditBox* box = s->txtLBL;
+    ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->label(), label);
     EXPECT_EQ(box->geometry(), label->widget()->geometry());
@@ -113,7 +113,7 @@ TEST_F(DrawingTest, TheLabelEditorGoesWithThePressOrTheFocusAndOpensOnlyWhenItMa
 {
     frmWork* s = sheet();
     SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
-    LabelEditBox* box = s->txtLBL;
+    LabelEditBox* box = s->labelEditor();
 
     // A press elsewhere on the work area hides it; the label keeps the text.
     box->open(label);
