@@ -19,7 +19,10 @@ GSlider::GSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
             emit changed(v);
     });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit changed(value()); });
-    if (parent)
+    // A part of a widget not shown yet shows with it; only one added to a
+    // shown widget is shown here (showing polishes it, for nothing while a
+    // project restores the widgets of sheets no one looks at yet).
+    if (parent && parent->isVisible())
         show();
 }
 

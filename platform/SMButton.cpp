@@ -47,7 +47,10 @@ SMButton::SMButton(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     connectToggleLast();
-    if (parent)
+    // A part of a widget not shown yet shows with it; only one added to a
+    // shown widget is shown here (showing polishes it, for nothing while a
+    // project restores the widgets of sheets no one looks at yet).
+    if (parent && parent->isVisible())
         show();
 }
 

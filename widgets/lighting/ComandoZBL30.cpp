@@ -27,6 +27,16 @@ constexpr int kTextConfigWrong = 856;
 
 const QString kButtonFace = QString::number(OleColor::ButtonFace);
 
+// Shows or hides a part as asked; a part that already is as asked is left
+// alone (a part that shows with the widget is not shown, and so not
+// polished, before the widget is).
+void showPart(QWidget* part, bool shown)
+{
+    if (part->isHidden() != shown)
+        return;
+    part->setVisible(shown);
+}
+
 QString sliderTip(int value)
 {
     return GetResString(kTextAdjustedTo) + QLatin1Char(' ') + QString::number(value) +
@@ -332,7 +342,7 @@ bool ComandoZBL30::VisibleUp()
 void ComandoZBL30::setVisibleUp(bool v)
 {
     m_mode.VisibleUp = v;
-    m_up->setVisible(v);
+    showPart(m_up, v);
     notifyChanged(QStringLiteral("VisibleUp"));
     layoutParts();
 }
@@ -342,7 +352,7 @@ bool ComandoZBL30::VisibleDown()
 }
 void ComandoZBL30::setVisibleDown(bool v)
 {
-    m_down->setVisible(v);
+    showPart(m_down, v);
     notifyChanged(QStringLiteral("VisibleDown"));
     layoutParts();
 }
@@ -550,9 +560,9 @@ void ComandoZBL30::BuildCmdMode()
     ::BuildCmdMode(m_config, m_mode);
     if (m_mode.DownCommand.Where != followed)
         frameInterestChanged();
-    m_slider->setVisible(m_mode.SliderVisible);
-    m_up->setVisible(m_mode.VisibleUp);
-    m_down->setVisible(true);
+    showPart(m_slider, m_mode.SliderVisible);
+    showPart(m_up, m_mode.VisibleUp);
+    showPart(m_down, true);
 }
 
 void ComandoZBL30::layoutParts()
@@ -860,7 +870,7 @@ void ComandoZBL30::ReadProperties(const PropertyBag& bag)
     m_up->setEnabled(bag.readBool(QStringLiteral("EnableUp"), true));
     m_down->setEnabled(bag.readBool(QStringLiteral("EnableDown"), true));
     m_mode.VisibleUp = bag.readBool(QStringLiteral("VisibleUp"), true);
-    m_down->setVisible(bag.readBool(QStringLiteral("VisibleDown"), true));
+    showPart(m_down, bag.readBool(QStringLiteral("VisibleDown"), true));
     m_config.A = bag.readInt(QStringLiteral("Configuratore_A"), 0);
     m_config.PL = bag.readInt(QStringLiteral("Configuratore_PL"), 0);
     m_config.M = bag.readInt(QStringLiteral("Configuratore_M"), 0);
