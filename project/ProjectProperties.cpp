@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -130,24 +132,25 @@ ProjectFont fontRecord(const QString& member, const QFont& f)
     return r;
 }
 
-// A member name in lower case. The names of a project are few and repeat for
-// every element: each is lowered once.
-QString loweredName(const QString& name)
+// What a kind makes of a property name as a project stores it: the member
+// it sets, that member's places in the kind's order (none: not a member the
+// kind keeps) and whether it is the width or the height.
+struct NameInKind
 {
-    static QHash<QString, QString> lowered;
-    if (const auto it = lowered.constFind(name); it != lowered.constEnd())
-        return *it;
-    if (lowered.size() >= 4096)
-        lowered.clear();
-    return *lowered.insert(name, name.toLower());
-}
+    QString member;
+    QVarLengthArray<int, 2> places;
+    bool kept = false;
+    int size = -1; // 0 the width, 1 the height
+};
 
-// The members of a kind in lower case, in the table's order and as a set;
-// made once a kind.
+// The members of a kind in lower case, in the table's order and as a set,
+// made once a kind; and the stored names met so far, each looked up once
+// (the names of a project are few and repeat for every element).
 struct LoweredMembers
 {
     QStringList list;
     QSet<QString> set;
+    QHash<QString, NameInKind> names;
 };
 
 const LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
@@ -162,6 +165,24 @@ const LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
         it = lowered.insert(&k, l);
     }
     return *it;
+}
+
+const NameInKind& nameInKind(const ProjectProperties::KindProperties& k, const QString& stored)
+{
+    LoweredMembers& l = const_cast<LoweredMembers&>(loweredMembers(k));
+    if (const auto it = l.names.constFind(stored); it != l.names.constEnd())
+        return *it;
+    if (l.names.size() >= 4096)
+        l.names.clear();
+    NameInKind n;
+    n.member = ProjectProperties::memberFor(stored);
+    const QString key = n.member.toLower();
+    for (qsizetype i = 0; i < l.list.size(); ++i)
+        if (l.list[i] == key)
+            n.places.append(int(i));
+    n.kept = l.set.contains(key) || k.members.contains(n.member, Qt::CaseInsensitive);
+    n.size = key == QLatin1String("width") ? 0 : key == QLatin1String("height") ? 1 : -1;
+    return *l.names.insert(stored, n);
 }
 
 QFont fontOf(const ProjectFont& r)
@@ -293,34 +314,42 @@ QStringList restore(const ProjectElement& element, const QVector<QString>& pictu
             refused << p.name;
     };
     const KindProperties* k = kindProperties(element.kind);
-    QHash<QString, const ProjectProperty*> byName;
-    byName.reserve(element.properties.size());
-    QVarLengthArray<QString, 64> keys; // each property's member in lower case
-    for (const ProjectProperty& p : element.properties) {
-        keys.append(loweredName(memberFor(p.name)));
-        byName.insert(keys.back(), &p);
-    }
     // Fonts before the single font members, which refine them.
     for (const ProjectFont& f : element.fonts)
         if (!set(f.member, fontOf(f)))
             refused << f.member;
     if (k) {
-        const LoweredMembers& lowered = loweredMembers(*k);
-        for (const QString& member : lowered.list)
-            if (const ProjectProperty* p = byName.value(member))
-                setOne(*p);
+        // Each property at its member's places in the kind's order; of two
+        // properties for one member the later is the one set.
+        struct Placed
+        {
+            int place;
+            const ProjectProperty* property;
+        };
+        QVarLengthArray<Placed, 64> placed;
+        const ProjectProperty* sizes[2] = {nullptr, nullptr};
+        QStringList notKept;
+        for (const ProjectProperty& p : element.properties) {
+            const NameInKind& n = nameInKind(*k, p.name);
+            for (int place : n.places)
+                placed.append({place, &p});
+            if (n.size >= 0)
+                sizes[n.size] = &p;
+            if (!n.kept)
+                notKept << p.name; // not a member the project keeps for this kind
+        }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& a, const Placed& b) { return a.place < b.place; });
+        for (qsizetype i = 0; i < placed.size(); ++i)
+            if (i + 1 == placed.size() || placed[i + 1].place != placed[i].place)
+                setOne(*placed[i].property);
         // The size once more after the size kind: a freely sized widget
         // takes its stored size only once its kind allows it (set before,
         // the widget's square of the default kind would stay).
-        for (const char* size : {"width", "height"})
-            if (const ProjectProperty* p = byName.value(QLatin1String(size)))
+        for (const ProjectProperty* p : sizes)
+            if (p)
                 set(memberFor(p->name), p->value);
-        for (qsizetype i = 0; i < element.properties.size(); ++i) {
-            const ProjectProperty& p = element.properties[i];
-            if (!lowered.set.contains(keys[i]) &&
-                !k->members.contains(memberFor(p.name), Qt::CaseInsensitive))
-                refused << p.name; // not a member the project keeps for this kind
-        }
+        refused += notKept;
         if (!k->linkMember.isEmpty())
             set(k->linkMember, element.linkItem.value_or(QStringLiteral("0")));
     } else {
