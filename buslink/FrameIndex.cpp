@@ -4,6 +4,7 @@
 #include "platform/TextNumber.h"
 
 #include <algorithm>
+#include <cmath>
 
 FrameInterest& FrameInterest::anyWhere(const QString& who)
 {
@@ -81,6 +82,10 @@ QString keyOfAddress(const QString& a)
     const double n = TextNumber::leadingNumber(a, &ok);
     if (!ok)
         return a;
+    // A whole number is written as its digits, as the general form below
+    // would write it, without the cost of writing a double.
+    if (n == std::trunc(n) && std::fabs(n) < 1e15)
+        return QLatin1Char('=') + QString::number(qint64(n));
     return QLatin1Char('=') + QString::number(n + 0.0, 'g', 17);
 }
 

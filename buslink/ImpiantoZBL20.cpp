@@ -243,7 +243,11 @@ void ImpiantoZBL20::ZBLConnection_RXOpenCmd(const QString& /*Tipo*/, const QStri
                                             const QString& BufferIN, const QString& TAG)
 {
     const int end = BufferIN.indexOf(QLatin1String("##"));
-    if (end > 0) {
+    // Only a text whose first frame is of WHO #13 is looked into: the plant
+    // hears every text before the widgets do.
+    const qsizetype star = BufferIN.indexOf(QLatin1Char('*'));
+    if (end > 0 && star >= 0 && star + 5 <= end &&
+        QStringView(BufferIN).mid(star + 1).startsWith(QLatin1String("#13*"))) {
         const QStringList f = BufferIN.left(end).split(QLatin1Char('*'));
         bool isNumber = false;
         const int n = f.size() > 4 ? f[4].toInt(&isNumber) : 0;

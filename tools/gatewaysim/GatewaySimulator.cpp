@@ -87,7 +87,10 @@ GatewaySimulator::GatewaySimulator(GatewaySimOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options))
 {
     m_state.model = m_options.model;
-    m_floodTimer.setInterval(10);
+    // A tick a millisecond: a gateway hands frames on as the bus brings
+    // them, not in large bursts.
+    m_floodTimer.setInterval(1);
+    m_floodTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_floodTimer, &QTimer::timeout, this, &GatewaySimulator::onFloodTick);
 }
 
@@ -360,8 +363,9 @@ void GatewaySimulator::onFloodTick()
         return;
     }
     const double rate = m_options.floodPerSecond;
-    const qint64 ms = m_floodClock.restart();
-    m_floodDue += rate * double(ms) / 1000.0;
+    const qint64 ns = m_floodClock.nsecsElapsed();
+    m_floodClock.start();
+    m_floodDue += rate * double(ns) / 1e9;
     int n = int(m_floodDue);
     m_floodDue -= n;
     n = std::min(n, std::max(1000, int(rate))); // no burst beyond a second's worth after a stall
