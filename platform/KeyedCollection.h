@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <utility>
-#include <vector>
 
 // An ordered collection whose items can also carry a text key, as the old
 // platform's general-purpose collections had them: items are reached by key
@@ -83,7 +83,7 @@ public:
     class const_iterator
     {
     public:
-        using Base = typename std::vector<Entry>::const_iterator;
+        using Base = typename std::deque<Entry>::const_iterator;
         explicit const_iterator(Base b) : m_b(b) {}
         T* operator*() const { return m_b->second.get(); }
         const_iterator& operator++()
@@ -112,6 +112,7 @@ private:
         return true;
     }
 
-    std::vector<Entry> m_items;
+    // A deque: a sheet adds each new element at the front.
+    std::deque<Entry> m_items;
     QHash<QString, T*> m_index;
 };
