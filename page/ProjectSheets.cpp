@@ -219,6 +219,8 @@ public:
         return problems;
     }
 
+    void picturesWritten(const QVector<QString>& paths) override { PictureFiles::readAhead(paths); }
+
     int maxIndex(const QString& kind, const QString& name) const override
     {
         const ElementKind* k = kindByArray(name);

@@ -199,6 +199,7 @@ bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QString
     // Thousands of elements name the same pictures (just written) and skin
     // files; nothing writes them while the sheets are restored.
     const FileStamp::Batch stamps;
+    sheets.picturesWritten(paths);
     for (const ProjectSheet& s : doc.sheets) {
         if (!sheets.createSheet(s.id, s.nome)) {
             problems << QStringLiteral("Sheet \"%1\" cannot be made.").arg(s.nome);

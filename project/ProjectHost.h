@@ -40,6 +40,9 @@ public:
     // left out.
     virtual QStringList restoreSheet(const ProjectSheet& sheet,
                                      const QVector<QString>& picturePaths) = 0;
+    // The pool's pictures have just been written to picturePaths, before
+    // the sheets are restored: they may be read ahead.
+    virtual void picturesWritten(const QVector<QString>& /*picturePaths*/) {}
 
     // The highest index an element of kind in array name may have on a
     // sheet; 0 for a kind the program cannot make.

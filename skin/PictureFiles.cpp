@@ -2,12 +2,18 @@
 
 #include "platform/FileStamp.h"
 
-
 #include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,13 +79,51 @@ qsizetype kilobytesOf(const QPixmap& pm, qsizetype extra = 0)
     return qMax<qsizetype>(1, (qsizetype(pm.width()) * pm.height() * pm.depth() / 8 + extra) / 1024);
 }
 
-QPixmap decode(const QString& path, PictureFiles::Format format)
+QImage decodeImage(const QString& path, PictureFiles::Format format)
 {
     QImageReader reader(path);
     if (format == PictureFiles::Format::ByContent)
         reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    return reader.read();
+}
+
+ContentKey contentKey(const QByteArray& bytes, const QString& path, PictureFiles::Format format)
+{
+    ContentKey k;
+    k.hash = qHash(bytes);
+    k.size = bytes.size();
+    k.how = format == PictureFiles::Format::ByContent
+                ? QStringLiteral("*")
+                : QLatin1Char('.') + QFileInfo(path).suffix().toLower();
+    return k;
+}
+
+// The picture kept for the same bytes read by the same rule; null for none.
+QPixmap knownContent(const ContentKey& k, const QByteArray& bytes)
+{
+    if (const Content* c = byContent().object(k); c && c->bytes == bytes)
+        return c->picture;
+    return {};
+}
+
+void keepContent(const ContentKey& k, const QByteArray& bytes, const QPixmap& pm)
+{
+    if (pm.isNull())
+        return;
+    const qsizetype kb = kilobytesOf(pm, bytes.size());
+    if (kb <= kCacheKilobytes)
+        byContent().insert(k, new Content{bytes, pm}, kb);
+}
+
+void keepByPath(PictureFiles::Format format, const QString& path, const FileStamp& stamp,
+                const QPixmap& pm)
+{
+    QCache<QString, Decoded>& cache = byPath(format);
+    const qsizetype kb = kilobytesOf(pm);
+    if (pm.isNull() || kb > cache.maxCost())
+        cache.remove(path);
+    else
+        cache.insert(path, new Decoded{stamp, pm}, kb);
 }
 
 // The picture of a file not met in this state before: the one of the same
@@ -91,21 +135,31 @@ QPixmap decodeOrShare(const QString& path, PictureFiles::Format format)
         return {};
     const QByteArray bytes = f.readAll();
     f.close();
-    ContentKey k;
-    k.hash = qHash(bytes);
-    k.size = bytes.size();
-    k.how = format == PictureFiles::Format::ByContent
-                ? QStringLiteral("*")
-                : QLatin1Char('.') + QFileInfo(path).suffix().toLower();
-    if (const Content* c = byContent().object(k); c && c->bytes == bytes)
-        return c->picture;
-    const QPixmap pm = decode(path, format);
-    if (!pm.isNull()) {
-        const qsizetype kb = kilobytesOf(pm, bytes.size());
-        if (kb <= kCacheKilobytes)
-            byContent().insert(k, new Content{bytes, pm}, kb);
-    }
+    const ContentKey k = contentKey(bytes, path, format);
+    if (const QPixmap known = knownContent(k, bytes); !known.isNull())
+        return known;
+    const QImage img = decodeImage(path, format);
+    const QPixmap pm = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    keepContent(k, bytes, pm);
     return pm;
+}
+
+// Runs work(i) for i in [0, count) on a few threads at once, this one
+// included, and returns when all are done.
+void onThreads(int count, const std::function<void(int)>& work)
+{
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int i; (i = next.fetch_add(1)) < count;)
+            work(i);
+    };
+    const int helpers = std::min(3, std::max(0, QThread::idealThreadCount() - 1));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < std::min(helpers, count - 1); ++t)
+        threads.emplace_back(run);
+    run();
+    for (std::thread& t : threads)
+        t.join();
 }
 
 } // namespace
@@ -125,16 +179,80 @@ QPixmap load(const QString& path, Format format)
             pm.load(path);
         return pm;
     }
-    QCache<QString, Decoded>& cache = byPath(format);
-    if (const Decoded* d = cache.object(path); d && d->stamp == stamp)
+    if (const Decoded* d = byPath(format).object(path); d && d->stamp == stamp)
         return d->picture;
     const QPixmap pm = decodeOrShare(path, format);
-    const qsizetype kb = kilobytesOf(pm);
-    if (pm.isNull() || kb > cache.maxCost())
-        cache.remove(path);
-    else
-        cache.insert(path, new Decoded{stamp, pm}, kb);
+    keepByPath(format, path, stamp, pm);
     return pm;
+}
+
+void readAhead(const QVector<QString>& paths, Format format)
+{
+    struct File
+    {
+        QString path;
+        FileStamp stamp;
+        QByteArray bytes;
+        ContentKey key;
+        bool read = false;
+        QImage image;
+        int sameAs = -1; // an earlier file of the same content
+    };
+    std::vector<File> files;
+    for (const QString& path : paths) {
+        File f;
+        f.path = path;
+        if (path.isEmpty() || !FileStamp::of(path, f.stamp) || !f.stamp.regular)
+            continue;
+        if (const Decoded* d = byPath(format).object(path); d && d->stamp == f.stamp)
+            continue;
+        files.push_back(std::move(f));
+    }
+    // The bytes read and their content known on other threads as well; the
+    // pictures themselves are made and kept on this one.
+    onThreads(int(files.size()), [&](int i) {
+        File& f = files[std::size_t(i)];
+        QFile in(f.path);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        f.bytes = in.readAll();
+        f.read = in.error() == QFileDevice::NoError;
+        f.key = contentKey(f.bytes, f.path, format);
+    });
+    std::vector<int> unknown;
+    QHash<ContentKey, int> first; // each content decoded once
+    for (int i = 0; i < int(files.size()); ++i) {
+        File& f = files[std::size_t(i)];
+        if (!f.read)
+            continue;
+        if (const QPixmap known = knownContent(f.key, f.bytes); !known.isNull()) {
+            keepByPath(format, f.path, f.stamp, known);
+            continue;
+        }
+        if (const auto it = first.constFind(f.key);
+            it != first.constEnd() && files[std::size_t(*it)].bytes == f.bytes) {
+            f.sameAs = *it;
+            continue;
+        }
+        first.insert(f.key, i);
+        unknown.push_back(i);
+    }
+    onThreads(int(unknown.size()), [&](int i) {
+        File& f = files[std::size_t(unknown[std::size_t(i)])];
+        f.image = decodeImage(f.path, format);
+    });
+    std::vector<QPixmap> made(files.size());
+    for (int i : unknown) {
+        File& f = files[std::size_t(i)];
+        if (f.image.isNull())
+            continue;
+        made[std::size_t(i)] = QPixmap::fromImage(f.image);
+        keepContent(f.key, f.bytes, made[std::size_t(i)]);
+        keepByPath(format, f.path, f.stamp, made[std::size_t(i)]);
+    }
+    for (const File& f : files)
+        if (f.sameAs >= 0 && !made[std::size_t(f.sameAs)].isNull())
+            keepByPath(format, f.path, f.stamp, made[std::size_t(f.sameAs)]);
 }
 
 void clear()

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QVector>
 
 // Picture files decoded once while they stay as they are. Every widget that
 // shows a picture file asks here, so a project whose elements share a few
@@ -19,6 +20,11 @@ enum class Format
 
 // The picture of the file; a null pixmap when it cannot be read.
 QPixmap load(const QString& path, Format format = Format::ByName);
+
+// Reads the picture files ahead, several at once, so that the loads that
+// follow find them decoded: for the pictures a project has just written out.
+// Files of a content met before are not decoded again.
+void readAhead(const QVector<QString>& paths, Format format = Format::ByName);
 
 // Forgets every decoded picture.
 void clear();

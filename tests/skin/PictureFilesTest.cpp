@@ -67,6 +67,40 @@ TEST_F(PictureFilesTest, AFileIsDecodedOnceUntilItChanges)
     }
 }
 
+// Pictures read ahead are what a load would give: two files of one content
+// share one picture, a file that is no picture stays null, and a file
+// rewritten afterwards is read anew.
+TEST_F(PictureFilesTest, PicturesReadAheadAreThoseALoadGives)
+{
+    const QString a = skinFolder() + "/ahead1.img";
+    const QString b = skinFolder() + "/ahead2.img";
+    const QString bad = skinFolder() + "/ahead3.img";
+    // Written as the program writes a project's pictures out: by a name
+    // whose ending says nothing of the format.
+    const auto writeAs = [&](const QString& file, QRgb colour) {
+        const QString png = skinFolder() + "/ahead.png";
+        writePicture(png, {4, 4}, colour);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::rename(png, file));
+    };
+    writeAs(a, qRgb(255, 0, 0));
+    QFile::copy(a, b);
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture");
+    }
+    PictureFiles::readAhead({a, b, bad, skinFolder() + "/missing.img", QString()});
+    const QPixmap pa = PictureFiles::load(a);
+    ASSERT_FALSE(pa.isNull());
+    EXPECT_EQ(colourOf(pa), QColor(255, 0, 0));
+    EXPECT_EQ(PictureFiles::load(b).cacheKey(), pa.cacheKey());
+    EXPECT_TRUE(PictureFiles::load(bad).isNull());
+
+    writeAs(a, qRgb(0, 0, 255));
+    EXPECT_EQ(colourOf(PictureFiles::load(a)), QColor(0, 0, 255));
+}
+
 // Skin pictures take their format from their content and are forgotten with
 // the skin caches; the same file read by its name keeps a picture of its own.
 // Within a batch a path is looked at once, on this thread only; once the
