@@ -4,6 +4,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/LoweredLookup.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -126,9 +127,9 @@ ForwardedEvents ForwardedEventsOf(const QString& array)
 {
     // A handful of kinds, each asked for by every element of its kind.
     static QHash<QString, ForwardedEvents> known;
-    const QString a = array.toLower();
-    if (const auto it = known.constFind(a); it != known.constEnd())
+    if (const auto it = findLowered(known, array); it != known.constEnd())
         return *it;
+    const QString a = array.toLower();
     const ForwardedEvents e = forwardedEventsOfLowered(a);
     if (known.size() < 256) // names are few; a bound all the same
         known.insert(a, e);

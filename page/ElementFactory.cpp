@@ -1,6 +1,7 @@
 #include "page/ElementFactory.h"
 
 #include "page/DrawnElements.h"
+#include "platform/LoweredLookup.h"
 #include "platform/MemberTable.h"
 #include "widgets/clock/OpenClock.h"
 #include "widgets/devices/CameraLNK.h"
@@ -81,7 +82,7 @@ QHash<QString, ElementCreator>& creators()
 
 const ElementCreator* elementCreator(const QString& array)
 {
-    const auto it = creators().constFind(array.toLower());
+    const auto it = findLowered(creators(), array);
     return it == creators().constEnd() ? nullptr : &*it;
 }
 

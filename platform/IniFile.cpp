@@ -216,7 +216,10 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     for (int i = b + 1; i < e; ++i) {
         QString k, v;
         if (keyValueOf(lines[i], k, v) && same(k, key)) {
-            lines[i] = k + QLatin1Char('=') + value;
+            const QString line = k + QLatin1Char('=') + value;
+            if (lines[i] == line)
+                return true; // the file says so already: nothing to write
+            lines[i] = line;
             return writeLines(lines);
         }
         if (keyValueOf(lines[i], k, v))

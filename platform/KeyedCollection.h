@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LoweredLookup.h"
+
 #include <QHash>
 #include <QString>
 #include <deque>
@@ -35,7 +37,13 @@ public:
             m_index.insert(k, p);
         return p;
     }
-    T* Item(const QString& key) const { return key.isEmpty() ? nullptr : m_index.value(key.toLower(), nullptr); }
+    T* Item(const QString& key) const
+    {
+        if (key.isEmpty())
+            return nullptr;
+        const auto it = findLowered(m_index, key);
+        return it == m_index.constEnd() ? nullptr : *it;
+    }
     T* Item(int position) const
     {
         return position >= 1 && position <= Count() ? m_items[size_t(position - 1)].second.get() : nullptr;

@@ -1,5 +1,6 @@
 #include "platform/MemberTable.h"
 
+#include "platform/LoweredLookup.h"
 #include "platform/PropertyBag.h"
 #include "platform/TextNumber.h"
 
@@ -37,24 +38,7 @@ const MemberTable& MemberTable::of(const QObject* object) { return of(object->me
 
 int MemberTable::indexOf(const QString& name) const
 {
-    // Names are set by the thousand while a project opens: a plain ASCII
-    // name is lowered on the stack, which is what toLower() gives it.
-    constexpr qsizetype kShort = 64;
-    if (name.size() <= kShort) {
-        char16_t lowered[kShort];
-        bool ascii = true;
-        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
-            const char16_t c = name[i].unicode();
-            ascii = c < 0x80;
-            lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-        }
-        if (ascii) {
-            const auto it = m_index.constFind(
-                QString::fromRawData(reinterpret_cast<const QChar*>(lowered), name.size()));
-            return it == m_index.constEnd() ? -1 : *it;
-        }
-    }
-    const auto it = m_index.constFind(name.toLower());
+    const auto it = findLowered(m_index, name);
     return it == m_index.constEnd() ? -1 : *it;
 }
 

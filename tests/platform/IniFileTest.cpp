@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/FileStamp.h"
 #include "tests/common/TestEnv.h"
 
 #include <QFile>
@@ -38,6 +39,12 @@ TEST_F(IniFileTest, WriteKeepsEveryOtherLine)
     ASSERT_TRUE(ini.writeString("C", "z", "3"));   // new section at the end
     EXPECT_EQ(readFile(p), QByteArray("; top comment\r\n[A]\r\nx=5\r\nnew=n\r\n\r\n; about B\r\n[B]\r\n"
                                       "y=2\r\ngarbage line\r\n\r\n[C]\r\nz=3\r\n"));
+    // A value the file holds already is not written again.
+    FileStamp stamp, again;
+    ASSERT_TRUE(FileStamp::of(p, stamp));
+    ASSERT_TRUE(ini.writeString("A", "X", "5"));
+    ASSERT_TRUE(FileStamp::of(p, again));
+    EXPECT_EQ(again, stamp);
     ASSERT_TRUE(ini.deleteKey("b", "Y"));
     EXPECT_FALSE(ini.hasKey("B", "y"));
     EXPECT_TRUE(readFile(p).contains("garbage line"));
