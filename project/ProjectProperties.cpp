@@ -1,6 +1,7 @@
 #include "project/ProjectProperties.h"
 
 #include "app/Helpers.h"
+#include "platform/Parallel.h"
 #include "project/ProjectValues.h"
 
 #include <QFile>
@@ -10,9 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <atomic>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -365,21 +364,13 @@ QVector<QString> extractPictures(const PicturePool& pool, QStringList* failed)
     QString* const out = paths.data();
     // Making a file is mostly the file system's work: a few writers at once
     // put a project's pictures out in a fraction of the time of one.
-    std::atomic<int> next{0};
-    const auto write = [&pool, &next, out] {
-        for (int n; (n = next.fetch_add(1)) < pool.count();)
-            if (const PicturePool::Entry* e = pool.at(n); e->loaded)
-                out[n] = WriteImageToTemp(e->bytes);
-    };
     constexpr int kPicturesPerWriter = 32;
     const int writers = std::clamp(pool.count() / kPicturesPerWriter, 1,
                                    std::clamp(int(std::thread::hardware_concurrency()), 1, 4));
-    std::vector<std::thread> helpers;
-    for (int w = 1; w < writers; ++w)
-        helpers.emplace_back(write);
-    write();
-    for (std::thread& t : helpers)
-        t.join();
+    forEachOnThreads(pool.count(), writers, [&pool, out](int n) {
+        if (const PicturePool::Entry* e = pool.at(n); e->loaded)
+            out[n] = WriteImageToTemp(e->bytes);
+    });
     if (failed)
         for (int n = 0; n < pool.count(); ++n)
             if (pool.at(n)->loaded && paths[n].isEmpty())

@@ -1,6 +1,7 @@
 #include "skin/PictureFiles.h"
 
 #include "platform/FileStamp.h"
+#include "platform/Parallel.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -10,9 +11,6 @@
 #include <QImageReader>
 #include <QThread>
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -144,22 +142,10 @@ QPixmap decodeOrShare(const QString& path, PictureFiles::Format format)
     return pm;
 }
 
-// Runs work(i) for i in [0, count) on a few threads at once, this one
-// included, and returns when all are done.
-void onThreads(int count, const std::function<void(int)>& work)
+// Reading and decoding pictures ahead: a few at once.
+int aheadThreads()
 {
-    std::atomic<int> next{0};
-    const auto run = [&] {
-        for (int i; (i = next.fetch_add(1)) < count;)
-            work(i);
-    };
-    const int helpers = std::min(3, std::max(0, QThread::idealThreadCount() - 1));
-    std::vector<std::thread> threads;
-    for (int t = 0; t < std::min(helpers, count - 1); ++t)
-        threads.emplace_back(run);
-    run();
-    for (std::thread& t : threads)
-        t.join();
+    return std::clamp(QThread::idealThreadCount(), 1, 4);
 }
 
 } // namespace
@@ -210,7 +196,7 @@ void readAhead(const QVector<QString>& paths, Format format)
     }
     // The bytes read and their content known on other threads as well; the
     // pictures themselves are made and kept on this one.
-    onThreads(int(files.size()), [&](int i) {
+    forEachOnThreads(int(files.size()), aheadThreads(), [&](int i) {
         File& f = files[std::size_t(i)];
         QFile in(f.path);
         if (!in.open(QIODevice::ReadOnly))
@@ -237,7 +223,7 @@ void readAhead(const QVector<QString>& paths, Format format)
         first.insert(f.key, i);
         unknown.push_back(i);
     }
-    onThreads(int(unknown.size()), [&](int i) {
+    forEachOnThreads(int(unknown.size()), aheadThreads(), [&](int i) {
         File& f = files[std::size_t(unknown[std::size_t(i)])];
         f.image = decodeImage(f.path, format);
     });
