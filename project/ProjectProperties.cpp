@@ -152,7 +152,7 @@ struct LoweredMembers
     QHash<QString, NameInKind> names;
 };
 
-const LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
+LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
 {
     static QHash<const ProjectProperties::KindProperties*, LoweredMembers> lowered;
     auto it = lowered.find(&k);
@@ -168,7 +168,7 @@ const LoweredMembers& loweredMembers(const ProjectProperties::KindProperties& k)
 
 const NameInKind& nameInKind(const ProjectProperties::KindProperties& k, const QString& stored)
 {
-    LoweredMembers& l = const_cast<LoweredMembers&>(loweredMembers(k));
+    LoweredMembers& l = loweredMembers(k);
     if (const auto it = l.names.constFind(stored); it != l.names.constEnd())
         return *it;
     if (l.names.size() >= 4096)
