@@ -43,6 +43,15 @@ void FrameEditorModel::resetChecks()
 
 void FrameEditorModel::setUpTab(Tab tab)
 {
+    // The controls that a handler locks follow the rules of the tab shown:
+    // each set-up starts them enabled, as the form holds them, and the
+    // set-up with the handlers it raises locks what its own rules lock. A
+    // lock left by another tab ("Cycle source" locking the destination,
+    // regulation locking the cyclic box) does not carry over.
+    for (ComboBox* list : {&cmbDest, &cmbDestPar, &cmbCmdDWNPar})
+        list->enabled = true;
+    for (CheckBox* box : {&chkRegDWN, &chkRegUP, &chkCycle, &chkSegui})
+        box->enabled = true;
     switch (tab) {
     case Tab::Illuminazione:
         SetTabIlluminazione();

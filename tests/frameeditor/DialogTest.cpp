@@ -45,6 +45,14 @@ protected:
                 return i;
         return -1;
     }
+    // A click on the tab's caption, as the designer changes tabs.
+    static void clickTab(frmConfigOpen& d, Tab tab)
+    {
+        const int i = tabOf(d, tab);
+        ASSERT_GE(i, 0);
+        QTest::mouseClick(d.tbsTipo, Qt::LeftButton, {}, d.tbsTipo->tabRect(i).center());
+        ASSERT_EQ(d.model().currentTab(), tab);
+    }
 };
 
 } // namespace
@@ -193,6 +201,46 @@ TEST_F(DialogTest, PicturesOfEveryTab)
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
             EXPECT_TRUE(shot.save(dir + "/frame-editor-" + s.name + ".png"));
+        }
+    }
+}
+
+// Each tab comes up with the controls enabled as its own rules say, whatever
+// the tab shown before locked: "Cycle source" on the sound tab locks the
+// destination, regulation in a dimmer type locks the cyclic box.
+TEST_F(DialogTest, ATabComesUpWithItsOwnEnabledControls)
+{
+    gl().glAppConfig.Target = "BUILDING";
+    FakeButton button;
+    auto d = openOn(button);
+    for (Tab tab : {Tab::Illuminazione, Tab::Automazione, Tab::Scenari, Tab::ScenariPlus,
+                    Tab::Videocontrollo, Tab::Carichi, Tab::Termoregolazione}) {
+        clickTab(*d, Tab::Diffusione);
+        QTest::mouseClick(d->optTipoPuls[1], Qt::LeftButton); // source control
+        choose(d->cmbCmdDWN, 23);                             // "Cycle source"
+        ASSERT_FALSE(d->cmbDest->isEnabled());
+        clickTab(*d, tab);
+        EXPECT_TRUE(d->cmbDest->isVisible()) << FrameEditorModel::keyOf(tab);
+        EXPECT_TRUE(d->cmbDest->isEnabled()) << FrameEditorModel::keyOf(tab);
+    }
+
+    for (int type : {2, 3}) {
+        for (Tab other : {Tab::Automazione, Tab::Diffusione, Tab::Custom}) {
+            const std::string where =
+                std::to_string(type) + " " + FrameEditorModel::keyOf(other).toStdString();
+            clickTab(*d, Tab::Illuminazione);
+            QTest::mouseClick(d->optTipoPuls[type], Qt::LeftButton);
+            QTest::mouseClick(d->chkRegDWN, Qt::LeftButton);
+            ASSERT_TRUE(d->chkCycle->isChecked()) << where;
+            ASSERT_FALSE(d->chkCycle->isEnabled()) << where;
+            clickTab(*d, other);
+            clickTab(*d, Tab::Illuminazione);
+            QTest::mouseClick(d->optTipoPuls[type], Qt::LeftButton);
+            ASSERT_TRUE(d->chkCycle->isVisible()) << where;
+            EXPECT_FALSE(d->chkCycle->isChecked()) << where;
+            EXPECT_TRUE(d->chkCycle->isEnabled()) << where;
+            QTest::mouseClick(d->chkCycle, Qt::LeftButton);
+            EXPECT_TRUE(d->model().chkCycle.value) << where;
         }
     }
 }
