@@ -538,4 +538,14 @@ TEST_F(EditorTest, DiagnosticDump)
     EXPECT_EQ(lines[3], "ISPULUP:2");
     EXPECT_EQ(lines[6], "ISPULDWN:0");
     EXPECT_EQ(lines[14], "CMD_Doppio:True");
+    // The regulation values are numbers, as the builder set them.
+    EXPECT_EQ(lines[9], "EnableRegDWN:0");
+    EXPECT_EQ(lines[10], "EnableRegUP:0");
+    open(Tab::Illuminazione, 0);
+    m->setCheck(m->chkRegDWN, 1);
+    const QStringList regulated = diagnosticText(build(), pv).split(QLatin1Char('\r'));
+    ASSERT_EQ(regulated.size(), 16);
+    EXPECT_EQ(regulated[9], "EnableRegDWN:1");
+    EXPECT_EQ(regulated[10], "EnableRegUP:0");
+    EXPECT_EQ(regulated[11], "IsDimmer100:False");
 }
