@@ -294,19 +294,30 @@ BuildResult sound(FrameEditorModel& m, PendingValues& pv)
     return refused(0);
 }
 
+// The custom tab shows the stored text that no family tab could show, as
+// it was: the button keeps both frames and every setting.
+bool keptUnchanged(const FrameEditorModel& m)
+{
+    return m.kept.active && m.currentTab() == Tab::Custom &&
+           FrameText::cleanTyped(m.txtOPEN) == FrameText::cleanTyped(m.kept.button.OPENCMDdwn);
+}
+
 BuildResult custom(const FrameEditorModel& m, PendingValues& pv)
 {
     const QString t = FrameText::cleanTyped(m.txtOPEN);
     if (!isWellFormedFrameText(t))
         return refused(1435);
-    if (m.kept.active && t == FrameText::cleanTyped(m.kept.dwn)) {
+    const LoadedButton& stored = m.kept.button;
+    if (keptUnchanged(m)) {
         // The stored text shown back unchanged: the button keeps both frames
-        // and its flags.
+        // and every setting.
         pv = m.kept.values;
         pv.SliderCmd = false;
-        pv.IsDimmer100 = false;
-        pv.CMD_Doppio = !FrameText::stripClosings(m.kept.up).isEmpty();
-        return built(m.kept.dwn, m.kept.up);
+        pv.IsDimmer100 = stored.IsDimmer100;
+        pv.CMD_Doppio = stored.CMD_Doppio;
+        pv.EnableRegDWN = pv.EnableRegDWN ? 1 : 0;
+        pv.EnableRegUP = pv.EnableRegUP ? 1 : 0;
+        return built(stored.OPENCMDdwn, stored.OPENCMDUp);
     }
     return built(t);
 }
@@ -381,7 +392,16 @@ PropertyWrites okWrites(const BuildResult& b, const PendingValues& pv, const Fra
         {QStringLiteral("EnableRegDWN"), pv.EnableRegDWN != 0},
         {QStringLiteral("EnableRegUP"), pv.EnableRegUP != 0},
     };
-    if (pv.SliderCmd) {
+    if (keptUnchanged(m)) {
+        const LoadedButton& stored = m.kept.button;
+        w += {{QStringLiteral("IsDimmer100"), pv.IsDimmer100},
+              {QStringLiteral("IsCiclicoDWN"), pv.IsCiclicoDWN},
+              {QStringLiteral("IsCiclicoUP"), pv.IsCiclicoUP},
+              {QStringLiteral("CMD_Doppio"), pv.CMD_Doppio},
+              {QStringLiteral("SeguiDimmer"), stored.SeguiDimmer},
+              {QStringLiteral("VediSlider"), stored.VediSlider},
+              {QStringLiteral("SliderPos"), stored.SliderPos}};
+    } else if (pv.SliderCmd) {
         w += {{QStringLiteral("IsDimmer100"), pv.IsDimmer100},
               {QStringLiteral("IsCiclicoDWN"), pv.IsCiclicoDWN},
               {QStringLiteral("IsCiclicoUP"), false},

@@ -27,7 +27,7 @@ BuildResult MakeOpen(FrameEditorModel& model, PendingValues& pending);
 // OK's write-back of a successful build, in the order the button must
 // receive it: frames, push modes, delays, parameters and regulation, then
 // the slider settings (from the slider controls for a lighting dimmer
-// build, cleared otherwise).
+// build, the button's own for a kept text, cleared otherwise).
 PropertyWrites okWrites(const BuildResult& built, const PendingValues& pending,
                         const FrameEditorModel& model);
 

@@ -21,8 +21,7 @@ bool Decoding::fallBack()
     m.selectTab(FrameEditorModel::Tab::Custom);
     m.txtOPEN = FrameText::formatOpenMultiLine(dwn);
     m.kept.active = true;
-    m.kept.dwn = dwn;
-    m.kept.up = up;
+    m.kept.button = button;
     m.kept.values = pv;
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameeditor/model/EditorSession.h"
+#include "frameeditor/model/FrameButton.h"
 
 #include <QList>
 #include <QString>
@@ -127,13 +128,13 @@ public:
 
     QString txtOPEN;
     // Set when a stored text is shown on the custom tab because no family
-    // tab can show it: the button's frames and flags as they were, so that
-    // confirming the text unchanged keeps both frames and the flags.
+    // tab can show it: the button as it was read and the pending values
+    // loaded from it, so that confirming the text unchanged keeps both
+    // frames and every setting, the slider ones too.
     struct KeptButton
     {
         bool active = false;
-        QString dwn;
-        QString up;
+        LoadedButton button;
         PendingValues values;
     };
     KeptButton kept;

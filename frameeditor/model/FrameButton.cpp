@@ -75,6 +75,8 @@ LoadedButton readButton(const FrameButtonAccess& button)
     readInto(button, "SeguiDimmer", b.SeguiDimmer);
     readInto(button, "VediSlider", b.VediSlider);
     readInto(button, "SliderPos", b.SliderPos);
+    readInto(button, "IsDimmer100", b.IsDimmer100);
+    readInto(button, "CMD_Doppio", b.CMD_Doppio);
     return b;
 }
 

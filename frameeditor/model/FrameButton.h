@@ -53,6 +53,9 @@ struct LoadedButton
     bool SeguiDimmer = false;
     bool VediSlider = false;
     qint32 SliderPos = 0;
+    // Kept for a stored text confirmed unchanged on the custom tab.
+    bool IsDimmer100 = false;
+    bool CMD_Doppio = false;
 };
 
 LoadedButton readButton(const FrameButtonAccess& button);

@@ -25,7 +25,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using Tab = FrameEditorModel::Tab;
 
@@ -251,5 +253,57 @@ TEST_F(EditorWindowsTest, EveryFrameButtonOfTheDemoReopensInItsTabAndOkKeepsItsF
         EXPECT_EQ(prop(b, "OPENCMDUp"), up);
         EXPECT_EQ(prop(b, "IsCiclicoDWN"), cyclic);
         EXPECT_FALSE(gl().glModified) << dwn.toStdString();
+    }
+}
+
+// A stored text that no family tab shows opens on the custom tab; confirmed
+// unchanged, the button keeps every setting it had, the slider ones too.
+TEST_F(EditorWindowsTest, ConfirmingAKeptTextUnchangedKeepsEveryButtonSetting)
+{
+    startWithNewProject();
+    auto* window = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+    const QList<std::pair<const char*, QVariant>> settings{
+        {"OPENCMDdwn", QString("*1*1#255*12##")}, // ON at speed: shown as plain text
+        {"IsDimmer100", true},
+        {"SeguiDimmer", true},
+        {"VediSlider", true},
+        {"SliderPos", 1},
+        {"IsCiclicoDWN", true},
+        {"EnableRegDWN", true},
+        {"ISPULLDWN", 1},
+        {"DelayActionDWN", 7},
+    };
+    // The frames written first, as the project reader does, or last.
+    for (bool framesFirst : {true, false}) {
+        SheetControl* b = placeFrameButton({40 + 200 * int(framesFirst), 60});
+        ASSERT_TRUE(b);
+        QList<std::pair<const char*, QVariant>> order = settings;
+        if (!framesFirst)
+            std::rotate(order.begin(), order.begin() + 1, order.end());
+        for (const auto& [name, value] : order)
+            ASSERT_TRUE(WriteProp(b, QString::fromLatin1(name), value)) << name;
+        const char* names[] = {"OPENCMDdwn", "OPENCMDUp",      "IsDimmer100",   "SeguiDimmer",
+                               "VediSlider", "SliderPos",      "IsCiclicoDWN",  "IsCiclicoUP",
+                               "CMD_Doppio", "EnableRegDWN",   "EnableRegUP",   "ISPULLDWN",
+                               "ISPULLUP",   "DelayActionDWN", "DelayActionUP", "Param1",
+                               "Param2"};
+        QMap<QString, QString> before;
+        for (const char* n : names)
+            before[n] = prop(b, n);
+
+        std::optional<Tab> opened;
+        answerModals([&opened](frmConfigOpen& d) {
+            opened = d.model().currentTab();
+            d.cmdOK->click();
+        });
+        gl().glModified = false;
+        clickOn(b->widget(), {5, 5});
+        ASSERT_EQ(window->MyObj.data(), b);
+        pressCommandButton(*window->LwProp);
+        ASSERT_EQ(opened, Tab::Custom);
+        for (const char* n : names)
+            EXPECT_EQ(prop(b, n).toStdString(), before[n].toStdString())
+                << n << (framesFirst ? " frames first" : "");
+        EXPECT_FALSE(gl().glModified);
     }
 }
