@@ -8,14 +8,6 @@ using Tab = FrameEditorModel::Tab;
 
 namespace {
 
-bool isNumberText(const QString& s, int lo, int hi)
-{
-    for (int n = lo; n <= hi; ++n)
-        if (s == QString::number(n))
-            return true;
-    return false;
-}
-
 void single(Decoding& d)
 {
     PendingValues const& pv = d.pv;

@@ -56,46 +56,6 @@ bool Decoding::noUpper()
     return true;
 }
 
-bool Decoding::lightingWhere(const QString& w)
-{
-    const QStringList pieces = w.split(QLatin1Char('#'));
-    // The level of a form with level and interface: only the local bus.
-    auto levelOk = [](const QString& piece) {
-        const std::optional<qint32> level = FrameText::toInt32(piece);
-        return level && *level != 3;
-    };
-    auto levelAndInterface = [this](const QString& level, const QString& iface) {
-        return selectField(m.cmbLev, level) && selectField(m.cmbInterf, iface);
-    };
-    if (w.startsWith(QLatin1Char('#'))) {
-        if (pieces.size() <= 2) {
-            QString group = w;
-            group.remove(QLatin1Char('#'));
-            return select(m.cmbDest, 2) && selectField(m.cmbDestPar, group) && select(m.cmbLev, 3);
-        }
-        if (pieces.size() != 4 || !levelOk(pieces[2]))
-            return fallBack();
-        return select(m.cmbDest, 2) && selectField(m.cmbDestPar, pieces[1]) &&
-               levelAndInterface(pieces[2], pieces[3]);
-    }
-    const QString& head = pieces[0];
-    if (pieces.size() != 1 && (pieces.size() != 3 || !levelOk(pieces[1])))
-        return fallBack();
-    const bool alone = pieces.size() == 1;
-    auto tail = [&]() {
-        return alone ? select(m.cmbLev, 3) : levelAndInterface(pieces[1], pieces[2]);
-    };
-    if (head == QLatin1String("0"))
-        return select(m.cmbDest, 0) && tail();
-    static const QStringList rooms{"1", "2", "3", "4", "5", "6", "7", "8", "9", "100", "00"};
-    if (rooms.contains(head))
-        return select(m.cmbDest, 1) && selectField(m.cmbDestPar, head) && tail();
-    const std::optional<qint32> point = FrameText::strToPunto(head);
-    if (!point)
-        return fallBack();
-    return select(m.cmbDest, 3) && select(m.cmbDestPar, *point) && tail();
-}
-
 void Decoding::regulation(bool crossed)
 {
     CheckBox& lowerBox = crossed ? m.chkRegUP : m.chkRegDWN;
@@ -124,4 +84,29 @@ void Decoding::delayInto(qint32 seconds, NumBox& minutes, NumBox& secondsBox)
     const qint32 mins = seconds / 60;
     m.setBoxText(minutes, QString::number(mins));
     m.setBoxText(secondsBox, QString::number(seconds - 60 * mins));
+}
+
+bool Decoding::pairsWithUpper() const
+{
+    return uf.size() == 4 && uf[1] == f[1] && uf[3] == f[3];
+}
+
+void Decoding::oneCommand(FrameEditorModel::Tab tab, const QStringList& commands)
+{
+    commonStart();
+    if (f.size() != 4 || !commands.contains(f[2]) || !noUpper())
+        return void(fallBack());
+    if (!open(tab, 0) || !selectField(m.cmbCmdDWN, f[2]))
+        return;
+    QString where = f[3];
+    where.remove(QLatin1Char('#'));
+    selectField(m.cmbDest, where);
+}
+
+bool isNumberText(const QString& s, int lo, int hi)
+{
+    for (int n = lo; n <= hi; ++n)
+        if (s == QString::number(n))
+            return true;
+    return false;
 }

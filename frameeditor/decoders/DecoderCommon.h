@@ -7,7 +7,9 @@
 #include <QStringList>
 
 // One decoding of a button's two frame texts into the editor model: what
-// every family decoder shares.
+// every family decoder shares. Each family decoder is a unit of its own
+// (DecodeIlluminazione.cpp, DecodeScenari.cpp, ...), beside the dispatcher
+// (DecodeOpen.cpp); the lighting destination rule is LightingWhere.cpp.
 class Decoding
 {
 public:
@@ -42,6 +44,13 @@ public:
     // The destination of the lighting and automation frames, in all its
     // forms (general, room, group, point; alone or with level and interface).
     bool lightingWhere(const QString& where);
+    // The upper frame of a double form: four fields, the lower frame's WHO
+    // and destination. Anything else is not this button's pair.
+    bool pairsWithUpper() const;
+    // A family of one command frame "*WHO*WHAT*WHERE" with one of the given
+    // WHATs and a destination list read from the WHERE without its "#":
+    // the load control and thermoregulation tabs.
+    void oneCommand(FrameEditorModel::Tab tab, const QStringList& commands);
     // The regulation and cyclic boxes of the lighting types from the flags.
     void regulation(bool crossed = false);
     // The slider options of the lighting dimmer types from the button.
@@ -49,6 +58,10 @@ public:
     // A delay in seconds as minutes and seconds in two boxes.
     void delayInto(qint32 seconds, NumBox& minutes, NumBox& secondsBox);
 };
+
+// True when s is the plain decimal text of a number from lo to hi (no sign,
+// blank or leading zero).
+bool isNumberText(const QString& s, int lo, int hi);
 
 // The family decoders; each ends in the custom fallback for what it does
 // not recognise.
