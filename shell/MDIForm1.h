@@ -1,12 +1,14 @@
 #pragma once
 
 #include "shell/CommandTable.h"
+#include "shell/ShellLayout.h"
 #include "shell/ShellServices.h"
 #include "skin/SkinCallback.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class APPConfig;
 class Band;
@@ -183,5 +185,7 @@ private:
     std::unique_ptr<ShellPlantImport> m_import;
     std::unique_ptr<ShellDialogs> m_dialogs;
     QPointer<frmWait> m_wait;
+    // The docked panes as the design layout had them, while the run layout is in place.
+    std::optional<ShellLayout::Panes> m_designPanes;
     bool m_loaded = false;
 };
