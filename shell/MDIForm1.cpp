@@ -555,7 +555,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
     if (OnlyStop)
         return; // monitoring is only suspended: the run layout stays
     ShellLayout::applyDesignTools(*ab);
-    hideSheetGuides();
+    showSheetGuides(true);
     ShellLayout::showDesignBands(*ab);
     if (m_designPanes) {
         ShellLayout::restorePanes(*ab, *m_designPanes);

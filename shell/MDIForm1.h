@@ -161,7 +161,8 @@ private:
     void pctDummy_Resize();
     void MDIForm_Resize();
     void connectBandEvents();
-    void hideSheetGuides();
+    // The guide lines of the active sheet.
+    void showSheetGuides(bool visible);
     // Applies the banner's skin and lays the banner out again.
     void skinBanner();
     // Lays the maximized sheets out again after the menu bar was shown or hidden.

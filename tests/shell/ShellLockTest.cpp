@@ -5,6 +5,8 @@
 
 #include "app/AppState.h"
 #include "buslink/WebServer.h"
+#include "page/Selection.h"
+#include "page/SelectionMarks.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/MsgBoxEx.h"
@@ -136,9 +138,12 @@ TEST_F(ShellLockTest, DesignRunDesign)
 {
     QObject element;
     gl().glCurrentCtrl = &element;
+    sheet->selection().marks().ShowGuides(true);
     main->BloccaMdi(true, false);
     expectRunLayout();
     EXPECT_EQ(gl().glCurrentCtrl, nullptr);
+    EXPECT_FALSE(sheet->selection().marks().LineH().Visible);
+    EXPECT_FALSE(sheet->selection().marks().LineV().Visible);
     // A second run layout leaves the same flags.
     main->BloccaMdi(true, true);
     expectRunLayout();
@@ -147,6 +152,9 @@ TEST_F(ShellLockTest, DesignRunDesign)
     expectRunLayout();
     main->BloccaMdi(false, false);
     expectDesignLayout();
+    // The guides are the design layout's again.
+    EXPECT_TRUE(sheet->selection().marks().LineH().Visible);
+    EXPECT_TRUE(sheet->selection().marks().LineV().Visible);
 
     // The navigator closed by its switch stays closed after the next run,
     // the property pane comes back; a run layout laid twice notes nothing new.
