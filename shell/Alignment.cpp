@@ -381,8 +381,10 @@ CommandEnd MemberCommand(MDIForm1& w, BandTool* Tool)
     if (!m)
         return CommandEnd::Keep;
     auto* sheet = qobject_cast<frmWork*>(w.ActiveForm());
+    // The member as the alignment names it: the dispatcher took the tool for
+    // this member whatever the letter case of its name.
     AlignSelection(sheet, qobject_cast<SheetControl*>(gl().glCurrentCtrl.data()),
-                   QLatin1String(m->group), Tool->name());
+                   QLatin1String(m->group), QLatin1String(m->tool));
     if (BandTool* split = w.bandTool(QStringLiteral("BandDisegno"), QLatin1String(m->split))) {
         const QPixmap picture = InsertTools::imageListPicture(QLatin1String(m->pictureKey));
         if (!picture.isNull())

@@ -92,8 +92,9 @@ void AlignSelection(frmWork* sheet, SheetControl* current, const QString& group,
                     const QString& mode);
 
 // -- the commands --
-// A member tool: its group, its split button and the picture it gives that
-// button; nullptr for any other name.
+// A member tool, its name compared without regard to letter case as the
+// dispatcher compares it: its group, its split button and the picture it
+// gives that button; nullptr for any other name.
 struct Member
 {
     const char* tool;

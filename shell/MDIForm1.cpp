@@ -520,9 +520,14 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
     if (Action) {
         if (m_import->readerOpen())
             m_import->closeReader();
+        // The panes are noted as the user left them in design; a run layout
+        // laid again (a resumed or kept monitoring) finds them hidden already.
+        const bool fromDesign = pctDummy->isHidden();
         ShellLayout::applyRunTools(*ab);
         clearSheetSelectionForRun();
-        ShellLayout::hideRunBands(*ab);
+        const ShellLayout::Panes panes = ShellLayout::hideRunBands(*ab);
+        if (fromDesign)
+            m_designPanes = panes;
         BannerStrip& b = *pctDummy;
         b.imgAllarm->hide();
         b.pctCaptureColor->setPicture(QPixmap());
@@ -550,8 +555,12 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
     if (OnlyStop)
         return; // monitoring is only suspended: the run layout stays
     ShellLayout::applyDesignTools(*ab);
-    hideSheetGuides();
+    showSheetGuides(true);
     ShellLayout::showDesignBands(*ab);
+    if (m_designPanes) {
+        ShellLayout::restorePanes(*ab, *m_designPanes);
+        m_designPanes.reset();
+    }
     BannerStrip& b = *pctDummy;
     b.imgAllarm->show();
     b.pctCaptureColor->show();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "shell/CommandTable.h"
+#include "shell/ShellLayout.h"
 #include "shell/ShellServices.h"
 #include "skin/SkinCallback.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class APPConfig;
 class Band;
@@ -159,7 +161,8 @@ private:
     void pctDummy_Resize();
     void MDIForm_Resize();
     void connectBandEvents();
-    void hideSheetGuides();
+    // The guide lines of the active sheet.
+    void showSheetGuides(bool visible);
     // Applies the banner's skin and lays the banner out again.
     void skinBanner();
     // Lays the maximized sheets out again after the menu bar was shown or hidden.
@@ -183,5 +186,7 @@ private:
     std::unique_ptr<ShellPlantImport> m_import;
     std::unique_ptr<ShellDialogs> m_dialogs;
     QPointer<frmWait> m_wait;
+    // The docked panes as the design layout had them, while the run layout is in place.
+    std::optional<ShellLayout::Panes> m_designPanes;
     bool m_loaded = false;
 };

@@ -412,7 +412,7 @@ CommandEnd MDIForm1::updateGateways()
 CommandEnd MDIForm1::homeSheet()
 {
     if (m_navigator->showHomeSheet(gl().glHomeSheetKey))
-        hideSheetGuides();
+        showSheetGuides(false);
     return CommandEnd::Reset;
 }
 
@@ -484,10 +484,10 @@ void MDIForm1::clearSheetSelectionForRun()
     hideLabelEditor(*sheet);
 }
 
-void MDIForm1::hideSheetGuides()
+void MDIForm1::showSheetGuides(bool visible)
 {
     if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
-        sheet->selection().marks().ShowGuides(false);
+        sheet->selection().marks().ShowGuides(visible);
 }
 
 void MDIForm1::hideSheetGrid()

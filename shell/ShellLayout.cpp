@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <utility>
 
 namespace ShellLayout {
 namespace {
@@ -58,6 +59,12 @@ void setUpdateTool(BandModel& ab, bool enabled)
         t->setEnabled(enabled);
 }
 
+bool bandShown(BandModel& ab, const char* name)
+{
+    const Band* b = ab.Bands().item(QLatin1String(name));
+    return b && b->visible();
+}
+
 } // namespace
 
 void applyRunTools(BandModel& ab)
@@ -89,10 +96,12 @@ void applyRunTools(BandModel& ab)
     everyTool(ab, "PopFile", [](BandTool& t) { t.setEnabled(false); });
 }
 
-void hideRunBands(BandModel& ab)
+Panes hideRunBands(BandModel& ab)
 {
+    const Panes before{bandShown(ab, "BandToolPrj"), bandShown(ab, "BandToolProp")};
     setBands(ab, runBands, false);
     setBands(ab, paneBands, false);
+    return before;
 }
 
 void applyDesignTools(BandModel& ab)
@@ -127,6 +136,20 @@ void applyDesignTools(BandModel& ab)
 void showDesignBands(BandModel& ab)
 {
     setBands(ab, runBands, true);
+}
+
+void restorePanes(BandModel& ab, const Panes& panes)
+{
+    const std::pair<const char*, bool> bands[] = {{"BandToolPrj", panes.navigator},
+                                                  {"BandToolProp", panes.properties}};
+    for (const auto& [name, shown] : bands)
+        if (Band* b = ab.Bands().item(QLatin1String(name)))
+            b->setVisible(shown);
+    // A switch stands for its pane being shown, in the toolbar and the menu alike.
+    each(ab, "BandProgettazione", {"btToolPrj"},
+         [&](BandTool& t) { t.setCheckedEverywhere(panes.navigator); });
+    each(ab, "BandProgettazione", {"btToolProp"},
+         [&](BandTool& t) { t.setCheckedEverywhere(panes.properties); });
 }
 
 } // namespace ShellLayout

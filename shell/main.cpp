@@ -6,9 +6,9 @@
 #include "app/frmSplash.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
-#include "project/ProjectFiles.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProjectFilesPart.h"
+#include "shell/StartProject.h"
 #include "skin/SkinArchive.h"
 
 #include <QApplication>
@@ -46,13 +46,8 @@ int main(int argc, char** argv)
             QCoreApplication::exit(exitCode);
             return;
         }
-        // The project named on the command line is opened by the project
-        // files; without one the shell starts with a new project.
-        if (!gl().glCommandLineProject.isEmpty())
-            ProjectFiles::OpenCommandLineProject(gl().glCommandLineProject);
-        else
-            mainWindow->runTool(QStringLiteral("BandPrj"), QStringLiteral("btNew"));
-        mainWindow->PosReg();
+        // The project named on the command line, else the user's choice.
+        StartProject::Open(*mainWindow, gl().glCommandLineProject);
     });
     // Until the main window is up, closing a message box must not end the program.
     app.setQuitOnLastWindowClosed(false);

@@ -201,3 +201,23 @@ TEST_F(AlignCommandTest, NothingWithoutACurrentElementOrBeforeAMemberWasChosen)
     EXPECT_EQ(gl().glCurrentCtrl, m);
     EXPECT_EQ(m->Tag(), "ALIGN");
 }
+
+TEST_F(AlignCommandTest, AMemberNamedInAnotherLetterCaseAlignsAsItsMember)
+{
+    // A layout may spell a member's name in other letters; the dispatcher
+    // takes it for that member, and so does the alignment.
+    WidgetControl* ref = shape(1, {100, 300, 600, 600}, "");
+    WidgetControl* m = shape(2, {900, 750, 600, 450}, "ALIGN");
+    gl().glCurrentCtrl = ref;
+    BandTool* member = tool("PopAllinea", "btAllSinistra");
+    ASSERT_TRUE(member);
+    member->setName("BTALLSINISTRA");
+    main->ab_ToolClick(member);
+    EXPECT_EQ(m->geometry(), QRect(100, 750, 600, 450));
+    BandTool* split = tool("BandDisegno", "btAllinea");
+    ASSERT_TRUE(split);
+    // The face repeats it.
+    m->setLeft(0);
+    main->ab_ToolClick(split);
+    EXPECT_EQ(m->Left(), 100);
+}

@@ -5,6 +5,8 @@
 
 #include "app/AppState.h"
 #include "buslink/WebServer.h"
+#include "page/Selection.h"
+#include "page/SelectionMarks.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/MsgBoxEx.h"
@@ -92,8 +94,9 @@ protected:
         }
     }
 
-    // The design layout's column and what it leaves as the run layout set it.
-    void expectDesignLayout()
+    // The design layout's column and what it leaves as the run layout set it;
+    // the panes as the user had them before the run (both, as loaded).
+    void expectDesignLayout(bool navigatorPane = true, bool propertyPane = true)
     {
         for (const char* n : projectTools)
             EXPECT_TRUE(tool("BandPrj", n)->enabled()) << n;
@@ -104,8 +107,9 @@ protected:
         for (const char* n : shownTools)
             EXPECT_TRUE(tool("BandProgettazione", n)->visible()) << n;
         EXPECT_TRUE(tool("BandProgettazione", "btToolProp")->enabled());
-        EXPECT_FALSE(tool("BandProgettazione", "btToolProp")->checked());
+        EXPECT_EQ(tool("BandProgettazione", "btToolProp")->checked(), propertyPane);
         EXPECT_TRUE(tool("BandProgettazione", "btToolPrj")->enabled());
+        EXPECT_EQ(tool("BandProgettazione", "btToolPrj")->checked(), navigatorPane);
         EXPECT_TRUE(tool("BandProgettazione", "btConfigPRJ")->enabled());
         for (const char* n : drawingTools)
             EXPECT_TRUE(tool("BandDisegno", n)->enabled()) << n;
@@ -120,9 +124,8 @@ protected:
                 EXPECT_TRUE(t->enabled()) << b << " " << t->name().toStdString();
         for (const char* b : shellBands)
             EXPECT_TRUE(band(b)->visible()) << b;
-        // The panes stay closed until the user opens them again.
-        EXPECT_FALSE(band("BandToolProp")->visible());
-        EXPECT_FALSE(band("BandToolPrj")->visible());
+        EXPECT_EQ(band("BandToolProp")->visible(), propertyPane);
+        EXPECT_EQ(band("BandToolPrj")->visible(), navigatorPane);
         EXPECT_FALSE(main->pctDummy->isVisibleTo(main.get()));
         for (SMButton* b : main->pctDummy->smbutton)
             EXPECT_FALSE(b->isVisibleTo(main->pctDummy));
@@ -135,9 +138,12 @@ TEST_F(ShellLockTest, DesignRunDesign)
 {
     QObject element;
     gl().glCurrentCtrl = &element;
+    sheet->selection().marks().ShowGuides(true);
     main->BloccaMdi(true, false);
     expectRunLayout();
     EXPECT_EQ(gl().glCurrentCtrl, nullptr);
+    EXPECT_FALSE(sheet->selection().marks().LineH().Visible);
+    EXPECT_FALSE(sheet->selection().marks().LineV().Visible);
     // A second run layout leaves the same flags.
     main->BloccaMdi(true, true);
     expectRunLayout();
@@ -146,6 +152,21 @@ TEST_F(ShellLockTest, DesignRunDesign)
     expectRunLayout();
     main->BloccaMdi(false, false);
     expectDesignLayout();
+    // The guides are the design layout's again.
+    EXPECT_TRUE(sheet->selection().marks().LineH().Visible);
+    EXPECT_TRUE(sheet->selection().marks().LineV().Visible);
+
+    // The navigator closed by its switch stays closed after the next run,
+    // the property pane comes back; a run layout laid twice notes nothing new.
+    main->runTool("BandProgettazione", "btToolPrj");
+    ASSERT_FALSE(band("BandToolPrj")->visible());
+    main->BloccaMdi(true, false);
+    main->BloccaMdi(true, false);
+    expectRunLayout();
+    main->BloccaMdi(false, false);
+    expectDesignLayout(false, true);
+    main->BloccaMdi(false, false);
+    expectDesignLayout(false, true);
 }
 
 TEST_F(ShellLockTest, InTheRunLayoutTheSheetShowsItsOwnTitleBar)

@@ -96,6 +96,8 @@ TEST_F(UserLayoutTest, ALanguageChangeDropsTheUserLayout)
 TEST_F(UserLayoutTest, TheSavedLayoutIsAlwaysTheDesignLayout)
 {
     main = load();
+    // The user's panes: the property window closed, the navigator kept.
+    main->runTool("BandProgettazione", "btToolProp");
     main->BloccaMdi(true, false);
     main->saveUserLayout();
     main.reset();
@@ -103,4 +105,8 @@ TEST_F(UserLayoutTest, TheSavedLayoutIsAlwaysTheDesignLayout)
     EXPECT_TRUE(band("BandPrj")->visible());
     EXPECT_TRUE(tool("BandPrj", "btNew")->enabled());
     EXPECT_TRUE(tool("BandProgettazione", "btLinea")->visible());
+    EXPECT_TRUE(band("BandToolPrj")->visible());
+    EXPECT_TRUE(tool("BandProgettazione", "btToolPrj")->checked());
+    EXPECT_FALSE(band("BandToolProp")->visible());
+    EXPECT_FALSE(tool("BandProgettazione", "btToolProp")->checked());
 }

@@ -14,6 +14,8 @@
 #include "consoles/navigation/frmTelecomando.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "platform/BandModel.h"
+#include "platform/BandRenderer.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
@@ -25,10 +27,17 @@
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -59,20 +68,27 @@ protected:
         auto* s = qobject_cast<frmWork*>(main->ActiveForm());
         return s ? s->Caption() : QString();
     }
+    // The demo opened in the main window on a simulated gateway of its password.
+    void openDemoOnSimulator()
+    {
+        GatewaySimOptions o;
+        o.password = "12345";
+        sim = std::make_unique<GatewaySimulator>(o);
+        ASSERT_TRUE(sim->listen());
+        openInMainWindow(writeDemo(sim->port()));
+    }
+    std::unique_ptr<GatewaySimulator> sim;
 };
 
 } // namespace
 
 TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitoring)
 {
-    GatewaySimOptions o;
-    o.password = "12345";
-    GatewaySimulator sim(o);
-    ASSERT_TRUE(sim.listen());
-    sim.state().lights["11"] = 1;
-    openInMainWindow(writeDemo(sim.port()));
+    openDemoOnSimulator();
     if (HasFatalFailure())
         return;
+    GatewaySimulator& sim = *this->sim;
+    sim.state().lights["11"] = 1;
     EXPECT_EQ(shownSheet(), "Ground floor");
 
     answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
@@ -154,4 +170,90 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     EXPECT_FALSE(main->pctDummy->isVisible());
     EXPECT_TRUE(
         waitUntil([&] { return sim.monitorSessions() + sim.commandSessions() == 0; }, 5000));
+}
+
+namespace {
+
+// A pane switch used where a user reaches it: its button in the design
+// toolbar when the toolbar shows it, else its entry of the Tools menu.
+void clickPaneSwitch(MDIForm1& main, const char* name)
+{
+    BandTool* t = main.bandTool("BandProgettazione", QLatin1String(name));
+    ASSERT_TRUE(t) << name;
+    QToolBar* bar = main.abView->toolBar("BandProgettazione");
+    QWidget* button = bar ? bar->widgetForAction(main.abView->actionOf(t)) : nullptr;
+    if (button && button->isVisible()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    BandTool* entry = main.bandTool("PopStrumenti", QLatin1String(name));
+    ASSERT_TRUE(entry) << name;
+    for (QAction* a : main.abView->actionsOf(entry))
+        for (QObject* o : a->associatedObjects())
+            if (qobject_cast<QMenu*>(o)) {
+                ASSERT_TRUE(a->isEnabled()) << name;
+                a->trigger();
+                return;
+            }
+    FAIL() << name << " is neither in the toolbar nor in the menu";
+}
+
+// The pane shown on the screen, and its switch showing it as shown.
+void expectPane(MDIForm1& main, const char* band, const char* toggle, bool shown)
+{
+    QDockWidget* dock = main.abView->dockWidget(QLatin1String(band));
+    ASSERT_TRUE(dock) << band;
+    EXPECT_EQ(dock->isVisible(), shown) << band;
+    EXPECT_EQ(main.ab->Bands().item(QLatin1String(band))->visible(), shown) << band;
+    EXPECT_EQ(main.bandTool("BandProgettazione", QLatin1String(toggle))->checked(), shown)
+        << toggle;
+}
+
+} // namespace
+
+TEST_F(NavigationRunTest, BackToDesignGivesThePanesBackAsTheUserHadThem)
+{
+    openDemoOnSimulator();
+    if (HasFatalFailure())
+        return;
+    // The user keeps the navigator and closes the property pane.
+    expectPane(*main, "BandToolPrj", "btToolPrj", true);
+    expectPane(*main, "BandToolProp", "btToolProp", true);
+    clickPaneSwitch(*main, "btToolProp");
+    expectPane(*main, "BandToolProp", "btToolProp", false);
+
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    QTest::mouseClick(main->pctDummy->smbutton[0], Qt::LeftButton);
+    QPointer<frmTelecomando> c = console();
+    ASSERT_TRUE(c);
+    // The stop's question answered on its own window: back to design.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "Back to design")
+                b->click();
+    });
+    press(c, frmTelecomando::StopButton);
+    ASSERT_FALSE(gl().glRunMode);
+    ASSERT_TRUE(gl().glDesignMode);
+    QTest::qWait(50);
+    expectPane(*main, "BandToolPrj", "btToolPrj", true);
+    expectPane(*main, "BandToolProp", "btToolProp", false);
+
+    // The program ended now keeps the panes so at the next start.
+    answer = MsgBox::IdYes; // "Are you sure you want to end the application?"
+    gl().glModified = false;
+    EXPECT_TRUE(main->close());
+    main.reset();
+    main = load();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    expectPane(*main, "BandToolPrj", "btToolPrj", true);
+    expectPane(*main, "BandToolProp", "btToolProp", false);
+    // One click on the switch brings the pane back.
+    clickPaneSwitch(*main, "btToolProp");
+    expectPane(*main, "BandToolProp", "btToolProp", true);
 }
