@@ -60,9 +60,9 @@ frmOBJs::frmOBJs(const RunSheets& sheets, QWidget* parent) : QDialog(parent), m_
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmOBJs::LwProp_ItemValueChanged);
     connect(LwProp, &PropertyList::ItemButtonClick, this, &frmOBJs::LwProp_ItemButtonClick);
     connect(LwProp, &PropertyList::ItemValidate, this,
-            [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
+            [this](PropertyItem* row, const QString&, const QVariant& value, bool* accept) {
                 if (accept)
-                    *accept = true;
+                    *accept = AcceptRowValue(*LwProp, row, value);
             });
 
     resize(720, 480);

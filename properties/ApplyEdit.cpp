@@ -6,16 +6,21 @@
 #include "page/DrawnElements.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
+#include "platform/MsgBoxEx.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
 #include "properties/frmProp.h"
+#include "widgets/common/GatewayAddress.h"
 
 #include <QStringList>
 #include <QTimer>
 #include <cmath>
 
 namespace {
+
+// The address typed for a gateway cannot be used.
+constexpr int kBadAddressText = 2370;
 
 const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("CameraLNK"),
                                  QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK")};
@@ -362,6 +367,22 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid,
     edit.m_grid = &grid;
     edit.firstPass();
     edit.finalSteps(grid);
+}
+
+bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant& value)
+{
+    if (!row || row->Key().compare(QLatin1String("SERVERIP"), Qt::CaseInsensitive) != 0)
+        return true;
+    const QString address = value.toString();
+    if (GatewayAddress::isConnectableIPv4(address))
+        return true;
+    // A message box over the open editor would take its focus and commit
+    // the value a second time.
+    QTimer::singleShot(0, &grid, [address] {
+        MsgBoxEx(GetResString(kBadAddressText).replace(QLatin1String("%1"), address),
+                 MsgBox::Exclamation, GetResString(102));
+    });
+    return false;
 }
 
 bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,

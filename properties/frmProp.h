@@ -34,6 +34,10 @@ enum class EditFrom
 // row, dependent rows of the grid updated). The plant window switches its
 // address rows itself, once its tree is rebuilt.
 void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from);
+// Whether a value given in a grid may reach the element: a gateway address
+// that could never be dialled is refused, and the user told once the
+// editor has closed.
+bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant& value);
 // After a picture row's own choice was applied (true; false for any other
 // row): once the editor has closed, refill shows the element again and
 // "(bitmap)" presses the row's "..." button.

@@ -147,3 +147,45 @@ TEST_F(PlantSession, ARowThatAnEditMakesUselessStaysInViewDisabled)
         EXPECT_EQ(member(command, "AddInterFaceZBL"), "5");
     });
 }
+
+TEST_F(PlantSession, AGatewayAddressThatCannotBeDialledIsRefusedWithAMessage)
+{
+    startWithNewProject();
+    SheetControl* light = placeWith("btAttuatoreZBL", {60, 60});
+    SheetControl* probe = placeWith("btSonda", {200, 60});
+    ASSERT_TRUE(light && probe);
+    const QString host = member(light, "ServerIp");
+    const QString gateway = QStringLiteral("server|%1|%2").arg(host, member(light, "PwdOpen"));
+    inPlantWindow([&](frmOBJs& w) {
+        struct
+        {
+            QString node; // the gateway's, then one widget's
+            const char* typed;
+        } refused[] = {
+            {gateway, "999.1.1.1"}, {gateway, "192.168.1"}, {widgetNode(light), "10.0.0.300"}};
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.typed);
+            shown.clear();
+            gl().glModified = false;
+            clickNode(w, r.node);
+            editRow(*w.LwProp, "SERVERIP", QString::fromLatin1(r.typed));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0].prompt, GetResString(2370).replace("%1", QLatin1String(r.typed)));
+            EXPECT_TRUE(shown[0].prompt.contains(QLatin1String(r.typed)));
+            EXPECT_EQ(member(light, "ServerIp"), host);
+            EXPECT_EQ(member(probe, "ServerIp"), host);
+            EXPECT_FALSE(gl().glModified);
+            ASSERT_TRUE(w.LwProp->FindItem("SERVERIP"));
+            EXPECT_EQ(w.LwProp->FindItem("SERVERIP")->Value().toString(), host);
+        }
+        // A good address reaches every widget of the gateway.
+        shown.clear();
+        clickNode(w, gateway);
+        editRow(*w.LwProp, "SERVERIP", QStringLiteral("10.0.0.8"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(member(light, "ServerIp"), "10.0.0.8");
+        EXPECT_EQ(member(probe, "ServerIp"), "10.0.0.8");
+    });
+}
