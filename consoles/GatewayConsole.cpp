@@ -128,8 +128,13 @@ void GatewayConsole::buildGatewayList()
     m_units = {Unit{}};
     m_items.clear();
     const RunSheets& sheets = m_host.sheets();
+    const QLatin1String array(m_kind.arrayName);
     for (int slot : sheets.loadedSlots()) {
-        for (const RunElement& e : widgetsOf(slot)) {
+        // Within a sheet, in the order the widgets were created: the first
+        // one placed for a gateway represents it, whatever index it took.
+        for (const RunElement& e : sheets.controls(slot)) {
+            if (e.index <= 0 || !e.object || e.name.compare(array, Qt::CaseInsensitive) != 0)
+                continue;
             const QString ip = RunMember::text(e, "ServerIp");
             const QString pwd = RunMember::text(e, "PwdOpen");
             bool known = false;

@@ -8,6 +8,7 @@
 #include "platform/PropertyList.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropButtons.h"
+#include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
 #include "skin/cSplitDDC.h"
 
@@ -59,9 +60,9 @@ frmOBJs::frmOBJs(const RunSheets& sheets, QWidget* parent) : QDialog(parent), m_
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmOBJs::LwProp_ItemValueChanged);
     connect(LwProp, &PropertyList::ItemButtonClick, this, &frmOBJs::LwProp_ItemButtonClick);
     connect(LwProp, &PropertyList::ItemValidate, this,
-            [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
+            [this](PropertyItem* row, const QString&, const QVariant& value, bool* accept) {
                 if (accept)
-                    *accept = true;
+                    *accept = AcceptRowValue(*LwProp, row, value);
             });
 
     resize(720, 480);
@@ -197,17 +198,25 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
             st.glModified = true;
         }
     } else {
-        ApplyEditToElement(row, MyObj, *LwProp);
+        ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
+        // A rebuild of the tree fills the grid anew and the edited row goes:
+        // what is still needed of it is taken first.
+        const QVariant value = row->Value();
+        const int kind = row->Kind();
         if (isAddressKey(key) || key == QLatin1String("ADDRESSMODE"))
             LoadData();
+        if (key == QLatin1String("ADDRESSMODE")) {
+            LwProp->BeginListUpdate();
+            EnableAddressRows(*LwProp, value);
+            LwProp->EndListUpdate();
+        }
         const QPointer<QObject> shown = MyObj;
-        const bool picture =
-            AfterPictureChoice(*LwProp, key, row->Value(), row->Kind(), [this, shown] {
-                if (shown)
-                    ShowPropSelection(shown, *LwProp, this);
-            });
+        const bool picture = AfterPictureChoice(*LwProp, key, value, kind, [this, shown] {
+            if (shown)
+                ShowPropSelection(shown, *LwProp, this);
+        });
         // "(bitmap)" changes nothing until a picture is chosen.
-        if (!picture || PictureChoiceOf(key, row->Kind(), row->Value()) != PictureChoice::Bitmap)
+        if (!picture || PictureChoiceOf(key, kind, value) != PictureChoice::Bitmap)
             st.glModified = true;
     }
     m_busy = false;

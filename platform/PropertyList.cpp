@@ -203,6 +203,12 @@ void PropertyItem::setShown(bool v)
     changed();
 }
 
+void PropertyItem::setEnabled(bool v)
+{
+    m_enabled = v;
+    changed();
+}
+
 void PropertyItem::setMasked(bool v)
 {
     m_masked = v;
@@ -304,7 +310,7 @@ public:
                           const QModelIndex& index) const override
     {
         PropertyItem* row = rowAt(index);
-        if (!row || index.column() != 1 || row->IsCategory() || row->ReadOnly() || !row->Shown())
+        if (!row || index.column() != 1 || !row->takesInput())
             return nullptr;
         switch (row->Kind()) {
         case ItemKindNumber: {
@@ -579,7 +585,7 @@ bool PropertyList::isEditing() const
 
 bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)
 {
-    if (!row || row->IsCategory() || row->ReadOnly() || !row->Shown() || !m_rows.contains(row))
+    if (!row || !row->takesInput() || !m_rows.contains(row))
         return false;
     if (sameRowValue(row->Kind(), row->Value(), value))
         return false;
@@ -590,7 +596,7 @@ bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)
 
 void PropertyList::pressButton(PropertyItem* row)
 {
-    if (row && m_rows.contains(row) && !row->ReadOnly() && row->Shown())
+    if (row && m_rows.contains(row) && !row->ReadOnly() && row->Shown() && row->Enabled())
         emit ItemButtonClick(row);
 }
 
@@ -664,8 +670,10 @@ void PropertyList::showRow(PropertyItem* r)
     } else {
         item->setIcon(1, QIcon());
     }
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!r->IsCategory() && !r->ReadOnly())
+    Qt::ItemFlags flags = Qt::ItemIsSelectable;
+    if (r->Enabled())
+        flags |= Qt::ItemIsEnabled;
+    if (r->takesInput())
         flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     item->setHidden(!r->Shown());
@@ -673,7 +681,7 @@ void PropertyList::showRow(PropertyItem* r)
 
 void PropertyList::activateRow(PropertyItem* row)
 {
-    if (!row || row->IsCategory() || row->ReadOnly() || !row->Shown())
+    if (!row || !row->takesInput())
         return;
     if (row->Kind() == ItemKindColour)
         chooseColour(row);

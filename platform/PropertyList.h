@@ -81,6 +81,12 @@ public:
     // False withdraws the row: it is hidden and cannot be edited.
     bool Shown() const { return m_shown; }
     void setShown(bool v);
+    // False disables the row: it stays in view, greyed, and cannot be edited.
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool v);
+    // A row the user may give a value: a property row, shown, enabled and
+    // not read-only.
+    bool takesInput() const { return !m_isCategory && !m_readOnly && m_shown && m_enabled; }
     bool Selected() const;
     void setSelected(bool v);
     PropertyValueList& ValueList() { return m_values; }
@@ -113,7 +119,7 @@ private:
     QVariant m_value;
     int m_isCategory = 0;
     int m_minimum = 0, m_maximum = 0, m_increment = 0;
-    bool m_readOnly = false, m_shown = true, m_listFlag = true, m_masked = false;
+    bool m_readOnly = false, m_shown = true, m_enabled = true, m_listFlag = true, m_masked = false;
     int m_fontFlag = 1;
     int m_category = 0;
     PropertyValueList m_values;
@@ -179,7 +185,7 @@ public:
     PropertyValueList& GridValueList() { return m_gridValues; }
 
     // A value given by the user: the row takes it and ItemValueChanged is
-    // raised. Refused (false) on category, read-only and withdrawn rows, and
+    // raised. Refused (false) on rows that take no input, and
     // nothing happens (false) when the value is the row's own already.
     bool commitValue(PropertyItem* row, const QVariant& value);
     // The "..." button of a row.

@@ -6,16 +6,21 @@
 #include "page/DrawnElements.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
+#include "platform/MsgBoxEx.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
 #include "properties/ShowSelection.h"
 #include "properties/frmProp.h"
+#include "widgets/common/GatewayAddress.h"
 
 #include <QStringList>
 #include <QTimer>
 #include <cmath>
 
 namespace {
+
+// The address typed for a gateway cannot be used.
+constexpr int kBadAddressText = 2370;
 
 const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("CameraLNK"),
                                  QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK")};
@@ -59,8 +64,9 @@ bool isPlacement(const QString& key)
 class Edit
 {
 public:
-    Edit(PropertyItem* row, QObject* shown)
-        : m_row(row), m_key(row->Key().toUpper()), m_shown(shown), m_committed(row->Value())
+    Edit(PropertyItem* row, QObject* shown, EditFrom from = EditFrom::PropertyWindow)
+        : m_row(row), m_key(row->Key().toUpper()), m_shown(shown), m_committed(row->Value()),
+          m_from(from)
     {
     }
 
@@ -139,6 +145,7 @@ private:
     QObject* m_shown;
     // The value as the user committed it, before any read-back.
     QVariant m_committed;
+    EditFrom m_from;
 };
 
 bool Edit::acceptable(const QVariant& value) const
@@ -178,12 +185,15 @@ void Edit::keepWithinSheet(QObject* e) const
 
 QString Edit::defaultLabel() const
 {
+    // Each window has its own texts: "Web Server", "Camera", "Control unit"
+    // and "Load".
+    const int first = m_from == EditFrom::PlantWindow ? 182 : 216;
     const QString cls = ElementClass(m_shown);
     if (cls == QLatin1String("ElettroDLNK"))
-        return GetResString(219);
-    const int id = cls == QLatin1String("WSData")      ? 216
-                   : cls == QLatin1String("CameraLNK") ? 217
-                                                       : 218;
+        return GetResString(first + 3);
+    const int id = cls == QLatin1String("WSData")      ? first
+                   : cls == QLatin1String("CameraLNK") ? first + 1
+                                                       : first + 2;
     QString sheetTag;
     if (auto* c = qobject_cast<SheetControl*>(m_shown); c && c->Parent())
         sheetTag = c->Parent()->Tag();
@@ -266,9 +276,14 @@ void Edit::firstPass()
         keepWithinSheet(e);
     } else if (k == QLatin1String("LIVELLOZBL")) {
         writeRead(e, QStringLiteral("LivelloZBL"));
+        // No interface on the private riser.
         if (PropertyItem* r =
-                m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr)
-            r->setShown(v().toInt() != 3);
+                m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr) {
+            if (m_from == EditFrom::PlantWindow)
+                SetRowEnabled(r, v().toInt() != 3);
+            else
+                r->setShown(v().toInt() != 3);
+        }
     } else {
         writeRead(e, k);
     }
@@ -332,7 +347,7 @@ void Edit::finalSteps(PropertyList& grid)
 {
     if (m_key == QLatin1String("LAYER")) {
         RefreshLayers();
-    } else if (m_key == QLatin1String("ADDRESSMODE")) {
+    } else if (m_key == QLatin1String("ADDRESSMODE") && m_from == EditFrom::PropertyWindow) {
         grid.BeginListUpdate();
         OfferAddressRows(grid, m_row ? m_row->Value() : QVariant(1));
         grid.EndListUpdate();
@@ -344,14 +359,30 @@ void Edit::finalSteps(PropertyList& grid)
 
 } // namespace
 
-void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid)
+void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from)
 {
     if (!row || !element)
         return;
-    Edit edit(row, element);
+    Edit edit(row, element, from);
     edit.m_grid = &grid;
     edit.firstPass();
     edit.finalSteps(grid);
+}
+
+bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant& value)
+{
+    if (!row || row->Key().compare(QLatin1String("SERVERIP"), Qt::CaseInsensitive) != 0)
+        return true;
+    const QString address = value.toString();
+    if (GatewayAddress::isConnectableIPv4(address))
+        return true;
+    // A message box over the open editor would take its focus and commit
+    // the value a second time.
+    QTimer::singleShot(0, &grid, [address] {
+        MsgBoxEx(GetResString(kBadAddressText).replace(QLatin1String("%1"), address),
+                 MsgBox::Exclamation, GetResString(102));
+    });
+    return false;
 }
 
 bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,

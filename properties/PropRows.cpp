@@ -179,6 +179,22 @@ void OfferAddressRows(PropertyList& grid, const QVariant& addressMode)
         r->setShown(fixedIp);
 }
 
+void SetRowEnabled(PropertyItem* row, bool enabled)
+{
+    if (!row)
+        return;
+    if (enabled)
+        row->setShown(true);
+    row->setEnabled(enabled);
+}
+
+void EnableAddressRows(PropertyList& grid, const QVariant& addressMode)
+{
+    const bool fixedIp = addressMode.toInt() == 0;
+    SetRowEnabled(grid.FindItem(QStringLiteral("SYSTEMADDRESS")), !fixedIp);
+    SetRowEnabled(grid.FindItem(QStringLiteral("SERVERIP")), fixedIp);
+}
+
 double TwipsPerPixelX()
 {
     return Twips::PerPixel;

@@ -82,6 +82,10 @@ QVariant BoolAbs(const QVariant& v);
 // The gateway is reached by its IP address (address mode 0) or found by
 // its system address: only the row of the way in use is offered.
 void OfferAddressRows(PropertyList& grid, const QVariant& addressMode);
+// The same where the row of the way not in use stays in view, disabled.
+void EnableAddressRows(PropertyList& grid, const QVariant& addressMode);
+// Enables a row, in view, or disables it where it stands.
+void SetRowEnabled(PropertyItem* row, bool enabled);
 
 // Positions and sizes: the grid shows pixels, elements keep twips.
 double TwipsPerPixelX();

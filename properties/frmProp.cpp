@@ -64,11 +64,11 @@ frmProp::frmProp(QWidget* parent) : QWidget(parent)
     connect(LwProp, &PropertyList::ItemValueChanged, this, &frmProp::LwProp_ItemValueChanged);
     connect(LwProp, &PropertyList::ItemSelected, this, &frmProp::LwProp_ItemSelected);
     connect(LwProp, &PropertyList::ItemClick, this, &frmProp::LwProp_ItemClick);
-    // Every value the grid submits is accepted.
+    // A value the grid submits is accepted unless it could never work.
     connect(LwProp, &PropertyList::ItemValidate, this,
-            [](PropertyItem*, const QString&, const QVariant&, bool* accept) {
+            [this](PropertyItem* row, const QString&, const QVariant& value, bool* accept) {
                 if (accept)
-                    *accept = true;
+                    *accept = AcceptRowValue(*LwProp, row, value);
             });
     connectObjectLists();
     layoutControls();

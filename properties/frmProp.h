@@ -21,10 +21,23 @@ public:
 // The grid host of a grid: its nearest parent window that is one.
 PropGridHost* GridHostOf(const PropertyList& grid);
 
+// The window whose grid an edit comes from. The plant-composition window
+// takes an empty label's default from its own texts and disables the rows
+// that an edit makes useless, where the property window withdraws them.
+enum class EditFrom
+{
+    PropertyWindow,
+    PlantWindow,
+};
 // Applies a value committed in a grid to that one element alone, as the
 // property window applies it to the element it shows (read back into the
-// row, dependent rows of the grid updated).
-void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid);
+// row, dependent rows of the grid updated). The plant window switches its
+// address rows itself, once its tree is rebuilt.
+void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from);
+// Whether a value given in a grid may reach the element: a gateway address
+// that could never be dialled is refused, and the user told once the
+// editor has closed.
+bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant& value);
 // After a picture row's own choice was applied (true; false for any other
 // row): once the editor has closed, refill shows the element again and
 // "(bitmap)" presses the row's "..." button.

@@ -51,6 +51,7 @@ frmDettagli::frmDettagli(QWidget* mainWindow) : QWidget(nullptr, Qt::Window), m_
 void frmDettagli::InitGrid()
 {
     flex->clear();
+    flex->clearSpans();
     flex->setRowCount(0);
     flex->setColumnCount(kColumns);
     flex->verticalHeader()->setMinimumSectionSize(px(500));
@@ -98,9 +99,29 @@ void frmDettagli::ShowValidationDetails(const QVector<ValidationFinding>& findin
         flex->item(row, 4)->setForeground(QColor(0, 128, 0));
     }
     flex->sortItems(0, Qt::AscendingOrder);
+    mergeEqualCells();
     if (flex->rowCount() > 0)
         flex->selectRow(0);
     fitTextColumns();
+}
+
+void frmDettagli::mergeEqualCells()
+{
+    // The merged cells follow the rows: a sort moves the rows under them.
+    flex->clearSpans();
+    const int rows = flex->rowCount();
+    for (int c = 0; c < kColumns; ++c) {
+        for (int top = 0; top < rows;) {
+            const QTableWidgetItem* first = flex->item(top, c);
+            const QString text = first ? first->text() : QString();
+            int end = top + 1;
+            while (end < rows && flex->item(end, c) && flex->item(end, c)->text() == text)
+                ++end;
+            if (end - top > 1)
+                flex->setSpan(top, c, end - top, 1);
+            top = end;
+        }
+    }
 }
 
 void frmDettagli::fitTextColumns()
@@ -129,6 +150,7 @@ void frmDettagli::flex_HeaderClick(int column)
 {
     m_descending = !m_descending;
     flex->sortItems(column, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    mergeEqualCells();
     if (flex->currentRow() >= 0)
         flex->selectRow(flex->currentRow());
 }

@@ -28,6 +28,8 @@ protected:
 
 private:
     void fitTextColumns();
+    // Each column shows a run of equal neighbouring cells as one cell.
+    void mergeEqualCells();
 
     QPointer<QWidget> m_main;
     bool m_descending = false; // the sort used last

@@ -17,19 +17,26 @@
 
 using ConsolesInShell = ShellTest;
 
+namespace {
+
+// The consoles switched from gateway to gateway, by the widgets they open from.
+struct ConsoleCase
+{
+    const char* array;
+    IConsoleRegistry::Single which;
+};
+const ConsoleCase kGatewayConsoles[] = {{"ElettroDLNK", IConsoleRegistry::Single::Loads},
+                                        {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit},
+                                        {"pctWsW", IConsoleRegistry::Single::Gateways}};
+
+} // namespace
+
 TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopUnloadsIt)
 {
     main = load();
     frmWork* s = addSheet(*main);
     ASSERT_TRUE(s);
-    struct Case
-    {
-        const char* array;
-        IConsoleRegistry::Single which;
-    } cases[] = {{"ElettroDLNK", IConsoleRegistry::Single::Loads},
-                 {"CentraleAILNK", IConsoleRegistry::Single::AlarmUnit},
-                 {"pctWsW", IConsoleRegistry::Single::Gateways}};
-    for (const Case& k : cases) {
+    for (const ConsoleCase& k : kGatewayConsoles) {
         SheetControl* e = s->Load(k.array, 1);
         ASSERT_TRUE(e) << k.array;
         ASSERT_TRUE(e->setMember("ServerIp", "192.168.1.60"));
@@ -50,6 +57,45 @@ TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopU
         EXPECT_EQ(consoleRegistry().console(k.which, false), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gl().glRunMode = false;
+    }
+}
+
+TEST_F(ConsolesInShell, TheGatewayListFollowsTheOrderTheWidgetsWereCreatedIn)
+{
+    main = load();
+    frmWork* s = addSheet(*main);
+    ASSERT_TRUE(s);
+    for (const ConsoleCase& k : kGatewayConsoles) {
+        SCOPED_TRACE(k.array);
+        auto place = [&](const char* host) {
+            SheetControl* e = s->Load(k.array, s->FirstFreeIndex(k.array));
+            EXPECT_TRUE(e && e->setMember("ServerIp", host));
+            return e;
+        };
+        // The first widget goes, a third takes its free index 1: the list
+        // shows the gateway of the second widget first.
+        SheetControl* first = place("192.168.1.61");
+        SheetControl* second = place("192.168.1.62");
+        s->Unload(first);
+        SheetControl* third = place("192.168.1.63");
+        ASSERT_TRUE(second && third);
+        ASSERT_EQ(second->Index(), 2);
+        ASSERT_EQ(third->Index(), 1);
+
+        gl().glRunMode = true;
+        RunModeClick(*s, third);
+        auto* c = dynamic_cast<GatewayConsole*>(consoleRegistry().console(k.which, false));
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->representatives().size(), 3);
+        EXPECT_EQ(c->representatives()[1].object, second->widget());
+        EXPECT_EQ(c->representatives()[2].object, third->widget());
+        EXPECT_EQ(c->current().object, third->widget());
+
+        main->consoles().unloadRunWindows(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gl().glRunMode = false;
+        s->Unload(second);
+        s->Unload(third);
     }
 }
 

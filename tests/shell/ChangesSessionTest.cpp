@@ -4,7 +4,9 @@
 // commands did.
 #include "tests/shell/UserSession.h"
 
+#include "app/Texts.h"
 #include "app/frmSelIMG.h"
+#include "platform/MsgBoxEx.h"
 #include "platform/PropertyList.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
@@ -141,4 +143,39 @@ TEST_F(ChangesSession, TheGroupAndPictureButtonsOfThePropertyWindowMarkWhatTheyC
     ASSERT_TRUE(light->getMember("PictureOn", on));
     EXPECT_FALSE(on.toString().isEmpty());
     EXPECT_TRUE(gl().glModified);
+}
+
+TEST_F(ChangesSession, AGatewayAddressThatCannotBeDialledIsRefusedWithAMessage)
+{
+    startWithSavedProject();
+    auto address = [](SheetControl* e) {
+        QVariant v;
+        return e->getMember("ServerIp", v) ? v.toString() : QStringLiteral("?");
+    };
+    clickOn(light->widget(), {5, 5});
+    clickOn(command->widget(), {5, 5}, Qt::ControlModifier);
+    ASSERT_EQ(sheet()->glCTRLSelect.size(), 2);
+    editRow("SERVERIP", QStringLiteral("192.168.7.20"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(address(command), "192.168.7.20");
+    EXPECT_EQ(address(light), "192.168.7.20");
+    save();
+
+    // Nothing that cannot be dialled is kept, neither on the widget shown
+    // nor on the rest of the selection.
+    for (const char* typed : {"999.1.1.1", "10.0.0.256", "192.168..1", "010.1.1.1", "gateway"}) {
+        SCOPED_TRACE(typed);
+        shown.clear();
+        editRow("SERVERIP", QString::fromLatin1(typed));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].prompt, GetResString(2370).replace("%1", QLatin1String(typed)));
+        EXPECT_TRUE(shown[0].prompt.contains(QLatin1String(typed)));
+        EXPECT_EQ(shown[0].style, MsgBox::Exclamation);
+        EXPECT_EQ(address(command), "192.168.7.20");
+        EXPECT_EQ(address(light), "192.168.7.20");
+        EXPECT_EQ(row("SERVERIP")->Value().toString(), "192.168.7.20");
+        EXPECT_FALSE(gl().glModified);
+    }
 }

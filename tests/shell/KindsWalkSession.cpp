@@ -105,15 +105,6 @@ protected:
         sim.reset();
     }
 
-    // The band whose toolbar shows the tool (the first that holds it).
-    QByteArray bandOf(const char* toolName) const
-    {
-        for (Band* b : main->ab->Bands())
-            if (b->Tools().item(QLatin1String(toolName)) && main->abView->toolBar(b->name()))
-                return b->name().toLatin1();
-        return {};
-    }
-
     frmProp* properties() const { return qobject_cast<frmProp*>(main->propertyWindow().frmProp()); }
 
     // A click on a row's value, then the value typed or chosen, and Enter.

@@ -78,6 +78,14 @@ protected:
         ASSERT_TRUE(sheet());
     }
 
+    // The band whose toolbar shows the tool (the first that holds it).
+    QByteArray bandOf(const char* toolName) const
+    {
+        for (Band* b : main->ab->Bands())
+            if (b->Tools().item(QLatin1String(toolName)) && main->abView->toolBar(b->name()))
+                return b->name().toLatin1();
+        return {};
+    }
     // A click on a tool's button in its toolbar, or on its menu entry.
     void click(const char* band, const char* name)
     {
@@ -182,21 +190,27 @@ protected:
         QCoreApplication::processEvents();
         frmProp* w = propertyWindow();
         ASSERT_TRUE(w);
-        PropertyItem* row = w->LwProp->FindItem(QLatin1String(key));
+        editRow(*w->LwProp, key, value);
+    }
+    // The same in any window's grid.
+    static void editRow(PropertyList& grid, const char* key, const QVariant& value)
+    {
+        QCoreApplication::processEvents();
+        PropertyItem* row = grid.FindItem(QLatin1String(key));
         ASSERT_TRUE(row) << key;
-        QTreeWidget* view = w->LwProp->view();
+        QTreeWidget* view = grid.view();
         // The window the grid lies in takes the keys, as it does under the pointer.
         view->window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
-        QTreeWidgetItem* item = w->LwProp->viewItem(row);
+        QTreeWidgetItem* item = grid.viewItem(row);
         ASSERT_TRUE(item) << key;
         view->scrollToItem(item);
         const QPoint at = view->visualRect(view->indexFromItem(item, 1)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        if (!w->LwProp->isEditing())
+        if (!grid.isEditing())
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor && w->LwProp->isEditing()) << key;
+        ASSERT_TRUE(editor && grid.isEditing()) << key;
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             int k = -1;
             const auto& entries = row->ValueList().entries();
@@ -210,6 +224,7 @@ protected:
             QTest::keyClicks(spin, value.toString());
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
             QTest::keyClicks(edit, value.toString());
         } else {
             FAIL() << key << ": an editor of an unknown kind";

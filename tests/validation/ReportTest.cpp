@@ -6,6 +6,8 @@
 #include "widgets/devices/ElettroDLNK.h"
 
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,33 @@ QStringList column(const QTableWidget* grid, int c)
     for (int r = 0; r < grid->rowCount(); ++r)
         out << grid->item(r, c)->text();
     return out;
+}
+
+// The heights of the merged cells of a column, top to bottom.
+std::vector<int> runs(const QTableWidget* grid, int c)
+{
+    std::vector<int> out;
+    for (int r = 0; r < grid->rowCount(); r += std::max(1, grid->rowSpan(r, c)))
+        out.push_back(grid->rowSpan(r, c));
+    return out;
+}
+
+// Every column merges each run of equal neighbouring cells into one, and
+// only those.
+void expectEqualNeighboursMerged(const QTableWidget* grid)
+{
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        int r = 0;
+        for (int height : runs(grid, c)) {
+            const QString text = grid->item(r, c)->text();
+            for (int k = 1; k < height; ++k)
+                EXPECT_EQ(grid->item(r + k, c)->text(), text) << "column " << c << " row " << r;
+            r += height;
+            if (r < grid->rowCount()) {
+                EXPECT_NE(grid->item(r, c)->text(), text) << "column " << c << " row " << r;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -88,4 +117,33 @@ TEST_F(Report, RowsSortWarningsFirstAndHeaderClicksToggleTheOrder)
     EXPECT_EQ(column(grid, 5).first(), "d2");
     report.flex_HeaderClick(5);
     EXPECT_EQ(column(grid, 5).first(), "d3");
+}
+
+TEST_F(Report, EqualNeighbouringCellsOfAColumnAreMergedAfterEverySort)
+{
+    frmDettagli report;
+    const QVector<ValidationFinding> findings{
+        {1, "S1", "Load", "3", "S1-3", "d1", "e1"},
+        {1, "S1", "Load", "4", "S1-4", "d1", "e1"},
+        {2, "S1", "Camera", "4", "", "d2", "e2"},
+        {2, "S2", "Camera", "5", "", "d2", "e2"},
+    };
+    report.ShowValidationDetails(findings);
+    const QTableWidget* grid = report.flex;
+    ASSERT_EQ(grid->rowCount(), 4);
+    const std::vector<int> expected[] = {{2, 2},    {3, 1}, {2, 2}, {1, 2, 1},
+                                         {1, 1, 2}, {2, 2}, {2, 2}};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(runs(grid, c), expected[c]) << "column " << c;
+
+    // A sort on any column merges again what now stands side by side.
+    for (int column : {1, 3, 3, 4, 6}) {
+        SCOPED_TRACE(column);
+        report.flex_HeaderClick(column);
+        expectEqualNeighboursMerged(grid);
+    }
+    // A refill starts from its own rows.
+    report.ShowValidationDetails(findings.mid(2));
+    EXPECT_EQ(runs(grid, 0), std::vector<int>{2});
+    EXPECT_EQ(runs(grid, 1), (std::vector<int>{1, 1}));
 }
