@@ -129,13 +129,15 @@ void ImpiantoZBL20::VerifyTipoWSSingle(const QString& ServerIp, const QString& P
     ClassZBL* zbl = m_connector.get();
     if (zbl->TipoMedia() != ClassZBL::MediumLan)
         return;
+    // The log names the port the gateway is reached on.
+    const WebServer* w = webServers().find(ServerIp, PwdOpen);
+    const QString port = w ? w->Port : QStringLiteral("20000");
     if (zbl->server())
-        zbl->server()->InsLog(frmServer::logLine(
-            {gl().glVersionText, QStringLiteral("ACT"), ServerIp, QStringLiteral("20000"),
-             QStringLiteral("Richiesta identificazione oggetto")}));
+        zbl->server()->InsLog(
+            frmServer::logLine({gl().glVersionText, QStringLiteral("ACT"), ServerIp, port,
+                                QStringLiteral("Richiesta identificazione oggetto")}));
     int queue = 3;
-    zbl->SendOpenCmd(ServerIp, QStringLiteral("20000"), PwdOpen, QStringLiteral("*#13**15##"),
-                     queue);
+    zbl->SendOpenCmd(ServerIp, port, PwdOpen, QStringLiteral("*#13**15##"), queue);
 }
 
 void ImpiantoZBL20::ActivateSingleWS(WebServer& WS)

@@ -4,15 +4,24 @@
 
 RunStartClaims::GatewayKey RunStartClaims::GatewayKey::of(const RunElement& w)
 {
+    return make(RunMember::number(w, "AddressMode"), RunMember::text(w, "ServerIp"),
+                RunMember::number(w, "SystemAddress"), RunMember::text(w, "PwdOpen"));
+}
+
+RunStartClaims::GatewayKey RunStartClaims::GatewayKey::make(int AddressMode,
+                                                            const QString& ServerIp,
+                                                            int SystemAddress,
+                                                            const QString& PwdOpen)
+{
     GatewayKey k;
     // Every mode other than 0 reaches the gateway by its system address, as
     // the gateway collection counts it.
-    k.mode = RunMember::number(w, "AddressMode") == 0 ? 0 : 1;
+    k.mode = AddressMode == 0 ? 0 : 1;
     if (k.mode == 0)
-        k.host = RunMember::text(w, "ServerIp");
+        k.host = ServerIp;
     else
-        k.systemAddress = RunMember::number(w, "SystemAddress");
-    k.password = RunMember::text(w, "PwdOpen");
+        k.systemAddress = SystemAddress;
+    k.password = PwdOpen;
     return k;
 }
 

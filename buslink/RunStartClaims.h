@@ -31,6 +31,9 @@ public:
         QString password;
 
         static GatewayKey of(const RunElement& widget);
+        // The key of a widget's gateway settings.
+        static GatewayKey make(int AddressMode, const QString& ServerIp, int SystemAddress,
+                               const QString& PwdOpen);
         bool operator==(const GatewayKey& o) const;
     };
 

@@ -66,17 +66,15 @@ private:
 };
 
 // The run-start binding of a widget to the console of its gateway: the first
-// console of the slots 1 to limit with the widget's host and password
-// (compared exactly; the port never counts), or a console made by create in
-// the first empty slot (create sets it up for that slot: its gateway, its
-// slot, its stored place and its side windows). None, and no message, when
-// every slot is taken.
+// console of the slots 1 to limit that serves it (serves), or a console made
+// by create in the first empty slot (create sets it up for that slot: its
+// gateway, its slot, its stored place and its side windows). None, and no
+// message, when every slot is taken.
 template <class C>
-C* BindToConsole(ConsoleSlots<C>& table, int limit, const QString& ServerIp, const QString& PwdOpen,
+C* BindToConsole(ConsoleSlots<C>& table, int limit, const std::function<bool(const C&)>& serves,
                  const std::function<C*(int slot)>& create)
 {
-    if (C* c = table.find(
-            limit, [&](const C& c) { return c.ServerIp() == ServerIp && c.PwdOpen() == PwdOpen; }))
+    if (C* c = table.find(limit, serves))
         return c;
     const int slot = table.firstFree(limit);
     if (slot == 0)
@@ -84,4 +82,15 @@ C* BindToConsole(ConsoleSlots<C>& table, int limit, const QString& ServerIp, con
     C* c = create(slot);
     table.put(slot, c);
     return c;
+}
+
+// The same for the console with the widget's host and password (compared
+// exactly, letter case included; the port never counts).
+template <class C>
+C* BindToConsole(ConsoleSlots<C>& table, int limit, const QString& ServerIp, const QString& PwdOpen,
+                 const std::function<C*(int slot)>& create)
+{
+    return BindToConsole<C>(
+        table, limit,
+        [&](const C& c) { return c.ServerIp() == ServerIp && c.PwdOpen() == PwdOpen; }, create);
 }

@@ -133,16 +133,23 @@ int number(const SheetControl* e, const char* name, int fallback = 0)
     return e && e->getMember(QLatin1String(name), v) ? v.toInt() : fallback;
 }
 
-// The first console of the slots (up to bound) with the widget's host and
-// password, compared exactly; none when no console matches.
-template <class C>
-C* search(const QVector<C*>& table, int bound, const QString& ip, const QString& pwd)
+// The first console of the slots (up to bound) that passes the test; none
+// when no console does.
+template <class C, class Test> C* search(const QVector<C*>& table, int bound, const Test& test)
 {
     const int n = std::min<int>(int(table.size()), bound);
     for (int i = 0; i < n; ++i)
-        if (C* c = table[i]; c && c->ServerIp() == ip && c->PwdOpen() == pwd)
+        if (C* c = table[i]; c && test(*c))
             return c;
     return nullptr;
+}
+
+// The first console with the widget's host and password, compared exactly.
+template <class C>
+C* search(const QVector<C*>& table, int bound, const QString& ip, const QString& pwd)
+{
+    return search(table, bound,
+                  [&](const C& c) { return c.ServerIp() == ip && c.PwdOpen() == pwd; });
 }
 
 // The widget and the consoles may go while pending messages run: each is
@@ -151,7 +158,9 @@ class Click
 {
 public:
     explicit Click(SheetControl* element)
-        : m_element(element), m_ip(text(element, "ServerIp")), m_pwd(text(element, "PwdOpen"))
+        : m_element(element), m_ip(text(element, "ServerIp")), m_pwd(text(element, "PwdOpen")),
+          m_gateway(IThermoConsole::GatewayKey::make(number(element, "AddressMode"), m_ip,
+                                                     number(element, "SystemAddress"), m_pwd))
     {
     }
 
@@ -182,7 +191,7 @@ public:
     IThermoConsole* thermo() const
     {
         return search(consoleRegistry().thermoConsoles(), gl().limits.get(LimitKind::ThermoUnits),
-                      m_ip, m_pwd);
+                      [this](const IThermoConsole& c) { return c.servesGateway(m_gateway); });
     }
     ISoundConsole* sound() const
     {
@@ -197,6 +206,7 @@ public:
 private:
     QPointer<SheetControl> m_element;
     QString m_ip, m_pwd;
+    IThermoConsole::GatewayKey m_gateway;
 };
 
 // The thermoregulation console of the widget's gateway: the central unit's

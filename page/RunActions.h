@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buslink/RunStartClaims.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,6 +55,14 @@ public:
 class IThermoConsole : public virtual IGatewayBound
 {
 public:
+    using GatewayKey = RunStartClaims::GatewayKey;
+    // Whether it is the console of the gateway a widget names, as the run
+    // start claims gateways: by host for a fixed address, by system address
+    // otherwise (the host of such a widget changes when discovery finds it).
+    virtual bool servesGateway(const GatewayKey& key) const
+    {
+        return key.mode == 0 && key.host == ServerIp() && key.password == PwdOpen();
+    }
     virtual void SetCentrale() = 0;
     virtual void LoadAllZone() = 0;
     virtual bool SetSingleZone(int ZAZB) = 0;

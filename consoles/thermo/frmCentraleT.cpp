@@ -122,10 +122,11 @@ frmCentraleT::~frmCentraleT()
 }
 
 frmCentraleT* frmCentraleT::Create(ConsoleHost& host, ThermoConsoleTables& tables, int slot,
-                                   const QString& ServerIp, const QString& PwdOpen)
+                                   const QString& ServerIp, const GatewayKey& gateway)
 {
     auto* c = new frmCentraleT(host, tables);
-    c->setPwdOpen(PwdOpen);
+    c->m_gateway = gateway;
+    c->setPwdOpen(gateway.password);
     c->setServerIp(ServerIp);
     c->lcPointerC = slot;
     c->ReadPos();
@@ -139,9 +140,16 @@ frmCentraleT* frmCentraleT::BindThermoConsole(ConsoleHost& host, ThermoConsoleTa
 {
     if (!unit)
         return nullptr;
+    // A unit reached by system address has no host of its own yet at run
+    // start: its console is found by that address, so that the units of two
+    // such gateways do not share one and a click finds it once discovery
+    // has given the unit its host.
+    const GatewayKey gateway = GatewayKey::make(unit->AddressMode(), unit->ServerIp(),
+                                                unit->SystemAddress(), unit->PwdOpen());
     frmCentraleT* c = BindToConsole<frmCentraleT>(
-        tables.glThermoConsoles, ThermoConsoleTables::limit(), unit->ServerIp(), unit->PwdOpen(),
-        [&](int slot) { return Create(host, tables, slot, unit->ServerIp(), unit->PwdOpen()); });
+        tables.glThermoConsoles, ThermoConsoleTables::limit(),
+        [&](const frmCentraleT& c) { return c.servesGateway(gateway); },
+        [&](int slot) { return Create(host, tables, slot, unit->ServerIp(), gateway); });
     if (c)
         c->PutCentrale(unit);
     return c;

@@ -24,17 +24,21 @@ public:
     frmCentraleT(ConsoleHost& host, ThermoConsoleTables& tables);
     ~frmCentraleT() override;
 
-    // The run start's console of a slot: loaded, its gateway, slot and
-    // stored place set, its zone list window made.
+    // The run start's console of a slot: loaded, its gateway (the host and
+    // the gateway named as the run start claims it), slot and stored place
+    // set, its zone list window made.
     static frmCentraleT* Create(ConsoleHost& host, ThermoConsoleTables& tables, int slot,
-                                const QString& ServerIp, const QString& PwdOpen);
-    // The run start's binding of a central unit: the console of its gateway,
-    // made in the first free slot when there is none; the unit becomes the
-    // console's unit. None when every slot is taken.
+                                const QString& ServerIp, const GatewayKey& gateway);
+    // The run start's binding of a central unit: the console of its gateway
+    // (by host for a fixed address, by system address otherwise), made in
+    // the first free slot when there is none; the unit becomes the console's
+    // unit. None when every slot is taken.
     static frmCentraleT* BindThermoConsole(ConsoleHost& host, ThermoConsoleTables& tables,
                                            CentraleT* unit);
 
     // IThermoConsole
+    // The gateway of the unit it was made for.
+    bool servesGateway(const GatewayKey& key) const override { return key == m_gateway; }
     void LoadSubForm() override;
     void SetCentrale() override;
     void LoadAllZone() override;
@@ -88,6 +92,7 @@ private:
     void setPointStep(double step);
 
     ThermoConsoleTables& m_tables;
+    GatewayKey m_gateway;
     QPointer<CentraleT> m_myObj;
     int m_currentZone = -1;
     int m_currentView = 0;

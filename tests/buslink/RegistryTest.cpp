@@ -143,6 +143,18 @@ TEST_F(BusFixture, PlantControlRequests)
     EXPECT_TRUE(d->sent.isEmpty());
 }
 
+TEST_F(BusFixture, TheIdentificationRequestIsLoggedWithTheGatewaysOwnPort)
+{
+    gl().glCommLog = true;
+    ASSERT_TRUE(plant->PutServerPWD("10.0.0.2", "20001", "1", {}, {}, {}, 0, 0));
+    ASSERT_TRUE(zbl->StartBusService());
+    plant->VerifyTipoWSSingle("10.0.0.2", "1");
+    ASSERT_EQ(fakes->find("10.0.0.2", "1")->sent.size(), 1);
+    EXPECT_TRUE(zbl->server()->logListLines().last().endsWith(
+        gl().glVersionText + "\tACT\t10.0.0.2\t20001\tRichiesta identificazione oggetto"))
+        << zbl->server()->logListLines().last().toStdString();
+}
+
 TEST_F(BusFixture, ClockOfEveryGateway)
 {
     EXPECT_EQ(ImpiantoZBL20::dateFrame(QDate(2024, 3, 10)), "*#13**#1*00*10*03*2024##"); // a Sunday

@@ -19,6 +19,7 @@
 #include "shell/ShellRunHost.h"
 #include "skin/SkinLabel.h"
 #include "tests/skin/SkinDemo.h"
+#include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/clock/OpenClock.h"
 #include "widgets/framebutton/SendOpen.h"
@@ -125,4 +126,52 @@ TEST_F(FrameClockRun, TheDemosFrameButtonAndClockAgainstTheSimulatedGateway)
     EXPECT_EQ(consoleRegistry().clockSet(false), nullptr);
     EXPECT_EQ(button->Status(), 0);
     EXPECT_EQ(clock->dateLabel()->text(), OpenClock::datePlaceholder());
+}
+
+TEST_F(FrameClockRun,
+       AClockWhoseGatewayNeverTellsTheTimeShowsNoneAndTheSettingStartsFromTheComputer)
+{
+    GatewaySimOptions o;
+    o.password = QStringLiteral("12345");
+    o.answerDelayMs = 600000; // on line, but no request is answered while the test runs
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    openDemoAndRun(sim.port());
+    ASSERT_FALSE(HasFatalFailure());
+    frmWork* ground = SheetAt(1);
+    ASSERT_TRUE(ground);
+    auto* clock = widgetOf<OpenClock>(1, "OpenClockW", 1);
+    ASSERT_TRUE(clock && clock->Attivo());
+    ASSERT_TRUE(waitUntil([&] { return clock->gatewayState() == 1; }, 10000))
+        << clock->gatewayState();
+
+    // Its ticks (without waiting for them): it asks, asks again after the
+    // on-line report, and then has nothing to advance from.
+    for (int i = 0; i < 3; ++i)
+        clock->tmrRefresh_Timer();
+    QTest::qWait(50);
+    EXPECT_FALSE(clock->GetTime().isValid());
+    EXPECT_EQ(clock->timeLabel()->text(), OpenClock::timePlaceholder());
+    EXPECT_EQ(clock->dateLabel()->text(), OpenClock::datePlaceholder());
+
+    // A click opens the clock-setting window on the computer's date and time.
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::mouseClick(clock, Qt::LeftButton, {}, clock->rect().center());
+    const QDateTime after = QDateTime::currentDateTime();
+    auto* dialog = dynamic_cast<frmClockSet*>(consoleRegistry().clockSet(false));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto caption = [dialog](int id) {
+        auto* label = qobject_cast<SkinLabel*>(dialog->control(id));
+        return label ? label->Caption() : QString();
+    };
+    const QString shown = caption(frmClockSet::YearLabel) + caption(frmClockSet::MonthLabel) +
+                          caption(frmClockSet::DayLabel) + caption(frmClockSet::HourLabel) +
+                          caption(frmClockSet::MinuteLabel);
+    EXPECT_TRUE(shown == before.toString("yyyyMMddHHmm") || shown == after.toString("yyyyMMddHHmm"))
+        << shown.toStdString();
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    main->runTool(QStringLiteral("btStop"));
+    ShellRunHost::setLeaveAnswerHook({});
+    EXPECT_FALSE(gl().glRunMode);
 }

@@ -11,6 +11,7 @@
 #include "consoles/thermo/frmCentraleT.h"
 #include "consoles/thermo/frmListT.h"
 #include "consoles/thermo/frmRegT.h"
+#include "page/ProjectSheets.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -24,6 +25,7 @@
 #include "widgets/devices/WSData.h"
 #include "widgets/thermo/CentraleT.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -52,6 +54,15 @@ protected:
     {
         QTest::qWait(100);
         keepWindowsShot(windows, name);
+    }
+    // A click on the bedroom's probe, on the demo's second sheet.
+    static void clickBedroomProbe()
+    {
+        frmWork* sheet = SheetAt(2);
+        ASSERT_TRUE(sheet);
+        SheetControl* probe = sheet->Item("SondaW", 1);
+        ASSERT_TRUE(probe);
+        RunModeClick(*sheet, probe);
     }
     static QString caption(QWidget* w, int objectId)
     {
@@ -215,11 +226,7 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     press(c, 1);
     EXPECT_FALSE(c->isVisible());
     ASSERT_TRUE(c);
-    frmWork* first = SheetAt(2);
-    ASSERT_TRUE(first);
-    SheetControl* probe = first->Item("SondaW", 1);
-    ASSERT_TRUE(probe);
-    RunModeClick(*first, probe);
+    clickBedroomProbe();
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(c->lcClosed);
     EXPECT_EQ(c->lcCurrentView(), 1);
@@ -247,4 +254,75 @@ TEST_F(ThermoRunTest, TheCentralUnitOpensItsConsoleOnTheZonesAndASetPointGoesToT
     ASSERT_TRUE(c);
     EXPECT_EQ(c->pos(), QPoint(150, 130));
     main->runTool("BandInterazione", "btStop");
+}
+
+TEST_F(ThermoRunTest, UnitsAndProbesReachedByTheirSystemAddressOpenTheConsoleOfTheirOwnGateway)
+{
+    GatewaySimOptions o;
+    o.host = "127.0.0.2";
+    o.password = "12345";
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    openInMainWindow(writeDemo(sim.port()));
+    // Every widget of the demo reaches its gateway by system address 7,
+    // which discovery finds at the simulator.
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* e : SheetAt(slot)->Controls()) {
+            QVariant mode;
+            if (e->getMember("AddressMode", mode)) {
+                ASSERT_TRUE(e->setMember("SystemAddress", 7));
+                ASSERT_TRUE(e->setMember("AddressMode", 1));
+            }
+        }
+    QFile table(gl().glDataFolder + "/discovery.txt");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("7 127.0.0.2\n");
+    table.close();
+    // A central unit of another gateway, system address 8, with the same
+    // password: not found by discovery.
+    frmWork* ground = SheetAt(1);
+    ASSERT_TRUE(ground);
+    SheetControl* otherElement = ground->Load("CentraleTW", 2);
+    ASSERT_TRUE(otherElement);
+    ASSERT_TRUE(otherElement->setMember("PwdOpen", "12345"));
+    ASSERT_TRUE(otherElement->setMember("SystemAddress", 8));
+    ASSERT_TRUE(otherElement->setMember("AddressMode", 1));
+    auto* unit = qobject_cast<CentraleT*>(ground->Item("CentraleTW", 1)->widget());
+    auto* other = qobject_cast<CentraleT*>(otherElement->widget());
+    ASSERT_TRUE(unit && other);
+    other->move(unit->geometry().bottomLeft() + QPoint(0, 20));
+
+    answer = MsgBox::IdYes;
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    ASSERT_TRUE(waitUntil([&] { return unit->ServerIp() == sim.host(); }, 10000));
+    EXPECT_EQ(other->ServerIp(), "127.0.0.1") << "not resolved";
+
+    // Each gateway has its console, on its own unit.
+    const QVector<IThermoConsole*> all = consoleRegistry().thermoConsoles();
+    QPointer<frmCentraleT> c = dynamic_cast<frmCentraleT*>(all.value(0));
+    QPointer<frmCentraleT> second = dynamic_cast<frmCentraleT*>(all.value(1));
+    ASSERT_TRUE(c && second);
+    EXPECT_EQ(c->MyObj(), unit);
+    EXPECT_EQ(second->MyObj(), other);
+
+    // A click on the unit shows its console, and one on a probe of its
+    // gateway shows it on the probe's zone.
+    QTest::mouseClick(unit, Qt::LeftButton);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    press(c, 1);
+    EXPECT_FALSE(c->isVisible());
+    clickBedroomProbe();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->lcCurrentZone(), 2);
+    EXPECT_FALSE(second->isVisible());
+    press(c, 1);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(c->isVisible());
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("BandInterazione", "btStop");
+    EXPECT_FALSE(gl().glRunMode);
 }

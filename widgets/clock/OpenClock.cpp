@@ -4,7 +4,6 @@
 #include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "platform/OleColor.h"
-#include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
@@ -15,32 +14,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
-#include <limits>
 
 namespace {
 
-constexpr int kTickMs = 1000;
-constexpr int kFirstPollMs = 15000;
-constexpr int kPollSeconds = 600;
-constexpr int kRequestQueue = 3;
 constexpr int kSetQueue = 1;
-constexpr qint64 kDay = 86400;
-
-// A field read as a 16-bit number; none when it is missing or too large.
-std::optional<int> shortField(const QStringList& f, int i)
-{
-    if (i >= f.size())
-        return std::nullopt;
-    const double v = TextNumber::leadingNumber(f.at(i));
-    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return int(v);
-}
-
-QString two(int v)
-{
-    return QString::number(v).rightJustified(2, QLatin1Char('0'));
-}
 
 // The long time format without a time-zone name: the zone shown is the
 // gateway's, not the computer's.
@@ -69,7 +46,7 @@ OpenClock::OpenClock(QWidget* parent)
         // A click on a label is a click on the clock, in its own coordinates.
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_tmrRefresh->setInterval(kTickMs);
+    m_tmrRefresh->setInterval(ClockKeeping::TickMs);
     connect(m_tmrRefresh, &QTimer::timeout, this, &OpenClock::tmrRefresh_Timer);
     InitProperties();
     applyLabelColour();
@@ -298,24 +275,22 @@ void OpenClock::onOnline(bool Status)
 {
     DeviceWidget::onOnline(Status);
     if (isGatewayClock()) {
-        m_gatewayDate = QDate();
-        m_gatewayTime = QTime();
-        m_lastRequest = QDateTime();
+        m_keeper.linkChanged();
         const ClassZBL* link = ZBLConnection();
         if (!m_attivo || !link || link->TipoMedia() != ClassZBL::MediumLan)
             return;
         if (Status) {
-            m_tmrRefresh->setInterval(kFirstPollMs);
+            m_tmrRefresh->setInterval(ClockKeeping::FirstPollMs);
             m_tmrRefresh->start();
         } else {
             m_tmrRefresh->stop();
             ShowDataOra(QDateTime(), 0);
         }
-        m_gatewayState = 0;
+        m_keeper.resetGatewayState();
         return;
     }
     if (Status) {
-        m_tmrRefresh->setInterval(kTickMs);
+        m_tmrRefresh->setInterval(ClockKeeping::TickMs);
         m_tmrRefresh->start();
     } else {
         ShowDataOra(QDateTime(), 0);
@@ -326,46 +301,35 @@ void OpenClock::onOnline(bool Status)
 void OpenClock::tmrRefresh_Timer()
 {
     m_tmrRefresh->stop();
-    const QDateTime now = m_clock.now();
     if (isGatewayClock()) {
-        const bool due = m_lastRequest.isNull() || m_lastRequest.secsTo(now) > kPollSeconds;
-        if (due) {
-            // A clock that does not poll stays due and never advances.
-            if (m_attivo) {
-                sendFrame(QStringLiteral("*#13**0##"), kRequestQueue);
-                sendFrame(QStringLiteral("*#13**1##"), kRequestQueue);
-                m_lastRequest = now;
-            }
-        } else if (m_gatewayState == 1) {
+        switch (m_keeper.tick(m_clock.tick(), m_attivo)) {
+        case ClockKeeping::Keeper::Step::Ask:
+            sendFrame(ClockKeeping::timeRequest(), ClockKeeping::RequestQueue);
+            sendFrame(ClockKeeping::dateRequest(), ClockKeeping::RequestQueue);
+            break;
+        case ClockKeeping::Keeper::Step::Advance:
             advance();
+            break;
+        case ClockKeeping::Keeper::Step::Nothing:
+            break;
         }
     } else {
-        ShowDataOra(now, GetTimeZoneHours());
+        ShowDataOra(m_clock.now(), GetTimeZoneHours());
     }
     if (isOnline())
         m_tmrRefresh->start();
-    m_tmrRefresh->setInterval(kTickMs);
+    m_tmrRefresh->setInterval(ClockKeeping::TickMs);
 }
 
 void OpenClock::advance()
 {
-    // The clock feeds itself the frames its gateway would send, so that its
-    // own values are shown as real ones are.
-    m_advancing = true;
-    const qint64 elapsed = std::max<qint64>(0, m_clock.tick() - m_baseTick) / 1000;
-    const qint64 at = QTime(0, 0).secsTo(m_baseTime) + m_secondDiff + elapsed;
-    // Past midnight the date goes on with the time.
-    const QDate date = m_baseDate.addDays(m_dayDiff + at / kDay);
-    const QTime time = QTime(0, 0).addSecs(int(at % kDay));
-    const QString text = QStringLiteral("*#13**1*06*") + two(date.day()) + QLatin1Char('*') +
-                         two(date.month()) + QLatin1Char('*') + QString::number(date.year()) +
-                         QStringLiteral("##*#*1##");
-    if (date.isValid())
-        readFirstFrame(text);
-    readFirstFrame(QStringLiteral("*#13**0*") + two(time.hour()) + QLatin1Char('*') +
-                   two(time.minute()) + QLatin1Char('*') + two(time.second()) +
-                   QStringLiteral("##*#*1##"));
-    m_advancing = false;
+    // Before its first reading the clock has nothing to advance: what it
+    // has not read stays unknown.
+    const ClockKeeping::Keeper::Values v = m_keeper.advance(m_clock.tick());
+    if (v.date.isValid())
+        ShowData(v.date);
+    if (v.time.isValid())
+        ShowOra(v.time, m_getGMT);
 }
 
 void OpenClock::receiveHostText(const HostText& text)
@@ -377,46 +341,16 @@ void OpenClock::receiveHostText(const HostText& text)
 
 void OpenClock::readFirstFrame(const QString& BufferIN)
 {
-    const int end = BufferIN.indexOf(QLatin1String("##"));
-    if (end < 0)
-        return;
-    const QStringList f = BufferIN.left(end).split(QLatin1Char('*'));
-    if (f.value(1) != QLatin1String("#13"))
-        return;
-    const QString dimension = f.value(3);
-    const QDateTime now = m_clock.now();
-    if (dimension == QLatin1String("1") || dimension == QLatin1String("#1")) {
-        const auto d = shortField(f, 5), m = shortField(f, 6), y = shortField(f, 7);
-        if (d && m && y) {
-            // Out-of-range days and months roll over as calendar arithmetic does.
-            const QDate date = QDate(*y, 1, 1).addMonths(*m - 1).addDays(*d - 1);
-            if (date.isValid())
-                m_gatewayDate = date;
-        }
-        if (!m_advancing) {
-            m_baseDate = now.date();
-            m_dayDiff = m_gatewayDate.isValid() ? m_baseDate.daysTo(m_gatewayDate) : 0;
-        }
-        ShowData(m_gatewayDate);
-    } else if (dimension == QLatin1String("0") || dimension == QLatin1String("#0")) {
-        if (f.size() > 6) {
-            const qint64 s = qint64(TextNumber::leadingInt(f.at(4))) * 3600 +
-                             qint64(TextNumber::leadingInt(f.at(5))) * 60 +
-                             TextNumber::leadingInt(f.at(6));
-            m_gatewayTime = QTime(0, 0).addSecs(int(((s % kDay) + kDay) % kDay));
-        }
-        if (!m_advancing) {
-            const QTime t = now.time();
-            m_baseTime = QTime(t.hour(), t.minute(), t.second());
-            m_baseTick = m_clock.tick();
-            m_secondDiff = m_gatewayTime.isValid() ? m_baseTime.secsTo(m_gatewayTime) : 0;
-        }
-        int zone = m_getGMT;
-        if (f.size() > 7) {
-            const int z = TextNumber::leadingInt(f.at(7));
-            zone = z >= 100 ? 100 - z : z;
-        }
-        ShowOra(m_gatewayTime, zone);
+    const ClockKeeping::Reply r = ClockKeeping::decode(BufferIN);
+    switch (r.kind) {
+    case ClockKeeping::Reply::Date:
+        ShowData(m_keeper.takeDate(r.date, m_clock.tick()));
+        break;
+    case ClockKeeping::Reply::Time:
+        ShowOra(m_keeper.takeTime(r.time, m_clock.tick()), r.zone.value_or(m_getGMT));
+        break;
+    case ClockKeeping::Reply::None:
+        break;
     }
 }
 
@@ -425,13 +359,9 @@ void OpenClock::onGatewayState(int SystemAddress, const QString& RemoteHost, con
 {
     if (!isGatewayClock() || !isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;
-    if (StatusOnLine != 0) {
-        m_lastRequest = QDateTime(); // the next tick asks again
-        m_gatewayState = 1;
-    } else {
+    if (StatusOnLine == 0)
         ShowDataOra(QDateTime(), 0);
-        m_gatewayState = 3;
-    }
+    m_keeper.gatewayReported(StatusOnLine != 0);
 }
 
 bool OpenClock::SetDateTime(const QDateTime& NewDate, int GMT)

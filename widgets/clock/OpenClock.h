@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/clock/ClockKeeping.h"
 #include "widgets/common/DeviceWidget.h"
 #include "widgets/common/WidgetClock.h"
 
@@ -87,7 +88,7 @@ public:
     QLabel* timeLabel() const { return m_lblOra; }
     QLabel* dateLabel() const { return m_lblData; }
     // The gateway state: 0 reset by Online, 1 reported on line, 3 lost.
-    int gatewayState() const { return m_gatewayState; }
+    int gatewayState() const { return m_keeper.gatewayState(); }
 
     // The clock the widget reads (local date-time and a millisecond tick
     // counter); the system's unless a test sets its own.
@@ -148,16 +149,7 @@ private:
     QTime m_getTime;
     int m_getGMT = 0;
 
-    // The readings of the gateway and what the advance runs from; the base
-    // values outlive stops and starts of run mode.
-    QDate m_gatewayDate;
-    QTime m_gatewayTime;
-    QDateTime m_lastRequest;
-    QDate m_baseDate;
-    qint64 m_dayDiff = 0;
-    QTime m_baseTime;
-    qint64 m_secondDiff = 0;
-    qint64 m_baseTick = 0;
-    bool m_advancing = false;
-    int m_gatewayState = 0;
+    // The gateway's values, the readings the advance runs from (they
+    // outlive stops and starts of run mode) and the poll.
+    ClockKeeping::Keeper m_keeper;
 };

@@ -328,10 +328,16 @@ void CentraleT::onReceived(const QString& Tipo, const QVector<BusFrame>& frames,
             stateFrame(f);
         }
     }
-    // A unit's answer that states its operating state states its faults with
-    // it: a fault it no longer reports has cleared. Monitor frames announce
-    // changes one by one and clear nothing.
-    if (stated && Tipo == QLatin1String("ACT"))
+    // A unit whose answers list its faults states them with its operating
+    // state: a fault it no longer lists has cleared. Until an answer has
+    // listed one, an answer without faults may come from a unit that reports
+    // them only on the monitor session, and clears none. Monitor frames
+    // announce changes one by one and clear nothing.
+    if (!stated || Tipo != QLatin1String("ACT"))
+        return;
+    for (int i = ProbeOff; i < FlagCount; ++i)
+        m_answersListFaults = m_answersListFaults || seen[i];
+    if (m_answersListFaults)
         for (int i = ProbeOff; i < FlagCount; ++i)
             if (!seen[i])
                 m_flags[i] = false;
@@ -345,6 +351,7 @@ void CentraleT::forgetUnitState()
     m_paramStatus = noParam();
     for (bool& f : m_flags)
         f = false;
+    m_answersListFaults = false;
 }
 
 void CentraleT::showLinkState(int code, quint32 colour)

@@ -116,5 +116,8 @@ private:
     QVariant m_paramStatus;
     QDateTime m_paramDate;
     bool m_flags[ThermoFrames::FlagCount] = {};
+    // An answer of the unit has listed a fault since the gateway was last
+    // lost: its answers list the faults that stand.
+    bool m_answersListFaults = false;
     QTimer* m_tmrSleep;
 };

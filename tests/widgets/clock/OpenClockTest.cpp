@@ -182,6 +182,91 @@ TEST_F(ClockTest, TheAdvanceCarriesTheDateOverMidnight)
     EXPECT_EQ(w->GetDate(), QDate(2025, 1, 1));
 }
 
+TEST_F(ClockTest, BeforeItsFirstReadingTheClockShowsNoTimeAndAReadingIsOnlyAValueGiven)
+{
+    auto w = clock();
+    raiseOnline(true);
+    w->tmrRefresh_Timer(); // asks
+    emit link()->UpdWSStato(0, kHost, "pw", 1);
+    w->tmrRefresh_Timer(); // asks again
+    EXPECT_EQ(requests().size(), 4);
+    // The gateway is on line and has not answered: nothing to advance from.
+    wait(1);
+    w->tmrRefresh_Timer();
+    EXPECT_FALSE(w->GetTime().isValid());
+    EXPECT_FALSE(w->GetDate().isValid());
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+    EXPECT_EQ(w->dateLabel()->text(), OpenClock::datePlaceholder());
+    // Frames that give no value are no reading.
+    receiveMonitor(kHost, "*#13**0*10*30##", "pw");
+    receiveMonitor(kHost, "*#13**1*06*12*03##", "pw");
+    wait(5);
+    w->tmrRefresh_Timer();
+    EXPECT_FALSE(w->GetTime().isValid());
+    EXPECT_FALSE(w->GetDate().isValid());
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+    // A date alone is shown as it came: no time, no midnight to carry it.
+    receiveMonitor(kHost, "*#13**1*06*30*03*2024##", "pw");
+    wait(90000);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetDate(), QDate(2024, 3, 30));
+    EXPECT_FALSE(w->GetTime().isValid());
+    EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder());
+}
+
+TEST_F(ClockTest, TheAdvanceCountsTheMidnightsPassedSinceTheDateWasRead)
+{
+    struct Case
+    {
+        const char* name;
+        const char* date;
+        int dateAfterTime; // seconds from the time reply to the date reply
+        int later;         // seconds from the date reply to the tick
+        QDate shownDate;
+        QTime shownTime;
+    } cases[] = {
+        // Asked before midnight, the date came after it: the date has turned already.
+        {"date after midnight", "*#13**1*03*01*01*2025##", 2, 1, QDate(2025, 1, 1), QTime(0, 0, 1)},
+        // The date came before midnight: the advance turns it.
+        {"date before midnight", "*#13**1*02*31*12*2024##", 0, 15, QDate(2025, 1, 1),
+         QTime(0, 0, 13)},
+        {"no midnight yet", "*#13**1*02*31*12*2024##", 0, 1, QDate(2024, 12, 31),
+         QTime(23, 59, 59)},
+    };
+    for (const Case& c : cases) {
+        auto w = clock();
+        raiseOnline(true);
+        w->tmrRefresh_Timer();
+        emit link()->UpdWSStato(0, kHost, "pw", 1);
+        w->tmrRefresh_Timer();
+        receiveMonitor(kHost, "*#13**0*23*59*58*001##", "pw");
+        wait(c.dateAfterTime);
+        receiveMonitor(kHost, c.date, "pw");
+        wait(c.later);
+        w->tmrRefresh_Timer();
+        EXPECT_EQ(w->GetDate().toString(Qt::ISODate), c.shownDate.toString(Qt::ISODate)) << c.name;
+        EXPECT_EQ(w->GetTime().toString(Qt::ISODate), c.shownTime.toString(Qt::ISODate)) << c.name;
+        raiseOnline(false);
+    }
+}
+
+TEST_F(ClockTest, TheComputersClockSetBackHoldsNeitherTheRequestsNorTheAdvance)
+{
+    auto w = clock();
+    raiseOnline(true);
+    emit link()->UpdWSStato(0, kHost, "pw", 1);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(requests().size(), 2);
+    receiveMonitor(kHost, "*#13**0*08*30*00*001##", "pw");
+    now = now.addSecs(-3600);
+    wait(30);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(w->GetTime(), QTime(8, 30, 30));
+    wait(571);
+    w->tmrRefresh_Timer();
+    EXPECT_EQ(requests().size(), 2) << "ten minutes have passed";
+}
+
 TEST_F(ClockTest, AClockThatDoesNotPollNeverAsks)
 {
     auto w = clock(1, false);

@@ -295,6 +295,31 @@ TEST_F(CentralUnit, FaultFlagsClearWhenTheUnitsAnswerNoLongerReportsThem)
     EXPECT_EQ(st, -1) << "until a unit frame comes";
 }
 
+TEST_F(CentralUnit, AFaultOnlyTheMonitorReportedStaysUntilTheUnitsAnswersAreSeenToListFaults)
+{
+    auto u = unit();
+    online(*u);
+    u->SetCentralOFF(); // the gateway's driver is there
+    receiveMonitor(kHost, "*4*30*#0##*4*31*#0##", "pw");
+    // An answer that states the operating state and no fault: this unit may
+    // not list its faults in its answers at all, so the faults stand.
+    answer("*#4*#0##", "*4*1101*#0##");
+    EXPECT_TRUE(u->Status_Fail());
+    EXPECT_TRUE(u->Status_Battery_KO());
+    // Once an answer lists a fault, a fault its answers leave out has cleared.
+    answer("*#4*#0##", "*4*1101*#0##*4*31*#0##");
+    EXPECT_FALSE(u->Status_Fail());
+    EXPECT_TRUE(u->Status_Battery_KO());
+    answer("*#4*#0##", "*4*1101*#0##");
+    EXPECT_FALSE(u->Status_Battery_KO());
+    // Losing the gateway forgets what the answers showed, with the faults.
+    link()->UpdWSStato(0, kHost, "pw", 0);
+    link()->UpdWSStato(0, kHost, "pw", 1);
+    receiveMonitor(kHost, "*4*22*#0##", "pw");
+    answer("*#4*#0##", "*4*1101*#0##");
+    EXPECT_TRUE(u->Status_Probe_OFF());
+}
+
 TEST_F(CentralUnit, LinkStatesAndTheZoneTableAtCreation)
 {
     CentraleT u;
