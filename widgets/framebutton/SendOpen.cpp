@@ -78,6 +78,8 @@ SendOpen::SendOpen(QWidget* parent)
         h->setMaskColor(OleColor::rgb(192, 192, 192));
         h->setPictureMaskColor(OleColor::rgb(192, 192, 192));
         h->setCaptionAlign(SMButton::MiddleCenter);
+        // The style its row shows until one is set ("3D").
+        h->setAppearance(SMButton::ThreeD);
     }
 
     m_tmrDWN = new QTimer(this);
