@@ -67,17 +67,19 @@ class SMButton : public QAbstractButton
     Q_PROPERTY(int Height READ twipsHeight WRITE setTwipsHeight)
 
 public:
-    // Appearance codes. Texture: the picture is the face, stretched over the
-    // button; the others draw a face and place the picture on it.
+    // Appearance codes, as projects store them and the style rows offer them
+    // (5 and 6 have no look of their own). Texture: the picture is the face,
+    // stretched over the button; the others draw a face and place the picture
+    // on it.
     enum Appearance
     {
-        Texture = 0,
-        ThreeD = 1,
-        Flat = 2,
-        XPStandard = 3,
-        XPOffice = 4,
-        Mac = 5,
-        Office2003 = 8
+        Texture = -1,
+        ThreeD = 0,
+        Flat = 1,
+        XPStandard = 2,
+        XPOffice = 3,
+        Mac = 4,
+        Office2003 = 7
     };
     // Caption and picture positions: 0 top left .. 8 bottom right, by rows.
     enum Position

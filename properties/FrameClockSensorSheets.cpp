@@ -40,15 +40,15 @@ void ambients(PropertyItem* r)
     AddChoices(r, lists().glAmbientList);
 }
 
-// The button styles from "3D" on, each with the code the halves draw it
-// with: the list's position p is the style p + 1 (position -1 is the
-// texture style, which is not offered).
+// The button styles from "3D" on, each with its list position, the code a
+// project stores and the halves draw it with (position -1, the texture
+// style, is not offered).
 void frameButtonStyles(PropertyItem* r)
 {
     const ValueList& list = lists().glAppearanceList;
     for (int p = std::max(0, list.first()); p <= list.last(); ++p)
         if (!list.at(p).isEmpty())
-            r->ValueList().AddEntry(list.at(p), p + 1);
+            r->ValueList().AddEntry(list.at(p), p);
 }
 
 // Two fixed choices: the first text for 0, the second for 1.

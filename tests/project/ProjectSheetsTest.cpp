@@ -1,11 +1,12 @@
+#include "page/ProjectSheets.h"
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "page/ElementKinds.h"
-#include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/GSlider.h"
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/TempFiles.h"
@@ -19,8 +20,9 @@
 #include "tests/project/ProjectSamples.h"
 #include "tests/skin/SkinDemo.h"
 #include "widgets/common/DeviceWidget.h"
-#include "widgets/lighting/LightingDevice.h"
+#include "widgets/framebutton/SendOpen.h"
 #include "widgets/lighting/CommandMode.h"
+#include "widgets/lighting/LightingDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -420,6 +422,28 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
     // Opening is a recent project.
     EXPECT_EQ(gl().glRecentFiles[1], file);
     EXPECT_GE(projectHostRecorder.recentChanged, 2);
+}
+
+TEST_F(ProjectSheetsTest, AReopenedFrameButtonsSliderSetsTheLevelOfItsOwnDestination)
+{
+    // A slider shown, neither following the dimmer nor cyclic.
+    ASSERT_TRUE(pageProjectSheets().createSheet(1, "Piano terra"));
+    add(SheetAt(1), "SendOpenW", 1,
+        {{"VediSlider", true}, {"OPENCMDdwn", "*1*8*21##"}, {"Width", 1500}, {"Height", 900}});
+    QString error;
+    const QString file = path("docs/Slider.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    pageProjectSheets().clearSheets();
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+
+    auto* w = qobject_cast<SendOpen*>(SheetAt(1)->Item("SendOpenW", 1)->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->slider()->value(), 80);
+    gl().glRunMode = true;
+    w->slider()->setValue(50);
+    emit w->slider()->changed(50);
+    gl().glRunMode = false;
+    EXPECT_EQ(w->sendingDown(), "*1*5*21##");
 }
 
 TEST_F(ProjectSheetsTest, EveryMemberTheProjectKeepsExistsOnTheWidgets)

@@ -7,9 +7,11 @@
 #include "page/DrawnElements.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "platform/SMButton.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
 #include "tests/shell/SheetCommandFixture.h"
+#include "tests/widgets/QtPrinters.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -312,4 +314,60 @@ TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
         }
     qInstallMessageHandler(before);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+}
+
+TEST_F(EditorsShellTest, EachStyleTheStyleRowOffersIsTheStyleTheButtonsDraw)
+{
+    // What each entry of the row draws; the codes are those projects store.
+    const QList<std::tuple<QString, int, int>> styles = {
+        {"3D", 0, SMButton::ThreeD},
+        {"Flat", 1, SMButton::Flat},
+        {"XP Standard", 2, SMButton::XPStandard},
+        {"XP Office", 3, SMButton::XPOffice},
+        {"MAC", 4, SMButton::Mac},
+        {"Office 2003 (blurred)", 7, SMButton::Office2003}};
+    int left = 300;
+    for (const char* array : {"ComandoW", "SendOpenW"}) {
+        auto* e = qobject_cast<WidgetControl*>(sheet->Load(QLatin1String(array), 1));
+        ASSERT_TRUE(e) << array;
+        e->setVisible(true);
+        e->setLeft(left * 15);
+        left += 150;
+        QList<SMButton*> halves;
+        for (const char* half : {"CmdUp", "CmdDown"})
+            halves << e->widget()->findChild<SMButton*>(QLatin1String(half));
+        ASSERT_TRUE(halves[0] && halves[1]) << array;
+        sheet->SelectCtrl(e);
+        main->propertyWindow().ShowPropSelection(e);
+        PropertyItem* r = row("APPEARANCE");
+        ASSERT_TRUE(r) << array;
+        QList<QPair<QString, int>> offered;
+        for (const PropertyValueList::Entry& entry : r->ValueList().entries())
+            offered << qMakePair(entry.text, entry.value.toInt());
+        QList<QPair<QString, int>> expected;
+        for (const auto& [text, code, look] : styles)
+            expected << qMakePair(text, code);
+        EXPECT_EQ(offered, expected) << array;
+        // A new button draws the style its row shows.
+        const auto* shown = r->ValueList().MatchingEntry(r->Value());
+        EXPECT_EQ(shown ? shown->text : QString(), "3D") << array;
+        for (SMButton* h : halves)
+            EXPECT_EQ(h->appearance(), SMButton::ThreeD) << array;
+
+        for (int i = 0; i < styles.size(); ++i) {
+            const auto& [text, code, look] = styles[i];
+            edit(row("APPEARANCE"), [i](QWidget* editor) {
+                auto* combo = qobject_cast<QComboBox*>(editor);
+                if (!combo)
+                    combo = editor->findChild<QComboBox*>();
+                ASSERT_TRUE(combo);
+                combo->setCurrentIndex(i);
+            });
+            QCoreApplication::processEvents();
+            const std::string what = std::string(array) + " " + text.toStdString();
+            EXPECT_EQ(ReadPropOr(e, QStringLiteral("Appearance")).toInt(), code) << what;
+            for (SMButton* h : halves)
+                EXPECT_EQ(h->appearance(), look) << what;
+        }
+    }
 }

@@ -82,14 +82,14 @@ TEST_F(FrameClockSensorSheetsTest, TheFrameButtonsSheetShowsTheEditorsSettingsWi
     EXPECT_EQ(choicesOf("CAPTIONEFFECT").size(), 4);
     EXPECT_EQ(choicesOf("PICTUREPOSITION").size(), 9);
     EXPECT_EQ(choicesOf("PICTUREPOSITION").last(), qMakePair(QString("Low to right"), 8));
-    // The styles carry the codes the halves draw; the texture is never offered.
-    EXPECT_EQ(choicesOf("APPEARANCE"), (Choices{{"3D", 1},
-                                                {"Flat", 2},
-                                                {"XP Standard", 3},
-                                                {"XP Office", 4},
-                                                {"MAC", 5},
-                                                {"Office 2003 (blurred)", 8}}));
-    e->setMember("Appearance", 2);
+    // The styles carry the codes projects store; the texture is never offered.
+    EXPECT_EQ(choicesOf("APPEARANCE"), (Choices{{"3D", 0},
+                                                {"Flat", 1},
+                                                {"XP Standard", 2},
+                                                {"XP Office", 3},
+                                                {"MAC", 4},
+                                                {"Office 2003 (blurred)", 7}}));
+    e->setMember("Appearance", 1);
     show(e);
     EXPECT_EQ(shownChoice("APPEARANCE"), "Flat");
     EXPECT_EQ(shownChoice("INVISIBLERUNTIME"), "No");

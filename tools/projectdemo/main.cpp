@@ -183,8 +183,11 @@ int main(int argc, char** argv)
     first->pctWork->setBackColor(0xEAF1F4);
 
     DemoBuilder b(o);
-    // Ground floor: a light in each room, the garage door, two buttons.
-    b.add(ground, "AttLuciW", 1, 3000, 1500, {{"Configuratore_A", 1}, {"Configuratore_PL", 1}});
+    // Ground floor: a light in each room, the garage door, two buttons. The
+    // kitchen light is a dimmer of ten levels: the frame button below dims it,
+    // and a light that only switches would take no level and show nothing.
+    b.add(ground, "AttLuciW", 1, 3000, 1500,
+          {{"Configuratore_A", 1}, {"Configuratore_PL", 1}, {"AttMode", 1}});
     b.add(ground, "AttLuciW", 2, 9300, 1500,
           {{"Configuratore_A", 1}, {"Configuratore_PL", 2}, {"TipoIMM", 3}});
     b.add(ground, "AttLuciW", 3, 4500, 6900, {{"Configuratore_A", 1}, {"Configuratore_PL", 3}});

@@ -78,6 +78,8 @@ SendOpen::SendOpen(QWidget* parent)
         h->setMaskColor(OleColor::rgb(192, 192, 192));
         h->setPictureMaskColor(OleColor::rgb(192, 192, 192));
         h->setCaptionAlign(SMButton::MiddleCenter);
+        // The style its row shows until one is set ("3D").
+        h->setAppearance(SMButton::ThreeD);
     }
 
     m_tmrDWN = new QTimer(this);
@@ -161,8 +163,7 @@ void SendOpen::setOPENCMDdwn(const QString& v)
 {
     m_cmdDwn = v;
     m_sendDwn = v;
-    if (m_ciclicoDwn || m_seguiDimmer)
-        AnalizzaCmdDWN();
+    refreshAnalyses();
     notifyChanged(QStringLiteral("OPENCMDdwn"));
 }
 
@@ -170,8 +171,7 @@ void SendOpen::setOPENCMDUp(const QString& v)
 {
     m_cmdUp = v;
     m_sendUp = v;
-    if (m_ciclicoUp)
-        AnalizzaCmdUP();
+    refreshAnalyses();
     notifyChanged(QStringLiteral("OPENCMDUp"));
 }
 
@@ -210,40 +210,32 @@ void SendOpen::setEnableRegDWN(bool v)
 {
     m_regDwn = v ? -1 : 0;
     notifyChanged(QStringLiteral("EnableRegDWN"));
-    if (v)
-        AnalizzaCmdDWN();
 }
 
 void SendOpen::setEnableRegUP(bool v)
 {
     m_regUp = v ? -1 : 0;
     notifyChanged(QStringLiteral("EnableRegUP"));
-    if (v)
-        AnalizzaCmdUP();
+    refreshAnalyses();
 }
 
 void SendOpen::setIsCiclicoDWN(bool v)
 {
     m_ciclicoDwn = v;
     notifyChanged(QStringLiteral("IsCiclicoDWN"));
-    if (v || m_seguiDimmer)
-        AnalizzaCmdDWN();
 }
 
 void SendOpen::setIsCiclicoUP(bool v)
 {
     m_ciclicoUp = v;
     notifyChanged(QStringLiteral("IsCiclicoUP"));
-    if (v)
-        AnalizzaCmdUP();
+    refreshAnalyses();
 }
 
 void SendOpen::setSeguiDimmer(bool v)
 {
     m_seguiDimmer = v;
     notifyChanged(QStringLiteral("SeguiDimmer"));
-    if (m_ciclicoDwn || v)
-        AnalizzaCmdDWN();
 }
 
 void SendOpen::setIsDimmer100(bool v)
@@ -256,16 +248,13 @@ void SendOpen::setIsDimmer100(bool v)
     m_slider->setScaleMin(low);
     m_slider->setScaleMax(100);
     m_slider->setSmallChange(v ? 1 : 10);
-    if (v || m_seguiDimmer)
-        AnalizzaCmdDWN();
+    refreshAnalyses();
 }
 
 void SendOpen::setVediSlider(bool v)
 {
     m_vediSlider = v;
     notifyChanged(QStringLiteral("VediSlider"));
-    if (v)
-        AnalizzaCmdDWN();
     UserControl_Resize();
 }
 
@@ -306,16 +295,35 @@ void SendOpen::setPercSliderHeight(int v)
     UserControl_Resize();
 }
 
-void SendOpen::AnalizzaCmdDWN()
+SendOpen::AnalysisSource SendOpen::analysisSource(bool lower) const
 {
-    if (const auto value = analyse(m_cmdDwn, m_dimmer100, m_vediSlider, m_anDown))
-        m_slider->setValue(*value);
+    // The lower half's destination serves both halves (the regulation of a
+    // double command, the frames received), so it is always known; the
+    // upper half's record is kept only while the half rebuilds or regulates.
+    if (lower)
+        return {m_cmdDwn, m_dimmer100, true};
+    const bool used = m_ciclicoUp || m_regUp != 0;
+    return {used ? m_cmdUp : QString(), m_dimmer100, used};
 }
 
-void SendOpen::AnalizzaCmdUP()
+void SendOpen::refreshAnalyses()
 {
-    if (const auto value = analyse(m_cmdUp, m_dimmer100, m_vediSlider, m_anUp))
-        m_slider->setValue(*value);
+    const AnalysisSource up = analysisSource(false);
+    if (m_sourceUp != up) {
+        m_sourceUp = up;
+        m_anUp = CmdAnalysis();
+        analyse(up.programmed, up.IsDimmer100, false, m_anUp);
+        m_rebuildsUp = !m_anUp.Level.isEmpty();
+    }
+    const AnalysisSource down = analysisSource(true);
+    if (m_sourceDown != down) {
+        m_sourceDown = down;
+        m_anDown = CmdAnalysis();
+        // The slider shows the lower half's level at once, laid out or not.
+        if (const auto value = analyse(down.programmed, down.IsDimmer100, m_vediSlider, m_anDown))
+            m_slider->setValue(*value);
+        m_rebuildsDown = !m_anDown.Level.isEmpty();
+    }
 }
 
 // --- look -------------------------------------------------------------------
@@ -698,17 +706,22 @@ Half SendOpen::halfSettings(bool lower) const
         h.pushMode = m_pullDwn;
         h.delay = m_delayDwn;
         h.regulation = m_regDwn != 0;
-        h.cyclic = m_ciclicoDwn;
+        h.cyclic = m_ciclicoDwn && m_rebuildsDown;
         h.analysis = m_anDown;
     } else {
         h.programmed = m_sendUp;
         h.pushMode = m_pullUp;
         h.delay = m_delayUp;
         h.regulation = m_regUp != 0;
-        h.cyclic = m_ciclicoUp;
+        h.cyclic = m_ciclicoUp && m_rebuildsUp;
         h.analysis = m_anUp;
     }
     return h;
+}
+
+bool SendOpen::followsDimmer(bool lower) const
+{
+    return m_seguiDimmer && (lower ? m_rebuildsDown : m_rebuildsUp);
 }
 
 void SendOpen::PressUp()
@@ -725,7 +738,7 @@ void SendOpen::clickHalf(bool lower)
 {
     if (canSend())
         for (const QString& frame :
-             clickFrames(lower, halfSettings(lower), m_seguiDimmer, m_dimmer100))
+             clickFrames(lower, halfSettings(lower), followsDimmer(lower), m_dimmer100))
             send(frame);
     if (lower)
         emit ClickDown();
@@ -785,7 +798,7 @@ void SendOpen::releaseHalf(bool lower, int button, int shift, double x, double y
                 m_regDirDown = !m_regDirDown;
                 m_pendingStepTag.clear();
             } else {
-                send(shortPressFrame(h, m_seguiDimmer, m_dimmer100));
+                send(shortPressFrame(h, followsDimmer(lower), m_dimmer100));
             }
             stopStep();
         } else {
@@ -840,11 +853,14 @@ void SendOpen::tmrStep_Timer()
         // One step in flight at a time: the next waits for this one's reply.
         if (!m_pendingStepTag.isEmpty())
             return;
+        // A text that is not one frame names no destination to regulate.
+        const bool lowerHeld = m_stepTag == QLatin1String("REGDWN");
+        if ((m_doppio || lowerHeld ? m_anDown.Where : m_anUp.Where).isEmpty())
+            return;
         const float seconds = float(m_timeOfDay());
         m_pendingStepTag = QString::number(seconds, 'g', 7)
                                .replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-        send(regulationStep(m_stepTag == QLatin1String("REGDWN"), m_doppio, m_regDirDown,
-                            m_anDown.Where, m_anUp.Where),
+        send(regulationStep(lowerHeld, m_doppio, m_regDirDown, m_anDown.Where, m_anUp.Where),
              m_pendingStepTag);
     }
 }
@@ -994,6 +1010,7 @@ void SendOpen::InitProperties()
     storeGateway(QString(), 0, 1);
     storeDisplay(false, QString());
     lcOneTime = false;
+    refreshAnalyses();
 }
 
 void SendOpen::ReadProperties(const PropertyBag& bag)
@@ -1064,6 +1081,7 @@ void SendOpen::ReadProperties(const PropertyBag& bag)
         h->setCaptionAlign(align);
         h->setForeColor(fore);
     }
+    refreshAnalyses();
     LoadSkin();
     UserControl_Resize();
 }

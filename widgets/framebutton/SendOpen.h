@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 class GSlider;
 class QTimer;
@@ -258,8 +259,23 @@ private:
 
     FrameButton::Half halfSettings(bool lower) const;
 
-    void AnalizzaCmdDWN();
-    void AnalizzaCmdUP();
+    // The command analyses are derived from what they depend on (the
+    // programmed frames, IsDimmer100, whether the upper half uses its own),
+    // never from the order in which the settings were made: a half whose
+    // sources changed is analysed afresh from its programmed text. What the
+    // bus and the slider change in run mode stays until a source changes.
+    void refreshAnalyses();
+    struct AnalysisSource
+    {
+        QString programmed;
+        bool IsDimmer100 = false;
+        bool used = false;
+        bool operator==(const AnalysisSource&) const = default;
+    };
+    AnalysisSource analysisSource(bool lower) const;
+    // A half rebuilds its frames (cyclic, following the dimmer) only from a
+    // text the analysis could read; any other text is sent as programmed.
+    bool followsDimmer(bool lower) const;
     void showSliderLevel(int value);
     void sliderTooltip();
     void linkReset();
@@ -305,6 +321,8 @@ private:
 
     int m_status = 0;
     FrameButton::CmdAnalysis m_anDown, m_anUp;
+    std::optional<AnalysisSource> m_sourceDown, m_sourceUp; // what the analyses were made from
+    bool m_rebuildsDown = false, m_rebuildsUp = false;
     int m_delayMinutesDwn = 0, m_delayMinutesUp = 0;
     QString m_tagDWN, m_tagUP, m_stepTag;
     int m_stepCount = 0;

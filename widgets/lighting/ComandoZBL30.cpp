@@ -61,10 +61,13 @@ ComandoZBL30::ComandoZBL30(QWidget* parent)
     // The halves as they come from the designer, before any store or skin.
     m_up->setCaption(QStringLiteral("CmdUp"));
     m_down->setCaption(QStringLiteral("CmdDown"));
+    // The style a button has until one is set is the one its style row
+    // shows for it ("3D").
     bothHalves([](SMButton* h) {
         h->setForeColor(OleColor::GrayText);
         h->setMaskColor(OleColor::rgb(192, 192, 192));
         h->setPictureMaskColor(OleColor::rgb(192, 192, 192));
+        h->setAppearance(SMButton::ThreeD);
     });
 
     connect(m_down, &QAbstractButton::clicked, this, [this] { clickHalf(Half::Down); });

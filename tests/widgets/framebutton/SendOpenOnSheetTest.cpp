@@ -8,6 +8,7 @@
 #include "platform/GSlider.h"
 #include "platform/PropertyBag.h"
 #include "platform/SMButton.h"
+#include "tests/widgets/QtPrinters.h"
 #include "widgets/framebutton/SendOpen.h"
 
 namespace {
@@ -99,4 +100,104 @@ TEST_F(PageTest, TheFrameButtonsMembersByNameAsTheEditorAndTheFilesReachThem)
     EXPECT_FALSE(v.toBool());
     ASSERT_TRUE(e->setMember("Enabled", true));
     EXPECT_TRUE(w->cmdDown()->isEnabledTo(w));
+}
+
+namespace {
+
+using Settings = QList<QPair<QString, QVariant>>;
+
+// The frame button's settings in the orders the program sets them by name.
+struct Order
+{
+    const char* by;
+    QStringList names;
+};
+const Order kOrders[] = {
+    // The project reader and the clipboard's paste: the switches first.
+    {"project reader, clipboard paste",
+     {"IsDimmer100", "SeguiDimmer", "VediSlider", "CMD_Doppio", "IsCiclicoDWN", "IsCiclicoUP",
+      "ISPULLDWN", "ISPULLUP", "SliderPos", "OPENCMDUp", "OPENCMDdwn", "EnableRegDWN",
+      "EnableRegUP"}},
+    // The frame command editor, opened from the property window or from the
+    // plant window, writes the frames first and the switches after them.
+    {"frame editor, slider command",
+     {"OPENCMDdwn", "OPENCMDUp", "ISPULLDWN", "ISPULLUP", "EnableRegDWN", "EnableRegUP",
+      "IsDimmer100", "IsCiclicoDWN", "IsCiclicoUP", "CMD_Doppio", "SeguiDimmer", "VediSlider",
+      "SliderPos"}},
+    {"frame editor, plain command",
+     {"OPENCMDdwn", "OPENCMDUp", "ISPULLDWN", "ISPULLUP", "EnableRegDWN", "EnableRegUP",
+      "CMD_Doppio", "SeguiDimmer", "VediSlider", "SliderPos", "IsDimmer100", "IsCiclicoDWN",
+      "IsCiclicoUP"}},
+    // The property window passes the editor's settings on to the other
+    // selected frame buttons.
+    {"property window, other selected",
+     {"OPENCMDdwn", "OPENCMDUp", "VediSlider", "SliderPos", "CMD_Doppio", "SeguiDimmer",
+      "IsDimmer100", "ISPULLDWN", "ISPULLUP", "IsCiclicoDWN", "IsCiclicoUP", "EnableRegDWN",
+      "EnableRegUP"}},
+};
+
+Settings settings(const QString& down, bool dimmer100, bool follow, bool cyclic)
+{
+    return {{"IsDimmer100", dimmer100}, {"SeguiDimmer", follow},  {"VediSlider", true},
+            {"CMD_Doppio", false},      {"IsCiclicoDWN", cyclic}, {"IsCiclicoUP", false},
+            {"ISPULLDWN", 0},           {"ISPULLUP", 0},          {"SliderPos", 0},
+            {"OPENCMDUp", QString()},   {"OPENCMDdwn", down},     {"EnableRegDWN", false},
+            {"EnableRegUP", false}};
+}
+
+} // namespace
+
+TEST_F(PageTest, AFrameButtonsSliderAndFramesFollowItsSettingsInEveryOrderTheyAreSet)
+{
+    frmWork* s = newSheet(1, "S");
+    struct Case
+    {
+        const char* name;
+        Settings set;
+        int slider;             // the level the slider shows
+        const char* afterFifty; // what the lower half sends after the slider is set to 50
+    } cases[] = {
+        {"ten levels, neither following nor cyclic", settings("*1*8*21##", false, false, false), 80,
+         "*1*5*21##"},
+        {"ten levels, following", settings("*1*8*21##", false, true, false), 80, "*1*5*21##"},
+        {"ten levels, cyclic", settings("*1*8*21##", false, false, true), 80, "*1*5*21##"},
+        {"a hundred levels, neither following nor cyclic",
+         settings("*#1*21*#1*160*0##", true, false, false), 60, "*#1*21*#1*150*0##"},
+        {"a hundred levels, following", settings("*#1*21*#1*160*0##", true, true, false), 60,
+         "*#1*21*#1*150*0##"},
+    };
+    int index = 1;
+    for (const Case& c : cases) {
+        for (const Order& o : kOrders) {
+            const std::string what = std::string(c.name) + ", " + o.by;
+            gl().glRunMode = false;
+            // Made as the reader and the paste make one: from the template.
+            SheetControl* e = s->Load("SendOpenW", index++);
+            ASSERT_TRUE(e) << what;
+            auto* w = qobject_cast<SendOpen*>(e->widget());
+            ASSERT_TRUE(w) << what;
+            e->setMember("Width", 1500);
+            e->setMember("Height", 900);
+            for (const QString& name : o.names) {
+                for (const auto& [key, value] : c.set) {
+                    if (key == name) {
+                        ASSERT_TRUE(e->setMember(name, value)) << what << " " << name.toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(w->slider()->value(), c.slider) << what;
+            EXPECT_EQ(w->analysisDown().Where, "21") << what;
+            // Nothing was laid out since the frames were set: a new layout
+            // shows the same level.
+            w->UserControl_Resize();
+            EXPECT_EQ(w->slider()->value(), c.slider) << what;
+
+            gl().glRunMode = true;
+            w->slider()->setValue(50);
+            emit w->slider()->changed(50);
+            EXPECT_EQ(w->sendingDown(), c.afterFifty) << what;
+            EXPECT_EQ(w->OPENCMDdwn(), c.set.value(10).second.toString()) << what;
+        }
+    }
+    gl().glRunMode = false;
 }

@@ -150,7 +150,7 @@ TEST_F(SendOpenStore, DefaultsOfANewButtonAndOfMissingKeys)
     EXPECT_EQ(read.ForeColor(), OleColor::GrayText);
     EXPECT_TRUE(read.Enable());
 
-    // Reading runs no analysis and raises no change notice.
+    // Reading raises no change notice; the analysis is that of the frame read.
     PropertyBag bag;
     bag.set("IsCiclicoDWN", "-1");
     bag.set("OpenCMDDwn", "*1*1*22##");
@@ -159,7 +159,7 @@ TEST_F(SendOpenStore, DefaultsOfANewButtonAndOfMissingKeys)
     QObject::connect(&quiet, &SendOpen::PropertyChanged, [&notices] { ++notices; });
     quiet.ReadProperties(bag);
     EXPECT_EQ(notices, 0);
-    EXPECT_EQ(quiet.analysisDown(), FrameButton::CmdAnalysis());
+    EXPECT_EQ(quiet.analysisDown(), (FrameButton::CmdAnalysis{"1", "1", "22", "0", "", false}));
     EXPECT_EQ(quiet.OPENCMDdwn(), "*1*1*22##");
 }
 
