@@ -15,8 +15,10 @@
 // and referenced by number.
 
 // The format written by this program; a document of a higher format is
-// refused, a lower one is read.
-constexpr int kProjectFormat = 1;
+// refused, a lower one is read. Format 1 stored a frame button's style one
+// code higher than the style rows name it (1 for "3D"); from format 2 it is
+// stored as the command button's is (0 for "3D").
+constexpr int kProjectFormat = 2;
 
 // One property of an element, by the element's member name.
 struct ProjectProperty

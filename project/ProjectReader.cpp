@@ -407,6 +407,25 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
     }
 }
 
+// A frame button's style as format 1 stored it was one code above the one
+// its style row names ("3D" was 1); a value the button kept at its default
+// (no property) or one that is not a number is left alone.
+void restyleFrameButtonsOfFormat1(ProjectDocument& doc)
+{
+    for (ProjectSheet& s : doc.sheets)
+        for (ProjectElement& e : s.elements) {
+            if (e.kind.compare(QLatin1String("SendOpen"), Qt::CaseInsensitive) != 0)
+                continue;
+            ProjectProperty* p = e.property(QStringLiteral("Appearance"));
+            if (!p || p->isPicture())
+                continue;
+            bool ok = false;
+            const int code = p->value.trimmed().toInt(&ok);
+            if (ok && code >= 1)
+                p->value = QString::number(code - 1);
+        }
+}
+
 QString programSheetName(const QSet<QString>& taken)
 {
     for (int n = 1;; ++n) {
@@ -554,6 +573,9 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         }
         out.sheets.append(std::move(s));
     }
+
+    if (out.format < 2)
+        restyleFrameButtonsOfFormat1(out);
 
     if (out.sheets.isEmpty()) {
         r.detail = QStringLiteral("The project holds no sheet that can be loaded.");

@@ -8,7 +8,7 @@
 
 // The project document as UTF-8 XML:
 //
-//   <project format="1" writer="Custovar10" version="…">
+//   <project format="2" writer="Custovar10" version="…">
 //     <nomeprj>…</nomeprj> <FOGLIODEFAULT>…</FOGLIODEFAULT> … settings …
 //     <layersconfig><layer key="Comune" visible="1"/> …</layersconfig>
 //     <sheets>

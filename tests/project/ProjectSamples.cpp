@@ -139,7 +139,7 @@ ProjectReader::Limits limits(int maxSheets)
         static const std::pair<const char*, const char*> known[] = {
             {"AttLuciZBL30", "AttLuciW"}, {"MovimentatoreZBL30", "MovimentaW"},
             {"ComandoZBL30", "ComandoW"}, {"Line", "LineW"},           {"Shape", "ShapeW"},
-            {"Label", "LabelW"},          {"Image", "imageW"},
+            {"Label", "LabelW"},          {"Image", "imageW"},       {"SendOpen", "SendOpenW"},
         };
         for (auto [k, n] : known)
             if (kind.compare(QLatin1String(k), Qt::CaseInsensitive) == 0 &&

@@ -183,7 +183,10 @@ TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
         {"garbage", "\x01\x02PK not xml", "not well-formed"},
         {"truncated", full.left(full.size() / 2), "not well-formed"},
         {"other root", "<skin><sheets/></skin>", "no project document"},
-        {"newer format", project("<sheet id='1' nome='S'/>").replace("format=\"1\"", "format=\"2\""),
+        {"newer format",
+         project("<sheet id='1' nome='S'/>")
+             .replace("format=\"1\"",
+                      "format=\"" + QByteArray::number(kProjectFormat + 1) + "\""),
          "newer version"},
         {"bad format", project("<sheet id='1' nome='S'/>").replace("format=\"1\"", "format=\"x\""),
          "unknown format"},
@@ -197,6 +200,35 @@ TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
         EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail))) << c.what << ": "
                                                                  << r.detail.toStdString();
         EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
+    }
+}
+
+// Format 1 stored a frame button's style one code above its row's ("3D" was
+// 1); such a file opens with the style the user chose. Command buttons, and
+// files of the present format, keep their codes.
+TEST_F(ProjectXmlTest, AFrameButtonStyleOfTheFirstFormatKeepsTheStyleItNamed)
+{
+    const QByteArray sheet =
+        "<sheet id='1' nome='S'>" +
+        element("SendOpen", "SendOpenW", 1, "<p n=\"Appearance\">1</p>") +
+        element("SendOpen", "SendOpenW", 2, "<p n=\"Appearance\">8</p>") +
+        element("SendOpen", "SendOpenW", 3) +
+        element("ComandoZBL30", "ComandoW", 1, "<p n=\"Appearance\">1</p>") + "</sheet>";
+    const struct
+    {
+        QByteArray format;
+        const char* first;
+        const char* second;
+    } cases[] = {{"1", "0", "7"}, {QByteArray::number(kProjectFormat), "1", "8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        ProjectDocument d;
+        ASSERT_TRUE(read(project(sheet).replace("format=\"1\"", "format=\"" + c.format + "\""), d).ok);
+        const QVector<ProjectElement>& e = d.sheets[0].elements;
+        EXPECT_EQ(e[0].property("Appearance")->value, c.first);
+        EXPECT_EQ(e[1].property("Appearance")->value, c.second);
+        EXPECT_EQ(e[2].property("Appearance"), nullptr);
+        EXPECT_EQ(e[3].property("Appearance")->value, "1");
     }
 }
 
