@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 
+#include <vector>
+
 namespace {
 
 using F = ElementFamily;
@@ -20,6 +22,12 @@ constexpr ExtraLimit kExtraLimits[] = {
     {34, L::Receivers, 1616},
     {37, L::AlarmUnits, 1621},
 };
+
+std::vector<const ElementKind*>& testOnlyKinds()
+{
+    static std::vector<const ElementKind*> kinds;
+    return kinds;
+}
 
 } // namespace
 
@@ -81,8 +89,15 @@ const ElementKind* kindByArray(const QString& name)
         if (array.size() == name.size() && name.compare(array, Qt::CaseInsensitive) == 0)
             return &k;
     }
+    for (const ElementKind* k : testOnlyKinds())
+        if (name.compare(QLatin1String(k->array), Qt::CaseInsensitive) == 0)
+            return k;
     return nullptr;
 }
+
+void addTestOnlyKind(const ElementKind& kind) { testOnlyKinds().push_back(&kind); }
+
+void removeTestOnlyKinds() { testOnlyKinds().clear(); }
 
 QStringList ElementKind::notesTooltipMembers() const
 {
@@ -94,6 +109,9 @@ const ElementKind* kindByClass(const QString& className)
     for (const ElementKind& k : elementKinds())
         if (className.compare(QLatin1String(k.className), Qt::CaseInsensitive) == 0)
             return &k;
+    for (const ElementKind* k : testOnlyKinds())
+        if (className.compare(QLatin1String(k->className), Qt::CaseInsensitive) == 0)
+            return k;
     return nullptr;
 }
 

@@ -47,6 +47,11 @@ constexpr int kElementKindCount = 19;
 const std::array<ElementKind, kElementKindCount>& elementKinds();
 // By array name, letter case ignored; nullptr when there is none.
 const ElementKind* kindByArray(const QString& name);
+// Kinds of a test's own, beyond the program's: found by array name, class
+// and on every sheet as the program's are, never in elementKinds(). The
+// caller keeps each alive until they are removed.
+void addTestOnlyKind(const ElementKind& kind);
+void removeTestOnlyKinds();
 // By class name, letter case ignored; nullptr when there is none.
 const ElementKind* kindByClass(const QString& className);
 // The kind a tool code makes; nullptr for codes that make nothing.
