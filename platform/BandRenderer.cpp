@@ -330,9 +330,11 @@ void BandRenderer::bindShortcuts()
                 shortcutPressed(m);
         });
         // The key is taken from the window only while an instance can run.
-        auto update = [key, master] {
-            key->setShortcut(keyOf(master));
-            const QList<BandTool*> shown = master->instances();
+        auto update = [key, m = QPointer<BandTool>(master)] {
+            if (!m)
+                return;
+            key->setShortcut(keyOf(m));
+            const QList<BandTool*> shown = m->instances();
             key->setEnabled(std::any_of(shown.begin(), shown.end(), [](const BandTool* t) {
                 return t->visible() && t->enabled();
             }));
