@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 
+#include <vector>
+
 namespace {
 
 using F = ElementFamily;
@@ -21,27 +23,45 @@ constexpr ExtraLimit kExtraLimits[] = {
     {37, L::AlarmUnits, 1621},
 };
 
+std::vector<const ElementKind*>& testOnlyKinds()
+{
+    static std::vector<const ElementKind*> kinds;
+    return kinds;
+}
+
 } // namespace
 
 const std::array<ElementKind, kElementKindCount>& elementKinds()
 {
     static const std::array<ElementKind, kElementKindCount> table = {{
-        {"AttLuciW", "AttLuciZBL30", F::Widget, 31, L::Actuators, "Attuatore", 250, 1613, 600, 600},
-        {"MovimentaW", "MovimentatoreZBL30", F::Widget, 32, L::Movers, "Movimentatore", 251, 1614, 840, 600},
-        {"ComandoW", "ComandoZBL30", F::Widget, 33, L::Commands, "Comando", 252, 1615, 1050, 675},
-        {"pctCameraW", "CameraLNK", F::Widget, 38, L::Cameras, "Telecamera", 254, 1617, 600, 600},
-        {"pctWsW", "WSData", F::Widget, 39, L::GatewayPanels, "WebServer", 255, 1618, 600, 600},
-        {"CentraleAILNK", "CentraleAILNK", F::Widget, 40, L::AlarmUnits, "Centrale Antifurto", 256, 1619, 600,
-         600},
-        {"ElettroDLNK", "ElettroDLNK", F::Widget, 41, L::Loads, "Carico Controllato", 257, 1620, 600, 600},
+        {"AttLuciW", "AttLuciZBL30", F::Widget, 31, L::Actuators, "Attuatore", 250, 1613, 600, 600,
+         "ToolTipText"},
+        {"MovimentaW", "MovimentatoreZBL30", F::Widget, 32, L::Movers, "Movimentatore", 251, 1614,
+         840, 600, "ToolTipText StopTooltip"},
+        {"ComandoW", "ComandoZBL30", F::Widget, 33, L::Commands, "Comando", 252, 1615, 1050, 675,
+         "ToolTipTextUp ToolTipTextDown"},
+        {"pctCameraW", "CameraLNK", F::Widget, 38, L::Cameras, "Telecamera", 254, 1617, 600, 600,
+         "ToolTipText"},
+        {"pctWsW", "WSData", F::Widget, 39, L::GatewayPanels, "WebServer", 255, 1618, 600, 600,
+         "ToolTipText"},
+        {"CentraleAILNK", "CentraleAILNK", F::Widget, 40, L::AlarmUnits, "Centrale Antifurto", 256,
+         1619, 600, 600, "ToolTipText"},
+        {"ElettroDLNK", "ElettroDLNK", F::Widget, 41, L::Loads, "Carico Controllato", 257, 1620,
+         600, 600, "ToolTipText"},
         {"PPTSTATW", "PPTSTAT", F::Widget, 42, L::Contacts, "PPTSTAT", 1921, 1921, 600, 600},
-        {"SendOpenW", "SendOpen", F::Widget, 43, L::FrameButtons, "SendOpen", 1237, 1623, 1110, 615},
-        {"SondaW", "Sonda", F::Widget, 44, L::Probes, "Sonda", 1281, 1624, 600, 600},
-        {"CentraleTW", "CentraleT", F::Widget, 45, L::ThermoUnits, "CentraleT", 1283, 1625, 600, 600},
-        {"SorgenteW", "Sorgente", F::Widget, 46, L::Sources, "Sorgente", 1285, 1626, 600, 600},
-        {"AmpliW", "Ampli", F::Widget, 47, L::Amplifiers, "Amplificatore", 1287, 1627, 1200, 795},
-        {"OpenClockW", "OpenClock", F::Widget, 48, L::Clocks, "OPENCLOCK", 1606, 1628, 1365, 585},
-        {"LuxmetroW", "Luxmetro", F::Widget, 49, L::LightSensors, "LUX", 1825, 1825, 600, 600},
+        {"SendOpenW", "SendOpen", F::Widget, 43, L::FrameButtons, "SendOpen", 1237, 1623, 1110, 615,
+         "ToolTipText"},
+        {"SondaW", "Sonda", F::Widget, 44, L::Probes, "Sonda", 1281, 1624, 600, 600, "ToolTipText"},
+        {"CentraleTW", "CentraleT", F::Widget, 45, L::ThermoUnits, "CentraleT", 1283, 1625, 600,
+         600, "ToolTipText"},
+        {"SorgenteW", "Sorgente", F::Widget, 46, L::Sources, "Sorgente", 1285, 1626, 600, 600,
+         "ToolTipText"},
+        {"AmpliW", "Ampli", F::Widget, 47, L::Amplifiers, "Amplificatore", 1287, 1627, 1200, 795,
+         "ToolTipText"},
+        {"OpenClockW", "OpenClock", F::Widget, 48, L::Clocks, "OPENCLOCK", 1606, 1628, 1365, 585,
+         "ToolTipText"},
+        {"LuxmetroW", "Luxmetro", F::Widget, 49, L::LightSensors, "LUX", 1825, 1825, 600, 600,
+         "ToolTipText"},
         {"LineW", "Line", F::Line, 1, L::Lines, "Linea", 263, 1609, 0, 0},
         {"ShapeW", "Shape", F::Shape, 2, L::Shapes, "Forma", 264, 1610, 0, 0},
         {"LabelW", "Label", F::Label, 3, L::Labels, "Etichetta", 265, 1611, 0, 0},
@@ -69,6 +89,29 @@ const ElementKind* kindByArray(const QString& name)
         if (array.size() == name.size() && name.compare(array, Qt::CaseInsensitive) == 0)
             return &k;
     }
+    for (const ElementKind* k : testOnlyKinds())
+        if (name.compare(QLatin1String(k->array), Qt::CaseInsensitive) == 0)
+            return k;
+    return nullptr;
+}
+
+void addTestOnlyKind(const ElementKind& kind) { testOnlyKinds().push_back(&kind); }
+
+void removeTestOnlyKinds() { testOnlyKinds().clear(); }
+
+QStringList ElementKind::notesTooltipMembers() const
+{
+    return QString::fromLatin1(notesTooltips).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+const ElementKind* kindByClass(const QString& className)
+{
+    for (const ElementKind& k : elementKinds())
+        if (className.compare(QLatin1String(k.className), Qt::CaseInsensitive) == 0)
+            return &k;
+    for (const ElementKind* k : testOnlyKinds())
+        if (className.compare(QLatin1String(k->className), Qt::CaseInsensitive) == 0)
+            return k;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Limits.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -23,6 +24,9 @@ struct ElementKind
     int kindTextId;        // the kind's name in text 300
     int templateWidth;     // twips
     int templateHeight;
+    // The tooltip members that show the kind's notes (TagString), in the
+    // order they are written; blank-separated, empty for none.
+    const char* notesTooltips = "";
 
     QString name() const { return QString::fromLatin1(array); }
     bool isWidget() const { return family == ElementFamily::Widget; }
@@ -32,6 +36,7 @@ struct ElementKind
     QString listEntry(int index) const;
     // "Actuator -3-": the localised word, a blank, the index between hyphens.
     QString listText(int index) const;
+    QStringList notesTooltipMembers() const;
 };
 
 constexpr int kElementKindCount = 19;
@@ -42,6 +47,13 @@ constexpr int kElementKindCount = 19;
 const std::array<ElementKind, kElementKindCount>& elementKinds();
 // By array name, letter case ignored; nullptr when there is none.
 const ElementKind* kindByArray(const QString& name);
+// Kinds of a test's own, beyond the program's: found by array name, class
+// and on every sheet as the program's are, never in elementKinds(). The
+// caller keeps each alive until they are removed.
+void addTestOnlyKind(const ElementKind& kind);
+void removeTestOnlyKinds();
+// By class name, letter case ignored; nullptr when there is none.
+const ElementKind* kindByClass(const QString& className);
 // The kind a tool code makes; nullptr for codes that make nothing.
 const ElementKind* kindByToolCode(int toolCode);
 

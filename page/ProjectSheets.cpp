@@ -12,6 +12,7 @@
 #include "widgets/lighting/LightingDevice.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPixmap>
 
 namespace {
@@ -78,6 +79,36 @@ void placePicture(frmWork& f, Controllo* rec, const QString& file,
     show(PictureFiles::load(file));
     if (rec)
         PictureStore::ImportBinData(file, f.glDummyFile, *rec, f.glCTRLS);
+}
+
+// The tooltips of a kind that show its notes and that the project does not
+// keep itself (those it keeps come back from the file).
+const QStringList& derivedTooltips(const ElementKind& k)
+{
+    static QHash<const ElementKind*, QStringList> derived;
+    auto it = derived.constFind(&k);
+    if (it == derived.constEnd()) {
+        const ProjectProperties::KindProperties* kept =
+            ProjectProperties::kindProperties(QString::fromLatin1(k.className));
+        QStringList members = k.notesTooltipMembers();
+        if (kept)
+            members.removeIf([kept](const QString& m) {
+                return kept->members.contains(m, Qt::CaseInsensitive);
+            });
+        it = derived.insert(&k, members);
+    }
+    return *it;
+}
+
+// An opened widget shows its notes as its tooltip, as after an edit of them.
+void showNotesAsTooltips(SheetControl& c)
+{
+    const QStringList& members = derivedTooltips(c.kind());
+    QVariant notes;
+    if (members.isEmpty() || !c.getMember(QStringLiteral("TagString"), notes))
+        return;
+    for (const QString& m : members)
+        c.setMember(m, notes.toString());
 }
 
 class PageProjectSheets : public IProjectSheets
@@ -207,6 +238,7 @@ public:
                 if (device)
                     device->releaseLayoutPicture();
             }
+            showNotesAsTooltips(*c);
             if (c->family() == ElementFamily::Image) {
                 QVariant file;
                 c->getMember(QStringLiteral("DataFIELD"), file);

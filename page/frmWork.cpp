@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
 
 SheetControl* ControlArray::item(int index) const
 {
@@ -115,6 +116,7 @@ frmWork::~frmWork()
     m_lineOrder.clear();
     for (ControlArray& a : m_arrays)
         a.items.clear();
+    m_testOnlyArrays.clear();
     qDeleteAll(all);
 }
 
@@ -133,7 +135,16 @@ const ControlArray* frmWork::array(const QString& name) const
 
 ControlArray& frmWork::array(const ElementKind& kind)
 {
-    return m_arrays[size_t(&kind - elementKinds().data())];
+    const auto& kinds = elementKinds();
+    const std::less<const ElementKind*> before;
+    if (!before(&kind, kinds.data()) && before(&kind, kinds.data() + kinds.size()))
+        return m_arrays[size_t(&kind - kinds.data())];
+    auto [it, made] = m_testOnlyArrays.try_emplace(&kind);
+    if (made) {
+        it->second.kind = &kind;
+        InitTemplate(kind, it->second.tmpl);
+    }
+    return it->second;
 }
 
 ElementTemplate* frmWork::Template(const QString& name)

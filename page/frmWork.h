@@ -199,6 +199,7 @@ private:
 
     QString m_tag;
     std::array<ControlArray, kElementKindCount> m_arrays;
+    std::map<const ElementKind*, ControlArray> m_testOnlyArrays; // made on first use
     QVector<SheetControl*> m_controls;
     QVector<LineControl*> m_lineOrder;
     bool m_layingOut = false;

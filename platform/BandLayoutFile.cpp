@@ -3,7 +3,8 @@
 // {
 //   "format": "custovar-bands", "version": 1,
 //   "tools": [ { "id": 7, "name": "btNew", "tag": "1100", "tooltip": "1101",
-//                "category": "1102", "style": "button", "pictures": { "0": "new.png" },
+//                "category": "1102", "style": "button", "shortcut": "Ctrl+N",
+//                "pictures": { "0": "new.png" },
 //                "tools": [ ...own tools of a split button, as instances... ] } ],
 //   "bands": [ { "name": "BandPrj", "kind": "toolbar", "tag": "1120", "dock": 0,
 //                "tools": [ { "id": 7 }, { "name": "btApri", "tag": "btOpen" } ],
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,6 +163,8 @@ struct BandLayoutReader
             s.visible = o.value(QLatin1String("visible")).toBool(true);
         if (o.contains(QLatin1String("subBand")))
             s.subBand = o.value(QLatin1String("subBand")).toString();
+        if (o.contains(QLatin1String("shortcut")))
+            s.shortcut = o.value(QLatin1String("shortcut")).toString();
         if (o.contains(QLatin1String("style"))) {
             const int st = indexOfName(styleNames, o.value(QLatin1String("style")).toString());
             if (st < 0)
@@ -464,9 +468,16 @@ bool BandModel::loadLayoutData(const QByteArray& data, const QString& pictureFol
         HostedMap hosted;
         for (const Band* b : std::as_const(m_bands.m_items))
             collectHosted(b, hosted);
+        QHash<QString, QString> shortcuts;
+        for (const BandTool* m : std::as_const(m_master.m_items))
+            if (!m->shortcut().isEmpty())
+                shortcuts.insert(m->name(), m->shortcut());
         clear();
-        for (BandTool* m : std::as_const(r.masters))
+        for (BandTool* m : std::as_const(r.masters)) {
             registerMaster(m);
+            if (m->shortcut().isEmpty())
+                m->setShortcut(shortcuts.value(m->name())); // and its instances
+        }
         for (Band* b : std::as_const(bands)) {
             BandLayoutReader::restoreHosted(b, hosted);
             m_bands.m_items.append(b);
@@ -538,6 +549,7 @@ struct BandLayoutWriter
         put("visible", s.visible != b.visible, s.visible);
         put("style", s.style != b.style, QLatin1String(styleNames[s.style]));
         put("subBand", s.subBand != b.subBand, s.subBand);
+        put("shortcut", s.shortcut != b.shortcut, s.shortcut);
 
         QJsonObject pics;
         QList<int> indexes = t.m_pictures.keys() + t.m_pictureSources.keys();

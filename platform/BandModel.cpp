@@ -173,6 +173,10 @@ void BandTool::setToolTipText(const QString& v)
 {
     assign(&State::toolTip, v);
 }
+void BandTool::setShortcut(const QString& v)
+{
+    assign(&State::shortcut, v);
+}
 void BandTool::setCategory(const QString& v)
 {
     assign(&State::category, v);

@@ -90,6 +90,7 @@ class BandTool : public QObject
     Q_PROPERTY(bool Visible READ visible WRITE setVisible)
     Q_PROPERTY(Style ToolStyle READ style WRITE setStyle)
     Q_PROPERTY(QString SubBand READ subBand WRITE setSubBand)
+    Q_PROPERTY(QString Shortcut READ shortcut WRITE setShortcut)
 
 public:
     // Button: a command. SplitButton: a command face plus a drop-down (its
@@ -132,6 +133,9 @@ public:
     Style style() const { return m_s.style; }
     // The name of the popup band that the tool opens (menu titles, drop-downs).
     QString subBand() const { return m_s.subBand; }
+    // The key that runs the tool, in portable text ("Ctrl+C", "Del"); empty
+    // for none. Menus show it beside the tool's entries.
+    QString shortcut() const { return m_s.shortcut; }
 
     void setName(const QString& v);
     void setCaption(const QString& v);
@@ -147,6 +151,7 @@ public:
     void setVisible(bool v);
     void setStyle(Style v);
     void setSubBand(const QString& v);
+    void setShortcut(const QString& v);
 
     // Pictures by index: 0 normal, 1 disabled, 2 hot (mouse over), 3 checked.
     // A null pixmap clears the picture.
@@ -180,7 +185,7 @@ private:
 
     struct State
     {
-        QString name, caption, text, toolTip, category, subBand;
+        QString name, caption, text, toolTip, category, subBand, shortcut;
         QVariant tag;
         bool checked = false;
         bool enabled = true;

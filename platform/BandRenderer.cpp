@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +103,20 @@ QIcon iconOf(const BandTool* t)
     if (!t->picture(3).isNull())
         icon.addPixmap(t->picture(3), QIcon::Normal, QIcon::On);
     return icon;
+}
+
+QKeySequence keyOf(const BandTool* t)
+{
+    return QKeySequence(t->shortcut(), QKeySequence::PortableText);
+}
+
+// A menu entry shows its tool's key without binding it: the key is bound
+// once per tool on the window, so that an entry and a button of one tool
+// never make it ambiguous.
+void showShortcut(const BandTool* t, QAction* a)
+{
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setShortcut(keyOf(t));
 }
 
 // Keeps a counter raised for the life of a scope.
@@ -187,6 +204,12 @@ void BandRenderer::clearRendered()
         if (m)
             m->deleteLater();
     m_menus.clear();
+    // The keys leave the window at once (a new build binds them again); the
+    // actions themselves go with their generation.
+    for (const QPointer<QAction>& a : std::as_const(m_shortcuts))
+        if (a)
+            m_window->removeAction(a);
+    m_shortcuts.clear();
     if (m_generation)
         m_generation->deleteLater();
     m_actions.clear();
@@ -221,6 +244,7 @@ void BandRenderer::render()
             break; // shown by the tools that open it
         }
     }
+    bindShortcuts();
     if (m_model->windowState() != m_appliedState) {
         m_appliedState = m_model->windowState();
         if (!m_appliedState.isEmpty())
@@ -282,11 +306,59 @@ QMenu* BandRenderer::makeMenu(const QString& title, const QList<BandTool*>& tool
             break;
         case BandTool::FormHost:
             break; // windows are hosted by docking bands only
-        default:
-            menu->addAction(makeAction(t, path));
+        default: {
+            QAction* a = makeAction(t, path);
+            showShortcut(t, a);
+            connect(t, &BandTool::changed, a, [t, a] { showShortcut(t, a); });
+            menu->addAction(a);
+        }
         }
     }
     return menu;
+}
+
+void BandRenderer::bindShortcuts()
+{
+    for (BandTool* master : m_model->Tools()) {
+        if (master->shortcut().isEmpty())
+            continue;
+        auto* key = new QAction(m_generation);
+        key->setShortcut(keyOf(master));
+        key->setShortcutContext(Qt::WindowShortcut);
+        connect(key, &QAction::triggered, this, [this, m = QPointer<BandTool>(master)] {
+            if (m)
+                shortcutPressed(m);
+        });
+        // The key is taken from the window only while an instance can run.
+        auto update = [key, m = QPointer<BandTool>(master)] {
+            if (!m)
+                return;
+            key->setShortcut(keyOf(m));
+            const QList<BandTool*> shown = m->instances();
+            key->setEnabled(std::any_of(shown.begin(), shown.end(), [](const BandTool* t) {
+                return t->visible() && t->enabled();
+            }));
+        };
+        update();
+        connect(master, &BandTool::changed, key, update);
+        for (BandTool* t : master->instances())
+            connect(t, &BandTool::changed, key, update);
+        m_window->addAction(key);
+        m_shortcuts.append(key);
+    }
+}
+
+void BandRenderer::shortcutPressed(BandTool* master)
+{
+    for (BandTool* t : master->instances()) {
+        if (!t->visible() || !t->enabled())
+            continue;
+        for (QAction* a : actionsOf(t))
+            if (a->isEnabled()) {
+                triggered(t, a);
+                return;
+            }
+    }
 }
 
 void BandRenderer::updateAction(BandTool* tool, QAction* a)

@@ -27,7 +27,9 @@ class QWidget;
 // bar. Tool changes show at once; changes of the structure (tools or bands
 // added, removed or loaded) are rebuilt at the next turn of the event loop
 // or at RecalcLayout. Clicks, closing, moving and the band menu are reported
-// through the model's signals.
+// through the model's signals. A tool's shortcut is bound once per master
+// tool on the window and runs the first of its shown instances that is
+// visible and enabled, as a click on it would; menu entries show the key.
 class BandRenderer : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,8 @@ private:
     QAction* makeAction(BandTool* tool, QSet<const Band*>& path);
     QMenu* makeMenu(const QString& title, const QList<BandTool*>& tools, QSet<const Band*>& path);
     QAction* makeSeparator(BandTool* tool);
+    void bindShortcuts();
+    void shortcutPressed(BandTool* master);
     void placeHosted(BandTool* tool, QBoxLayout* layout);
     void updateAction(BandTool* tool, QAction* action);
     void triggered(BandTool* tool, QAction* action);
@@ -81,6 +85,7 @@ private:
     QPointer<QMainWindow> m_window;
     QPointer<QObject> m_generation; // owns the actions of one build
     QList<QPointer<QMenu>> m_menus;
+    QList<QPointer<QAction>> m_shortcuts; // one per master tool with a key
     QHash<const Band*, QPointer<QToolBar>> m_toolBars;
     QHash<const Band*, QPointer<QDockWidget>> m_docks;
     QHash<const Band*, QPointer<QWidget>> m_childPanels; // child bands inside a dock

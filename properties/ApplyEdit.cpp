@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "page/DrawnElements.h"
+#include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
@@ -28,18 +29,8 @@ const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("Camer
 // The tooltip members that follow the tag text of a kind.
 QStringList tooltipsOf(const QString& cls)
 {
-    if (cls == QLatin1String("MovimentatoreZBL30"))
-        return {QStringLiteral("ToolTipText"), QStringLiteral("StopTooltip")};
-    if (cls == QLatin1String("ComandoZBL30"))
-        return {QStringLiteral("ToolTipTextUp"), QStringLiteral("ToolTipTextDown")};
-    static const QStringList plain{
-        QStringLiteral("AttLuciZBL30"),  QStringLiteral("CameraLNK"),   QStringLiteral("WSData"),
-        QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK"), QStringLiteral("Sonda"),
-        QStringLiteral("CentraleT"),     QStringLiteral("Sorgente"),    QStringLiteral("Ampli"),
-        QStringLiteral("OpenClock"),     QStringLiteral("Luxmetro"),    QStringLiteral("SendOpen")};
-    if (plain.contains(cls))
-        return {QStringLiteral("ToolTipText")};
-    return {};
+    const ElementKind* k = kindByClass(cls);
+    return k ? k->notesTooltipMembers() : QStringList();
 }
 
 bool horizontal(const QString& key)

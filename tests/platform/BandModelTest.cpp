@@ -166,6 +166,31 @@ TEST_F(BandModelTest, LayoutRoundTripKeepsMastersInstancesBandsAndPictures)
     EXPECT_EQ(back.windowState(), QByteArray("state-bytes"));
 }
 
+TEST_F(BandModelTest, ShortcutsTravelWithTheLayoutAndAnOlderLayoutKeepsThoseOfTheModel)
+{
+    model.Tools().item("btNew")->setShortcut("Ctrl+N");
+    EXPECT_EQ(tool("PopFile", "btNew")->shortcut(), "Ctrl+N");
+    EXPECT_EQ(tool("BandPrj", "btNew")->shortcut(), "Ctrl+N");
+    const QString user = dir.path() + "/userlayout.tb2";
+    ASSERT_TRUE(model.saveLayout(user));
+    BandModel back;
+    ASSERT_TRUE(back.loadLayout(user));
+    EXPECT_EQ(back.findBand("PopFile")->Tools().item("btNew")->shortcut(), "Ctrl+N");
+    EXPECT_EQ(back.layoutData(), model.layoutData());
+
+    // A layout saved before its tools had keys (the test layout has none)
+    // takes the keys of the layout loaded before it, on every instance;
+    // the keys it names itself win.
+    model.Tools().item("btSalva")->setShortcut("Ctrl+S");
+    QByteArray older = testLayout();
+    older.replace(R"("caption": "Save",)", R"("caption": "Save", "shortcut": "Ctrl+Shift+S",)");
+    ASSERT_TRUE(model.loadLayoutData(older, dir.path()));
+    EXPECT_EQ(tool("PopFile", "btNew")->shortcut(), "Ctrl+N");
+    EXPECT_EQ(tool("BandPrj", "btNew")->shortcut(), "Ctrl+N");
+    EXPECT_EQ(tool("BandPrj", "btSalva")->shortcut(), "Ctrl+Shift+S");
+    EXPECT_EQ(tool("BandPrj", "btOpen")->shortcut(), "");
+}
+
 TEST_F(BandModelTest, MissingOrCorruptUserLayoutLeavesTheFactoryLayout)
 {
     const QByteArray corrupt[] = {

@@ -143,6 +143,50 @@ TEST_F(BandRendererTest, AClickReportsTheInstanceClicked)
     EXPECT_EQ(clicked.last(), lock);
 }
 
+TEST_F(BandRendererTest, AToolsKeyRunsTheFirstInstanceThatCanRunAndItsMenuEntriesShowIt)
+{
+    QByteArray layout = testLayout();
+    layout.replace(R"("caption": "New",)", R"("caption": "New", "shortcut": "Ctrl+N",)");
+    ASSERT_TRUE(model.loadLayoutData(layout, dir.path()));
+    renderer->render();
+    renderer->render(); // a second build binds the key once again, not twice
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QList<BandTool*> clicked;
+    QObject::connect(&model, &BandModel::toolClick, [&](BandTool* t) { clicked << t; });
+    auto pressed = [&] {
+        clicked.clear();
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        return clicked;
+    };
+
+    BandTool* inMenu = tool("PopFile", "btNew");
+    BandTool* inBar = tool("BandPrj", "btNew");
+    EXPECT_EQ(renderer->actionOf(inMenu)->shortcut().toString(), "Ctrl+N");
+    const QList<BandTool*> instances = model.Tools().item("btNew")->instances();
+    ASSERT_EQ(instances.size(), 2);
+    EXPECT_EQ(pressed(), QList<BandTool*>{instances[0]});
+    // Disabled or hidden instances are passed over; with none left the key
+    // runs nothing.
+    instances[0]->setEnabled(false);
+    EXPECT_EQ(pressed(), QList<BandTool*>{instances[1]});
+    instances[0]->setEnabled(true);
+    instances[0]->setVisible(false);
+    EXPECT_EQ(pressed(), QList<BandTool*>{instances[1]});
+    instances[0]->setVisible(true);
+    inMenu->setEnabled(false);
+    inBar->setEnabled(false);
+    EXPECT_TRUE(pressed().isEmpty());
+    // A key given later shows in the menus and runs at once.
+    inMenu->setEnabled(true);
+    model.Tools().item("btNew")->setShortcut("Ctrl+M");
+    EXPECT_EQ(renderer->actionOf(inMenu)->shortcut().toString(), "Ctrl+M");
+    clicked.clear();
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(clicked, QList<BandTool*>{inMenu});
+}
+
 TEST_F(BandRendererTest, ChangesShowAtOnceAndStructureAtRecalc)
 {
     BandTool* master = model.Tools().item("btNew");

@@ -26,6 +26,7 @@ protected:
     {
         UserSession::TearDown();
         resetElementCreators();
+        removeTestOnlyKinds();
     }
     // Message boxes answered by their text; any other is answered No.
     void answers(QMap<int, int> byText)
@@ -122,31 +123,23 @@ TEST_F(CommandsSession, ThePropertyPaneClosedByItsOwnCloseBoxReleasesItsSwitchEv
 
 TEST_F(CommandsSession, CopyAndCutOfAKindTheClipboardCannotHoldAreRefusedAndChangeNothing)
 {
-    // A kind the clipboard has no block for: one the program places, else
-    // one not built yet standing as a drawn picture (which takes clicks as
-    // widgets do), as a kind does between joining the factory and getting
-    // its block.
-    const ElementKind* kind = nullptr;
-    for (const ElementKind& k : elementKinds())
-        if (!kind && k.family != ElementFamily::Line && elementCreator(k.name()) &&
-            !Clipboard::blockForArray(k.name()))
-            kind = &k;
-    for (const ElementKind& k : elementKinds())
-        if (!kind && k.family != ElementFamily::Line && !Clipboard::blockForArray(k.name())) {
-            kind = &k;
-            setElementCreator(k.name(), [](const ElementTemplate&) {
-                auto* w = new DrawnImage;
-                w->resize(40, 40);
-                return w;
-            });
-        }
-    if (!kind)
-        GTEST_SKIP() << "the clipboard holds every kind";
+    // A kind of this test's own, which the clipboard has no block for, as a
+    // kind is between joining the sheets and getting its block; it stands as
+    // a drawn picture (which takes clicks as widgets do).
+    static const ElementKind kind{"TestOnlyW", "TestOnly", ElementFamily::Widget, 0, LimitKind::Images,
+                                  "TestOnly", 1612, 1612, 600, 600};
+    addTestOnlyKind(kind);
+    ASSERT_FALSE(Clipboard::blockForArray(kind.name()));
+    setElementCreator(kind.name(), [](const ElementTemplate&) {
+        auto* w = new DrawnImage;
+        w->resize(40, 40);
+        return w;
+    });
 
     startWithNewProject();
     SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {90, 80});
     ASSERT_TRUE(light);
-    SheetControl* other = sheet()->Load(kind->name(), 1);
+    SheetControl* other = sheet()->Load(kind.name(), 1);
     ASSERT_TRUE(other);
     other->setMember("Left", 300 * 15);
     other->setMember("Top", 80 * 15);
@@ -158,7 +151,7 @@ TEST_F(CommandsSession, CopyAndCutOfAKindTheClipboardCannotHoldAreRefusedAndChan
     ASSERT_EQ(Clipboard::Clip().Count(), 1);
     const QString held = Clipboard::Clip().Control(0)->Name();
 
-    const QString refusal = GetResString(2970) + '\n' + GetResString(kind->kindTextId);
+    const QString refusal = GetResString(2970) + '\n' + GetResString(kind.kindTextId);
     for (const char* command : {"btCopia", "btTaglia"}) {
         for (bool withLight : {false, true}) {
             SCOPED_TRACE(std::string(command) + (withLight ? " with the actuator" : ""));
