@@ -483,6 +483,7 @@ void MDIForm1::refreshSheetFrames()
 void MDIForm1::skinBanner()
 {
     BannerStrip& b = *pctDummy;
+    b.forgetButtonSizes();
     ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
     b.BuildFunctionBar();
     b.ArrangeBanner();
@@ -511,6 +512,7 @@ void MDIForm1::ChangeSkin(const QString& skinName)
     m_consoles->reskin();
     if (st.glRunMode && pctDummy->isVisibleTo(this)) {
         skinBanner();
+        pctDummy->placePlainButtons();
         ab->RecalcLayout();
     }
 }
@@ -542,6 +544,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
             b.smbutton[i]->show();
             b.smbutton[i]->setCaption(GetResString(captions[i]));
         }
+        b.placePlainButtons();
         b.lblPausa->raise();
         ab->RecalcLayout();
         refreshSheetFrames();
