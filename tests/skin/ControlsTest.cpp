@@ -153,3 +153,47 @@ TEST(cSplitDDC, MarginsAndDrag)
     EXPECT_TRUE(s.SplitterFormMouseUp());
     EXPECT_EQ(bar.y(), 234);
 }
+
+// While the bar is dragged the pointer cannot leave the window; once the
+// button is up it is free again.
+TEST(cSplitDDC, ThePointerStaysInTheWindowDuringADrag)
+{
+    QWidget container;
+    container.setGeometry(100, 100, 400, 300);
+    QWidget bar(&container);
+    bar.setGeometry(200, 0, 4, 300);
+    cSplitDDC s;
+    s.setSplitObject(&bar);
+    const QRect window = container.frameGeometry();
+    QPoint cursor = window.topLeft() + QPoint(150, 40);
+    QList<QPoint> warped;
+    s.setCursorSource([&] { return cursor; });
+    s.setCursorMover([&](const QPoint& p) {
+        warped << p;
+        cursor = p;
+    });
+    s.SplitterMouseDown(&container);
+    EXPECT_TRUE(warped.isEmpty()); // inside: left where it is
+    struct Case
+    {
+        QPoint pointer;
+        QPoint keptAt;
+    };
+    const Case cases[] = {
+        {window.topLeft() + QPoint(-50, 40), window.topLeft() + QPoint(0, 40)},
+        {window.bottomRight() + QPoint(30, 30), window.bottomRight()},
+        {window.topRight() + QPoint(5, -5), window.topRight()},
+    };
+    for (const Case& c : cases) {
+        warped.clear();
+        cursor = c.pointer;
+        s.SplitterFormMouseMove();
+        ASSERT_EQ(warped.size(), 1) << c.pointer.x() << "," << c.pointer.y();
+        EXPECT_EQ(warped.first(), c.keptAt);
+    }
+    EXPECT_TRUE(s.SplitterFormMouseUp());
+    warped.clear();
+    cursor = window.topLeft() + QPoint(-50, 40);
+    s.SplitterFormMouseMove(); // no drag: nothing held
+    EXPECT_TRUE(warped.isEmpty());
+}
