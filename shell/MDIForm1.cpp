@@ -15,6 +15,7 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/Selection.h"
 #include "page/SheetReskin.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -509,6 +510,10 @@ void MDIForm1::ChangeSkin(const QString& skinName)
     st.glSkinDefault = name;
     Settings::SaveGenerale(st);
     reskin.apply();
+    // The property window shows the chosen element as the new skin left it.
+    if (auto* active = qobject_cast<frmWork*>(ActiveForm()))
+        if (SheetControl* chosen = active->selection().current())
+            active->selection().ShowProps(chosen);
     m_consoles->reskin();
     if (st.glRunMode && pctDummy->isVisibleTo(this)) {
         skinBanner();

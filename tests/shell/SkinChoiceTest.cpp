@@ -17,8 +17,10 @@
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PropertyBag.h"
+#include "platform/PropertyList.h"
 #include "platform/ZipArchive.h"
 #include "project/ProjectProperties.h"
+#include "properties/frmProp.h"
 #include "shell/frmOpzioni.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
@@ -170,6 +172,16 @@ TEST_F(SkinChoiceTest, TheChosenSkinReskinsTheSheetsAndKeepsWhatTheUserSet)
     ASSERT_NE(defaultSheet, kBlueSheet);
     QCoreApplication::processEvents();
     keep("skin-before.png");
+    // The button chosen with a click: the property window shows it.
+    QWidget* half = b->childAt(5, 5);
+    ASSERT_TRUE(half);
+    QTest::mouseClick(half, Qt::LeftButton, {}, half->mapFrom(b, QPoint(5, 5)));
+    auto shownColour = [this] {
+        auto* w = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+        PropertyItem* row = w ? w->LwProp->FindItem("BACKCOLORUP") : nullptr;
+        return row ? row->Value().toUInt() : 0u;
+    };
+    ASSERT_EQ(shownColour(), defaultButton);
 
     // The question is asked; No keeps the skin.
     answer = MsgBox::IdNo;
@@ -190,6 +202,7 @@ TEST_F(SkinChoiceTest, TheChosenSkinReskinsTheSheetsAndKeepsWhatTheUserSet)
     EXPECT_EQ(colour(plain->widget(), "ForeColor"), kBlueLabel);
     EXPECT_EQ(colour(own->widget(), "ForeColor"), 0x000000FFu); // the user's own stays
     EXPECT_EQ(colour(b, "BackColorUp"), kBlueButton);
+    EXPECT_EQ(shownColour(), kBlueButton);
     EXPECT_EQ(currentSkinName(), "Blue");
     QCoreApplication::processEvents();
     keep("skin-after.png");
