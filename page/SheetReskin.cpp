@@ -1,15 +1,16 @@
 #include "page/SheetReskin.h"
 
 #include "app/AppState.h"
+#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/MemberTable.h"
-#include "platform/PropertyBag.h"
+#include "project/ProjectProperties.h"
 #include "skin/ApplySkin.h"
 #include "widgets/common/DeviceWidget.h"
 
-#include <QHash>
+#include <utility>
 
 namespace {
 
@@ -28,7 +29,7 @@ void writeMember(QObject* target, const QString& name, const QVariant& value)
         MemberTable::setMember(target, name, value);
 }
 
-using Values = QHash<QString, QVariant>;
+using Values = QList<std::pair<QString, QVariant>>;
 
 Values readAll(const QObject* target, const QStringList& names)
 {
@@ -36,15 +37,19 @@ Values readAll(const QObject* target, const QStringList& names)
     for (const QString& n : names) {
         QVariant value;
         if (readMember(target, n, value))
-            v.insert(n.toLower(), value);
+            v.append({n, value});
     }
     return v;
 }
 
-void writeAll(QObject* target, const Values& values)
+// Sets back, in their order, the values that are not what the target holds.
+void restore(QObject* target, const Values& values)
 {
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        writeMember(target, it.key(), it.value());
+    for (const auto& [name, value] : values) {
+        QVariant now;
+        if (!readMember(target, name, now) || now != value)
+            writeMember(target, name, value);
+    }
 }
 
 // The skin node of a drawn element, with the object its skin is applied to.
@@ -66,39 +71,60 @@ QString drawnSkinPath(const SheetControl& c, QObject*& target)
     }
 }
 
+// The settings of a device widget that a user sets and the project keeps
+// (its pictures are the user's files, which no skin gives).
+QStringList widgetMembers(const SheetControl& c)
+{
+    const auto* kind = ProjectProperties::kindProperties(QLatin1String(c.kind().className));
+    if (!kind)
+        return {};
+    QStringList names = kind->members;
+    for (const QString& p : kind->pictures)
+        names.removeAll(p);
+    return names;
+}
+
 } // namespace
+
+void SheetReskin::applySkin(const Noted& n) const
+{
+    if (n.widget)
+        n.widget->reskin();
+    else if (n.target && n.host)
+        ApplySkin(n.skinPath, n.host, nullptr, n.target);
+}
 
 void SheetReskin::noteBefore(const QList<frmWork*>& sheets)
 {
-    auto note = [this](QObject* target, frmWork* host, const QString& path) {
-        if (!target)
+    auto note = [this](Noted n) {
+        if (!n.target)
             return;
-        const QStringList names = SkinHostMembers(path, target);
         // What the element shows, then what the old skin gives it.
-        const Values own = readAll(target, names);
-        ApplySkin(path, host, nullptr, target);
-        const Values skin = readAll(target, names);
-        writeAll(target, own);
-        Noted n{target, host, path, {}};
-        for (auto it = own.cbegin(); it != own.cend(); ++it)
-            if (skin.value(it.key()) == it.value())
-                n.skinOwned << it.key();
+        const Values own = readAll(n.target, n.members);
+        applySkin(n);
+        const Values skin = readAll(n.target, n.members);
+        restore(n.target, own);
+        for (const auto& [name, value] : own)
+            for (const auto& [skinName, skinValue] : skin)
+                if (skinName == name && skinValue == value)
+                    n.skinOwned << name;
         m_noted << n;
     };
     for (frmWork* sheet : sheets) {
         if (!sheet)
             continue;
         m_sheets << sheet;
-        note(sheet->pctWork, sheet, QStringLiteral("//synoptic/working_area"));
+        const QString area = QStringLiteral("//synoptic/working_area");
+        note({sheet->pctWork, sheet, area, nullptr, SkinHostMembers(area, sheet->pctWork), {}});
         for (SheetControl* c : sheet->Controls()) {
             if (auto* w = qobject_cast<DeviceWidget*>(c->widget())) {
-                m_widgets << w;
+                note({c, sheet, {}, w, widgetMembers(*c), {}});
                 continue;
             }
             QObject* target = nullptr;
             const QString path = drawnSkinPath(*c, target);
-            if (!path.isEmpty())
-                note(target, sheet, path);
+            if (!path.isEmpty() && target)
+                note({target, sheet, path, nullptr, SkinHostMembers(path, target), {}});
         }
     }
 }
@@ -106,22 +132,16 @@ void SheetReskin::noteBefore(const QList<frmWork*>& sheets)
 void SheetReskin::apply()
 {
     for (const Noted& n : m_noted) {
-        if (!n.target || !n.host)
+        if (!n.target || (!n.widget && !n.host))
             continue;
-        // Every setting the new skin gives that was not the old skin's stays.
-        QStringList kept = SkinHostMembers(n.skinPath, n.target);
+        // Every setting that was not the old skin's stays as it is (of a
+        // drawn element, every one the new skin gives).
+        QStringList kept = n.widget ? n.members : SkinHostMembers(n.skinPath, n.target);
         kept.removeIf(
             [&](const QString& name) { return n.skinOwned.contains(name, Qt::CaseInsensitive); });
         const Values own = readAll(n.target, kept);
-        ApplySkin(n.skinPath, n.host, nullptr, n.target);
-        writeAll(n.target, own);
-    }
-    for (const QPointer<DeviceWidget>& w : m_widgets) {
-        if (!w)
-            continue;
-        PropertyBag bag;
-        w->WriteProperties(bag);
-        w->ReadProperties(bag);
+        applySkin(n);
+        restore(n.target, own);
     }
     for (const QPointer<frmWork>& sheet : m_sheets) {
         if (!sheet)
@@ -130,6 +150,5 @@ void SheetReskin::apply()
         sheet->pctWork->update();
     }
     m_noted.clear();
-    m_widgets.clear();
     m_sheets.clear();
 }

@@ -9,12 +9,12 @@ class DeviceWidget;
 class frmWork;
 class QObject;
 
-// A change of skin on open sheets. Device widgets are read again from their
-// own stored settings, which applies the new skin as opening the project
-// would. The working area and the drawn lines, shapes and labels were given
-// their skin's settings when they were made and store what they show: a
-// setting that still is the old skin's follows the new skin, one the user
-// changed stays.
+// A change of skin on open sheets. Every element keeps what the user set
+// and follows the new skin in the rest: before the change each element's
+// skinned settings (the members its kind keeps, for a device widget) are
+// compared with what the old skin gives it; those that still are the old
+// skin's follow the new skin, the others stay as they are. Device widgets
+// are laid out again and show their present state with the new pictures.
 class SheetReskin
 {
 public:
@@ -27,12 +27,14 @@ public:
 private:
     struct Noted
     {
-        QPointer<QObject> target;
+        QPointer<QObject> target; // where the settings are read and set
         QPointer<frmWork> host;
-        QString skinPath;
-        QStringList skinOwned; // members that held the old skin's value
+        QString skinPath;              // a drawn element's or the working area's node
+        QPointer<DeviceWidget> widget; // or the device widget that skins itself
+        QStringList members;           // the skinned settings, in the order they are set
+        QStringList skinOwned;         // those that held the old skin's value
     };
+    void applySkin(const Noted& n) const;
     QList<Noted> m_noted;
-    QList<QPointer<DeviceWidget>> m_widgets;
     QList<QPointer<frmWork>> m_sheets;
 };

@@ -7,9 +7,11 @@
 #include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
 
+#include <QFontMetrics>
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------- BannerImage
@@ -155,6 +157,10 @@ bool BannerStrip::SetProp(const SkinProp& prop)
     case 87:
     case 88:
         apply(smbutton[prop.ID_OBJECT - 86]);
+        if (!font && name == QLatin1String("WIDTH"))
+            m_sizedBySkin[std::size_t(prop.ID_OBJECT - 86)] |= 1;
+        else if (!font && name == QLatin1String("HEIGHT"))
+            m_sizedBySkin[std::size_t(prop.ID_OBJECT - 86)] |= 2;
         break;
     case 89:
         apply(lblPausa);
@@ -246,6 +252,27 @@ void BannerStrip::saveSkinOffsets()
         m_offset91 = b->left();
     imgLNKLorvani->skinOffset = imgLNKLorvani->Left();
     imgLNKQV->skinOffset = imgLNKQV->Left();
+}
+
+void BannerStrip::placePlainButtons()
+{
+    constexpr int margin = 6;
+    auto sized = [this](int i) { return m_sizedBySkin[std::size_t(i)] == 3; };
+    int left = margin;
+    for (int i = 0; i < 3; ++i)
+        if (sized(i))
+            left = std::max(left, smbutton[i]->geometry().right() + 1 + margin);
+    for (int i = 0; i < 3; ++i) {
+        if (sized(i))
+            continue;
+        SMButton* b = smbutton[i];
+        const QFontMetrics metrics(b->font());
+        const int h = std::min(height() - 2 * margin, metrics.height() + 12);
+        const int w = metrics.horizontalAdvance(b->caption()) + 24;
+        b->setGeometry(left, (height() - h) / 2, w, h);
+        b->raise();
+        left += w + margin;
+    }
 }
 
 void BannerStrip::BuildFunctionBar()

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 
 class SMButton;
 class SkinLabel;
@@ -85,6 +86,13 @@ public:
     // Keeps the left edges of the link pictures and button 91 as their
     // offsets from their parts (right after the skin is applied).
     void saveSkinOffsets();
+    // Before the skin is applied again: no fixed button has its size from it.
+    void forgetButtonSizes() { m_sizedBySkin.fill(0); }
+    // The fixed buttons the skin gave no size are laid out plainly in a row
+    // after those it sized, each as wide as its caption needs: whatever the
+    // skin, each of them can be seen and clicked (the first one is the way
+    // to the navigation console, and from there back to design).
+    void placePlainButtons();
 
     // The element of smbuttonFunction with that index, made (hidden, as a
     // copy of element 0) when it does not exist yet.
@@ -125,4 +133,6 @@ private:
     void arrangeParts();
     BannerImage* partOf(const QString& name) const;
     int m_offset91 = 0;
+    // Per fixed button: 1 the skin gave its width, 2 its height.
+    std::array<int, 3> m_sizedBySkin{};
 };

@@ -15,6 +15,7 @@
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "page/Selection.h"
 #include "page/SheetReskin.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -483,6 +484,7 @@ void MDIForm1::refreshSheetFrames()
 void MDIForm1::skinBanner()
 {
     BannerStrip& b = *pctDummy;
+    b.forgetButtonSizes();
     ApplySkin(QStringLiteral("//synoptic/banner"), nullptr, nullptr, this);
     b.BuildFunctionBar();
     b.ArrangeBanner();
@@ -508,9 +510,14 @@ void MDIForm1::ChangeSkin(const QString& skinName)
     st.glSkinDefault = name;
     Settings::SaveGenerale(st);
     reskin.apply();
+    // The property window shows the chosen element as the new skin left it.
+    if (auto* active = qobject_cast<frmWork*>(ActiveForm()))
+        if (SheetControl* chosen = active->selection().current())
+            active->selection().ShowProps(chosen);
     m_consoles->reskin();
     if (st.glRunMode && pctDummy->isVisibleTo(this)) {
         skinBanner();
+        pctDummy->placePlainButtons();
         ab->RecalcLayout();
     }
 }
@@ -547,6 +554,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
             b.smbutton[i]->show();
             b.smbutton[i]->setCaption(GetResString(captions[i]));
         }
+        b.placePlainButtons();
         b.lblPausa->raise();
         ab->RecalcLayout();
         refreshSheetFrames();

@@ -5,7 +5,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/MemberTable.h"
 #include "platform/PathUtil.h"
-#include "platform/TextNumber.h"
 #include "platform/WinColor.h"
 #include "skin/PictureFiles.h"
 #include "skin/SkinXml.h"
@@ -135,9 +134,14 @@ bool convertSkinValue(int typeCode, const QString& propertyName, const QString& 
     case 7:
         out = SkinXml::number(text) * Twips::perPixelY();
         return true;
-    case 8:
-        out = TextNumber::valDot(text.trimmed());
+    case 8: {
+        // A decimal comma or dot; blanks are skipped wherever they stand, as
+        // for every number of the skin.
+        QString dotted = text;
+        dotted.replace(QLatin1Char(','), QLatin1Char('.'));
+        out = SkinXml::number(dotted);
         return true;
+    }
     default:
         return false;
     }

@@ -125,6 +125,7 @@ void XColorPicker::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QColor fore = palette().color(QPalette::WindowText);
     const QColor face = palette().color(QPalette::Button);
+    // A box's outline runs through both of its corners.
     auto box = [&](int x1, int y1, int x2, int y2, const QColor& outline, quint32 fill) {
         p.setPen(outline);
         p.setBrush(WinColor::toQColor(fill));
@@ -134,7 +135,7 @@ void XColorPicker::paintEvent(QPaintEvent*)
         for (int row = 1; row <= m_rows; ++row) {
             const int x = (col - 1) * Cell, y = (row - 1) * Cell;
             box(x, y, x + 16, y + 16, face, colorAt(col, row));
-            box(x + 1, y + 1, x + 15, y + 15, fore, colorAt(col, row));
+            box(x + 1, y + 1, x + 16, y + 16, fore, colorAt(col, row));
         }
     if (m_selCol > 0 && m_selRow > 0) {
         const int x = (m_selCol - 1) * Cell, y = (m_selRow - 1) * Cell;

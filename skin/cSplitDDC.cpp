@@ -6,7 +6,11 @@
 #include <QMenuBar>
 #include <QRubberBand>
 
-cSplitDDC::cSplitDDC() : m_cursor([] { return QCursor::pos(); }) {}
+cSplitDDC::cSplitDDC()
+    : m_cursor([] { return QCursor::pos(); }),
+      m_moveCursor([](const QPoint& p) { QCursor::setPos(p); })
+{
+}
 
 cSplitDDC::~cSplitDDC()
 {
@@ -82,12 +86,30 @@ QRect cSplitDDC::outlineFor(const QPoint& p) const
     return ltrb(p.x() - 2, top, p.x() + 2, bottom);
 }
 
+QPoint cSplitDDC::keptPointer()
+{
+    QPoint p = m_cursor();
+    if (!m_dragging || m_confine.isEmpty() || m_confine.contains(p))
+        return p;
+    // The platform has no confinement of the pointer to a rectangle: the
+    // pointer is put back at the nearest point inside at every move.
+    const QPoint inside(qBound(m_confine.left(), p.x(), m_confine.right()),
+                        qBound(m_confine.top(), p.y(), m_confine.bottom()));
+    if (m_moveCursor)
+        m_moveCursor(inside);
+    return inside;
+}
+
 void cSplitDDC::SplitterMouseDown(QWidget* container, int, int)
 {
     if (!container)
         return;
     m_container = container;
     container->grabMouse();
+    // The pointer stays within the window for the rest of the drag.
+    m_confine = container->isWindow()
+                    ? container->frameGeometry()
+                    : QRect(container->mapToGlobal(QPoint(0, 0)), container->size());
     if (auto* main = qobject_cast<QMainWindow*>(container)) {
         // The main window: what lies inside its frame below the menu bar.
         QRect client(container->mapToGlobal(QPoint(0, 0)), container->size());
@@ -109,7 +131,7 @@ void cSplitDDC::SplitterFormMouseMove(int, int)
 {
     if (!m_dragging)
         return;
-    m_outline = outlineFor(m_cursor());
+    m_outline = outlineFor(keptPointer());
     // A rubber band on top of everything stands for the outline drawn on the
     // display; moving it erases the previous one.
     if (!m_band)
@@ -122,13 +144,15 @@ bool cSplitDDC::SplitterFormMouseUp(int, int)
 {
     if (!m_dragging)
         return false;
+    const QPoint released = keptPointer();
     m_dragging = false;
+    m_confine = QRect();
     if (m_container)
         m_container->releaseMouse();
     if (m_band)
         m_band->hide();
     m_outline = QRect();
-    QPoint p = m_cursor();
+    QPoint p = released;
     const int minX = m_area.left() + m_border[0];
     const int maxX = m_area.left() + m_area.width() - m_border[2];
     const int minY = m_area.top() + m_border[1];

@@ -59,12 +59,20 @@ public:
     QRect outline() const { return m_outline; }
     QRect area() const { return m_area; }
 
-    // Where the pointer is read from (tests replace it).
+    // Where the pointer is read from, and how it is put back (tests replace
+    // them).
     void setCursorSource(std::function<QPoint()> source) { m_cursor = std::move(source); }
+    void setCursorMover(std::function<void(const QPoint&)> mover)
+    {
+        m_moveCursor = std::move(mover);
+    }
 
 private:
     QRect outlineFor(const QPoint& p) const;
     void applyPointer();
+    // The pointer, put back inside the window when a drag is under way and
+    // it went out.
+    QPoint keptPointer();
 
     QPointer<QWidget> m_bar;
     int m_orientation = Vertical;
@@ -72,8 +80,10 @@ private:
     int m_botton = 0;
     QPointer<QWidget> m_container;
     QRect m_area;
+    QRect m_confine; // the window's rectangle on the screen while dragging
     bool m_dragging = false;
     QRect m_outline;
     QRubberBand* m_band = nullptr;
     std::function<QPoint()> m_cursor;
+    std::function<void(const QPoint&)> m_moveCursor;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Localize.h"
+#include "app/Texts.h"
 #include "consoles/WindowPosition.h"
 #include "consoles/navigation/NavigationHost.h"
 #include "consoles/navigation/frmFiltri.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +84,7 @@ void frmTelecomando::Load()
 {
     LoadSkin();
     shape();
+    addPlainButtons();
     connectSkinButtons();
     hookDragControls(false);
     const std::pair<int, int> texts[] = {
@@ -136,6 +139,58 @@ void frmTelecomando::writeQuickKey(int n, const QString& key)
         return;
     QDir().mkpath(gl().glCacheFolder);
     IniFile(file).writeString(kQuickSection, quickKeyName(n), key);
+}
+
+void frmTelecomando::addPlainButtons()
+{
+    struct Plain
+    {
+        int objectId;
+        int text;
+    };
+    static constexpr Plain plain[] = {{StopButton, 2132},
+                                      {RunButton, 2130},
+                                      {HomeButton, 2135},
+                                      {UpdateButton, 2133},
+                                      {CloseButton, 354}};
+    SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
+    if (!buttons)
+        return;
+    QList<SMButton*> made;
+    for (const Plain& p : plain) {
+        if (control(p.objectId))
+            continue;
+        auto* b = qobject_cast<SMButton*>(buttons->load());
+        if (!b)
+            continue;
+        b->setProperty(SkinObjectKeyProperty, p.objectId * 10000);
+        b->setCaption(GetResString(p.text));
+        b->setToolTip(b->caption());
+        made << b;
+    }
+    if (made.isEmpty())
+        return;
+    // One column below what the skin drew (or alone), the window grown to
+    // hold it and its outline opened over it.
+    constexpr int margin = 6;
+    const bool drawn = !formPicture().isNull();
+    int width = 0;
+    for (SMButton* b : made)
+        width = std::max(width, QFontMetrics(b->font()).horizontalAdvance(b->caption()) + 24);
+    const int height = QFontMetrics(made.first()->font()).height() + 12;
+    int top = (drawn ? this->height() : 0) + margin;
+    QRegion opened;
+    for (SMButton* b : made) {
+        b->setGeometry(margin, top, width, height);
+        b->show();
+        b->raise();
+        opened += b->geometry();
+        top += height + margin;
+    }
+    const QSize size(std::max(drawn ? this->width() : 0, width + 2 * margin), top);
+    if (!mask().isEmpty())
+        setMask(mask() + opened);
+    resize(size);
 }
 
 void frmTelecomando::LoadPulsanti()

@@ -84,6 +84,10 @@ protected:
 private:
     void LoadPulsanti();
     void placeAtLoad();
+    // The buttons without which monitoring could not be stopped, resumed or
+    // left, drawn plainly where the skin gives none: a skin that lacks them
+    // must not keep the operator in run mode.
+    void addPlainButtons();
     void toggleSideWindow(bool sheetWindow, QWidget* toggle);
     // A closed side window is hidden at once and deleted later.
     void closeSheetWindow();

@@ -16,3 +16,13 @@ inline void userDoubleClick(QWidget* w, QPoint at = {})
     QWidget* top = w->window();
     QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, at));
 }
+
+// A click as the operator gives it: through the window system at a point of
+// the widget (its middle by default), so that whatever is drawn there gets it.
+inline void userClick(QWidget* w, QPoint at = {})
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QWidget* top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, at));
+}

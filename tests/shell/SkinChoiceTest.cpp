@@ -17,7 +17,10 @@
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PropertyBag.h"
+#include "platform/PropertyList.h"
 #include "platform/ZipArchive.h"
+#include "project/ProjectProperties.h"
+#include "properties/frmProp.h"
 #include "shell/frmOpzioni.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
@@ -27,7 +30,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -37,6 +42,26 @@ namespace {
 constexpr quint32 kBlueSheet = 0x00FF8080;
 constexpr quint32 kBlueLabel = 0x00800000;
 constexpr quint32 kBlueButton = 0x00FFC0C0;
+
+// A copy of the installed default skin under another name, its descriptor
+// passed through edit.
+void writeSkinCopy(const QString& name, const std::function<void(QByteArray&)>& edit)
+{
+    const QString folder = gl().glDataFolder + "/system/SKIN";
+    ZipArchive::Writer w(gl().glDataFolder + "/skin/" + name + ".zip");
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile f(fi.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray data = f.readAll();
+        if (fi.fileName().compare("skin.xml", Qt::CaseInsensitive) == 0) {
+            data.replace("<NAME>DEFAULT</NAME>", "<NAME>" + name.toLatin1() + "</NAME>");
+            if (edit)
+                edit(data);
+        }
+        ASSERT_TRUE(w.add(fi.fileName(), data, skinArchivePassword()));
+    }
+    ASSERT_TRUE(w.commit().ok);
+}
 
 class SkinChoiceTest : public ShellTest
 {
@@ -75,27 +100,17 @@ protected:
     // command button's halves, under the name "Blue".
     void makeBlueSkin()
     {
-        const QString folder = gl().glDataFolder + "/system/SKIN";
-        ZipArchive::Writer w(gl().glDataFolder + "/skin/Blue.zip");
-        for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files)) {
-            QFile f(fi.filePath());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            QByteArray data = f.readAll();
-            if (fi.fileName().compare("skin.xml", Qt::CaseInsensitive) == 0) {
-                data.replace("<NAME>DEFAULT</NAME>", "<NAME>Blue</NAME>");
-                data.replace("<BACKCOLOR TYPE=\"4\">16184046</BACKCOLOR>",
-                             "<BACKCOLOR TYPE=\"4\">" + QByteArray::number(kBlueSheet) +
-                                 "</BACKCOLOR>");
-                data.replace("<ForeColor TYPE=\"4\">6179124</ForeColor>",
-                             "<ForeColor TYPE=\"4\">" + QByteArray::number(kBlueLabel) +
-                                 "</ForeColor>");
-                data.replace("<BackColor TYPE=\"4\">15920617</BackColor>",
-                             "<BackColor TYPE=\"4\">" + QByteArray::number(kBlueButton) +
-                                 "</BackColor>");
-            }
-            ASSERT_TRUE(w.add(fi.fileName(), data, skinArchivePassword()));
-        }
-        ASSERT_TRUE(w.commit().ok);
+        writeSkinCopy("Blue", [](QByteArray& data) {
+            data.replace("<BACKCOLOR TYPE=\"4\">16184046</BACKCOLOR>",
+                         "<BACKCOLOR TYPE=\"4\">" + QByteArray::number(kBlueSheet) +
+                             "</BACKCOLOR>");
+            data.replace("<ForeColor TYPE=\"4\">6179124</ForeColor>",
+                         "<ForeColor TYPE=\"4\">" + QByteArray::number(kBlueLabel) +
+                             "</ForeColor>");
+            data.replace("<BackColor TYPE=\"4\">15920617</BackColor>",
+                         "<BackColor TYPE=\"4\">" + QByteArray::number(kBlueButton) +
+                             "</BackColor>");
+        });
     }
     // Chooses a skin in the options window and confirms the window.
     void choose(const QString& skin, QStringList* offered = nullptr)
@@ -157,6 +172,16 @@ TEST_F(SkinChoiceTest, TheChosenSkinReskinsTheSheetsAndKeepsWhatTheUserSet)
     ASSERT_NE(defaultSheet, kBlueSheet);
     QCoreApplication::processEvents();
     keep("skin-before.png");
+    // The button chosen with a click: the property window shows it.
+    QWidget* half = b->childAt(5, 5);
+    ASSERT_TRUE(half);
+    QTest::mouseClick(half, Qt::LeftButton, {}, half->mapFrom(b, QPoint(5, 5)));
+    auto shownColour = [this] {
+        auto* w = qobject_cast<frmProp*>(main->propertyWindow().frmProp());
+        PropertyItem* row = w ? w->LwProp->FindItem("BACKCOLORUP") : nullptr;
+        return row ? row->Value().toUInt() : 0u;
+    };
+    ASSERT_EQ(shownColour(), defaultButton);
 
     // The question is asked; No keeps the skin.
     answer = MsgBox::IdNo;
@@ -177,6 +202,7 @@ TEST_F(SkinChoiceTest, TheChosenSkinReskinsTheSheetsAndKeepsWhatTheUserSet)
     EXPECT_EQ(colour(plain->widget(), "ForeColor"), kBlueLabel);
     EXPECT_EQ(colour(own->widget(), "ForeColor"), 0x000000FFu); // the user's own stays
     EXPECT_EQ(colour(b, "BackColorUp"), kBlueButton);
+    EXPECT_EQ(shownColour(), kBlueButton);
     EXPECT_EQ(currentSkinName(), "Blue");
     QCoreApplication::processEvents();
     keep("skin-after.png");
@@ -229,4 +255,181 @@ TEST_F(SkinChoiceTest, EveryWidgetKindKeepsItsStoredSettingsThroughAChangeOfSkin
         EXPECT_EQ(p.widget->findChildren<QObject*>().size(), p.children)
             << p.widget->metaObject()->className();
     }
+}
+
+namespace {
+
+// Each state picture becomes that of the next state of its list; the
+// colours and the font differ too.
+void rotateStatePictures(QByteArray& xml)
+{
+    QString text = QString::fromUtf8(xml);
+    const QRegularExpression list(R"(<STATUS_IMG>(.*?)</STATUS_IMG>)",
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression entry(R"(<(\w+) TYPE="1">([^<]*)</\1>)");
+    QString out;
+    qsizetype last = 0;
+    for (auto it = list.globalMatch(text); it.hasNext();) {
+        const auto l = it.next();
+        QList<QRegularExpressionMatch> entries;
+        for (auto e = entry.globalMatch(text, l.capturedStart(1)); e.hasNext();) {
+            const auto m = e.next();
+            if (m.capturedEnd() > l.capturedEnd(1))
+                break;
+            entries << m;
+        }
+        for (int k = 0; k < entries.size(); ++k) {
+            const auto& m = entries[k];
+            out += text.mid(last, m.capturedStart(2) - last) +
+                   entries[(k + 1) % entries.size()].captured(2);
+            last = m.capturedEnd(2);
+        }
+    }
+    out += text.mid(last);
+    out.replace("15920617", "12632319"); // the halves and sliders
+    out.replace("6179124", "8421376");   // fore colours
+    out.replace("16711935</TRANSPARENT_COLOR>", "16777215</TRANSPARENT_COLOR>");
+    out.replace("<Name TYPE=\"1\">DejaVu Sans</Name>", "<Name TYPE=\"1\">DejaVu Sans Mono</Name>");
+    xml = out.toUtf8();
+}
+
+struct UserSetting
+{
+    const char* member;
+    QVariant value;
+};
+
+// Settings no skin gives: each kind takes those it has.
+const QList<UserSetting>& userSettings()
+{
+    static const QList<UserSetting> list = {
+        {"MaskColor", 0x00010203u},
+        {"BackColorUp", 0x000000C0u},
+        {"BackColorDown", 0x0000C000u},
+        {"ForeColor", 0x00C00000u},
+        {"Backover", 0x00404040u},
+        {"BackColor", 0x0080FF80u},
+        {"ForecolorDati", 0x00008080u},
+        {"FontName", "DejaVu Serif"},
+        {"FontSize", 13.0},
+        {"FontBold", false},
+        {"FontItalic", true},
+        {"Etichetta", "Own label"},
+    };
+    return list;
+}
+
+} // namespace
+
+// Every widget kind twice, one with settings of the user's that no skin
+// gives, one as placed: an identical copy of the skin changes nothing; another
+// skin keeps what the user set and shows everything else as a widget placed
+// under it shows it; the first skin again brings back the first look.
+TEST_F(SkinChoiceTest, AChangeOfSkinKeepsTheUserSettingsOfEveryKindAndShowsTheNewPictures)
+{
+    writeSkinCopy("Copy", {});
+    writeSkinCopy("Rotated", rotateStatePictures);
+    struct Placed
+    {
+        const ElementKind* kind;
+        bool own;
+        SheetControl* control;
+        QStringList members;
+        std::string what() const { return kind->name().toStdString() + (own ? " own" : " plain"); }
+    };
+    int slot = 0;
+    auto place = [&](const ElementKind& k, bool own, int index) -> SheetControl* {
+        SheetControl* c = sheet->Load(k.name(), index);
+        if (!c)
+            return nullptr;
+        // As the property window, the project reader and the clipboard set
+        // them: after the skin.
+        if (own)
+            for (const UserSetting& s : userSettings())
+                c->setMember(QLatin1String(s.member), s.value);
+        c->setMember("Left", (slot % 8) * 1500);
+        c->setMember("Top", (slot / 8) * 1500);
+        ++slot;
+        c->setVisible(true);
+        return c;
+    };
+    QList<Placed> placed;
+    for (const ElementKind& k : elementKinds()) {
+        if (!k.isWidget() || !elementCreator(k.name()) || k.name() == "OpenClockW")
+            continue;
+        const auto* props = ProjectProperties::kindProperties(k.className);
+        ASSERT_TRUE(props) << k.className;
+        for (bool own : {true, false}) {
+            SheetControl* c = place(k, own, own ? 1 : 2);
+            ASSERT_TRUE(c) << k.name().toStdString();
+            placed << Placed{&k, own, c, props->members};
+        }
+    }
+    ASSERT_GE(placed.size(), 20);
+    // What the project keeps of a widget (but its place), as a save reads it.
+    auto values = [](const Placed& p) {
+        QStringList lines;
+        for (const QString& m : p.members) {
+            QVariant v;
+            if (m != "Left" && m != "Top" && p.control->getMember(m, v))
+                lines << m + "=" + v.toString();
+        }
+        return lines.join('\n').toStdString();
+    };
+    // What the sheet shows of a widget: its pixels where it is not see-through.
+    auto shown = [](QWidget* w) {
+        QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask());
+        p.drawImage(0, 0, w->grab().toImage());
+        return out;
+    };
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QList<std::string> keptBefore;
+    QList<QImage> shownBefore;
+    for (const Placed& p : placed) {
+        keptBefore << values(p);
+        shownBefore << shown(p.control->widget());
+    }
+    auto expectAsBefore = [&] {
+        for (int i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(values(placed[i]), keptBefore[i]) << placed[i].what();
+            EXPECT_TRUE(shown(placed[i].control->widget()) == shownBefore[i]) << placed[i].what();
+        }
+    };
+    answer = MsgBox::IdYes;
+
+    choose("Copy");
+    ASSERT_EQ(gl().glSkinDefault, "Copy");
+    settle();
+    expectAsBefore();
+
+    choose("Rotated");
+    ASSERT_EQ(gl().glSkinDefault, "Rotated");
+    settle();
+    for (int i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        if (p.own) {
+            EXPECT_EQ(values(p), keptBefore[i]) << p.what();
+        }
+        SheetControl* twin = place(*p.kind, p.own, p.own ? 3 : 4);
+        ASSERT_TRUE(twin) << p.what();
+        settle();
+        EXPECT_EQ(values(p), values({p.kind, p.own, twin, p.members})) << p.what();
+        EXPECT_TRUE(shown(p.control->widget()) == shown(twin->widget())) << p.what();
+        if (!qobject_cast<DeviceWidget*>(p.control->widget())->statePicture().isNull()) {
+            EXPECT_FALSE(shown(p.control->widget()) == shownBefore[i]) << p.what();
+        }
+    }
+    keep("skin-rotated.png");
+
+    choose("DEFAULT");
+    settle();
+    expectAsBefore();
 }

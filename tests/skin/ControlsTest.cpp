@@ -1,4 +1,5 @@
 #include "platform/PropertyBag.h"
+#include "platform/WinColor.h"
 #include "skin/XColorPicker.h"
 #include "skin/cSplitDDC.h"
 
@@ -63,6 +64,46 @@ TEST(XColorPicker, Mouse)
     EXPECT_EQ(p.Color(), 0x400040u);
 }
 
+// Cell (c, r) spans 17 pixels from ((c - 1) * 17, (r - 1) * 17); its swatch
+// is outlined from 1 pixel in to the cell's last pixel, so one pixel of the
+// face parts two swatches; the selected cell is ringed white, black and black.
+TEST(XColorPicker, SwatchesAndSelectionFillTheirCells)
+{
+    XColorPicker p;
+    const QImage img = p.grab().toImage();
+    const QColor face = p.palette().color(QPalette::Button);
+    const QColor fore = p.palette().color(QPalette::WindowText);
+    const QColor cell2 = WinColor::toQColor(0xC0C0FF); // column 2 of the first row
+    const QColor white(Qt::white), black(Qt::black);
+    struct Pixel
+    {
+        int x;
+        QColor colour;
+    };
+    const Pixel row[] = {
+        // The selected white cell (1, 1).
+        {0, white},
+        {1, black},
+        {2, white},
+        {14, white},
+        {15, black},
+        {16, white},
+        // The plain cell (2, 1), then the gap before cell (3, 1).
+        {17, face},
+        {18, fore},
+        {19, cell2},
+        {32, cell2},
+        {33, fore},
+        {34, face},
+        {35, fore},
+    };
+    for (const Pixel& px : row)
+        EXPECT_EQ(img.pixelColor(px.x, 8), px.colour) << "x " << px.x;
+    // Down the plain cell's middle the same.
+    for (const Pixel& px : {Pixel{0, face}, Pixel{1, fore}, Pixel{15, cell2}, Pixel{16, fore}})
+        EXPECT_EQ(img.pixelColor(25, px.x), px.colour) << "y " << px.x;
+}
+
 TEST(cSplitDDC, MarginsAndDrag)
 {
     cSplitDDC s;
@@ -111,4 +152,48 @@ TEST(cSplitDDC, MarginsAndDrag)
     EXPECT_EQ(s.outline().bottom() + 1, origin.y() + 236 + 3);
     EXPECT_TRUE(s.SplitterFormMouseUp());
     EXPECT_EQ(bar.y(), 234);
+}
+
+// While the bar is dragged the pointer cannot leave the window; once the
+// button is up it is free again.
+TEST(cSplitDDC, ThePointerStaysInTheWindowDuringADrag)
+{
+    QWidget container;
+    container.setGeometry(100, 100, 400, 300);
+    QWidget bar(&container);
+    bar.setGeometry(200, 0, 4, 300);
+    cSplitDDC s;
+    s.setSplitObject(&bar);
+    const QRect window = container.frameGeometry();
+    QPoint cursor = window.topLeft() + QPoint(150, 40);
+    QList<QPoint> warped;
+    s.setCursorSource([&] { return cursor; });
+    s.setCursorMover([&](const QPoint& p) {
+        warped << p;
+        cursor = p;
+    });
+    s.SplitterMouseDown(&container);
+    EXPECT_TRUE(warped.isEmpty()); // inside: left where it is
+    struct Case
+    {
+        QPoint pointer;
+        QPoint keptAt;
+    };
+    const Case cases[] = {
+        {window.topLeft() + QPoint(-50, 40), window.topLeft() + QPoint(0, 40)},
+        {window.bottomRight() + QPoint(30, 30), window.bottomRight()},
+        {window.topRight() + QPoint(5, -5), window.topRight()},
+    };
+    for (const Case& c : cases) {
+        warped.clear();
+        cursor = c.pointer;
+        s.SplitterFormMouseMove();
+        ASSERT_EQ(warped.size(), 1) << c.pointer.x() << "," << c.pointer.y();
+        EXPECT_EQ(warped.first(), c.keptAt);
+    }
+    EXPECT_TRUE(s.SplitterFormMouseUp());
+    warped.clear();
+    cursor = window.topLeft() + QPoint(-50, 40);
+    s.SplitterFormMouseMove(); // no drag: nothing held
+    EXPECT_TRUE(warped.isEmpty());
 }

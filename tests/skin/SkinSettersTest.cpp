@@ -62,6 +62,8 @@ TEST_F(SkinSettersTest, EveryTypeCode)
         {4, "Value", "&H1F", "value", 31.0},
         {8, "Value", "12,5", "value", 12.5},
         {8, "Value", "12.5", "value", 12.5},
+        {8, "Value", " 1 2 , 5", "value", 12.5}, // blanks skipped wherever they stand
+        {8, "Value", "1\t2\n.5", "value", 12.5},
         {6, "Left", "32", "left", 480.0},
         {6, "Left", "abc", "left", 0.0},
         {7, "Top", "2", "top", 30.0},

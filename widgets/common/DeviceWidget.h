@@ -99,6 +99,9 @@ public:
 
     // Skin: applies the kind's skin node; the loader calls SetProp back.
     Q_INVOKABLE virtual void LoadSkin();
+    // The skin in place changed: applies it and shows the widget with it
+    // (laid out again, the present state drawn with its pictures).
+    virtual void reskin() { LoadSkin(); }
     int skinArgCount() const override { return m_skinArgs; }
     bool SetProp(const SkinProp& prop) override;
 

@@ -180,6 +180,12 @@ void DeviceFrame::LoadSkin()
         Layout();
 }
 
+void DeviceFrame::reskin()
+{
+    DeviceWidget::LoadSkin();
+    Layout(); // ends with the picture of the present state
+}
+
 bool DeviceFrame::SetProp(const SkinProp& p)
 {
     const QString parent = p.ParentTag.toUpper();

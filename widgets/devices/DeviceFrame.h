@@ -117,6 +117,7 @@ public:
     void Layout();
 
     void LoadSkin() override;
+    void reskin() override;
     bool SetProp(const SkinProp& prop) override;
 
     // The widget sizes itself (its layout); a container asks for that size.

@@ -1141,6 +1141,12 @@ void SendOpen::WriteProperties(PropertyBag& bag) const
 
 // --- skin -------------------------------------------------------------------
 
+void SendOpen::reskin()
+{
+    LoadSkin();
+    UserControl_Resize();
+}
+
 bool SendOpen::SetProp(const SkinProp& prop)
 {
     HalvesSkin skin{m_up, m_down, m_slider, [this](int v) { setPercSliderHeight(v); },

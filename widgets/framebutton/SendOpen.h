@@ -211,6 +211,7 @@ public:
     void WriteProperties(PropertyBag& bag) const override;
 
     bool SetProp(const SkinProp& prop) override;
+    void reskin() override;
 
     // The run-time state, for the sheet's tools and the tests.
     const FrameButton::CmdAnalysis& analysisDown() const { return m_anDown; }

@@ -953,6 +953,12 @@ void ComandoZBL30::WriteProperties(PropertyBag& bag) const
 
 // --- skin ----------------------------------------------------------------
 
+void ComandoZBL30::reskin()
+{
+    LoadSkin();
+    layoutParts();
+}
+
 bool ComandoZBL30::SetProp(const SkinProp& prop)
 {
     HalvesSkin skin{m_up, m_down, m_slider, [this](int v) { setPercSliderHeight(v); },

@@ -187,6 +187,7 @@ public:
 
     int skinArgCount() const override { return 6; }
     bool SetProp(const SkinProp& prop) override;
+    void reskin() override;
 
     // What the configuration makes of the halves now (for the sheet's tools
     // and tests).

@@ -121,6 +121,11 @@ public:
 
     // Lays the widget out and paints the picture of its state.
     virtual void Layout() = 0;
+    void reskin() override
+    {
+        LoadSkin();
+        Layout();
+    }
 
     // While held (the holds are counted), a layout's picture waits for the
     // last release: a restore that sets many members lays the widget out at

@@ -19,22 +19,27 @@
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
+#include "platform/ZipArchive.h"
 #include "project/ProjectFiles.h"
 #include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
+#include "shell/frmOpzioni.h"
 #include "skin/SkinArchive.h"
+#include "tests/common/UserMouse.h"
 #include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/lighting/AttLuciZBL30.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -256,4 +261,63 @@ TEST_F(NavigationRunTest, BackToDesignGivesThePanesBackAsTheUserHadThem)
     // One click on the switch brings the pane back.
     clickPaneSwitch(*main, "btToolProp");
     expectPane(*main, "BandToolProp", "btToolProp", true);
+}
+
+// A skin of the user's that gives the console nothing (the bare minimum a
+// descriptor may be) still leaves monitoring a way back to design: the
+// console's own buttons are drawn plainly where the skin gives none.
+TEST_F(NavigationRunTest, ASkinWithoutTheConsoleStillLeadsBackToDesign)
+{
+    openDemoOnSimulator();
+    if (HasFatalFailure())
+        return;
+    {
+        ZipArchive::Writer w(gl().glDataFolder + "/skin/Bare.zip");
+        ASSERT_TRUE(w.add("skin.xml",
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TARVENIX_SKIN>"
+                          "<NAME>Bare</NAME><VERSION>3.0</VERSION><synoptic/></TARVENIX_SKIN>\n",
+                          skinArchivePassword()));
+        ASSERT_TRUE(w.commit().ok);
+    }
+    answer = MsgBox::IdYes; // the change of skin, then the start of monitoring
+    QTimer::singleShot(0, [] {
+        auto* w = qobject_cast<frmOpzioni*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        w->cmbSkin->setCurrentIndex(w->cmbSkin->findText("Bare"));
+        w->cmdOK->click();
+    });
+    main->runTool("mnuOpzioni");
+    ASSERT_EQ(gl().glSkinDefault, "Bare");
+
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    // Clicked where the operator sees them.
+    auto click = [](QWidget* b) {
+        ASSERT_TRUE(b && b->isVisible());
+        const QPoint at = b->mapTo(b->window(), b->rect().center());
+        QWidget* hit = b->window()->childAt(at);
+        ASSERT_EQ(hit, b) << "covered by " << (hit ? hit->objectName().toStdString() : "nothing");
+        userClick(b);
+    };
+    click(main->pctDummy->smbutton[0]);
+    QPointer<frmTelecomando> c = console();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    keepWindowsShot({c}, "navigation-console-bare.png");
+    for (int id : {frmTelecomando::CloseButton, frmTelecomando::RunButton,
+                   frmTelecomando::StopButton, frmTelecomando::HomeButton}) {
+        QWidget* b = c->control(id);
+        ASSERT_TRUE(b) << id;
+        EXPECT_TRUE(b->isVisible()) << id;
+        EXPECT_TRUE(c->rect().contains(b->geometry())) << id;
+    }
+    // Each plain button says what it does.
+    EXPECT_EQ(c->control(frmTelecomando::StopButton)->toolTip(), "Stop the monitoring");
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    click(c->control(frmTelecomando::StopButton));
+    EXPECT_FALSE(gl().glRunMode);
+    EXPECT_TRUE(gl().glDesignMode);
+    EXPECT_EQ(console(), nullptr);
+    EXPECT_TRUE(c.isNull());
 }
