@@ -232,6 +232,16 @@ QString movieFileOf(const QString& movieFolder, const QString& name)
     return {};
 }
 
+bool movieNameShows(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 QString snapshotSaveName(int counter)
 {
     return QStringLiteral("Immagine_") + QStringLiteral("%1").arg(counter, 4, 10, QLatin1Char('0'));

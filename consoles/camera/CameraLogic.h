@@ -127,6 +127,11 @@ private:
 // regard to the extension's letter case; empty when there is none.
 QString movieFileOf(const QString& movieFolder, const QString& name);
 
+// Whether a movie of that name shows in the movie list: a name that is
+// empty, holds only blanks or a control character, or begins with a dot
+// would give a hidden or invisible movie file.
+bool movieNameShows(const QString& name);
+
 // "Immagine_" and the counter in at least four digits.
 QString snapshotSaveName(int counter);
 // A chosen file name ends in ".bmp" (any letter case), else ".bmp" is added.
