@@ -234,12 +234,16 @@ QString movieFileOf(const QString& movieFolder, const QString& name)
 
 bool movieNameShows(const QString& name)
 {
-    if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char('.')))
+    if (name.startsWith(QLatin1Char('.')))
         return false;
-    for (QChar c : name)
+    bool visible = false;
+    for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
             return false;
-    return true;
+        // Blanks and zero-width marks alone leave an empty row.
+        visible = visible || (!c.isSpace() && c.category() != QChar::Other_Format);
+    }
+    return visible;
 }
 
 QString snapshotSaveName(int counter)

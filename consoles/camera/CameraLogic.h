@@ -128,7 +128,8 @@ private:
 QString movieFileOf(const QString& movieFolder, const QString& name);
 
 // Whether a movie of that name shows in the movie list: a name that is
-// empty, holds only blanks or a control character, or begins with a dot
+// empty, holds only blanks or zero-width marks, holds a control character
+// or begins with a dot
 // would give a hidden or invisible movie file.
 bool movieNameShows(const QString& name);
 

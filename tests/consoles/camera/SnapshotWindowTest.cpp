@@ -333,12 +333,14 @@ TEST_F(SnapshotWindowTest, ANameThatWouldHideTheMovieIsRefusedAndTheOldNameKept)
     slideOut(w);
     userClick(w, 19);
     selectMovieRow(w, 0);
-    // Empty, dots, blanks only, a control character, a path.
+    // Empty, dots, blanks or a zero-width mark only, a control character, a
+    // path.
     const QStringList refused{QString(),
                               QStringLiteral("."),
                               QStringLiteral(".."),
                               QStringLiteral(".hidden"),
                               QStringLiteral("   "),
+                              QString(QChar(0x200B)),
                               QStringLiteral("a\tb"),
                               QStringLiteral("../up")};
     for (const QString& name : refused) {
