@@ -67,6 +67,8 @@ public:
     void firstPass();
     void secondPass(QObject* e);
     void finalSteps(PropertyList& grid);
+    // The camera manager's cameras row: nothing to write.
+    bool cameraList() const { return m_row && IsCameraListRow(m_key, m_row->Kind()); }
     // The picture row's own choice the user made, if the row is one.
     PictureChoice pictureChoice() const
     {
@@ -194,7 +196,7 @@ QString Edit::defaultLabel() const
 void Edit::firstPass()
 {
     QObject* e = m_shown;
-    if (!e)
+    if (!e || cameraList())
         return;
     const QString cls = ElementClass(e);
     const QString& k = m_key;
@@ -276,7 +278,7 @@ void Edit::firstPass()
 
 void Edit::secondPass(QObject* e)
 {
-    if (!e || !m_row)
+    if (!e || !m_row || cameraList())
         return;
     const QString shownCls = ElementClass(m_shown);
     const QString& k = m_key;
@@ -357,7 +359,10 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid)
 bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,
                         const std::function<void()>& refill)
 {
-    const PictureChoice choice = PictureChoiceOf(key, kind, value);
+    PictureChoice choice = PictureChoiceOf(key, kind, value);
+    // The cameras row's "List" opens the list as "(bitmap)" opens the chooser.
+    if (IsCameraListRow(key, kind))
+        choice = value.toInt() == 1 ? PictureChoice::Bitmap : PictureChoice::None;
     if (choice == PictureChoice::NotAChoice)
         return false;
     // Once the editor is closed: the row shows the element's picture again,
@@ -388,8 +393,9 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
     }
     edit.finalSteps(*LwProp);
     // An edited project asks to be saved before it is closed; "(bitmap)"
-    // changes nothing until a picture is chosen.
-    if (edit.pictureChoice() != PictureChoice::Bitmap)
+    // changes nothing until a picture is chosen, a choice on the cameras
+    // row nothing at all.
+    if (edit.pictureChoice() != PictureChoice::Bitmap && !edit.cameraList())
         gl().glModified = true;
     AfterPictureChoice(*LwProp, row->Key(), row->Value(), row->Kind(),
                        [this] { ShowPropSelection(gl().glCurrentCtrl.data(), *LwProp, nullptr); });

@@ -1,6 +1,7 @@
 #include "properties/ObjectList.h"
 
 #include "app/AppState.h"
+#include "page/CameraManagers.h"
 #include "page/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/LabelEdit.h"
@@ -31,12 +32,20 @@ constexpr const char* kChoiceOrder[] = {
 constexpr const char* kOldKinds[] = {"INTERFACCIA",     "COLLEGAMENTO", "QUADRO",
                                      "DATAACQUISITION", "INTERRUTTORE", "LOGGER"};
 
-enum class Entry { Element, WorkArea, Unknown };
+enum class Entry
+{
+    Element,
+    WorkArea,
+    CameraManager,
+    Unknown
+};
 
 // What the entry names; kind is set for an element of a sheet's array.
 Entry classify(const QString& entry, const ElementKind*& kind)
 {
     kind = nullptr;
+    if (CameraManagers::isListEntry(entry))
+        return Entry::CameraManager;
     const QString up = entry.toUpper();
     for (const char* word : kOldKinds)
         if (up.contains(QLatin1String(word)))
@@ -165,6 +174,14 @@ void ObjectListChoice(frmProp& window)
             m.UnloadMarkers();
         }
         break;
+    case Entry::CameraManager:
+        // The camera manager of the entry's number is shown; it is no
+        // element of the sheet, so nothing there is selected.
+        if (CameraManager* m = CameraManagers::byNumber(list.itemData(pos).toInt())) {
+            st.glCurrentCtrl = m;
+            showCurrent(window);
+        }
+        break;
     case Entry::Unknown:
         window.LwProp->GridValueList().ClearEntries();
         break;
@@ -172,6 +189,40 @@ void ObjectListChoice(frmProp& window)
     if (sheet)
         clearMarks(*sheet);
     endCaptureAndEditing(sheet);
+}
+
+void AddCameraManagerEntries(const frmWork& sheet)
+{
+    IPageHost& host = pageHost();
+    for (const CameraManager* m : CameraManagers::ofSheet(sheet)) {
+        const int at = host.cmbItemAdd(CameraManagers::listEntry(m->Index()));
+        host.cmbItemTextAdd(CameraManagers::listText(m->Index()));
+        host.cmbItemSetItemData(at, m->Index());
+    }
+}
+
+void RefreshCameraManagerEntries(frmProp& window)
+{
+    frmWork* sheet = pageHost().ActiveForm();
+    if (!sheet)
+        return;
+    QComboBox& list = *window.cmbItem;
+    const QString current = list.currentText();
+    IPageHost& host = pageHost();
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (CameraManagers::isListEntry(list.itemText(i))) {
+            host.cmbItemTextRemove(i);
+            host.cmbItemRemove(i);
+        }
+    AddCameraManagerEntries(*sheet);
+    // The entry shown stays shown, whatever its place now.
+    if (CameraManagers::isListEntry(current)) {
+        const int at = list.findText(current);
+        const QSignalBlocker quiet(&list);
+        const QSignalBlocker quietText(window.cmbItemText);
+        list.setCurrentIndex(at);
+        window.cmbItemText->setCurrentIndex(at);
+    }
 }
 
 void LabelListChoice(frmProp& window)
