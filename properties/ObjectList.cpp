@@ -207,7 +207,9 @@ void RefreshCameraManagerEntries(frmProp& window)
     if (!sheet)
         return;
     QComboBox& list = *window.cmbItem;
-    const QString current = list.currentText();
+    const bool managerChosen = CameraManagers::isListEntry(list.currentText());
+    // Gone when its gateway lost its cameras.
+    const QPointer<QObject> shown = window.MyObj;
     IPageHost& host = pageHost();
     for (int i = list.count() - 1; i >= 0; --i)
         if (CameraManagers::isListEntry(list.itemText(i))) {
@@ -215,14 +217,26 @@ void RefreshCameraManagerEntries(frmProp& window)
             host.cmbItemRemove(i);
         }
     AddCameraManagerEntries(*sheet);
-    // The entry shown stays shown, whatever its place now.
-    if (CameraManagers::isListEntry(current)) {
-        const int at = list.findText(current);
+    if (!managerChosen)
+        return;
+    // The manager shown keeps its entry chosen, whatever its number now.
+    const auto* manager = qobject_cast<const CameraManager*>(shown.data());
+    const int at = manager ? list.findText(CameraManagers::listEntry(manager->Index())) : -1;
+    if (at >= 0) {
         const QSignalBlocker quiet(&list);
         const QSignalBlocker quietText(window.cmbItemText);
         list.setCurrentIndex(at);
         window.cmbItemText->setCurrentIndex(at);
+        return;
     }
+    // A manager no longer on the sheet: the work area is shown, as after a
+    // delete, and no entry names another manager than the one in the grid.
+    const int work = list.findText(kWorkAreaEntry);
+    {
+        const QSignalBlocker quietText(window.cmbItemText);
+        window.cmbItemText->setCurrentIndex(work);
+    }
+    list.setCurrentIndex(work);
 }
 
 void LabelListChoice(frmProp& window)
