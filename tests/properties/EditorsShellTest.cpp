@@ -10,6 +10,7 @@
 #include "page/frmWork.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
+#include "tests/common/UserMouse.h"
 #include "tests/shell/SheetCommandFixture.h"
 
 #include <QAbstractItemDelegate>
@@ -344,20 +345,7 @@ protected:
         list->hidePopup();
         return out;
     }
-    bool choose(const QString& entry)
-    {
-        QComboBox* list = w->cmbItemText;
-        list->showPopup();
-        const int at = list->findText(entry);
-        if (at < 0) {
-            list->hidePopup();
-            return false;
-        }
-        QAbstractItemView* view = list->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(at, 0)).center());
-        return list->currentIndex() == at;
-    }
+    bool choose(const QString& entry) { return userChooseEntry(w->cmbItemText, entry); }
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "properties/frmProp.h"
 #include "shell/ShellRunHost.h"
 #include "skin/PictureBox.h"
+#include "tests/common/UserMouse.h"
 #include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/devices/CameraLNK.h"
@@ -113,21 +114,7 @@ protected:
     frmProp* props() const { return qobject_cast<frmProp*>(main->propertyWindow().frmProp()); }
     // The entry chosen as the operator chooses it: the shown list opened
     // and the entry clicked.
-    bool choose(const QString& entry)
-    {
-        QComboBox* list = props()->cmbItemText;
-        list->showPopup();
-        const int at = list->findText(entry);
-        if (at < 0) {
-            list->hidePopup();
-            return false;
-        }
-        QAbstractItemView* view = list->view();
-        const QRect r = view->visualRect(view->model()->index(at, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        QCoreApplication::processEvents();
-        return list->currentIndex() == at;
-    }
+    bool choose(const QString& entry) { return userChooseEntry(props()->cmbItemText, entry); }
     PropertyItem* row(const char* key) const
     {
         return props()->LwProp->FindItem(QLatin1String(key));
