@@ -217,6 +217,7 @@ TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAnd
     EXPECT_EQ(shownText("VEDICOMANDI"), QStringLiteral("No"));
     EXPECT_EQ(shownText("TIPOIMM"), QStringLiteral("Small"));
     EXPECT_EQ(row("LABELCOLOR")->Value().toUInt(), 0x0000FFu);
+    keepWindowsShot({}, "camera-manager-sheet.png");
 
     // The console of the gateway shows the pictures as set.
     answer = MsgBox::IdYes;
@@ -245,6 +246,7 @@ TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAnd
             redText = px.red() > 150 && px.green() < 100;
         }
     EXPECT_TRUE(redText) << "the size is stamped in the label colour";
+    keepWindowsShot({c->snapshotWindow(), c->listWindow(), c}, "camera-manager-console.png");
 
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
     main->runTool("BandInterazione", "btStop");
