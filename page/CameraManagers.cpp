@@ -152,7 +152,32 @@ struct CameraManagerRegistry
     }
 };
 
+void CameraGatewayWatch::note(QObject* element)
+{
+    const auto* c = qobject_cast<const SheetControl*>(element);
+    if (c && c->Index() > 0 && c->Name() == QLatin1String(kCameraArray))
+        m_noted.append({element, text(*c, "ServerIp"), text(*c, "PwdOpen")});
+}
+
+void CameraGatewayWatch::finish() const
+{
+    CameraDisplays::GatewayMoves moves;
+    for (const Noted& n : m_noted)
+        if (const auto* c = qobject_cast<const SheetControl*>(n.element.data()))
+            moves.add(n.host, n.password, text(*c, "ServerIp"), text(*c, "PwdOpen"));
+    moves.apply(CameraManagers::gatewayHasCameras);
+}
+
 namespace CameraManagers {
+
+bool gatewayHasCameras(const QString& host, const QString& password)
+{
+    bool found = false;
+    eachCamera([&](int, const frmWork&, const SheetControl& c) {
+        found = found || (text(c, "ServerIp") == host && text(c, "PwdOpen") == password);
+    });
+    return found;
+}
 
 QList<CameraManager*> all()
 {

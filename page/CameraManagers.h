@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QVector>
 
 class frmWork;
@@ -91,6 +92,26 @@ private:
     int m_addressMode = 0;
 };
 
+// The cameras among the elements an edit is about to change, with the
+// gateways they have. Once the edit is over (finish), the settings of a
+// gateway that every camera left go to the gateway they joined, unless that
+// one has settings of its own.
+class CameraGatewayWatch
+{
+public:
+    void note(QObject* element);
+    void finish() const;
+
+private:
+    struct Noted
+    {
+        QPointer<QObject> element;
+        QString host;
+        QString password;
+    };
+    QVector<Noted> m_noted;
+};
+
 namespace CameraManagers {
 
 // The managers of the gateways (host and password) that have cameras,
@@ -102,6 +123,8 @@ QList<CameraManager*> all();
 QList<CameraManager*> ofSheet(const frmWork& sheet);
 // The manager of that number; nullptr when there is none.
 CameraManager* byNumber(int number);
+// Whether a camera of a sheet talks to that gateway.
+bool gatewayHasCameras(const QString& host, const QString& password);
 
 // The entries that stand for a manager in the property window's object
 // lists: the fixed words "Gestore Telecamere (n)" and the shown text

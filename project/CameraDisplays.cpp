@@ -74,6 +74,32 @@ void set(const CameraDisplay& display)
     }
 }
 
+void move(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+          const QString& toPassword)
+{
+    const int from = find(fromHost, fromPassword);
+    if (from < 0 || find(toHost, toPassword) >= 0)
+        return;
+    records()[from].host = toHost;
+    records()[from].password = toPassword;
+}
+
+void GatewayMoves::add(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+                       const QString& toPassword)
+{
+    const std::array<QString, 4> m{fromHost, fromPassword, toHost, toPassword};
+    if ((fromHost != toHost || fromPassword != toPassword) && !m_moves.contains(m))
+        m_moves.append(m);
+}
+
+void GatewayMoves::apply(
+    const std::function<bool(const QString& host, const QString& password)>& hasCameras) const
+{
+    for (const std::array<QString, 4>& m : m_moves)
+        if (!hasCameras(m[0], m[1]))
+            move(m[0], m[1], m[2], m[3]);
+}
+
 const QVector<CameraDisplay>& all()
 {
     return records();

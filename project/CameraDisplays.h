@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
+#include <functional>
 
 // What the camera console of one gateway shows, as the user set it on the
 // gateway's camera manager. The gateway is the one a console serves: its
@@ -35,6 +37,24 @@ constexpr int MaxRecords = 4096;
 CameraDisplay of(const QString& host, const QString& password);
 // Stores the record of its gateway; values out of range keep the old ones.
 void set(const CameraDisplay& display);
+// The record of a gateway whose cameras all went to another gateway goes
+// with them, unless that gateway has a record of its own.
+void move(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+          const QString& toPassword);
+
+// The gateways cameras went from and to in one edit. Once the edit is
+// over, each gateway that has no camera left hands its record on (move).
+class GatewayMoves
+{
+public:
+    void add(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+             const QString& toPassword);
+    void apply(
+        const std::function<bool(const QString& host, const QString& password)>& hasCameras) const;
+
+private:
+    QVector<std::array<QString, 4>> m_moves;
+};
 // Every record, in the order they were first stored.
 const QVector<CameraDisplay>& all();
 // A project opened: its records (the first of a gateway counts, values out

@@ -3,6 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "page/CameraManagers.h"
 #include "page/DrawnElements.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
@@ -47,6 +48,13 @@ bool isLineEnd(const QString& key)
 {
     return key == QLatin1String("X1") || key == QLatin1String("X2") || key == QLatin1String("Y1") ||
            key == QLatin1String("Y2");
+}
+
+// The rows that name a widget's gateway (host and password).
+bool IsGatewayKey(const QString& key)
+{
+    return key.compare(QLatin1String("SERVERIP"), Qt::CaseInsensitive) == 0 ||
+           key.compare(QLatin1String("PWDOPEN"), Qt::CaseInsensitive) == 0;
 }
 
 bool isPlacement(const QString& key)
@@ -350,9 +358,13 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid)
 {
     if (!row || !element)
         return;
+    CameraGatewayWatch cameras;
+    if (IsGatewayKey(row->Key()))
+        cameras.note(element);
     Edit edit(row, element);
     edit.m_grid = &grid;
     edit.firstPass();
+    cameras.finish();
     edit.finalSteps(grid);
 }
 
@@ -381,6 +393,16 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
     if (m_busy || gl().glPropFilling || !row)
         return;
     m_busy = true;
+    // Cameras that change gateway take its console's settings along.
+    CameraGatewayWatch cameras;
+    const bool gateway = IsGatewayKey(row->Key());
+    if (gateway) {
+        cameras.note(MyObj);
+        if (frmWork* sheet = pageHost().ActiveForm())
+            for (const QPointer<SheetControl>& e : sheet->glCTRLSelect)
+                if (e && e.data() != MyObj.data())
+                    cameras.note(e);
+    }
     Edit edit(row, MyObj);
     edit.m_grid = LwProp;
     edit.firstPass();
@@ -391,6 +413,8 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
             if (e)
                 edit.secondPass(e);
     }
+    if (gateway)
+        cameras.finish();
     edit.finalSteps(*LwProp);
     // An edited project asks to be saved before it is closed; "(bitmap)"
     // changes nothing until a picture is chosen, a choice on the cameras

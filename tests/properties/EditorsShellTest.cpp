@@ -8,6 +8,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "project/CameraDisplays.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
 #include "tests/common/UserMouse.h"
@@ -322,6 +323,11 @@ namespace {
 class CameraManagerEntriesTest : public EditorsShellTest
 {
 protected:
+    void TearDown() override
+    {
+        EditorsShellTest::TearDown();
+        CameraDisplays::clear();
+    }
     WidgetControl* camera(int index, const char* host, int number)
     {
         auto* c = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("pctCameraW"), index));
@@ -396,4 +402,36 @@ TEST_F(CameraManagerEntriesTest, TheEntriesFollowTheCamerasOfTheSheetWhenTheList
     EXPECT_EQ(listed, 2);
     EXPECT_FALSE(gl().glModified);
     EXPECT_EQ(w->LwProp->viewItem(row("TELECAMERE"))->text(1), QStringLiteral("List"));
+}
+
+TEST_F(CameraManagerEntriesTest, ACamerasNewGatewayTakesTheSettingsOfTheGatewayItLeftEmpty)
+{
+    WidgetControl* door = camera(1, "10.0.0.1", 4);
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    ASSERT_TRUE(w->LwProp->commitValue(row("INTERVAL"), 3));
+
+    // The camera's address corrected in its own sheet.
+    sheet->SelectCtrl(door);
+    main->propertyWindow().ShowPropSelection(door);
+    ASSERT_EQ(w->MyObj, door);
+    ASSERT_TRUE(w->LwProp->commitValue(row("SERVERIP"), QStringLiteral("10.0.0.5")));
+    ASSERT_EQ(ReadPropOr(door, QStringLiteral("ServerIp")).toString(), QStringLiteral("10.0.0.5"));
+
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("2 sec"));
+
+    // A second camera keeps the old gateway: its settings stay there, the
+    // camera that left starts from the defaults.
+    WidgetControl* gate = camera(2, "10.0.0.5", 5);
+    ASSERT_TRUE(gate);
+    sheet->SelectCtrl(gate);
+    main->propertyWindow().ShowPropSelection(gate);
+    ASSERT_TRUE(w->LwProp->commitValue(row("SERVERIP"), QStringLiteral("10.0.0.6")));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -2-")));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("100 ms"));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("2 sec"));
 }
