@@ -5,6 +5,7 @@
 #include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
+#include "properties/ObjectList.h"
 
 namespace {
 
@@ -57,4 +58,5 @@ void FillObjectLists(frmWork& sheet)
                             QLatin1Char('-'));
         host.cmbItemSetItemData(at, index);
     }
+    AddCameraManagerEntries(sheet);
 }

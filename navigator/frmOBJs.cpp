@@ -6,6 +6,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/PropertyList.h"
+#include "project/CameraDisplays.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropButtons.h"
 #include "properties/PropRows.h"
@@ -276,6 +277,9 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
     }
     const QString compared = password ? gw.password : gw.address;
 
+    // The gateways the cameras leave and join: their console's settings go along.
+    CameraDisplays::GatewayMoves cameraMoves;
+    auto isCamera = [](const RunElement& e) { return runKindOf(e.name) == RunKind::CameraLNK; };
     for (int slot : m_sheets.loadedSlots()) {
         for (const RunElement& e : m_sheets.controls(slot)) {
             if (e.index <= 0 || !isDeviceKind(runKindOf(e.name)))
@@ -296,7 +300,12 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
                     address.toString() != ServerIp)
                     continue;
             }
+            const QString host = RunMember::text(e, "ServerIp");
+            const QString pwd = RunMember::text(e, "PwdOpen");
             RunMember::set(e, prop.constData(), PropValue);
+            if (isCamera(e))
+                cameraMoves.add(host, pwd, RunMember::text(e, "ServerIp"),
+                                RunMember::text(e, "PwdOpen"));
             // The gateway's new key: only the changed field differs, and it
             // holds what the widget kept (its setter may correct the value).
             QVariant kept = PropValue;
@@ -307,6 +316,14 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
                              (password ? kept.toString() : gw.password);
         }
     }
+    cameraMoves.apply([&](const QString& host, const QString& pwd) {
+        for (int slot : m_sheets.loadedSlots())
+            for (const RunElement& e : m_sheets.controls(slot))
+                if (e.index > 0 && isCamera(e) && RunMember::text(e, "ServerIp") == host &&
+                    RunMember::text(e, "PwdOpen") == pwd)
+                    return true;
+        return false;
+    });
 }
 
 void frmOBJs::cmdEsc_Click()

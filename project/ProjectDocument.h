@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/CameraDisplays.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -166,6 +168,7 @@ struct ProjectDocument
     QVector<ProjectLayer> layers; // table order
     QVector<ProjectSheet> sheets; // sheet-tree order
     PicturePool pictures;
+    QVector<CameraDisplay> cameraDisplays; // what the user set of each gateway's camera console
 
     const ProjectSheet* sheet(int id) const;
     // The bytes of picture number n; empty when there is none.

@@ -196,6 +196,7 @@ bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QString
 
     sheets.clearSheets();
     applySettings(doc);
+    CameraDisplays::replaceAll(doc.cameraDisplays);
     // Thousands of elements name the same pictures (just written) and skin
     // files; nothing writes them while the sheets are restored.
     const FileStamp::Batch stamps;
@@ -282,6 +283,7 @@ ProjectDocument CaptureProject(QStringList* unreadablePictures)
 {
     ProjectDocument doc;
     captureSettings(doc);
+    doc.cameraDisplays = CameraDisplays::all();
     IProjectSheets* sheets = projectSheets();
     if (!sheets)
         return doc;
@@ -327,6 +329,7 @@ void NewProject(bool startupFallback)
     IProjectSheets* sheets = projectSheets();
     if (sheets)
         sheets->clearSheets();
+    CameraDisplays::clear();
     st.glProjectFile.clear();
     st.glSaveAsPending = false;
     st.glProjectName = GetResString(326);

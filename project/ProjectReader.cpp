@@ -574,6 +574,23 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         out.sheets.append(std::move(s));
     }
 
+    if (const pugi::xml_node cd = child(root, "cameradisplays"))
+        for (pugi::xml_node n = cd.first_child(); n; n = n.next_sibling()) {
+            if (!nameIs(n, "display"))
+                continue;
+            CameraDisplay d;
+            const CameraDisplay defaults;
+            d.host = attr(n, "host");
+            d.password = attr(n, "pwd");
+            d.labelColor = ProjectValues::parseUInt(attr(n, "labelcolor"), defaults.labelColor);
+            d.showSize = parseBool(attr(n, "showsize"), defaults.showSize);
+            d.showDate = parseBool(attr(n, "showdate"), defaults.showDate);
+            d.showCommands = parseBool(attr(n, "showcommands"), defaults.showCommands);
+            d.interval = parseInt(attr(n, "interval"), defaults.interval);
+            d.pictureSize = parseInt(attr(n, "picturesize"), defaults.pictureSize);
+            out.cameraDisplays.append(d);
+        }
+
     if (out.format < 2)
         restyleFrameButtonsOfFormat1(out);
 

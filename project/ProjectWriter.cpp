@@ -261,6 +261,23 @@ QByteArray toXml(const ProjectDocument& doc, const QString& writerVersion)
         x.close();
     }
     x.close();
+    if (!doc.cameraDisplays.isEmpty()) {
+        x.open("cameradisplays");
+        for (const CameraDisplay& d : doc.cameraDisplays) {
+            using ProjectValues::boolText;
+            x.open("display");
+            x.attr("host", d.host);
+            x.attr("pwd", d.password);
+            x.attr("labelcolor", qint64(d.labelColor));
+            x.attr("showsize", boolText(d.showSize));
+            x.attr("showdate", boolText(d.showDate));
+            x.attr("showcommands", boolText(d.showCommands));
+            x.attr("interval", d.interval);
+            x.attr("picturesize", d.pictureSize);
+            x.close();
+        }
+        x.close();
+    }
     x.close();
     return x.take();
 }

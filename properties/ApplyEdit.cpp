@@ -3,6 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "page/CameraManagers.h"
 #include "page/DrawnElements.h"
 #include "page/ElementKinds.h"
 #include "page/PageHost.h"
@@ -45,6 +46,13 @@ bool isLineEnd(const QString& key)
            key == QLatin1String("Y2");
 }
 
+// The rows that name a widget's gateway (host and password).
+bool IsGatewayKey(const QString& key)
+{
+    return key.compare(QLatin1String("SERVERIP"), Qt::CaseInsensitive) == 0 ||
+           key.compare(QLatin1String("PWDOPEN"), Qt::CaseInsensitive) == 0;
+}
+
 bool isPlacement(const QString& key)
 {
     return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
@@ -64,6 +72,8 @@ public:
     void firstPass();
     void secondPass(QObject* e);
     void finalSteps(PropertyList& grid);
+    // The camera manager's cameras row: nothing to write.
+    bool cameraList() const { return m_row && IsCameraListRow(m_key, m_row->Kind()); }
     // The picture row's own choice the user made, if the row is one.
     PictureChoice pictureChoice() const
     {
@@ -195,7 +205,7 @@ QString Edit::defaultLabel() const
 void Edit::firstPass()
 {
     QObject* e = m_shown;
-    if (!e)
+    if (!e || cameraList())
         return;
     const QString cls = ElementClass(e);
     const QString& k = m_key;
@@ -282,7 +292,7 @@ void Edit::firstPass()
 
 void Edit::secondPass(QObject* e)
 {
-    if (!e || !m_row)
+    if (!e || !m_row || cameraList())
         return;
     const QString shownCls = ElementClass(m_shown);
     const QString& k = m_key;
@@ -354,9 +364,13 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid,
 {
     if (!row || !element)
         return;
+    CameraGatewayWatch cameras;
+    if (IsGatewayKey(row->Key()))
+        cameras.note(element);
     Edit edit(row, element, from);
     edit.m_grid = &grid;
     edit.firstPass();
+    cameras.finish();
     edit.finalSteps(grid);
 }
 
@@ -379,7 +393,10 @@ bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant&
 bool AfterPictureChoice(PropertyList& grid, const QString& key, const QVariant& value, int kind,
                         const std::function<void()>& refill)
 {
-    const PictureChoice choice = PictureChoiceOf(key, kind, value);
+    PictureChoice choice = PictureChoiceOf(key, kind, value);
+    // The cameras row's "List" opens the list as "(bitmap)" opens the chooser.
+    if (IsCameraListRow(key, kind))
+        choice = value.toInt() == 1 ? PictureChoice::Bitmap : PictureChoice::None;
     if (choice == PictureChoice::NotAChoice)
         return false;
     // Once the editor is closed: the row shows the element's picture again,
@@ -398,6 +415,16 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
     if (m_busy || gl().glPropFilling || !row)
         return;
     m_busy = true;
+    // Cameras that change gateway take its console's settings along.
+    CameraGatewayWatch cameras;
+    const bool gateway = IsGatewayKey(row->Key());
+    if (gateway) {
+        cameras.note(MyObj);
+        if (frmWork* sheet = pageHost().ActiveForm())
+            for (const QPointer<SheetControl>& e : sheet->glCTRLSelect)
+                if (e && e.data() != MyObj.data())
+                    cameras.note(e);
+    }
     Edit edit(row, MyObj);
     edit.m_grid = LwProp;
     edit.firstPass();
@@ -408,10 +435,13 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
             if (e)
                 edit.secondPass(e);
     }
+    if (gateway)
+        cameras.finish();
     edit.finalSteps(*LwProp);
     // An edited project asks to be saved before it is closed; "(bitmap)"
-    // changes nothing until a picture is chosen.
-    if (edit.pictureChoice() != PictureChoice::Bitmap)
+    // changes nothing until a picture is chosen, a choice on the cameras
+    // row nothing at all.
+    if (edit.pictureChoice() != PictureChoice::Bitmap && !edit.cameraList())
         gl().glModified = true;
     AfterPictureChoice(*LwProp, row->Key(), row->Value(), row->Kind(),
                        [this] { ShowPropSelection(gl().glCurrentCtrl.data(), *LwProp, nullptr); });

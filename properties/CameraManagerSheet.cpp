@@ -38,13 +38,17 @@ const QList<SheetRow>& rows()
         cameras.value = RowValue::Computed;
         cameras.compute = camerasText;
         cameras.choices = noneOrList;
+        // The gateway is that of the manager's cameras: shown, changed on them.
+        QList<SheetRow> gateway = Rows::gateway();
+        for (SheetRow& g : gateway)
+            g.readOnly = true;
         return QList<SheetRow>{Rows::colour("LABELCOLOR", 535, Look),
                                show("VEDISIZE", 536),
                                show("VEDIDATA", 539),
                                show("VEDICOMANDI", 540),
                                cameras,
                                Rows::choice("INTERVAL", 544, Config, intervals)} +
-               Rows::gateway() + QList<SheetRow>{Rows::pictureSize()};
+               gateway + QList<SheetRow>{Rows::pictureSize()};
     }();
     return r;
 }

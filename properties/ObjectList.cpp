@@ -1,6 +1,7 @@
 #include "properties/ObjectList.h"
 
 #include "app/AppState.h"
+#include "page/CameraManagers.h"
 #include "page/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/LabelEdit.h"
@@ -31,12 +32,20 @@ constexpr const char* kChoiceOrder[] = {
 constexpr const char* kOldKinds[] = {"INTERFACCIA",     "COLLEGAMENTO", "QUADRO",
                                      "DATAACQUISITION", "INTERRUTTORE", "LOGGER"};
 
-enum class Entry { Element, WorkArea, Unknown };
+enum class Entry
+{
+    Element,
+    WorkArea,
+    CameraManager,
+    Unknown
+};
 
 // What the entry names; kind is set for an element of a sheet's array.
 Entry classify(const QString& entry, const ElementKind*& kind)
 {
     kind = nullptr;
+    if (CameraManagers::isListEntry(entry))
+        return Entry::CameraManager;
     const QString up = entry.toUpper();
     for (const char* word : kOldKinds)
         if (up.contains(QLatin1String(word)))
@@ -165,6 +174,14 @@ void ObjectListChoice(frmProp& window)
             m.UnloadMarkers();
         }
         break;
+    case Entry::CameraManager:
+        // The camera manager of the entry's number is shown; it is no
+        // element of the sheet, so nothing there is selected.
+        if (CameraManager* m = CameraManagers::byNumber(list.itemData(pos).toInt())) {
+            st.glCurrentCtrl = m;
+            showCurrent(window);
+        }
+        break;
     case Entry::Unknown:
         window.LwProp->GridValueList().ClearEntries();
         break;
@@ -172,6 +189,54 @@ void ObjectListChoice(frmProp& window)
     if (sheet)
         clearMarks(*sheet);
     endCaptureAndEditing(sheet);
+}
+
+void AddCameraManagerEntries(const frmWork& sheet)
+{
+    IPageHost& host = pageHost();
+    for (const CameraManager* m : CameraManagers::ofSheet(sheet)) {
+        const int at = host.cmbItemAdd(CameraManagers::listEntry(m->Index()));
+        host.cmbItemTextAdd(CameraManagers::listText(m->Index()));
+        host.cmbItemSetItemData(at, m->Index());
+    }
+}
+
+void RefreshCameraManagerEntries(frmProp& window)
+{
+    frmWork* sheet = pageHost().ActiveForm();
+    if (!sheet)
+        return;
+    QComboBox& list = *window.cmbItem;
+    const bool managerChosen = CameraManagers::isListEntry(list.currentText());
+    // Gone when its gateway lost its cameras.
+    const QPointer<QObject> shown = window.MyObj;
+    IPageHost& host = pageHost();
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (CameraManagers::isListEntry(list.itemText(i))) {
+            host.cmbItemTextRemove(i);
+            host.cmbItemRemove(i);
+        }
+    AddCameraManagerEntries(*sheet);
+    if (!managerChosen)
+        return;
+    // The manager shown keeps its entry chosen, whatever its number now.
+    const auto* manager = qobject_cast<const CameraManager*>(shown.data());
+    const int at = manager ? list.findText(CameraManagers::listEntry(manager->Index())) : -1;
+    if (at >= 0) {
+        const QSignalBlocker quiet(&list);
+        const QSignalBlocker quietText(window.cmbItemText);
+        list.setCurrentIndex(at);
+        window.cmbItemText->setCurrentIndex(at);
+        return;
+    }
+    // A manager no longer on the sheet: the work area is shown, as after a
+    // delete, and no entry names another manager than the one in the grid.
+    const int work = list.findText(kWorkAreaEntry);
+    {
+        const QSignalBlocker quietText(window.cmbItemText);
+        window.cmbItemText->setCurrentIndex(work);
+    }
+    list.setCurrentIndex(work);
 }
 
 void LabelListChoice(frmProp& window)

@@ -21,9 +21,15 @@ signals:
 
 // The object-list choice: the element of the active sheet named by the
 // chosen entry of cmbItem becomes the current one, is selected and shown in
-// the grid; the work-area entry shows the sheet's surface with no element
-// selected. The sheet's marks are cleared afterwards.
+// the grid; the work-area entry shows the sheet's surface and a camera
+// manager's entry that manager, with no element selected. The sheet's marks are cleared afterwards.
 void ObjectListChoice(frmProp& window);
+// The camera managers of the gateways of the sheet's cameras join the end
+// of both object lists, each as the entry of its number.
+void AddCameraManagerEntries(const frmWork& sheet);
+// Before a list opens, its camera-manager entries follow the cameras of the
+// active sheet as they are now (cameras come, go and change gateway).
+void RefreshCameraManagerEntries(frmProp& window);
 // The label-list choice: cmbItem follows cmbItemText; then, unless the
 // program moves the lists or the project is monitored, the current element
 // is scrolled into view.

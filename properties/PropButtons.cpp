@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "frameeditor/model/FrameButton.h"
 #include "frameeditor/ui/frmConfigOpen.h"
+#include "page/CameraManagers.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -14,6 +15,7 @@
 #include "properties/ShowSelection.h"
 #include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
+#include "properties/frmCameraList.h"
 #include "properties/frmGruppi.h"
 #include "properties/frmProp.h"
 
@@ -149,6 +151,11 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
             redrawMarks();
             if (refresh)
                 refresh();
+        }
+    } else if (IsCameraListRow(key, row->Kind())) {
+        if (auto* manager = qobject_cast<CameraManager*>(shown)) {
+            frmCameraList list(*manager, gl().glMainWindow.data());
+            list.exec();
         }
     } else if (key == QLatin1String("COMANDOOPEN")) {
         if (frameCommandButton()) {

@@ -12,7 +12,8 @@ class frmProp;
 
 // The "..." button of a row of the property grid, by the row's key: the
 // group dialog for "GRUPPI", the picture chooser for the picture rows, the
-// frame command editor for "COMANDOOPEN"; other keys do nothing. shown is
+// frame command editor for "COMANDOOPEN", a camera manager's list of its
+// cameras for "TELECAMERE"; other keys do nothing. shown is
 // the element the grid shows; refresh shows the selection again in the grid
 // once an element changed. Works on the selection of the active sheet.
 void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,

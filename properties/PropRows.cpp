@@ -75,6 +75,12 @@ bool IsCameraManager(const QObject* element)
            ElementName(element).compare(QLatin1String("Camera1"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsCameraListRow(const QString& key, int kind)
+{
+    return kind == ItemKindPicture &&
+           key.compare(QLatin1String("TELECAMERE"), Qt::CaseInsensitive) == 0;
+}
+
 PropertyItem* MakeRowCaption(PropertyList& grid, const QString& key, const QString& caption,
                              int kind, const QVariant& value, PropertyItem* category,
                              bool findFirst)

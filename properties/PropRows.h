@@ -45,6 +45,9 @@ bool IsImageControl(const QObject* element);
 bool IsSheetSurface(const QObject* element);
 // The camera manager of a camera console (Name "Camera1").
 bool IsCameraManager(const QObject* element);
+// The camera manager's cameras row: its "(None)" and "List" say whether it
+// lists cameras; a choice writes nothing, "List" opens the list.
+bool IsCameraListRow(const QString& key, int kind);
 
 // -- making a row ----------------------------------------------------------------
 

@@ -90,8 +90,10 @@ void frmProp::connectObjectLists()
             LabelListChoice(*this);
         m_textListChanged = false;
     });
-    // Before a list opens the grid's first row becomes the current one.
+    // Before a list opens its camera managers are brought up to date and
+    // the grid's first row becomes the current one.
     const auto firstRow = [this] {
+        RefreshCameraManagerEntries(*this);
         if (PropertyItem* first = LwProp->FindItem(1))
             first->setSelected(true);
     };

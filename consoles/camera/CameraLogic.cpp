@@ -76,6 +76,41 @@ QStringList clickFrames(const CellTable& map, int column, int row)
     return frames;
 }
 
+QRect pictureRect(int pictureSize, const QSize& area, const QSize& picture)
+{
+    QSize size = area;
+    switch (pictureSize) {
+    case 1:
+        size = area / 2;
+        break;
+    case 2:
+        size = area * 3 / 4;
+        break;
+    case 4:
+        if (picture.isValid() && !picture.isEmpty())
+            size = picture.width() > area.width() || picture.height() > area.height()
+                       ? picture.scaled(area, Qt::KeepAspectRatio)
+                       : picture;
+        break;
+    default:
+        break;
+    }
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                 size);
+}
+
+QString stampText(const QString& date, const QString& size, bool showDate, bool showSize)
+{
+    QStringList parts;
+    if (showDate)
+        parts << date;
+    if (showSize && !size.isEmpty())
+        parts << size;
+    if (parts.isEmpty())
+        return {};
+    return QLatin1Char(' ') + parts.join(QStringLiteral("  ")) + QStringLiteral("  ");
+}
+
 Monitor monitorEvent(const QString& buffer)
 {
     // Only the first frame counts.
@@ -230,6 +265,20 @@ QString movieFileOf(const QString& movieFolder, const QString& name)
             f.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive))
             return dir.filePath(f);
     return {};
+}
+
+bool movieNameShows(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('.')))
+        return false;
+    bool visible = false;
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+        // Blanks and zero-width marks alone leave an empty row.
+        visible = visible || (!c.isSpace() && c.category() != QChar::Other_Format);
+    }
+    return visible;
 }
 
 QString snapshotSaveName(int counter)

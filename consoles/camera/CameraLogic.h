@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,6 +42,16 @@ int cellOf(double x, double w);
 // cell's code; a corner of the zoomed map then moves the picture sideways
 // (131 left, 130 right).
 QStringList clickFrames(const CellTable& map, int column, int row);
+
+// Where the picture lies in an image area of size area: the sizes of the
+// camera manager's size list, 1 (small) half the area, 2 (medium) three
+// quarters, 3 (large, also any other value) the whole area, 4 the
+// picture's own size, made smaller to fit when it is larger (its sides in
+// proportion; the whole area while its size is not known); centred.
+QRect pictureRect(int pictureSize, const QSize& area, const QSize& picture);
+// The text stamped on a picture: its time and its size as chosen, with a
+// blank before and two after; empty when neither is shown.
+QString stampText(const QString& date, const QString& size, bool showDate, bool showSize);
 
 // What the first frame of a monitor text tells the console (the WHERE is
 // not read: any camera of the gateway counts).
@@ -126,6 +137,12 @@ private:
 // The movie file named n in the movie folder: n + ".avi", matched without
 // regard to the extension's letter case; empty when there is none.
 QString movieFileOf(const QString& movieFolder, const QString& name);
+
+// Whether a movie of that name shows in the movie list: a name that is
+// empty, holds only blanks or zero-width marks, holds a control character
+// or begins with a dot
+// would give a hidden or invisible movie file.
+bool movieNameShows(const QString& name);
 
 // "Immagine_" and the counter in at least four digits.
 QString snapshotSaveName(int counter);

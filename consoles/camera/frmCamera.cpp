@@ -11,8 +11,10 @@
 #include "consoles/camera/frmComandiVideo.h"
 #include "consoles/camera/frmListTLC.h"
 #include "consoles/camera/frmSnapshot.h"
+#include "page/CameraManagers.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/OleColor.h"
 #include "platform/SMButton.h"
 #include "skin/PictureBox.h"
 #include "skin/SkinLabel.h"
@@ -84,6 +86,7 @@ frmCamera* frmCamera::Create(ConsoleHost& host, CameraConsoleTables& tables, int
     c->setServerIp(ServerIp);
     c->setTitle(GetResString(329) + QLatin1Char('-') + ServerIp);
     c->lcPointerC = slot;
+    c->setDisplay(CameraDisplays::of(ServerIp, PwdOpen));
     c->ReadPos();
     c->LoadSubForm();
     return c;
@@ -108,10 +111,7 @@ frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& 
     numbers.resize(at + 1);
     levels.resize(at + 1);
     const int number = RunMember::number(camera, "ADDTelecamera");
-    QString name = RunMember::text(camera, "Etichetta");
-    if (name.isEmpty())
-        name = GetResString(330) + QLatin1Char(' ') + QString::number(number);
-    names[at] = name;
+    names[at] = CameraListName(RunMember::text(camera, "Etichetta"), number);
     numbers[at] = number;
     levels[at] = RunMember::number(camera, "LevelTelecamera");
     c->PutTlc(names, numbers, levels);
@@ -160,6 +160,19 @@ void frmCamera::setTitle(const QString& text)
         l->setProperty("Caption", text);
 }
 
+void frmCamera::setDisplay(const CameraDisplay& display)
+{
+    m_display = display;
+    lcRefreshIndex = display.interval;
+}
+
+QRect frmCamera::pictureRect() const
+{
+    const PictureBox* area = imageArea();
+    return area ? CameraFrames::pictureRect(m_display.pictureSize, area->size(), m_pictureSize)
+                : QRect();
+}
+
 int frmCamera::refreshInterval(int index)
 {
     static const int ms[] = {100, 500, 1000, 2000, 3000, 4000, 5000, 10000};
@@ -205,7 +218,9 @@ void frmCamera::LoadSubForm()
 {
     sideWindow(m_tables.glSnapshotWindows, *this);
     m_snapshotReady = true;
-    sideWindow(m_tables.glCameraCommandWindows, *this);
+    // Without the commands the console has no adjustment window.
+    if (m_display.showCommands)
+        sideWindow(m_tables.glCameraCommandWindows, *this);
     sideWindow(m_tables.glCameraListWindows, *this);
 }
 
@@ -499,34 +514,48 @@ void frmCamera::clearPicture()
 
 // -- pictures -------------------------------------------------------------------------
 
-void frmCamera::newImage(const QString& FileImage, const QString& DateImage, const QString&,
-                         bool& StopFlag)
+void frmCamera::newImage(const QString& FileImage, const QString& DateImage,
+                         const QString& SizeImage, bool& StopFlag)
 {
     if (m_online && m_grabbing) {
         PictureBox* area = imageArea();
-        const QSize size = area && !area->size().isEmpty() ? area->size() : QSize(320, 240);
+        const QSize areaSize = area && !area->size().isEmpty() ? area->size() : QSize(320, 240);
         QPixmap picture(FileImage);
+        if (!picture.isNull())
+            m_pictureSize = picture.size();
+        const QRect rect =
+            CameraFrames::pictureRect(m_display.pictureSize, areaSize, m_pictureSize);
         // A picture that cannot be read leaves the previous one; the stamp
         // is drawn all the same.
-        QPixmap shown = picture.isNull() ? m_shown : picture.scaled(size);
+        QPixmap shown = picture.isNull() ? m_shown : picture.scaled(rect.size());
         if (shown.isNull()) {
-            shown = QPixmap(size);
+            shown = QPixmap(rect.size());
             shown.fill(Qt::black);
         }
-        QPainter p(&shown);
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPixelSize(11);
-        p.setFont(f);
-        const QString stamp = QLatin1Char(' ') + DateImage + QStringLiteral("  ");
-        const QFontMetrics fm(f);
-        p.fillRect(0, 0, fm.horizontalAdvance(stamp) + 5, fm.height(), Qt::black);
-        p.setPen(Qt::white);
-        p.drawText(1, 1 + fm.ascent(), stamp);
-        p.end();
+        const QString stamp =
+            CameraFrames::stampText(DateImage, SizeImage, m_display.showDate, m_display.showSize);
+        if (!stamp.isEmpty()) {
+            QPainter p(&shown);
+            QFont f(QStringLiteral("Tahoma"));
+            f.setPixelSize(11);
+            p.setFont(f);
+            const QFontMetrics fm(f);
+            p.fillRect(0, 0, fm.horizontalAdvance(stamp) + 5, fm.height(), Qt::black);
+            p.setPen(OleColor::toQColor(m_display.labelColor));
+            p.drawText(1, 1 + fm.ascent(), stamp);
+        }
         m_shown = shown;
         m_pictureTime = DateImage;
         if (area) {
-            area->setPicture(shown);
+            if (rect == QRect(QPoint(), areaSize)) {
+                area->setPicture(shown);
+            } else {
+                // A smaller picture sits on black in the middle of the area.
+                QPixmap canvas(areaSize);
+                canvas.fill(Qt::black);
+                QPainter(&canvas).drawPixmap(rect.topLeft(), shown);
+                area->setPicture(canvas);
+            }
             area->setProperty("Tag", DateImage);
         }
         if (m_recording)
@@ -554,10 +583,16 @@ void frmCamera::setCursorFor(const QPoint& at)
         area->unsetCursor();
         return;
     }
+    // The cells are those of the picture; around it the pointer is plain.
+    const QRect picture = pictureRect();
+    if (!picture.contains(at)) {
+        area->unsetCursor();
+        return;
+    }
     QString key = QLatin1String(CameraFrames::FullViewCursor);
     if (m_zoomed) {
-        const int c = CameraFrames::cellOf(at.x(), area->width());
-        const int r = CameraFrames::cellOf(at.y(), area->height());
+        const int c = CameraFrames::cellOf(at.x() - picture.x(), picture.width());
+        const int r = CameraFrames::cellOf(at.y() - picture.y(), picture.height());
         key = QLatin1String(CameraFrames::zoomedCursors()[c - 1][r - 1]);
     }
     const QPixmap pm = list->picture(key);
@@ -572,8 +607,11 @@ void frmCamera::imageMouseUp(int buttonCode, const QPoint& at)
     PictureBox* area = imageArea();
     if (buttonCode != 1 || !m_online || !m_cameraOn || !area)
         return;
-    const int c = CameraFrames::cellOf(at.x(), area->width());
-    const int r = CameraFrames::cellOf(at.y(), area->height());
+    const QRect picture = pictureRect();
+    if (!picture.contains(at))
+        return;
+    const int c = CameraFrames::cellOf(at.x() - picture.x(), picture.width());
+    const int r = CameraFrames::cellOf(at.y() - picture.y(), picture.height());
     for (const QString& f : CameraFrames::clickFrames(*m_cells, c, r))
         send(f);
 }

@@ -8,6 +8,7 @@
 #include "consoles/camera/frmListTLC.h"
 #include "consoles/camera/frmSnapshot.h"
 #include "page/RunActions.h"
+#include "project/CameraDisplays.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -42,7 +43,8 @@ public:
     ~frmCamera() override;
 
     // The run start's console of a slot: loaded, its gateway, title, slot and
-    // stored place set, its side windows made and slid in.
+    // stored place set, what its camera manager set of the gateway's display
+    // taken, its side windows made and slid in.
     static frmCamera* Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
                              const QString& ServerIp, const QString& PwdOpen);
     // The run start's binding of a camera widget: the console of its gateway
@@ -77,6 +79,14 @@ public:
     int MyTipoWs = 0;
     int lcPointerImage = 0;
     int lcRefreshIndex = 0;
+
+    // What the console shows of its pictures and whether it has its
+    // adjustment window: its camera manager's settings. Set before the side
+    // windows are made; the refresh index follows the interval.
+    void setDisplay(const CameraDisplay& display);
+    const CameraDisplay& display() const { return m_display; }
+    // Where the picture lies in the image area.
+    QRect pictureRect() const;
 
     // State seen by tests and the side windows.
     bool lcOnline() const { return m_online; }
@@ -153,4 +163,6 @@ private:
     QPointer<ICameraGrabber> m_grabber;
     QPixmap m_shown;
     QString m_pictureTime;
+    CameraDisplay m_display;
+    QSize m_pictureSize; // of the camera's last picture
 };

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int kMaxMovieName = 15;
+constexpr int kReplaceFileText = 2650;   // "This file already exists. Do you want to replace it?"
+constexpr int kMovieNameRuleText = 2651; // why a movie name is refused
 
 // The picture of a cell drawn over the whole cell (picture alignment 9).
 class StretchedPictureDelegate : public QStyledItemDelegate
@@ -76,6 +78,9 @@ std::optional<QString> SnapshotDialogs::saveFile(QWidget* owner, const QString& 
 {
     QFileDialog d(owner, title, folder, filter);
     d.setAcceptMode(QFileDialog::AcceptSave);
+    // The window asks itself, about the name it writes: the dialog would
+    // ask about the name typed, before ".bmp" is added.
+    d.setOption(QFileDialog::DontConfirmOverwrite);
     d.selectFile(name);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -428,6 +433,11 @@ bool frmSnapshot::RenameMovie(QString& name)
     bool ok = newName.size() <= kMaxMovieName;
     for (QChar c : frmNewName::refusedCharacters())
         ok = ok && !newName.contains(c);
+    if (ok && !movieNameShows(newName)) {
+        MsgBoxEx(GetResString(228) + QLatin1Char('\n') + GetResString(kMovieNameRuleText),
+                 MsgBox::Exclamation, GetResString(102));
+        return false;
+    }
     const QString toName = newName + QStringLiteral(".avi");
     const QString to = folder.filePath(toName);
     // Never over another movie.
@@ -454,13 +464,30 @@ void frmSnapshot::save()
 void frmSnapshot::SavePictureAs(const QPixmap& picture)
 {
     AppState& st = gl();
-    const std::optional<QString> chosen = snapshotDialogs().saveFile(
-        this, GetResString(224), GetResString(225) + QStringLiteral(" (*.bmp *.Bmp *.BMP)"),
-        st.glLastFolder, snapshotSaveName(lcSaveCounter));
-    if (!chosen || chosen->isEmpty())
-        return;
-    st.glLastFolder = QFileInfo(*chosen).absolutePath();
-    const QString file = withBitmapExtension(*chosen);
+    QString folder = st.glLastFolder;
+    QString name = snapshotSaveName(lcSaveCounter);
+    QString file;
+    for (;;) {
+        const std::optional<QString> chosen = snapshotDialogs().saveFile(
+            this, GetResString(224), GetResString(225) + QStringLiteral(" (*.bmp *.Bmp *.BMP)"),
+            folder, name);
+        if (!chosen || chosen->isEmpty())
+            return;
+        const QFileInfo typed(*chosen);
+        st.glLastFolder = typed.absolutePath();
+        file = withBitmapExtension(*chosen);
+        if (!QFileInfo::exists(file))
+            break;
+        // A file of that name is replaced only when the operator says so;
+        // otherwise the dialog comes back with the name typed.
+        if (MsgBoxEx(GetResString(kReplaceFileText) + QLatin1Char('\n') +
+                         QDir::toNativeSeparators(file),
+                     MsgBox::YesNo + MsgBox::Exclamation + MsgBox::DefaultButton2,
+                     GetResString(102)) == MsgBox::IdYes)
+            break;
+        folder = typed.absolutePath();
+        name = typed.fileName();
+    }
     picture.save(file, "BMP"); // a failed write is not reported
     ++lcSaveCounter;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -25,4 +27,20 @@ inline void userClick(QWidget* w, QPoint at = {})
         at = w->rect().center();
     QWidget* top = w->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, at));
+}
+
+// Chooses an entry of a drop-down list as the operator does: the list is
+// opened and the entry clicked. False when the list has no such entry.
+inline bool userChooseEntry(QComboBox* list, const QString& text)
+{
+    list->showPopup();
+    const int at = list->findText(text);
+    if (at < 0) {
+        list->hidePopup();
+        return false;
+    }
+    QAbstractItemView* view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(at, 0)).center());
+    return list->currentIndex() == at;
 }

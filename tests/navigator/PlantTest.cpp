@@ -1,8 +1,9 @@
 #include "app/AppState.h"
 #include "navigator/PlantTree.h"
 #include "navigator/frmOBJs.h"
-#include "properties/frmGruppi.h"
 #include "platform/PropertyList.h"
+#include "project/CameraDisplays.h"
+#include "properties/frmGruppi.h"
 #include "skin/cSplitDDC.h"
 #include "tests/page/PageTestEnv.h"
 
@@ -322,6 +323,45 @@ TEST_F(PlantTest, GatewayChangeReachesEveryWidgetOfTheGateway)
     EXPECT_EQ(bySys->ServerIp, "192.168.1.1");
     EXPECT_EQ(tmpl->ServerIp, "192.168.1.1");
     EXPECT_EQ(w.selectedKey(), "server|10.0.0.9|777");
+}
+
+TEST_F(PlantTest, AGatewayChangeTakesTheCameraDisplayOfItsCamerasAlong)
+{
+    CameraDisplay set;
+    set.host = QStringLiteral("192.168.1.1");
+    set.password = QStringLiteral("1");
+    set.interval = 5;
+    CameraDisplays::set(set);
+    CameraDisplay taken = set;
+    taken.host = QStringLiteral("10.0.0.7");
+    taken.interval = 2;
+    CameraDisplays::set(taken);
+    for (int index : {1, 2}) {
+        FakeDevice* c = sheets.add(1, QStringLiteral("pctCameraW"), index);
+        c->ServerIp = set.host;
+        c->PwdOpen = set.password;
+    }
+    frmOBJs w(sheets);
+    auto changeGateway = [&w](const char* node, const char* key, const char* value) {
+        QTreeWidgetItem* n = w.findNode(QString::fromLatin1(node));
+        ASSERT_TRUE(n) << node;
+        w.TW1->setCurrentItem(n);
+        w.TW1_NodeClick(n);
+        PropertyItem* row = w.LwProp->FindItem(QString::fromLatin1(key));
+        ASSERT_TRUE(row);
+        row->setValue(QString::fromLatin1(value));
+        w.LwProp_ItemValueChanged(row);
+    };
+    changeGateway("server|192.168.1.1|1", "PWDOPEN", "777");
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("192.168.1.1"), QStringLiteral("777")).interval, 5);
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("192.168.1.1"), QStringLiteral("1")).interval, 0);
+    changeGateway("server|192.168.1.1|777", "SERVERIP", "10.0.0.9");
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.9"), QStringLiteral("777")).interval, 5);
+    // A gateway with settings of its own keeps them.
+    changeGateway("server|10.0.0.9|777", "PWDOPEN", "1");
+    changeGateway("server|10.0.0.9|1", "SERVERIP", "10.0.0.7");
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.7"), QStringLiteral("1")).interval, 2);
+    CameraDisplays::clear();
 }
 
 TEST_F(PlantTest, WidgetNodeShowsAndEditsThatWidget)

@@ -59,6 +59,20 @@ ProjectDocument fullDocument()
                           "Termoregolazione", "DiffusioneSonora"};
     for (int i = 0; i < 7; ++i)
         d.layers.append({QString::fromLatin1(keys[i]), i % 3 != 1});
+    // Two camera displays, one with a password that needs escaping.
+    CameraDisplay door;
+    door.host = QStringLiteral("192.168.1.35");
+    door.password = QStringLiteral("12\"<&>");
+    door.labelColor = 0x0000FF;
+    door.showSize = true;
+    door.showDate = false;
+    door.showCommands = false;
+    door.interval = 7;
+    door.pictureSize = 4;
+    CameraDisplay gate = door;
+    gate.host = QStringLiteral("10.0.0.2");
+    gate.interval = 2;
+    d.cameraDisplays = {door, gate};
 
     const int on = d.pictures.add(picture(Qt::yellow));
     const int off = d.pictures.add(picture(Qt::darkGray, "GIF"));

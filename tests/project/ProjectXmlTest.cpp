@@ -1,4 +1,5 @@
 #include "app/Texts.h"
+#include "project/CameraDisplays.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectValues.h"
 #include "project/ProjectWriter.h"
@@ -64,6 +65,42 @@ TEST_F(ProjectXmlTest, RoundTripKeepsEverything)
     ASSERT_EQ(back.sheets.size(), 2);
     EXPECT_EQ(back.sheets[0].id, 3);
     EXPECT_EQ(back.sheets[1].elements.last().name, "imageW");
+}
+
+TEST_F(ProjectXmlTest, CameraDisplaysOutOfRangeOrRepeatedFallBackAndDefaultsAreNotKept)
+{
+    const QByteArray displays =
+        "<cameradisplays>"
+        "<display host=\"10.0.0.1\" pwd=\"1\" interval=\"9\" picturesize=\"0\" "
+        "showdate=\"0\" labelcolor=\"255\"/>"
+        "<display host=\"10.0.0.1\" pwd=\"1\" interval=\"5\"/>" // repeated: the first counts
+        "<display host=\"10.0.0.1\" pwd=\"2\" interval=\"4\"/>" // another password
+        "<display host=\"10.0.0.3\" pwd=\"1\" showdate=\"1\"/>" // the defaults
+        "<other/></cameradisplays>";
+    ProjectDocument d;
+    const QByteArray xml = project("<sheet id=\"1\" nome=\"S\"/>", displays);
+    ASSERT_TRUE(read(xml, d).ok);
+    ASSERT_EQ(d.cameraDisplays.size(), 4);
+    CameraDisplays::replaceAll(d.cameraDisplays);
+    const QVector<CameraDisplay>& kept = CameraDisplays::all();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].interval, 0);    // 9 is none of the eight
+    EXPECT_EQ(kept[0].pictureSize, 3); // 0 is no size
+    EXPECT_FALSE(kept[0].showDate);
+    EXPECT_EQ(kept[0].labelColor, 255u);
+    EXPECT_EQ(kept[1].password, QStringLiteral("2"));
+    EXPECT_EQ(kept[1].interval, 4);
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.3"), QStringLiteral("1")).interval, 0);
+
+    // A record set back to the defaults goes; a value out of range keeps the old.
+    CameraDisplay back = CameraDisplays::of(QStringLiteral("10.0.0.1"), QStringLiteral("2"));
+    back.interval = 12;
+    CameraDisplays::set(back);
+    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.1"), QStringLiteral("2")).interval, 4);
+    back.interval = 0;
+    CameraDisplays::set(back);
+    EXPECT_EQ(CameraDisplays::all().size(), 1);
+    CameraDisplays::clear();
 }
 
 TEST_F(ProjectXmlTest, LineBreaksOfCaptionsSurviveTheParser)

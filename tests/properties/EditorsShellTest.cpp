@@ -6,10 +6,13 @@
 #include "app/frmSelIMG.h"
 #include "page/DrawnElements.h"
 #include "page/SheetControl.h"
+#include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/SMButton.h"
+#include "project/CameraDisplays.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
+#include "tests/common/UserMouse.h"
 #include "tests/shell/SheetCommandFixture.h"
 #include "tests/widgets/QtPrinters.h"
 
@@ -370,4 +373,123 @@ TEST_F(EditorsShellTest, EachStyleTheStyleRowOffersIsTheStyleTheButtonsDraw)
                 EXPECT_EQ(h->appearance(), look) << what;
         }
     }
+}
+
+namespace {
+
+// The camera managers in the object lists of the real property window.
+class CameraManagerEntriesTest : public EditorsShellTest
+{
+protected:
+    void TearDown() override
+    {
+        EditorsShellTest::TearDown();
+        CameraDisplays::clear();
+    }
+    WidgetControl* camera(int index, const char* host, int number)
+    {
+        auto* c = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("pctCameraW"), index));
+        if (!c)
+            return nullptr;
+        c->setVisible(true);
+        WriteProp(c, QStringLiteral("ServerIp"), QString::fromLatin1(host));
+        WriteProp(c, QStringLiteral("PwdOpen"), QStringLiteral("1"));
+        WriteProp(c, QStringLiteral("ADDTelecamera"), number);
+        return c;
+    }
+    // The entries of the shown list once it has opened, as the user sees them.
+    QStringList managerEntries()
+    {
+        QComboBox* list = w->cmbItemText;
+        list->showPopup();
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).startsWith(QLatin1String("Camera management")))
+                out << list->itemText(i);
+        list->hidePopup();
+        return out;
+    }
+    bool choose(const QString& entry) { return userChooseEntry(w->cmbItemText, entry); }
+};
+
+} // namespace
+
+TEST_F(CameraManagerEntriesTest, TheEntriesFollowTheCamerasOfTheSheetWhenTheListOpens)
+{
+    WidgetControl* door = camera(1, "10.0.0.1", 4);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(managerEntries(), QStringList{QStringLiteral("Camera management -1-")});
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    ASSERT_TRUE(row("SERVERIP"));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.1"));
+    EXPECT_TRUE(row("SERVERIP")->ReadOnly());
+    EXPECT_TRUE(row("PWDOPEN")->ReadOnly());
+    EXPECT_FALSE(w->LwProp->FindItem(QStringLiteral("INDEX")));
+
+    // A camera of another gateway brings its manager; the entry shown stays.
+    WidgetControl* gate = camera(2, "10.0.0.2", 5);
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(managerEntries(), (QStringList{QStringLiteral("Camera management -1-"),
+                                             QStringLiteral("Camera management -2-")}));
+    EXPECT_EQ(w->cmbItemText->currentText(), QStringLiteral("Camera management -1-"));
+
+    // The door camera joins the gate's gateway: one manager with both. The
+    // manager shown is gone, so the work area is shown in its place and the
+    // entry left names the gate's manager.
+    WriteProp(door, QStringLiteral("ServerIp"), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(managerEntries(), QStringList{QStringLiteral("Camera management -1-")});
+    EXPECT_EQ(w->MyObj.data(), static_cast<QObject*>(sheet->pctWork));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.2"));
+    // "List" on the cameras row opens the list of both, in the sheet's order.
+    int listed = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&listed] {
+        QWidget* d = QApplication::activeModalWidget();
+        auto* list = d ? d->findChild<QTreeWidget*>() : nullptr;
+        if (!list)
+            return;
+        listed = list->topLevelItemCount();
+        d->close();
+    });
+    look.start(10);
+    gl().glModified = false;
+    ASSERT_TRUE(w->LwProp->commitValue(row("TELECAMERE"), 1));
+    EXPECT_TRUE(QTest::qWaitFor([&listed] { return listed >= 0; }, 2000));
+    look.stop();
+    EXPECT_EQ(listed, 2);
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(w->LwProp->viewItem(row("TELECAMERE"))->text(1), QStringLiteral("List"));
+}
+
+TEST_F(CameraManagerEntriesTest, ACamerasNewGatewayTakesTheSettingsOfTheGatewayItLeftEmpty)
+{
+    WidgetControl* door = camera(1, "10.0.0.1", 4);
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    ASSERT_TRUE(w->LwProp->commitValue(row("INTERVAL"), 3));
+
+    // The camera's address corrected in its own sheet.
+    sheet->SelectCtrl(door);
+    main->propertyWindow().ShowPropSelection(door);
+    ASSERT_EQ(w->MyObj, door);
+    ASSERT_TRUE(w->LwProp->commitValue(row("SERVERIP"), QStringLiteral("10.0.0.5")));
+    ASSERT_EQ(ReadPropOr(door, QStringLiteral("ServerIp")).toString(), QStringLiteral("10.0.0.5"));
+
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("2 sec"));
+
+    // A second camera keeps the old gateway: its settings stay there, the
+    // camera that left starts from the defaults.
+    WidgetControl* gate = camera(2, "10.0.0.5", 5);
+    ASSERT_TRUE(gate);
+    sheet->SelectCtrl(gate);
+    main->propertyWindow().ShowPropSelection(gate);
+    ASSERT_TRUE(w->LwProp->commitValue(row("SERVERIP"), QStringLiteral("10.0.0.6")));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -2-")));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("100 ms"));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("2 sec"));
 }

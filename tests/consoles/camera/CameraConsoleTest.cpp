@@ -253,6 +253,97 @@ TEST_F(CameraConsoleTest, PicturesAreShownStampedAndRecordedIntoTheNextFreeFolde
     EXPECT_EQ(c->snapshotWindow()->movieGrid()->TextMatrix(1, 0), QStringLiteral("Filmato0000003"));
 }
 
+TEST_F(CameraConsoleTest, PicturesAreShownAsTheGatewaysCameraManagerSet)
+{
+    CameraDisplay set;
+    set.host = kHost;
+    set.password = kPwd;
+    set.labelColor = 0x00FF00; // green
+    set.showDate = false;
+    set.showSize = true;
+    set.showCommands = false;
+    set.interval = 7;
+    set.pictureSize = 1;
+    CameraDisplays::set(set);
+    camera(kHost, kPwd, 5, 1);
+    camera(QStringLiteral("10.0.0.2"), kPwd, 6, 3); // another gateway: the defaults
+    bindAll();
+    frmCamera* c = open(5, 1);
+    ASSERT_TRUE(c && grabber);
+    EXPECT_EQ(grabber->refresh(), 10000);
+    EXPECT_FALSE(c->commandWindow());
+    c->LoadSubForm();
+    EXPECT_FALSE(c->commandWindow()) << "made again it still has none";
+    cameraOn();
+    grabber->deliver(pictureFile("p.png", Qt::blue), QStringLiteral("28/12/2025 10:00:01"));
+
+    // Half the area, in its middle, on black; the size stamped in green.
+    const QImage area = c->imageArea()->Picture().toImage();
+    ASSERT_EQ(area.size(), QSize(320, 240));
+    EXPECT_EQ(c->pictureRect(), QRect(80, 60, 160, 120));
+    EXPECT_EQ(area.pixelColor(40, 200), QColor(Qt::black));
+    EXPECT_EQ(area.pixelColor(200, 150), QColor(Qt::blue));
+    const QImage picture = c->shownPicture().toImage();
+    EXPECT_EQ(picture.size(), QSize(160, 120));
+    int green = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 12; ++y)
+            green += picture.pixelColor(x, y).green() > 150 && picture.pixelColor(x, y).red() < 100;
+    EXPECT_GT(green, 5) << "320x240 is stamped in the label colour";
+
+    // The cells are the picture's: beside it a click sends nothing.
+    clearSent();
+    PictureBox* a = c->imageArea();
+    QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(sentFrames().isEmpty());
+    QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(80 + 60, 60 + 75)); // column 2, row 3
+    EXPECT_EQ(sentFrames(), (QStringList{"*7*323##"}));
+
+    // The other gateway's console keeps the defaults.
+    frmCamera* other = console(2);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->commandWindow());
+    EXPECT_EQ(other->lcRefreshIndex, 0);
+}
+
+TEST_F(CameraConsoleTest, ThePictureSizeAndTheStampFollowTheSettings)
+{
+    struct Case
+    {
+        int pictureSize;
+        QSize picture;
+        QRect expected;
+    };
+    // In an area of 320 x 240.
+    const Case cases[] = {
+        {1, {640, 480}, {80, 60, 160, 120}}, {2, {640, 480}, {40, 30, 240, 180}},
+        {3, {100, 50}, {0, 0, 320, 240}},    {9, {100, 50}, {0, 0, 320, 240}},
+        {4, {100, 50}, {110, 95, 100, 50}},  {4, {640, 240}, {0, 60, 320, 120}},
+        {4, {}, {0, 0, 320, 240}},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(CameraFrames::pictureRect(k.pictureSize, {320, 240}, k.picture), k.expected)
+            << k.pictureSize;
+    EXPECT_EQ(CameraFrames::stampText("d", "s", true, true), QStringLiteral(" d  s  "));
+    EXPECT_EQ(CameraFrames::stampText("d", "s", true, false), QStringLiteral(" d  "));
+    EXPECT_EQ(CameraFrames::stampText("d", "s", false, true), QStringLiteral(" s  "));
+    EXPECT_EQ(CameraFrames::stampText("d", "s", false, false), QString());
+
+    // Neither time nor size: the picture has no stamp's box.
+    CameraDisplay set;
+    set.host = kHost;
+    set.password = kPwd;
+    set.showDate = false;
+    CameraDisplays::set(set);
+    camera(kHost, kPwd, 5, 1);
+    bindAll();
+    frmCamera* c = open(5, 1);
+    ASSERT_TRUE(c && grabber);
+    cameraOn();
+    grabber->deliver(pictureFile("p.png", Qt::blue), QStringLiteral("28/12/2025 10:00:01"));
+    EXPECT_EQ(c->imageArea()->Picture().toImage().pixelColor(1, 1), QColor(Qt::blue));
+}
+
 TEST_F(CameraConsoleTest, AFailedBuildKeepsThePicturesAndSaysWhyAndAMissingBuilderSaysSo)
 {
     camera(kHost, kPwd, 5, 1);

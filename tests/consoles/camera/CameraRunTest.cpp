@@ -7,6 +7,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "consoles/camera/CameraGrabber.h"
 #include "consoles/camera/frmCamera.h"
 #include "consoles/camera/frmComandiVideo.h"
 #include "consoles/camera/frmListTLC.h"
@@ -16,16 +17,27 @@
 #include "page/frmWork.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/PropertyList.h"
 #include "platform/SMButton.h"
+#include "project/ProjectFiles.h"
+#include "properties/frmProp.h"
 #include "shell/ShellRunHost.h"
 #include "skin/PictureBox.h"
+#include "tests/common/UserMouse.h"
+#include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/devices/CameraLNK.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -76,7 +88,172 @@ protected:
     }
 };
 
+// A picture source that hands on what the test gives it.
+class HandedGrabber : public ICameraGrabber
+{
+public:
+    void StartGrab() override { m_running = true; }
+    void StopGrab() override { m_running = false; }
+    bool isGrabbing() const override { return m_running; }
+    int refresh() const { return m_refreshTime; }
+    void deliver(const QString& file)
+    {
+        bool stop = false;
+        emit NewImageStop(file, QStringLiteral("01/02/2024 10:11:12"), QStringLiteral("320x240"),
+                          stop);
+    }
+
+private:
+    bool m_running = false;
+};
+
+// The property window of the main window, its object lists and grid.
+class CameraManagerRun : public CameraRun
+{
+protected:
+    frmProp* props() const { return qobject_cast<frmProp*>(main->propertyWindow().frmProp()); }
+    // The entry chosen as the operator chooses it: the shown list opened
+    // and the entry clicked.
+    bool choose(const QString& entry) { return userChooseEntry(props()->cmbItemText, entry); }
+    PropertyItem* row(const char* key) const
+    {
+        return props()->LwProp->FindItem(QLatin1String(key));
+    }
+    QString shownText(const char* key) const
+    {
+        PropertyItem* r = row(key);
+        QTreeWidgetItem* item = r ? props()->LwProp->viewItem(r) : nullptr;
+        return item ? item->text(1) : QString();
+    }
+    bool commit(const char* key, const QVariant& value)
+    {
+        PropertyItem* r = row(key);
+        return r && props()->LwProp->commitValue(r, value);
+    }
+    // The rows of the camera list that opens on the cameras row's "...",
+    // closed by its OK.
+    QStringList cameraListRows()
+    {
+        QStringList rows;
+        QTimer::singleShot(0, [&rows] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            if (auto* list = d->findChild<QTreeWidget*>())
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    QStringList cells;
+                    for (int c = 0; c < list->columnCount(); ++c)
+                        cells << list->topLevelItem(i)->text(c);
+                    rows << cells.join(QLatin1Char('|'));
+                }
+            if (auto* ok = d->findChild<QPushButton*>())
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                d->close();
+        });
+        props()->LwProp->pressButton(row("TELECAMERE"));
+        return rows;
+    }
+};
+
 } // namespace
+
+TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAndUsedByItsConsole)
+{
+    GatewaySimOptions o;
+    o.password = "12345";
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    QPointer<HandedGrabber> grabber;
+    setCameraGrabberMaker([&grabber]() -> ICameraGrabber* {
+        grabber = new HandedGrabber;
+        return grabber;
+    });
+    const QString project = writeDemo(sim.port());
+    openInMainWindow(project);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(props());
+
+    // The home sheet holds the demo's camera: its gateway's camera manager
+    // is in the object list.
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(shownText("INTERVAL"), QStringLiteral("100 ms"));
+    EXPECT_EQ(shownText("VEDIDATA"), QStringLiteral("Yes"));
+    EXPECT_EQ(shownText("TELECAMERE"), QStringLiteral("List"));
+    EXPECT_FALSE(row("INDEX"));
+    ASSERT_TRUE(row("SERVERIP"));
+    EXPECT_EQ(row("SERVERIP")->Value().toString(), QStringLiteral("127.0.0.1"));
+    // The gateway is its cameras': shown, not changed here.
+    EXPECT_FALSE(commit("SERVERIP", QStringLiteral("10.0.0.9")));
+    EXPECT_EQ(cameraListRows(),
+              QStringList{QStringLiteral("Telecamera|1|private riser|Ground floor")});
+
+    gl().glModified = false;
+    EXPECT_TRUE(commit("INTERVAL", 3));
+    EXPECT_TRUE(commit("VEDIDATA", 0));
+    EXPECT_TRUE(commit("VEDISIZE", 1));
+    EXPECT_TRUE(commit("VEDICOMANDI", 0));
+    EXPECT_TRUE(commit("TIPOIMM", 1));
+    EXPECT_TRUE(commit("LABELCOLOR", 0x0000FFu)); // red
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(shownText("INTERVAL"), QStringLiteral("2 sec"));
+    EXPECT_EQ(shownText("VEDIDATA"), QStringLiteral("No"));
+    // "(None)" on the cameras row changes nothing; "List" opens the list.
+    gl().glModified = false;
+    EXPECT_TRUE(commit("TELECAMERE", 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownText("TELECAMERE"), QStringLiteral("List"));
+    EXPECT_FALSE(gl().glModified);
+
+    // Saved with the project and there again when it is opened again.
+    main->runTool("BandPrj", "btSalva");
+    EXPECT_FALSE(gl().glModified);
+    ProjectFiles::OpenCommandLineProject(project);
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    EXPECT_EQ(shownText("INTERVAL"), QStringLiteral("2 sec"));
+    EXPECT_EQ(shownText("VEDIDATA"), QStringLiteral("No"));
+    EXPECT_EQ(shownText("VEDISIZE"), QStringLiteral("Yes"));
+    EXPECT_EQ(shownText("VEDICOMANDI"), QStringLiteral("No"));
+    EXPECT_EQ(shownText("TIPOIMM"), QStringLiteral("Small"));
+    EXPECT_EQ(row("LABELCOLOR")->Value().toUInt(), 0x0000FFu);
+    keepWindowsShot({}, "camera-manager-sheet.png");
+
+    // The console of the gateway shows the pictures as set.
+    answer = MsgBox::IdYes;
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    frmCamera* c = firstConsole();
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->commandWindow()) << "without commands there is no adjustment window";
+    SheetControl* cam = demoCamera();
+    ASSERT_TRUE(cam);
+    QTest::mouseClick(cam->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] { return c->isVisible() && c->lcCameraOn(); }, 10000));
+    ASSERT_TRUE(grabber);
+    EXPECT_EQ(grabber->refresh(), 2000);
+    QImage green(320, 240, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString file = path(QStringLiteral("green.png"));
+    green.save(file);
+    grabber->deliver(file);
+    const QImage shown = c->shownPicture().toImage();
+    EXPECT_EQ(shown.size(), QSize(160, 120)) << "a small picture is half the image area";
+    bool redText = false;
+    for (int x = 0; x < 80 && !redText; ++x)
+        for (int y = 0; y < 12 && !redText; ++y) {
+            const QColor px = shown.pixelColor(x, y);
+            redText = px.red() > 150 && px.green() < 100;
+        }
+    EXPECT_TRUE(redText) << "the size is stamped in the label colour";
+    keepWindowsShot({c->snapshotWindow(), c->listWindow(), c}, "camera-manager-console.png");
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("BandInterazione", "btStop");
+    EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
+    ShellRunHost::setLeaveAnswerHook({});
+    setCameraGrabberMaker({});
+}
 
 TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
 {

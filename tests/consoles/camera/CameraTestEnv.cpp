@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "consoles/camera/frmCamera.h"
+#include "project/CameraDisplays.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,6 +34,7 @@ void CameraConsoleTest::TearDown()
     setCameraGrabberMaker({});
     setMovieBuilderMaker({});
     setSnapshotDialogs(nullptr);
+    CameraDisplays::clear();
     ConsoleTest::TearDown();
 }
 

@@ -10,9 +10,14 @@
 #include "tests/common/UserMouse.h"
 #include "tests/consoles/camera/CameraTestEnv.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <deque>
 
 namespace {
 
@@ -42,6 +47,60 @@ protected:
         w->movieGrid()->setCurrentCell(row, 0);
         w->gridClick(w->movieGrid(), row);
     }
+    // A click as the operator gives it, through the window system, on the
+    // middle of a skin button.
+    static void userClick(frmSnapshot* w, int id)
+    {
+        QWidget* b = button(w, id);
+        ASSERT_TRUE(b);
+        QWidget* top = b->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                          b->mapTo(top, b->rect().center()));
+    }
+    // Out from behind the console, so that its buttons lie in the open.
+    static void slideOut(frmSnapshot* w)
+    {
+        if (!w->lcExpand)
+            userClick(w, 23);
+    }
+};
+
+// Answers the program's own save dialogs as the operator does: each one
+// that opens takes the next name typed into its name box and confirmed, or
+// is left when none is given.
+class SaveDialogTyping : public QObject
+{
+public:
+    explicit SaveDialogTyping(std::deque<QString> names) : m_names(std::move(names))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start();
+    }
+    int dialogs = 0;
+    QStringList proposed;
+
+private:
+    void answer()
+    {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || d == m_last)
+            return;
+        m_last = d;
+        ++dialogs;
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        proposed << (edit ? edit->text() : QString());
+        if (m_names.empty() || !edit) {
+            d->reject();
+            return;
+        }
+        edit->setText(m_names.front());
+        m_names.pop_front();
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    std::deque<QString> m_names;
+    QPointer<QFileDialog> m_last;
+    QTimer m_timer;
 };
 
 class FakePlayer : public IMoviePlayer
@@ -156,6 +215,57 @@ TEST_F(SnapshotWindowTest, SaveNamesCountConfirmedSavesAndDeletingMovesThePictur
     EXPECT_EQ(w->lcSaveCounter, 0);
 }
 
+TEST_F(SnapshotWindowTest, SavingOverAFileAsksWithTheNameThatIsWritten)
+{
+    frmSnapshot* w = window();
+    ASSERT_TRUE(w);
+    w->takeSnapshot(colour(Qt::red), QStringLiteral("t0"));
+    w->pictureGrid()->setCurrentCell(0, 0);
+    const QString victim = writeFile(QStringLiteral("shots/victim.bmp"), "kept");
+    gl().glLastFolder = path(QStringLiteral("shots"));
+    slideOut(w);
+    setSnapshotDialogs(nullptr); // the program's own save dialog
+
+    // The dialog sees "victim", which does not exist; the file written
+    // would be victim.bmp. No: the dialog comes back with the name typed,
+    // and leaving it keeps the file.
+    answer = 7;
+    {
+        SaveDialogTyping typing({path(QStringLiteral("shots/victim"))});
+        userClick(w, 21);
+        EXPECT_EQ(typing.dialogs, 2);
+        ASSERT_EQ(typing.proposed.size(), 2);
+        EXPECT_EQ(typing.proposed[0], QStringLiteral("Immagine_0000"));
+        EXPECT_EQ(typing.proposed[1], QStringLiteral("victim"));
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].prompt.contains(QDir::toNativeSeparators(victim)))
+        << shown[0].prompt.toStdString();
+    EXPECT_EQ(readFile(victim), QByteArray("kept"));
+    EXPECT_EQ(w->lcSaveCounter, 0);
+
+    // Yes replaces it; a name typed with its extension is asked about too.
+    answer = 6;
+    {
+        SaveDialogTyping typing({path(QStringLiteral("shots/victim.bmp"))});
+        userClick(w, 21);
+        EXPECT_EQ(typing.dialogs, 1);
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].prompt.contains(QDir::toNativeSeparators(victim)));
+    EXPECT_EQ(QImage(victim).pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(w->lcSaveCounter, 1);
+
+    // A new file is written without a question.
+    {
+        SaveDialogTyping typing({path(QStringLiteral("shots/fresh"))});
+        userClick(w, 21);
+    }
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("shots/fresh.bmp"))));
+    setSnapshotDialogs(&dialogs);
+}
+
 TEST_F(SnapshotWindowTest, DeletingAMovieAsksAndSelectsTheEntryBefore)
 {
     for (const char* n : {"m1", "m2", "m3"})
@@ -214,6 +324,41 @@ TEST_F(SnapshotWindowTest, RenamingKeepsTheKeyAndRefusesAnotherMoviesName)
     EXPECT_EQ(w->movieGrid()->TextMatrix(row, 0), QStringLiteral("Front door"));
     EXPECT_EQ(w->movies().at(w->movies().selected()).key, key);
     EXPECT_EQ(w->movies().at(w->movies().selected()).file, QStringLiteral("Front door.avi"));
+}
+
+TEST_F(SnapshotWindowTest, ANameThatWouldHideTheMovieIsRefusedAndTheOldNameKept)
+{
+    writeFile(QStringLiteral("movie/Garden.avi"), "one");
+    frmSnapshot* w = window();
+    slideOut(w);
+    userClick(w, 19);
+    selectMovieRow(w, 0);
+    // Empty, dots, blanks or a zero-width mark only, a control character, a
+    // path.
+    const QStringList refused{QString(),
+                              QStringLiteral("."),
+                              QStringLiteral(".."),
+                              QStringLiteral(".hidden"),
+                              QStringLiteral("   "),
+                              QString(QChar(0x200B)),
+                              QStringLiteral("a\tb"),
+                              QStringLiteral("../up")};
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        shown.clear();
+        dialogs.names = {name};
+        userClick(w, 20);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].prompt.startsWith(QStringLiteral("The video cannot be renamed")));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("movie/Garden.avi"))));
+        EXPECT_EQ(w->movieGrid()->TextMatrix(0, 0), QStringLiteral("Garden"));
+        EXPECT_EQ(w->movies().at(1).file, QStringLiteral("Garden.avi"));
+    }
+    EXPECT_EQ(QDir(path(QStringLiteral("movie"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Garden.avi")});
+    // The movie is still listed after the window is made again.
+    w->movies().scan(gl().glMovieFolder);
+    EXPECT_EQ(w->movies().count(), 1);
 }
 
 TEST_F(SnapshotWindowTest, PlayingAMovieOpensThePlayerBesideTheWindowOrSaysItIsMissing)
