@@ -1,4 +1,5 @@
 #include "page/DesignForwarding.h"
+#include "page/LabelEdit.h"
 
 #include "app/AppState.h"
 #include "page/SheetControl.h"
@@ -179,6 +180,10 @@ void ForwardUp(frmWork* sheet, SheetControl* element, int Button, int Shift, flo
     if (element)
         sheet->ControlUP(element, Button, Shift, X, Y);
     gl().glMoveInProgress = false;
+    // The release that ends a double click on a label comes after the double
+    // click opened the label's editor: the keys stay with the editor.
+    if (element && sheet->txtLBL && sheet->txtLBL->isVisible() && sheet->txtLBL->label() == element)
+        return;
     sheet->pctWork->setFocus();
 }
 

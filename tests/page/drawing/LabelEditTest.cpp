@@ -4,6 +4,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "tests/common/UserMouse.h"
 #include "tests/page/drawing/DrawingTestEnv.h"
 
 #include <QApplication>
@@ -156,4 +157,31 @@ TEST_F(DrawingTest, TheLabelEditorGoesWithThePressOrTheFocusAndOpensOnlyWhenItMa
     s->Unload(label);
     QTest::keyClicks(box, "x");
     EXPECT_EQ(box->label(), nullptr);
+}
+
+// A user's double click is a press, a release, the double click and a second
+// release: the editor the double click opens stays open past that release,
+// with the keys going to it.
+TEST_F(DrawingTest, AUsersDoubleClickLeavesTheLabelEditorOpen)
+{
+    frmWork* s = sheet();
+    SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
+    SheetControl* other = drawWith(s, 3, {100, 300}, {300, 340});
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(other, nullptr);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s->window()));
+    userDoubleClick(label->widget());
+    QCoreApplication::processEvents();
+    LabelEditBox* box = s->txtLBL;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Hall");
+    EXPECT_EQ(captionOf(label), "Hall");
+    // A click on another element ends the edit.
+    userClick(other->widget());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(captionOf(label), "Hall");
 }
