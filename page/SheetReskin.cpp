@@ -118,7 +118,9 @@ void SheetReskin::noteBefore(const QList<frmWork*>& sheets)
         note({sheet->pctWork, sheet, area, nullptr, SkinHostMembers(area, sheet->pctWork), {}});
         for (SheetControl* c : sheet->Controls()) {
             if (auto* w = qobject_cast<DeviceWidget*>(c->widget())) {
-                note({c, sheet, {}, w, widgetMembers(*c), {}});
+                // The widget finds out itself what its skin gives.
+                const QStringList members = widgetMembers(*c);
+                m_noted << Noted{c, sheet, {}, w, members, w->skinOwnedSettings(members)};
                 continue;
             }
             QObject* target = nullptr;
@@ -142,6 +144,8 @@ void SheetReskin::apply()
         const Values own = readAll(n.target, kept);
         applySkin(n);
         restore(n.target, own);
+        if (n.widget)
+            n.widget->keepSkinValues(n.members, n.skinOwned);
     }
     for (const QPointer<frmWork>& sheet : m_sheets) {
         if (!sheet)

@@ -13,8 +13,10 @@ class QObject;
 // and follows the new skin in the rest: before the change each element's
 // skinned settings (the members its kind keeps, for a device widget) are
 // compared with what the old skin gives it; those that still are the old
-// skin's follow the new skin, the others stay as they are. Device widgets
-// are laid out again and show their present state with the new pictures.
+// skin's follow the new skin, the others stay as they are. A setting the old
+// skin does not give is the user's, unless a device widget still holds in it
+// what an earlier skin gave. Device widgets are laid out again and show their
+// present state with the new pictures.
 class SheetReskin
 {
 public:

@@ -903,3 +903,67 @@ TEST_F(ProjectSheetsTest, LightsAndShuttersHeldWhileRestoredEndWithTheLookOfEach
         EXPECT_EQ(looks[0]->grab().toImage(), looks[1]->grab().toImage());
     }
 }
+
+// Settings a user gives a widget, unlike any skin's; each kind takes those it
+// keeps, the light sensor its kind too (which chooses its skin). Set in the
+// order the project reader sets them (the kind's) and in the reverse one,
+// every kind ends with what it was given, the same either way.
+TEST_F(ProjectSheetsTest, AWidgetKeepsWhatItWasGivenWhateverTheOrderOfItsSettings)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    QFont own(QStringLiteral("DejaVu Serif"));
+    own.setPointSizeF(9);
+    own.setItalic(true);
+    const QList<std::pair<QString, QVariant>> settings = {{"MaskColor", 0x0000C000u},
+                                                          {"BackColorUp", 0x00336699u},
+                                                          {"BackColorDown", 0x00993366u},
+                                                          {"ForeColor", 0x0000A0F0u},
+                                                          {"Backover", 0x00408020u},
+                                                          {"BackColor", 0x0080FF80u},
+                                                          {"ForecolorDati", 0x00008080u},
+                                                          {"FontName", "DejaVu Serif"},
+                                                          {"FontSize", 11.0},
+                                                          {"FontBold", false},
+                                                          {"FontItalic", true},
+                                                          {"Font", own},
+                                                          {"Etichetta", "Own label"},
+                                                          {"TipoIMM", 2},
+                                                          {"ShowLux", true},
+                                                          {"ShowPresence", false}};
+    ASSERT_TRUE(pageProjectSheets().createSheet(1, QStringLiteral("One")));
+    frmWork* f = SheetAt(1);
+    int index = 0;
+    for (const ProjectProperties::KindProperties& k : ProjectProperties::allKinds()) {
+        const ElementKind* kind = kindByClass(k.kind);
+        if (!kind || !kind->isWidget() || !elementCreator(kind->name()))
+            continue;
+        SCOPED_TRACE(k.kind.toStdString());
+        QList<std::pair<QString, QVariant>> given;
+        for (const QString& m : k.members)
+            for (const auto& s : settings)
+                if (s.first.compare(m, Qt::CaseInsensitive) == 0)
+                    given << s;
+        QStringList held[2];
+        for (bool reversed : {false, true}) {
+            SCOPED_TRACE(reversed ? "reversed" : "as the reader sets them");
+            SheetControl* c = f->Load(kind->name(), ++index);
+            ASSERT_TRUE(c);
+            for (int i = 0; i < given.size(); ++i) {
+                const auto& [name, value] = given[reversed ? given.size() - 1 - i : i];
+                ASSERT_TRUE(c->setMember(name, value)) << name.toStdString();
+            }
+            for (const auto& [name, value] : given) {
+                QVariant now;
+                ASSERT_TRUE(c->getMember(name, now));
+                EXPECT_TRUE(now.convert(value.metaType()) && now == value)
+                    << name.toStdString() << " is " << now.toString().toStdString();
+            }
+            for (const QString& m : k.members) {
+                QVariant now;
+                if (m != QLatin1String("Left") && m != QLatin1String("Top") && c->getMember(m, now))
+                    held[reversed] << m + "=" + now.toString();
+            }
+        }
+        EXPECT_EQ(held[0].join('\n').toStdString(), held[1].join('\n').toStdString());
+    }
+}

@@ -319,6 +319,131 @@ const QList<UserSetting>& userSettings()
     return list;
 }
 
+// Every widget kind (but the clock, which no skin reaches) twice on the
+// sheet: one given the user's settings after its skin, as the property
+// window, the project reader and the clipboard set them, one as placed.
+struct PlacedKind
+{
+    const ElementKind* kind;
+    bool own;
+    SheetControl* control;
+    QStringList members;
+    std::string what() const { return kind->name().toStdString() + (own ? " own" : " plain"); }
+};
+
+class PlacedKinds
+{
+public:
+    explicit PlacedKinds(frmWork* sheet) : m_sheet(sheet) {}
+
+    SheetControl* place(const ElementKind& k, bool own, int index)
+    {
+        SheetControl* c = m_sheet->Load(k.name(), index);
+        if (!c)
+            return nullptr;
+        if (own)
+            for (const UserSetting& s : userSettings())
+                c->setMember(QLatin1String(s.member), s.value);
+        c->setMember("Left", (m_slot % 8) * 1500);
+        c->setMember("Top", (m_slot / 8) * 1500);
+        ++m_slot;
+        c->setVisible(true);
+        return c;
+    }
+    // Every kind, own (index 1) and plain (index 2).
+    void placeEvery()
+    {
+        for (const ElementKind& k : elementKinds()) {
+            if (!k.isWidget() || !elementCreator(k.name()) || k.name() == "OpenClockW")
+                continue;
+            const auto* props = ProjectProperties::kindProperties(k.className);
+            ASSERT_TRUE(props) << k.className;
+            for (bool own : {true, false}) {
+                SheetControl* c = place(k, own, own ? 1 : 2);
+                ASSERT_TRUE(c) << k.name().toStdString();
+                placed << PlacedKind{&k, own, c, props->members};
+            }
+        }
+    }
+    // What the project keeps of a widget (but its place), as a save reads it.
+    static std::string values(const PlacedKind& p)
+    {
+        QStringList lines;
+        for (const QString& m : p.members) {
+            QVariant v;
+            if (m != "Left" && m != "Top" && p.control->getMember(m, v))
+                lines << m + "=" + v.toString();
+        }
+        return lines.join('\n').toStdString();
+    }
+    // What the sheet shows of a widget: its pixels where it is not see-through.
+    static QImage shown(QWidget* w)
+    {
+        QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask());
+        p.drawImage(0, 0, w->grab().toImage());
+        return out;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // What every widget keeps and shows now, for expectAsNoted.
+    void note()
+    {
+        settle();
+        m_kept.clear();
+        m_shown.clear();
+        for (const PlacedKind& p : placed) {
+            m_kept << values(p);
+            m_shown << shown(p.control->widget());
+        }
+    }
+    void expectAsNoted() const
+    {
+        settle();
+        for (int i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(values(placed[i]), m_kept[i]) << placed[i].what();
+            EXPECT_TRUE(shown(placed[i].control->widget()) == m_shown[i]) << placed[i].what();
+        }
+    }
+    // After a change to a skin with other pictures: the own widgets keep what
+    // was noted, and every widget keeps and shows what its twin placed now
+    // shows, with pictures other than the noted ones.
+    void expectAsPlacedNow()
+    {
+        settle();
+        for (int i = 0; i < placed.size(); ++i) {
+            const PlacedKind& p = placed[i];
+            if (p.own) {
+                EXPECT_EQ(values(p), m_kept[i]) << p.what();
+            }
+            SheetControl* twin = place(*p.kind, p.own, p.own ? 3 + 2 * m_twins : 4 + 2 * m_twins);
+            ASSERT_TRUE(twin) << p.what();
+            settle();
+            EXPECT_EQ(values(p), values({p.kind, p.own, twin, p.members})) << p.what();
+            EXPECT_TRUE(shown(p.control->widget()) == shown(twin->widget())) << p.what();
+            if (!qobject_cast<DeviceWidget*>(p.control->widget())->statePicture().isNull()) {
+                EXPECT_FALSE(shown(p.control->widget()) == m_shown[i]) << p.what();
+            }
+        }
+        ++m_twins;
+    }
+
+    QList<PlacedKind> placed;
+
+private:
+    frmWork* m_sheet;
+    int m_slot = 0;
+    int m_twins = 0;
+    QList<std::string> m_kept;
+    QList<QImage> m_shown;
+};
+
 } // namespace
 
 // Every widget kind twice, one with settings of the user's that no skin
@@ -329,107 +454,56 @@ TEST_F(SkinChoiceTest, AChangeOfSkinKeepsTheUserSettingsOfEveryKindAndShowsTheNe
 {
     writeSkinCopy("Copy", {});
     writeSkinCopy("Rotated", rotateStatePictures);
-    struct Placed
-    {
-        const ElementKind* kind;
-        bool own;
-        SheetControl* control;
-        QStringList members;
-        std::string what() const { return kind->name().toStdString() + (own ? " own" : " plain"); }
-    };
-    int slot = 0;
-    auto place = [&](const ElementKind& k, bool own, int index) -> SheetControl* {
-        SheetControl* c = sheet->Load(k.name(), index);
-        if (!c)
-            return nullptr;
-        // As the property window, the project reader and the clipboard set
-        // them: after the skin.
-        if (own)
-            for (const UserSetting& s : userSettings())
-                c->setMember(QLatin1String(s.member), s.value);
-        c->setMember("Left", (slot % 8) * 1500);
-        c->setMember("Top", (slot / 8) * 1500);
-        ++slot;
-        c->setVisible(true);
-        return c;
-    };
-    QList<Placed> placed;
-    for (const ElementKind& k : elementKinds()) {
-        if (!k.isWidget() || !elementCreator(k.name()) || k.name() == "OpenClockW")
-            continue;
-        const auto* props = ProjectProperties::kindProperties(k.className);
-        ASSERT_TRUE(props) << k.className;
-        for (bool own : {true, false}) {
-            SheetControl* c = place(k, own, own ? 1 : 2);
-            ASSERT_TRUE(c) << k.name().toStdString();
-            placed << Placed{&k, own, c, props->members};
-        }
-    }
-    ASSERT_GE(placed.size(), 20);
-    // What the project keeps of a widget (but its place), as a save reads it.
-    auto values = [](const Placed& p) {
-        QStringList lines;
-        for (const QString& m : p.members) {
-            QVariant v;
-            if (m != "Left" && m != "Top" && p.control->getMember(m, v))
-                lines << m + "=" + v.toString();
-        }
-        return lines.join('\n').toStdString();
-    };
-    // What the sheet shows of a widget: its pixels where it is not see-through.
-    auto shown = [](QWidget* w) {
-        QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        if (!w->mask().isEmpty())
-            p.setClipRegion(w->mask());
-        p.drawImage(0, 0, w->grab().toImage());
-        return out;
-    };
-    auto settle = [] {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    };
-    settle();
-    QList<std::string> keptBefore;
-    QList<QImage> shownBefore;
-    for (const Placed& p : placed) {
-        keptBefore << values(p);
-        shownBefore << shown(p.control->widget());
-    }
-    auto expectAsBefore = [&] {
-        for (int i = 0; i < placed.size(); ++i) {
-            EXPECT_EQ(values(placed[i]), keptBefore[i]) << placed[i].what();
-            EXPECT_TRUE(shown(placed[i].control->widget()) == shownBefore[i]) << placed[i].what();
-        }
-    };
+    PlacedKinds kinds(sheet);
+    kinds.placeEvery();
+    ASSERT_GE(kinds.placed.size(), 20);
+    kinds.note();
     answer = MsgBox::IdYes;
 
     choose("Copy");
     ASSERT_EQ(gl().glSkinDefault, "Copy");
-    settle();
-    expectAsBefore();
+    kinds.expectAsNoted();
 
     choose("Rotated");
     ASSERT_EQ(gl().glSkinDefault, "Rotated");
-    settle();
-    for (int i = 0; i < placed.size(); ++i) {
-        const Placed& p = placed[i];
-        if (p.own) {
-            EXPECT_EQ(values(p), keptBefore[i]) << p.what();
-        }
-        SheetControl* twin = place(*p.kind, p.own, p.own ? 3 : 4);
-        ASSERT_TRUE(twin) << p.what();
-        settle();
-        EXPECT_EQ(values(p), values({p.kind, p.own, twin, p.members})) << p.what();
-        EXPECT_TRUE(shown(p.control->widget()) == shown(twin->widget())) << p.what();
-        if (!qobject_cast<DeviceWidget*>(p.control->widget())->statePicture().isNull()) {
-            EXPECT_FALSE(shown(p.control->widget()) == shownBefore[i]) << p.what();
-        }
-    }
+    kinds.expectAsPlacedNow();
     keep("skin-rotated.png");
 
     choose("DEFAULT");
-    settle();
-    expectAsBefore();
+    kinds.expectAsNoted();
+}
+
+// A skin that gives the widgets nothing (only its name) changes nothing of
+// them; the skin after it still keeps what the user set and shows everything
+// else as a widget placed under it shows it, as the skin before the empty
+// one would have; the first skin again brings back the first look.
+TEST_F(SkinChoiceTest, ASkinThatGivesNothingChangesNothingAndTheNextOneShowsWhatTheUserLeftToIt)
+{
+    writeSkinCopy("Rotated", rotateStatePictures);
+    {
+        QByteArray minimal;
+        ASSERT_TRUE(ZipArchive::readEntry(sourceDir() + "/data/skin-minimal/DEFAULT.zip",
+                                          "skin.xml", minimal)
+                        .ok);
+        minimal.replace("<NAME>DEFAULT</NAME>", "<NAME>Minimal</NAME>");
+        ZipArchive::Writer w(gl().glDataFolder + "/skin/Minimal.zip");
+        ASSERT_TRUE(w.add("skin.xml", minimal, skinArchivePassword()));
+        ASSERT_TRUE(w.commit().ok);
+    }
+    PlacedKinds kinds(sheet);
+    kinds.placeEvery();
+    ASSERT_GE(kinds.placed.size(), 20);
+    kinds.note();
+    answer = MsgBox::IdYes;
+
+    choose("Minimal");
+    ASSERT_EQ(gl().glSkinDefault, "Minimal");
+    kinds.expectAsNoted();
+
+    choose("Rotated");
+    ASSERT_EQ(gl().glSkinDefault, "Rotated");
+    kinds.expectAsPlacedNow();
+
+    choose("DEFAULT");
+    kinds.expectAsNoted();
 }

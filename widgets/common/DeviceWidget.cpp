@@ -8,6 +8,7 @@
 #include "buslink/frmServer.h"
 #include "platform/MemberTable.h"
 #include "platform/MouseCodes.h"
+#include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/ApplySkin.h"
 #include "skin/PictureFiles.h"
@@ -17,6 +18,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 DeviceWidget::DeviceWidget(const QString& serverIpKey, BusEvents events, QWidget* parent)
     : QWidget(parent), m_serverIpKey(serverIpKey), m_serverIp(GatewayAddress::defaultHost())
@@ -171,11 +173,151 @@ bool DeviceWidget::getMember(const QString& name, QVariant& value) const
 
 // --- skin ----------------------------------------------------------------
 
+namespace {
+
+// The text of a skin entry as another value of its type: a Boolean the other
+// way, a number one off, a text or file name one letter longer.
+QString otherSkinValue(const SkinProp& p)
+{
+    const QString text = p.ValuePrp.toString();
+    switch (p.TypePrp) {
+    case 3:
+        return text.toUpper() == QLatin1String("TRUE") ? QStringLiteral("False")
+                                                       : QStringLiteral("True");
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 8: {
+        const double n = TextNumber::valDot(text);
+        if (std::trunc(n) == n && std::abs(n) < 1e15)
+            return QString::number(qint64(n) ^ 1);
+        return QString::number(n + 1, 'g', 15);
+    }
+    default:
+        return text + QLatin1Char('_');
+    }
+}
+
+// Hands a widget the entries of its skin with other values.
+class OtherSkinValues : public QObject, public ISkinTarget
+{
+public:
+    explicit OtherSkinValues(DeviceWidget& w) : m_w(w) {}
+    int skinArgCount() const override { return m_w.skinArgCount(); }
+    bool SetProp(const SkinProp& prop) override
+    {
+        SkinProp other = prop;
+        other.ValuePrp = otherSkinValue(prop);
+        return m_w.SetProp(other);
+    }
+
+private:
+    DeviceWidget& m_w;
+};
+
+using Settings = QList<std::pair<QString, QVariant>>;
+
+Settings settingsOf(const DeviceWidget& w, const QStringList& names)
+{
+    Settings out;
+    for (const QString& n : names) {
+        QVariant v;
+        if (w.getMember(n, v))
+            out.append({n, v});
+    }
+    return out;
+}
+
+QVariant valueIn(const Settings& settings, const QString& name)
+{
+    for (const auto& [n, v] : settings)
+        if (n == name)
+            return v;
+    return {};
+}
+
+// Sets back, in their order, the values the widget no longer holds.
+void setBack(DeviceWidget& w, const Settings& settings)
+{
+    for (const auto& [name, value] : settings) {
+        QVariant now;
+        if (!w.getMember(name, now) || now != value)
+            w.setMember(name, value);
+    }
+}
+
+} // namespace
+
 void DeviceWidget::LoadSkin()
 {
     const QString path = skinPath();
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (m_otherSkinValues) {
+        OtherSkinValues other(*this);
+        ApplySkin(path, nullptr, nullptr, &other);
+    } else {
         ApplySkin(path, nullptr, nullptr, this);
+    }
+}
+
+QStringList DeviceWidget::skinOwnedSettings(const QStringList& names)
+{
+    const Settings own = settingsOf(*this, names);
+    QStringList given, owned;
+    if (!skinPath().isEmpty()) {
+        // A setting the skin gives differs between the skin with other
+        // values and the skin itself; one it does not give stays as it is.
+        m_otherSkinValues = true;
+        DeviceWidget::LoadSkin();
+        m_otherSkinValues = false;
+        const Settings other = settingsOf(*this, names);
+        DeviceWidget::LoadSkin();
+        const Settings skin = settingsOf(*this, names);
+        setBack(*this, own);
+        for (const auto& [name, value] : own) {
+            const QVariant skinValue = valueIn(skin, name);
+            if (valueIn(other, name) == skinValue)
+                continue;
+            given << name;
+            if (value == skinValue)
+                owned << name;
+        }
+    }
+    for (const auto& [name, value] : own) {
+        if (given.contains(name))
+            continue;
+        const auto kept = m_skinValues.constFind(name.toLower());
+        if (kept != m_skinValues.constEnd() && *kept == value)
+            owned << name;
+    }
+    return owned;
+}
+
+void DeviceWidget::keepSkinValues(const QStringList& names, const QStringList& owned)
+{
+    for (const QString& name : names) {
+        QVariant v;
+        if (owned.contains(name, Qt::CaseInsensitive) && getMember(name, v))
+            m_skinValues.insert(name.toLower(), v);
+        else
+            m_skinValues.remove(name.toLower());
+    }
+}
+
+void DeviceWidget::changeAndReskin(const QStringList& names, bool otherNode,
+                                   const std::function<void()>& change)
+{
+    const QStringList owned = otherNode ? skinOwnedSettings(names) : QStringList();
+    QStringList kept = names;
+    kept.removeIf([&](const QString& n) { return owned.contains(n); });
+    const Settings own = settingsOf(*this, kept);
+    change();
+    LoadSkin();
+    setBack(*this, own);
+    if (otherNode)
+        keepSkinValues(names, owned);
 }
 
 bool DeviceWidget::SetProp(const SkinProp&)

@@ -5,12 +5,15 @@
 #include "platform/PropertyBag.h"
 #include "skin/SkinCallback.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ClassZBL;
@@ -102,6 +105,16 @@ public:
     // The skin in place changed: applies it and shows the widget with it
     // (laid out again, the present state drawn with its pictures).
     virtual void reskin() { LoadSkin(); }
+
+    // The settings among names that hold what a skin gave them: those the
+    // skin in place gives (one of its entries reaches them) that still hold
+    // its value, and those it does not give that still hold what an earlier
+    // skin gave (as keepSkinValues noted). The skin is applied with other
+    // values and with its own to find out; what the widget held is set back.
+    QStringList skinOwnedSettings(const QStringList& names);
+    // Notes what the settings among names that are owned hold now as what a
+    // skin gave them; the others hold what the user gave them.
+    void keepSkinValues(const QStringList& names, const QStringList& owned);
     int skinArgCount() const override { return m_skinArgs; }
     bool SetProp(const SkinProp& prop) override;
 
@@ -161,6 +174,12 @@ protected:
 
     // The kind's skin node ("//synoptic/zbl_button" ...); empty: no skin.
     virtual QString skinPath() const { return {}; }
+    // Runs change and applies the kind's skin again (LoadSkin). With
+    // otherNode (change chooses another node) the settings among names that
+    // held what the old node gave follow the new one; the others, and all of
+    // them when the node stays, keep what they held.
+    void changeAndReskin(const QStringList& names, bool otherNode,
+                         const std::function<void()>& change);
     // 5 by default; 6 for the kinds whose callback takes the entries of
     // three levels (fonts of buttons inside a part of the node).
     void setSkinArgCount(int count) { m_skinArgs = count; }
@@ -248,6 +267,10 @@ private:
     bool m_online = false;
     int m_reading = 0;
     int m_skinArgs = 5;
+    // While set, LoadSkin gives every entry another value of its type.
+    bool m_otherSkinValues = false;
+    // What a skin gave the settings it owns, by lower-case name.
+    QHash<QString, QVariant> m_skinValues;
 
     // The see-through region of a picture at a size, shared by every widget.
     static QRegion pictureRegion(const QPixmap& picture, const QSize& size, int maskColor);

@@ -141,18 +141,29 @@ void Luxmetro::setSensorMode(int v)
     setAddressField(m_sensorMode, v, "SensorMode");
 }
 
+void Luxmetro::setKindFlag(bool SensorFrames::SensorKind::*flag, bool v, const char* key)
+{
+    SensorFrames::SensorKind next = m_kind;
+    next.*flag = v;
+    auto change = [&] {
+        m_kind = next;
+        notifyChanged(QString::fromLatin1(key));
+    };
+    // The settings its skin nodes give: the see-through colour and the font
+    // of the light level. What the user gave them stays, whatever was set
+    // first; what the skin gave follows the node of the new kind.
+    changeAndReskin({QStringLiteral("MaskColor"), QStringLiteral("Font")},
+                    skinPathOf(next) != skinPath(), change);
+}
+
 void Luxmetro::setShowLux(bool v)
 {
-    m_kind.ShowLux = v;
-    notifyChanged(QStringLiteral("ShowLux"));
-    LoadSkin();
+    setKindFlag(&SensorFrames::SensorKind::ShowLux, v, "ShowLux");
 }
 
 void Luxmetro::setShowPresence(bool v)
 {
-    m_kind.ShowPresence = v;
-    notifyChanged(QStringLiteral("ShowPresence"));
-    LoadSkin();
+    setKindFlag(&SensorFrames::SensorKind::ShowPresence, v, "ShowPresence");
 }
 
 QFont Luxmetro::Font() const
@@ -230,15 +241,20 @@ QColor Luxmetro::levelColour(int bar) const
 
 // --- skin and layout -----------------------------------------------------------
 
-QString Luxmetro::skinPath() const
+QString Luxmetro::skinPathOf(const SensorFrames::SensorKind& kind)
 {
-    if (m_kind.ShowLux && m_kind.ShowPresence)
+    if (kind.ShowLux && kind.ShowPresence)
         return QStringLiteral("//synoptic/lux_presence_probe_KO_128");
-    if (m_kind.ShowLux)
+    if (kind.ShowLux)
         return QStringLiteral("//synoptic/lux_probe_KO_164");
-    if (m_kind.ShowPresence)
+    if (kind.ShowPresence)
         return QStringLiteral("//synoptic/presence_probe_KO_165");
     return {};
+}
+
+QString Luxmetro::skinPath() const
+{
+    return skinPathOf(m_kind);
 }
 
 void Luxmetro::setSkinExtra(const SkinProp& p)

@@ -68,7 +68,8 @@ public:
     // Stored only; the page starts the lighting console on a click at 1.
     int SensorMode() const { return m_sensorMode; }
     void setSensorMode(int v);
-    // The kind; each change applies the kind's skin and lays out again.
+    // The kind; each change applies the kind's skin and lays out again,
+    // keeping what the user gave the colour and the font.
     bool ShowLux() const { return m_kind.ShowLux; }
     void setShowLux(bool v);
     bool ShowPresence() const { return m_kind.ShowPresence; }
@@ -135,6 +136,8 @@ protected:
 
 private:
     void setAddressField(int& field, int v, const char* key);
+    void setKindFlag(bool SensorFrames::SensorKind::*flag, bool v, const char* key);
+    static QString skinPathOf(const SensorFrames::SensorKind& kind);
     void fontChanged(const char* key);
     void showStatus(int code, const QString& picture);
     void showUnknownLux();
