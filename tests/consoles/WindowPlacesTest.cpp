@@ -15,7 +15,6 @@
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
-#include "shell/ShellRunHost.h"
 #include "skin/SkinWindow.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 
@@ -66,12 +65,6 @@ QRect screenRect(const QWidget* w)
 class WindowPlaces : public ShellTest
 {
 protected:
-    void TearDown() override
-    {
-        ShellRunHost::setLeaveAnswerHook({});
-        ShellTest::TearDown();
-    }
-
     // The demo in a main window that fills the screen, monitoring the
     // simulator; beforeRun runs once the project is open.
     void start(const std::function<void()>& beforeRun = {})
