@@ -14,7 +14,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QShowEvent>
 
 namespace {
 constexpr Qt::WindowFlags kConsoleFlags = Qt::Tool | Qt::FramelessWindowHint;
@@ -93,8 +93,9 @@ void ConsoleWindow::shape(bool magenta)
 void ConsoleWindow::setOwnerWindow(QWidget* owner)
 {
     // An owned tool window stays above its owner.
-    if (owner && parentWidget() != owner)
-        setParent(owner, windowFlags());
+    if (!owner || parentWidget() == owner)
+        return;
+    setOwnerKeepingPlace(this, owner, windowFlags());
 }
 
 void ConsoleWindow::connectSkinButtons()
@@ -157,15 +158,10 @@ void ConsoleFrame::dragMove(QPoint global)
 {
     if (m_moving || !m_dragging)
         return;
-    m_moving = true;
     const QPoint delta = global - m_dragLast;
     m_dragLast = global;
-    move(pos() + delta);
     // Followers keep their offset, shown or not.
-    for (QWidget* w : dragFollowers())
-        if (w)
-            w->move(w->pos() + delta);
-    m_moving = false;
+    moveGroup(delta);
 }
 
 void ConsoleFrame::dragRelease()
@@ -183,15 +179,78 @@ void ConsoleFrame::writePosition(const QString& section, const QString& leftKey)
     writeWindowPosition(this, section, leftKey);
 }
 
-void ConsoleFrame::placeBeside(QWidget* side, int topOffset) const
+void ConsoleFrame::placeBeside(QWidget* side, int topOffset)
+{
+    placeAttached(side, QPoint(x() + width(), y() + topOffset), Qt::Horizontal);
+}
+
+void ConsoleFrame::placeAttached(QWidget* side, QPoint at, Qt::Orientations mirror)
 {
     if (!side)
         return;
-    const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
-    int left = x() + width();
-    if (left + side->width() > screen.width())
-        left = x() - side->width();
-    side->move(left, y() + topOffset);
+    const QRect console = frameGeometry();
+    const QRect area = screenArea(this, console);
+    QRect r = mirroredToFit(QRect(at, frameRect(side).size()), console, area, mirror);
+    if (!area.contains(r)) {
+        const QRect pulled = r.translated(shiftInside(r, area));
+        const QRect both = console | r;
+        if (pulled.intersects(console) && both.width() <= area.width() &&
+            both.height() <= area.height()) {
+            const QPoint d = shiftInside(both, area);
+            moveGroup(d);
+            r.translate(d);
+        } else {
+            r = pulled;
+        }
+    }
+    side->move(r.topLeft());
+}
+
+QList<QRect> ConsoleFrame::reaches() const
+{
+    const QRect own = frameRect(this);
+    QRect all = own, now = own;
+    for (const QWidget* w : dragFollowers()) {
+        if (!w)
+            continue;
+        // A sliding window lies slid in or out, wherever it lay before.
+        if (const auto* s = qobject_cast<const SlidingSideWindow*>(w)) {
+            const QRect in(s->hiddenPos() - pos(), s->size());
+            const QRect out(s->exposedPos() - pos(), s->size());
+            all |= in | out;
+            now |= s->lcExpand ? out : in;
+        } else {
+            const QRect at = w->frameGeometry().translated(-pos());
+            all |= at;
+            now |= at;
+        }
+    }
+    return {all, now, own};
+}
+
+void ConsoleFrame::showEvent(QShowEvent* e)
+{
+    ConsoleWindow::showEvent(e);
+    if (e->spontaneous())
+        return;
+    const QList<QRect> r = reaches();
+    if (!testAttribute(Qt::WA_Moved))
+        moveGroup(openingMove(this, r, m_opener));
+    // On the screen as its windows lie now (sliding out may pass its edge).
+    moveGroup(insideMove(this, r.mid(1)));
+}
+
+void ConsoleFrame::moveGroup(QPoint delta)
+{
+    if (delta.isNull())
+        return;
+    const bool moving = m_moving;
+    m_moving = true;
+    move(pos() + delta);
+    for (QWidget* w : dragFollowers())
+        if (w)
+            w->move(w->pos() + delta);
+    m_moving = moving;
 }
 
 void ConsoleFrame::hookDragControls(bool grids)

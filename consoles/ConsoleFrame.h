@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class ConsoleHost;
@@ -120,8 +121,25 @@ public:
                        const QString& leftKey = QStringLiteral("LEFT")) const;
     // Places a side window at the console's right, or at its left when it
     // would pass the screen's right edge, topOffset pixels below the
-    // console's top.
-    void placeBeside(QWidget* side, int topOffset) const;
+    // console's top; kept inside the screen.
+    void placeBeside(QWidget* side, int topOffset);
+    // Moves a window attached to the console to at (screen pixels); where it
+    // would pass the screen's edge along an axis of mirror, to the console's
+    // other side when it has room there (above the console for one below it).
+    // Without room it is pulled inside the screen, unless it would then cover
+    // the console: then the console and its windows move so that it lies at
+    // its place on the screen.
+    void placeAttached(QWidget* side, QPoint at, Qt::Orientations mirror);
+
+    // The screen rectangle of what opens the console (a widget clicked, a
+    // banner button): a console without a place of its own opens beside it.
+    void openFrom(const QRect& opener) { m_opener = opener; }
+    const QRect& opener() const { return m_opener; }
+    // What the console and the windows that move with it take on the screen,
+    // relative to its top-left corner, largest first: with its sliding side
+    // windows both slid in and slid out, then as they lie now, then the
+    // console alone.
+    QList<QRect> reaches() const;
 
 protected:
     // Presses on the skin labels, and on the grids when grids is true, drag
@@ -140,6 +158,12 @@ protected:
     virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
 
     bool event(QEvent* e) override;
+    // A console without a place of its own opens beside what opened it, else
+    // centred on the main window; every opening keeps it and the windows that
+    // move with it on the screen.
+    void showEvent(QShowEvent* e) override;
+    // Moves the console and its followers by delta.
+    void moveGroup(QPoint delta);
     // A console placed by the window system (no place of its own) carries its
     // followers along, so they keep their offsets from it.
     void moveEvent(QMoveEvent* e) override;
@@ -153,6 +177,7 @@ private:
     bool m_moving = false;
     bool m_activating = false;
     QPoint m_dragLast;
+    QRect m_opener;
 };
 
 class ConsoleSideWindow : public ConsoleWindow
@@ -221,6 +246,7 @@ public:
     // (a window system may not activate a tool window it maps).
     void Show() override;
     void Own() override;
+    void setOpener(const QRect& screenRect) override { openFrom(screenRect); }
 
     // Set once, when the run start makes the console.
     void setPwdOpen(const QString& v) { m_pwdOpen = v; }

@@ -84,6 +84,7 @@ public:
     void tmrRefresh_Timer() override = 0;
     void Show() override;
     void Own() override;
+    void setOpener(const QRect& screenRect) override { openFrom(screenRect); }
 
     void CloseMe();
     // The item-click member of the hidden list: its representative becomes

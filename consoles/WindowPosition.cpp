@@ -8,10 +8,57 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace {
+
+// The room left between a window and what it opens beside, and how far
+// from it the window may lie to count as beside it.
+constexpr int kGap = 8;
+constexpr int kNear = 4 * kGap;
+
+WindowPlaces*& installedPlaces()
+{
+    static WindowPlaces* places = nullptr;
+    return places;
+}
+
+qint64 overlap(const QRect& a, const QRect& b)
+{
+    const QRect i = a & b;
+    return i.isEmpty() ? 0 : qint64(i.width()) * i.height();
+}
+
+// How far apart two rectangles lie (0 when they touch or overlap).
+int distance(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+    const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+    return std::max(dx, dy);
+}
+
+int shiftAlong(int low, int size, int areaLow, int areaSize)
+{
+    int d = 0;
+    if (low + size > areaLow + areaSize)
+        d = areaLow + areaSize - (low + size);
+    if (low + d < areaLow)
+        d = areaLow - low;
+    return d;
+}
+
+QRect areaOf(const QScreen* s)
+{
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
 
 // A stored coordinate pulled into the screen: below 0 becomes 0, a window
 // that would stick out past the far edge meets it.
@@ -66,4 +113,161 @@ void writeWindowPosition(const QWidget* w, const QString& section, const QString
     IniFile ini(path);
     ini.writeString(section, QStringLiteral("TOP"), QString::number(Twips::fromPixels(w->y())));
     ini.writeString(section, leftKey, QString::number(Twips::fromPixels(w->x())));
+}
+
+WindowPlaces& windowPlaces()
+{
+    static WindowPlaces none;
+    return installedPlaces() ? *installedPlaces() : none;
+}
+
+void setWindowPlaces(WindowPlaces* places)
+{
+    installedPlaces() = places;
+}
+
+QRect frameRect(const QWidget* w)
+{
+    QRect frame = w->frameGeometry();
+    // A decorated window not shown yet has no frame: take the main window's.
+    const QWidget* main = windowPlaces().centreWindow();
+    if (frame == w->geometry() && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && main &&
+        main != w) {
+        const QRect mf = main->frameGeometry(), mg = main->geometry();
+        frame.adjust(mf.left() - mg.left(), mf.top() - mg.top(), mf.right() - mg.right(),
+                     mf.bottom() - mg.bottom());
+    }
+    return {QPoint(0, 0), frame.size()};
+}
+
+QRect screenArea(const QWidget* w, const QRect& opener)
+{
+    if (opener.isValid())
+        if (const QScreen* s = QGuiApplication::screenAt(opener.center()))
+            return areaOf(s);
+    if (const QWidget* main = windowPlaces().centreWindow())
+        return areaOf(main->screen());
+    return areaOf(w ? w->screen() : nullptr);
+}
+
+QPoint shiftInside(const QRect& r, const QRect& area)
+{
+    return {shiftAlong(r.x(), r.width(), area.x(), area.width()),
+            shiftAlong(r.y(), r.height(), area.y(), area.height())};
+}
+
+QRect fittingReach(const QList<QRect>& reaches, const QRect& area)
+{
+    for (const QRect& r : reaches)
+        if (r.width() <= area.width() && r.height() <= area.height())
+            return r;
+    return reaches.isEmpty() ? QRect() : reaches.last();
+}
+
+QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect& opener,
+                    const QRect& centreOn, const QList<QRect>& keepClear)
+{
+    if (reaches.isEmpty())
+        return area.topLeft();
+    const QRect own = reaches.last();
+    QList<QRect> avoid = keepClear;
+    if (opener.isValid())
+        avoid << opener;
+    // The first free place beside the opener, else the first free place, else
+    // the one that covers least.
+    std::optional<QPoint> beside, free;
+    QPoint least;
+    qint64 leastCost = std::numeric_limits<qint64>::max();
+    for (const QRect& reach : reaches) {
+        if (reach != own && (reach.width() > area.width() || reach.height() > area.height()))
+            continue;
+        QList<QPoint> tries;
+        if (opener.isValid())
+            tries << QPoint(opener.right() + 1 + kGap - reach.left(), opener.top())
+                  << QPoint(opener.left() - kGap - (reach.left() + reach.width()), opener.top())
+                  << QPoint(opener.left(), opener.bottom() + 1 + kGap - reach.top())
+                  << QPoint(opener.left(), opener.top() - kGap - (reach.top() + reach.height()));
+        tries << (centreOn.isValid() ? centreOn : area).center() - own.center();
+        auto inside = [&](QPoint at) { return at + shiftInside(reach.translated(at), area); };
+        // Below the areas kept clear that it would cover.
+        auto lowered = [&](QPoint at) {
+            int below = std::numeric_limits<int>::min();
+            for (const QRect& k : keepClear)
+                if (overlap(reach.translated(at), k) > 0)
+                    below = std::max(below, k.bottom() + 1 + kGap);
+            return below == std::numeric_limits<int>::min()
+                       ? at
+                       : inside(QPoint(at.x(), below - reach.top()));
+        };
+        for (bool lower : {false, true})
+            for (const QPoint& t : tries) {
+                const QPoint at = lower ? lowered(inside(t)) : inside(t);
+                qint64 cost = 0;
+                for (const QRect& r : avoid)
+                    cost += overlap(reach.translated(at), r);
+                if (cost == 0 && !beside &&
+                    (!opener.isValid() || distance(own.translated(at), opener) <= kNear))
+                    beside = at;
+                if (cost == 0 && !free)
+                    free = at;
+                if (cost < leastCost) {
+                    least = at;
+                    leastCost = cost;
+                }
+            }
+    }
+    return beside ? *beside : free ? *free : least;
+}
+
+QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener)
+{
+    const WindowPlaces& places = windowPlaces();
+    const QWidget* main = places.centreWindow();
+    const QRect centreOn = main && main != w && main->isVisible() ? main->frameGeometry() : QRect();
+    return openingPlace(reaches, screenArea(w, opener), opener, centreOn, places.keepClear()) -
+           w->pos();
+}
+
+QPoint insideMove(const QWidget* w, const QList<QRect>& reaches)
+{
+    const QRect frame = frameRect(w).translated(w->pos());
+    const QScreen* s = QGuiApplication::screenAt(frame.center());
+    const QRect area = s ? areaOf(s) : screenArea(w);
+    return shiftInside(fittingReach(reaches, area).translated(w->pos()), area);
+}
+
+QRect mirroredToFit(const QRect& side, const QRect& anchor, const QRect& area,
+                    Qt::Orientations mirror)
+{
+    QRect r = side;
+    if (mirror.testFlag(Qt::Horizontal) &&
+        (side.left() < area.left() || side.right() > area.right())) {
+        const int left = anchor.left() + anchor.right() - side.right();
+        if (left >= area.left() && left + side.width() - 1 <= area.right())
+            r.moveLeft(left);
+    }
+    if (mirror.testFlag(Qt::Vertical) &&
+        (side.top() < area.top() || side.bottom() > area.bottom())) {
+        const int top = anchor.top() + anchor.bottom() - side.bottom();
+        if (top >= area.top() && top + side.height() - 1 <= area.bottom())
+            r.moveTop(top);
+    }
+    return r;
+}
+
+void placeOpening(QWidget* w, const QRect& opener)
+{
+    const QList<QRect> own{frameRect(w)};
+    if (!w->testAttribute(Qt::WA_Moved))
+        w->move(w->pos() + openingMove(w, own, opener));
+    w->move(w->pos() + insideMove(w, own));
+}
+
+void setOwnerKeepingPlace(QWidget* w, QWidget* owner, Qt::WindowFlags flags)
+{
+    const QPoint at = w->pos();
+    const bool placed = w->testAttribute(Qt::WA_Moved);
+    w->setParent(owner, flags);
+    if (placed)
+        w->move(at);
 }

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 namespace {
 
@@ -277,9 +278,16 @@ void frmClockSet::Own()
         return;
     // The opener shows the window first: a new parent would hide it.
     const bool shown = isVisible();
-    setParent(main, windowFlags());
+    setOwnerKeepingPlace(this, main, windowFlags());
     if (shown)
         Show();
+}
+
+void frmClockSet::showEvent(QShowEvent* e)
+{
+    SkinWindow::showEvent(e);
+    if (!e->spontaneous())
+        placeOpening(this, m_opener);
 }
 
 void frmClockSet::Unload()

@@ -56,6 +56,7 @@ public:
     void LoadData() override;
     void Show() override;
     void Own() override;
+    void setOpener(const QRect& screenRect) override { m_opener = screenRect; }
 
     OpenClock* MyObj() const { return m_clock; }
     void ReadPos();
@@ -101,6 +102,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Without a place of its own it opens beside the clock clicked; it is
+    // kept on the screen.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void hookControls();
@@ -117,6 +121,7 @@ private:
     int m_gmt = 0;
     bool m_dragging = false;
     QPoint m_dragLast;
+    QRect m_opener;
     bool m_moving = false;
     bool m_unloaded = false;
 };

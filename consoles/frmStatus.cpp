@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 namespace {
 
@@ -153,12 +154,7 @@ void frmStatus::InitGrid()
     // Owned by the main window it stays above it, whoever showed it.
     const Qt::WindowFlags flags =
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    // Without a place of its own the window system places it.
-    const QPoint keep = pos();
-    const bool placed = testAttribute(Qt::WA_Moved);
-    setParent(m_main, flags);
-    if (placed)
-        move(keep);
+    setOwnerKeepingPlace(this, m_main, flags);
     setFixedSize(Twips::toPixels(kWindowWidth), Twips::toPixels(kWindowHeight));
 
     FlexGrid& g = *m_flex;
@@ -230,6 +226,13 @@ void frmStatus::Timer1_Timer()
     m_ko->setText(counted(TxtNotAvailable, notAvailable, total));
     m_wait->setText(counted(TxtUpdating, updating, total));
     m_ok->setText(counted(TxtUpdatedCount, updated, total));
+}
+
+void frmStatus::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        placeOpening(this);
 }
 
 void frmStatus::closeEvent(QCloseEvent* e)

@@ -37,6 +37,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Without a place of its own it opens centred on the main window; it is
+    // kept on the screen.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QPointer<QWidget> m_main;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QWidget>
 
 // -- the registry --------------------------------------------------------------
 
@@ -166,6 +167,12 @@ public:
 
     bool alive() const { return !m_element.isNull(); }
     SheetControl* element() const { return m_element; }
+    // Where the widget clicked lies on the screen: its console opens beside it.
+    QRect opener() const
+    {
+        const QWidget* w = m_element ? m_element->widget() : nullptr;
+        return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    }
     const QString& ip() const { return m_ip; }
     const QString& pwd() const { return m_pwd; }
 
@@ -177,6 +184,7 @@ public:
             return;
         c->ChageWS(m_ip, m_pwd);
         c->setLcStop(false);
+        c->setOpener(opener());
         if (refreshFirst)
             c->tmrRefresh_Timer();
         c->Show();
@@ -216,6 +224,7 @@ void thermo(Click& k, bool probe)
     IThermoConsole* c = k.thermo();
     if (!c)
         return;
+    c->setOpener(k.opener());
     c->LoadSubForm();
     if (probe) {
         const int zone = ProbeZone(number(k.element(), "Configuratore_ZA"),
@@ -238,6 +247,7 @@ void source(Click& k)
     ISoundConsole* c = k.sound();
     if (!c)
         return;
+    c->setOpener(k.opener());
     c->Show();
     c->Own();
     c->SetSingleS(k.element()->widget());
@@ -260,6 +270,7 @@ void camera(Click& k)
                 c->setMyTipoWs(g->Tipo); // the gateway's own record
                 break;
             }
+    c->setOpener(k.opener());
     c->Own();
     c->SetSingleTLC(number(k.element(), "ADDTelecamera"), number(k.element(), "LevelTelecamera"));
     c->LoadSubForm();
@@ -278,6 +289,7 @@ void clock(Click& k)
     if (!d)
         return;
     d->setMyObj(k.element()->widget());
+    d->setOpener(k.opener());
     d->LoadData();
     d->Show();
     d->Own();

@@ -2,6 +2,7 @@
 
 #include "buslink/RunStartClaims.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,6 +25,9 @@ public:
     virtual void Show() = 0;
     // Makes the main window the owner of the window, so that it stays above it.
     virtual void Own() = 0;
+    // The screen rectangle of what opens the window (the widget clicked): a
+    // window without a place of its own opens beside it.
+    virtual void setOpener(const QRect& /*screenRect*/) {}
 };
 
 // The single consoles switched from gateway to gateway: the burglar-alarm

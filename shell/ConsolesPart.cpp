@@ -8,12 +8,14 @@
 #include "consoles/frmCentraleAI.h"
 #include "consoles/sound/frmSorgenti.h"
 #include "consoles/thermo/frmCentraleT.h"
+#include "shell/Banner.h"
 #include "shell/MDIForm1.h"
 #include "widgets/thermo/CentraleT.h"
 
 ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 {
     setConsoleRegistry(this);
+    setWindowPlaces(this);
 }
 
 ConsolesPart::~ConsolesPart()
@@ -28,6 +30,8 @@ ConsolesPart::~ConsolesPart()
     delete m_homeTheatre.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
+    if (&windowPlaces() == this)
+        setWindowPlaces(nullptr);
 }
 
 template <class W> W* ConsolesPart::make(QPointer<W>& slot)
@@ -144,6 +148,15 @@ void ConsolesPart::LoadAllarmi()
     m_main.LoadAllarmi();
 }
 
+QList<QRect> ConsolesPart::keepClear() const
+{
+    // The banner's buttons and pictures stay clickable.
+    const QWidget* banner = m_main.pctDummy;
+    if (!banner || !banner->isVisible())
+        return {};
+    return {QRect(banner->mapToGlobal(QPoint(0, 0)), banner->size())};
+}
+
 void ConsolesPart::ab_ToolClick(const QString& tool)
 {
     m_main.runTool(tool);
@@ -154,13 +167,14 @@ frmTelecomando* ConsolesPart::navigation() const
     return m_navigation && !m_navigation->isUnloaded() ? m_navigation.data() : nullptr;
 }
 
-QWidget* ConsolesPart::navigationConsole(QWidget*)
+QWidget* ConsolesPart::navigationConsole(QWidget*, const QRect& opener)
 {
     // One at a time; an unloaded console is made anew.
     if (!navigation()) {
         auto* c = new frmTelecomando(*this);
         m_navigation = c;
         QObject::connect(c, &frmTelecomando::unloaded, c, &QObject::deleteLater);
+        c->openFrom(opener);
         c->Load();
     }
     return m_navigation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleHost.h"
+#include "consoles/WindowPosition.h"
 #include "consoles/camera/CameraConsoleTables.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
@@ -31,14 +32,15 @@ class RunStartClaims;
 class ConsolesPart : public ShellConsoles,
                      public IConsoleRegistry,
                      public ConsoleHost,
-                     public NavigationHost
+                     public NavigationHost,
+                     public WindowPlaces
 {
 public:
     explicit ConsolesPart(MDIForm1& main);
     ~ConsolesPart() override;
 
     // ShellConsoles
-    QWidget* navigationConsole(QWidget* owner) override;
+    QWidget* navigationConsole(QWidget* owner, const QRect& opener = {}) override;
     void showStatusWindow(QWidget* owner) override;
     void showRunWindows(QWidget* owner) override;
     void unloadRunWindows(bool backToDesign) override;
@@ -65,6 +67,11 @@ public:
 
     // NavigationHost
     void ab_ToolClick(const QString& tool) override;
+
+    // WindowPlaces: the run-time windows centre on the main window and leave
+    // its banner free.
+    QWidget* centreWindow() const override { return mainWindow(); }
+    QList<QRect> keepClear() const override;
 
     frmCarichi* loads() const { return m_loads; }
     frmCentraleAI* alarms() const { return m_alarms; }

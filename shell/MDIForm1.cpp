@@ -639,7 +639,11 @@ void MDIForm1::bannerButtonClick(int index)
 void MDIForm1::ShowRemoteControl()
 {
     // The consoles make the navigation console when none is loaded.
-    QWidget* console = m_consoles->navigationConsole(this);
+    // Without a stored place it opens below the banner's button.
+    QRect opener;
+    if (const SMButton* b = pctDummy ? pctDummy->smbutton[0] : nullptr; b && b->isVisible())
+        opener = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    QWidget* console = m_consoles->navigationConsole(this, opener);
     if (!console)
         return;
     // A window of its own that stays in front of the main window.

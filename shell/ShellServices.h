@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -144,8 +145,12 @@ class ShellConsoles
 public:
     virtual ~ShellConsoles() = default;
     // The navigation console (frmTelecomando), made and loaded when none is
-    // loaded; the caller shows it.
-    virtual QWidget* navigationConsole(QWidget* /*owner*/) { return nullptr; }
+    // loaded; the caller shows it. opener: the screen rectangle of the button
+    // that opens it, beside which a console without a stored place opens.
+    virtual QWidget* navigationConsole(QWidget* /*owner*/, const QRect& /*opener*/ = {})
+    {
+        return nullptr;
+    }
     // The gateway state-update window (frmStatus), modeless.
     virtual void showStatusWindow(QWidget* /*owner*/) {}
     // The run-time windows of monitoring: shown at run start, unloaded at

@@ -103,9 +103,11 @@ void frmTelecomando::Load()
 
 void frmTelecomando::placeAtLoad()
 {
-    // Without a stored place the console sits at the main window's left
-    // edge, centred on its height.
-    if (QWidget* main = m_host.mainWindow()) {
+    // Without a stored place the console opens beside the button that opened
+    // it; without one, at the main window's left edge, centred on its height.
+    if (opener().isValid()) {
+        move(pos() + openingMove(this, reaches(), opener()));
+    } else if (QWidget* main = m_host.mainWindow()) {
         const QRect m = main->frameGeometry();
         const int top = Twips::fromPixels(m.y()) +
                         (Twips::fromPixels(m.height()) - Twips::fromPixels(height())) / 2;

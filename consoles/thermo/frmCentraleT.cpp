@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
+#include "platform/Twips.h"
 #include "skin/SkinSetters.h"
 #include "widgets/thermo/CentraleT.h"
 
@@ -671,8 +672,9 @@ frmRegT* frmCentraleT::OpenProgrammeWindow(int view, int subMenu, const frmRegT*
         left = w->lcLeft_Exposed;
         top = w->lcTop_Exposed;
     }
-    const QPoint c = twipsPos(this);
-    moveToTwips(w, c.x() + left, c.y() + top);
+    // At its offsets from the console, above it when it would pass the
+    // screen's bottom there.
+    placeAttached(w, pos() + QPoint(Twips::toPixels(left), Twips::toPixels(top)), Qt::Vertical);
     w->show();
     return w;
 }

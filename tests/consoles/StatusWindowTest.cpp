@@ -215,7 +215,7 @@ TEST_F(StatusWindow, RowsAreWrittenOnceAndFollowTheirGateway)
 TEST_F(StatusWindow, KeepsItsPositionPerProjectInsideTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Without a stored position the window system places it.
+    // Without a stored position it has no place of its own until it shows.
     QPoint created;
     {
         frmStatus* s = open();
