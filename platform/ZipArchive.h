@@ -103,6 +103,12 @@ public:
                      const QByteArray& password = {});
         Result commit();
 
+        // Tests act through this hook while an archive is written: it is
+        // called after each entry with the temporary file's path. None by
+        // default.
+        using WriteHook = std::function<void(const QString& temporaryFile)>;
+        static void setWriteHook(WriteHook hook);
+
     private:
         struct Pending
         {
