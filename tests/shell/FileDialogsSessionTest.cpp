@@ -5,6 +5,7 @@
 
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ZipArchive.h"
 
 #include <QDir>
 
@@ -78,4 +79,28 @@ TEST_F(FileDialogsSession, SaveLeavesAReadOnlyProjectAndOffersAnotherName)
     EXPECT_EQ(gl().glProjectFile, copy);
     EXPECT_FALSE(gl().glModified);
     EXPECT_EQ(readFile(file), before);
+}
+
+// A save whose temporary archive is taken away while it is written (a user,
+// another instance's clean-up) keeps the old project and says why.
+TEST_F(FileDialogsSession, ASaveThatLosesItsTemporaryArchiveKeepsTheOldProjectAndSaysSo)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/House.cvp");
+    const QByteArray before = readFile(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
+    bool removed = false;
+    ZipArchive::Writer::setWriteHook(
+        [&removed](const QString& tmp) { removed = removed || QFile::remove(tmp); });
+    click("BandPrj", "btSalva");
+    ZipArchive::Writer::setWriteHook({});
+    EXPECT_TRUE(removed);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].style, MsgBox::Critical);
+    EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(2302) + "\n"));
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(QDir(path("projects")).entryList(QDir::Files), QStringList{"House.cvp"});
 }
