@@ -54,6 +54,29 @@ bool copyResource(const QString& from, const QString& to, QString& error)
     }
     return true;
 }
+
+// The path with the links of its folders resolved; empty when its folder
+// does not exist.
+QString physicalPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fi.fileName();
+}
+
+// What a file of the data folder leads to, its links followed while they
+// stay inside the folder; empty when one leads out of it (or they go round).
+QString insideTarget(const QString& path, const QString& dataFolder)
+{
+    const QString root = QFileInfo(dataFolder).canonicalFilePath();
+    const QStringList chain = PathUtil::linkChain(path);
+    for (qsizetype hop = 1; hop < chain.size(); ++hop) {
+        const QString reached = physicalPath(chain.at(hop));
+        if (root.isEmpty() || reached.isEmpty() || !PathUtil::isInside(root, reached))
+            return {};
+    }
+    return chain.isEmpty() ? QString() : chain.last();
+}
 } // namespace
 
 void setDefaultSkinHooks(DefaultSkinHooks h) { hooks() = std::move(h); }
@@ -90,7 +113,19 @@ bool InstallDefaults(QString& detail)
         return false;
     }
 
-    const QString archive = PathUtil::resolve(PathUtil::join(system, QStringLiteral("DEFAULT.zip")));
+    const QString installed =
+        PathUtil::resolve(PathUtil::join(system, QStringLiteral("DEFAULT.zip")));
+    // The installed copy is the data folder's own: a link that leads out of
+    // the folder is neither read nor written through; the carried copy takes
+    // the link's place.
+    QString archive = insideTarget(installed, st.glDataFolder);
+    if (archive.isEmpty()) {
+        if (!QFile::remove(installed)) {
+            detail = QStringLiteral("%1 cannot be replaced").arg(installed);
+            return false;
+        }
+        archive = installed;
+    }
     if (!QFileInfo(archive).isFile() && !copyResource(shippedDefaultSkin(), archive, detail))
         return false;
 

@@ -28,6 +28,7 @@ void setShippedDefaultSkin(const QString& path);
 // Runs at every start before the main window loads: makes or upgrades the
 // event database, copies the default skin archive when the data folder has
 // none, unpacks it afresh into system/SKIN and sets glDefaultSkinName from
-// its descriptor. False with a detail when a default file cannot be
-// installed; the caller ends the program with text 234.
+// its descriptor. A link in place of the archive is followed only while it
+// stays inside the data folder. False with a detail when a default file
+// cannot be installed; the caller ends the program with text 234.
 bool InstallDefaults(QString& detail);

@@ -87,4 +87,16 @@ bool isInside(const QString& folder, const QString& child)
     return c == f || c.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
 }
 
+QStringList linkChain(const QString& path)
+{
+    constexpr int MaxLinks = 40; // as the system follows them
+    QStringList chain{QFileInfo(normalize(path)).absoluteFilePath()};
+    for (QFileInfo fi(chain.last()); fi.isSymLink(); fi.setFile(chain.last())) {
+        if (chain.size() > MaxLinks)
+            return {};
+        chain << fi.symLinkTarget();
+    }
+    return chain;
+}
+
 } // namespace PathUtil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Paths inside the program are written the old way ("\system\skin\skin.xml",
 // mixed letter case). This helper turns them into real paths: "/" separators,
@@ -22,5 +23,10 @@ bool isPlainFileName(const QString& name);
 QString fileName(const QString& path);
 // True when child lies inside (or is) folder after normalization.
 bool isInside(const QString& folder, const QString& child);
+// The paths a symbolic link leads through, each link followed to what it
+// names (a relative one from its own folder): {path} when it is no link;
+// the last is what a write through it reaches, which need not exist. Empty
+// when the links go round (more than 40 of them).
+QStringList linkChain(const QString& path);
 
 } // namespace PathUtil

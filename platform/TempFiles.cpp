@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -60,6 +64,41 @@ QDateTime processStart(qint64 pid)
     return QDateTime::fromMSecsSinceEpoch(bootSeconds * 1000 + startTicks * 1000 / ticks);
 }
 
+// The whole file, for writing: the lock a live HeldFile keeps and the one a
+// clean-up asks about.
+struct flock wholeFileLock()
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return lock;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+mode_t modeOf(QFileDevice::Permissions p)
+{
+    const auto bits = uint(p);
+    return mode_t(((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7));
+}
+
+QString randomLetters(int count)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return text;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool processRuns(qint64 pid)
 {
     if (pid <= 0 || pid != qint64(pid_t(pid)))
@@ -92,6 +131,22 @@ bool ownerRuns(const QString& filePath)
     return !started.isValid() || started <= fi.lastModified().addSecs(1);
 }
 
+bool isHeld(const QString& filePath)
+{
+    const int fd = ::open(QFile::encodeName(filePath).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno != ENOENT;
+    struct flock lock = wholeFileLock();
+    int asked = ::fcntl(fd, F_OFD_GETLK, &lock);
+    if (asked != 0 && errno == EINVAL) { // a system without open-file locks
+        lock = wholeFileLock();
+        asked = ::fcntl(fd, F_GETLK, &lock);
+    }
+    ::close(fd);
+    return asked != 0 || lock.l_type != F_UNLCK;
+}
+
 int removeLeftBehind(const QString& folder)
 {
     if (folder.isEmpty())
@@ -99,15 +154,109 @@ int removeLeftBehind(const QString& folder)
     const QDir dir(folder);
     if (!dir.exists())
         return 0;
+    // A younger file may be a save under way of an instance whose process
+    // this machine cannot see (a shared folder), even where no lock reaches.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
     int removed = 0;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& fi : files) {
         if (fi.isSymLink() || !ownName().match(fi.fileName()).hasMatch())
             continue;
-        if (!ownerRuns(fi.filePath()) && QFile::remove(fi.filePath()))
+        if (fi.lastModified() > dayAgo || ownerRuns(fi.filePath()) || isHeld(fi.filePath()))
+            continue;
+        if (QFile::remove(fi.filePath()))
             ++removed;
     }
     return removed;
+}
+
+HeldFile::HeldFile(const QString& folder, const QString& letters)
+{
+    const QString dir = QDir::cleanPath(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = dir + QStringLiteral("/~qv") + letters + ownerMark() +
+                             randomLetters(6) + QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_path = path;
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        m_error =
+            QStringLiteral("Cannot create a temporary file in %1: %2").arg(dir, systemError());
+        return;
+    }
+    // Where the folder keeps no locks, the file's age still protects it.
+    struct flock lock = wholeFileLock();
+    ::fcntl(m_fd, F_OFD_SETLK, &lock);
+}
+
+HeldFile::~HeldFile()
+{
+    if (m_fd < 0)
+        return;
+    if (!m_placed && stillNamed())
+        ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+}
+
+bool HeldFile::stillNamed() const
+{
+    struct stat own = {}, named = {};
+    return ::fstat(m_fd, &own) == 0 &&
+           ::lstat(QFile::encodeName(m_path).constData(), &named) == 0 && sameFile(own, named);
+}
+
+bool HeldFile::sync()
+{
+    if (m_fd < 0 || ::fsync(m_fd) != 0) {
+        m_error = QStringLiteral("Cannot write %1 to the disk: %2").arg(m_path, systemError());
+        return false;
+    }
+    m_synced = true;
+    return true;
+}
+
+bool HeldFile::replace(const QString& target, QFileDevice::Permissions permissions)
+{
+    if (m_fd < 0)
+        return false;
+    if (::fchmod(m_fd, modeOf(permissions)) != 0) {
+        m_error = QStringLiteral("Cannot set the permissions of %1: %2").arg(m_path, systemError());
+        return false;
+    }
+    if (!stillNamed()) {
+        m_error =
+            QStringLiteral("The temporary file %1 was removed or replaced while it was written")
+                .arg(m_path);
+        return false;
+    }
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(QFile::encodeName(m_path).constData(), to.constData()) != 0) {
+        m_error = QStringLiteral("Cannot replace %1: %2").arg(target, systemError());
+        return false;
+    }
+    m_placed = true;
+    struct stat own = {}, placed = {};
+    if (::fstat(m_fd, &own) != 0 || ::lstat(to.constData(), &placed) != 0 ||
+        !sameFile(own, placed)) {
+        m_error = QStringLiteral("%1 was replaced by another file while it was saved").arg(target);
+        return false;
+    }
+    if (m_synced) { // the new name on the disk as well
+        const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+        const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
 }
 
 } // namespace TempFiles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 // Temporary files of the program carry the prefix "~qv" and the end ".tmp".
@@ -16,9 +17,55 @@ QString ownerMark();
 // again to a later process does not count). A name without an owner has none.
 bool ownerRuns(const QString& filePath);
 
+// Whether a live process holds the file by an open-file lock, as a file
+// being written by HeldFile is held, wherever that process runs (on a shared
+// folder another machine's locks count too). A file that cannot be asked
+// counts as held.
+bool isHeld(const QString& filePath);
+
 // Removes the program's temporary files ("~qv*.tmp", letter case ignored)
-// directly inside folder whose owner no longer runs; files of running
-// instances, other files and sub-folders stay. Returns how many went.
+// directly inside folder that are surely abandoned: last written a day ago
+// or more, held by no process and made by a process that no longer runs.
+// The files of running instances (on this machine or, through their lock or
+// their age, on another one sharing the folder), other files and sub-folders
+// stay. Returns how many went.
 int removeLeftBehind(const QString& folder);
+
+// A temporary file made new (never one that exists) in a folder, named
+// "~qv<letters><pid>_<random>.tmp", and kept open: it is written through its
+// handle, never reopened by name, and held by an open-file lock while it
+// lives, so that no clean-up takes it. Dropped, it is removed, unless it
+// took a target's place.
+class HeldFile
+{
+public:
+    HeldFile(const QString& folder, const QString& letters);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The open descriptor, readable and writable; -1 when it could not be made.
+    int handle() const { return m_fd; }
+    QString path() const { return m_path; }
+    // Why it could not be made, or why the last step failed.
+    QString error() const { return m_error; }
+
+    // Puts what was written on the disk.
+    bool sync();
+    // Takes the place of target (a link named target is replaced, never
+    // written through) with the given permissions. Refused when the file's
+    // name no longer names it (removed or replaced by someone else while it
+    // was written): what stands under that name is not what was written.
+    bool replace(const QString& target, QFileDevice::Permissions permissions);
+
+private:
+    bool stillNamed() const;
+    int m_fd = -1;
+    QString m_path;
+    QString m_error;
+    bool m_synced = false;
+    bool m_placed = false;
+};
 
 } // namespace TempFiles

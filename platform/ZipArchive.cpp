@@ -9,15 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -111,20 +107,15 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
 // written through, and a failed write leaves the old file.
 bool writeReplacing(const QString& target, const QByteArray& data)
 {
-    QTemporaryFile tmp(QFileInfo(target).absolutePath() + QStringLiteral("/~qvunzip") +
-                       TempFiles::ownerMark() + QStringLiteral("XXXXXX.tmp"));
-    if (!tmp.open() || tmp.write(data) != data.size() || !tmp.flush())
+    TempFiles::HeldFile tmp(QFileInfo(target).absolutePath(), QStringLiteral("unzip"));
+    QFile out;
+    if (!tmp.isOpen() ||
+        !out.open(tmp.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) ||
+        out.write(data) != data.size() || !out.flush())
         return false;
-    tmp.close();
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmp.fileName()).toStdString()),
-                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
-    if (ec)
-        return false;
-    tmp.setAutoRemove(false);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return true;
+    out.close();
+    return tmp.replace(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 } // namespace
@@ -359,6 +350,19 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
     });
 }
 
+namespace {
+ZipArchive::Writer::WriteHook& writeHook()
+{
+    static ZipArchive::Writer::WriteHook hook;
+    return hook;
+}
+} // namespace
+
+void ZipArchive::Writer::setWriteHook(WriteHook hook)
+{
+    writeHook() = std::move(hook);
+}
+
 ZipArchive::Writer::Writer(QString path) : m_path(std::move(path)) {}
 
 bool ZipArchive::Writer::add(const QString& name, const QByteArray& data,
@@ -384,6 +388,38 @@ bool ZipArchive::Writer::addFile(const QString& name, const QString& sourceFile,
     return add(name, f.readAll(), password);
 }
 
+namespace {
+
+// The archive just written, read back through its handle: it must list the
+// entries written, each with its size and check sum. Empty when it does,
+// else what is wrong.
+QString checkWritten(int handle, const QString& name,
+                     const QList<QPair<QString, QByteArray>>& written, const QList<quint32>& crcs)
+{
+    QFile in;
+    if (!in.open(handle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return QStringLiteral("Cannot read back %1").arg(name);
+    QuaZip zip(&in);
+    if (!zip.open(QuaZip::mdUnzip))
+        return zipErrorText(QStringLiteral("Cannot read back %1").arg(name), zip.getZipError());
+    const QList<QuaZipFileInfo64> listed = zip.getFileInfoList64();
+    const int listError = zip.getZipError();
+    zip.close();
+    if (listError != UNZ_OK || listed.size() != written.size())
+        return zipErrorText(QStringLiteral("%1 does not hold what was written").arg(name),
+                            listError);
+    for (qsizetype n = 0; n < listed.size(); ++n) {
+        const QuaZipFileInfo64& e = listed.at(n);
+        if (e.name != written.at(n).first ||
+            e.uncompressedSize != quint64(written.at(n).second.size()) || e.crc != crcs.at(n))
+            return QStringLiteral("%1 does not hold entry %2 as written")
+                .arg(name, written.at(n).first);
+    }
+    return {};
+}
+
+} // namespace
+
 ZipArchive::Result ZipArchive::Writer::commit()
 {
     if (!m_error.isEmpty())
@@ -393,12 +429,6 @@ ZipArchive::Result ZipArchive::Writer::commit()
     if (!QDir().mkpath(folder))
         return failure(QStringLiteral("Cannot create the folder %1").arg(folder));
 
-    QTemporaryFile tmp(folder + QStringLiteral("/~qvzip") + TempFiles::ownerMark() +
-                       QStringLiteral("XXXXXX.tmp"));
-    if (!tmp.open())
-        return failure(QStringLiteral("Cannot create a temporary file in %1").arg(folder));
-    const QString tmpPath = tmp.fileName();
-    tmp.close();
     // A file replaced keeps who may read it (a project holds gateway
     // passwords); a new one is readable by all and written by its owner.
     const QFileInfo before(target);
@@ -408,8 +438,20 @@ ZipArchive::Result ZipArchive::Writer::commit()
             : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                   QFileDevice::ReadOther;
 
+    // Written through the handle that made the file, never reopened by name:
+    // a file that disappears meanwhile (another instance's clean-up, a user)
+    // must not be made again empty and take the target's place.
+    TempFiles::HeldFile tmp(folder, QStringLiteral("zip"));
+    if (!tmp.isOpen())
+        return failure(tmp.error());
+    const QString tmpPath = tmp.path();
+    QList<QPair<QString, QByteArray>> written;
+    QList<quint32> crcs;
     {
-        QuaZip zip(tmpPath);
+        QFile device;
+        if (!device.open(tmp.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return failure(QStringLiteral("Cannot write %1").arg(tmpPath));
+        QuaZip zip(&device);
         zip.setUtf8Enabled(true);
         // Without data descriptors the encryption header carries the CRC check
         // byte that every unzip program expects.
@@ -439,26 +481,26 @@ ZipArchive::Result ZipArchive::Writer::commit()
                 return failure(zipErrorText(QStringLiteral("Cannot write entry %1").arg(e.name),
                                             out.getZipError()));
             }
+            written.append({e.name, e.data});
+            crcs.append(crc);
+            if (writeHook())
+                writeHook()(tmpPath);
         }
         zip.close();
         if (zip.getZipError() != ZIP_OK)
             return failure(
                 zipErrorText(QStringLiteral("Cannot finish %1").arg(tmpPath), zip.getZipError()));
     }
-    // On the disk before it takes the target's name: a crash right after the
-    // rename must not leave an empty archive in place of the old one.
-    {
-        QFile written(tmpPath);
-        if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
-            return failure(QStringLiteral("Cannot write %1 to the disk").arg(tmpPath));
-    }
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tmpPath).toStdString()),
-                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
-    if (ec)
-        return failure(QStringLiteral("Cannot replace %1: %2")
-                           .arg(target, QString::fromStdString(ec.message())));
-    QFile::setPermissions(target, permissions);
+    // On the disk and read back before it takes the target's name: neither
+    // a crash right after the rename nor a fault of the writing may leave a
+    // short archive in place of the old one.
+    if (!tmp.sync())
+        return failure(tmp.error());
+    const QString unreadable = checkWritten(tmp.handle(), tmpPath, written, crcs);
+    if (!unreadable.isEmpty())
+        return failure(unreadable);
+    if (!tmp.replace(target, permissions))
+        return failure(tmp.error());
     Result r;
     r.ok = true;
     return r;

@@ -87,8 +87,11 @@ public:
     static bool matchesSpec(const QString& fileName, const QString& fileSpec);
 
     // Writes a new archive. Entries are collected and the archive is written
-    // by commit() to a temporary file beside the target, then renamed over
-    // it, so a failed write never destroys the previous archive.
+    // by commit() to a temporary file beside the target (made new, written
+    // through its own handle and held while it is written), synced, read
+    // back, then renamed over the target (a link there is replaced, not
+    // written through): a failed or disturbed write never destroys the
+    // previous archive, and commit() says why.
     class Writer
     {
     public:
@@ -102,6 +105,12 @@ public:
         bool addFile(const QString& name, const QString& sourceFile,
                      const QByteArray& password = {});
         Result commit();
+
+        // Tests act through this hook while an archive is written: it is
+        // called after each entry with the temporary file's path. None by
+        // default.
+        using WriteHook = std::function<void(const QString& temporaryFile)>;
+        static void setWriteHook(WriteHook hook);
 
     private:
         struct Pending

@@ -16,6 +16,7 @@
 #include "project/ProjectProperties.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QFile>
@@ -213,6 +214,25 @@ bool restoreDocument(IProjectSheets& sheets, const ProjectDocument& doc, QString
     return true;
 }
 
+// What a save of path replaces: the file a link names (a project kept
+// elsewhere and linked into a folder stays where it is), else path itself.
+// Empty when the links go round.
+QString saveTarget(const QString& path)
+{
+    const QStringList chain = PathUtil::linkChain(path);
+    return chain.isEmpty() ? QString() : chain.last();
+}
+
+// A file marked read-only (no one may write it), or one this user may not
+// write: a save never replaces it.
+bool isReadOnly(const QString& file)
+{
+    const QFileInfo fi(file);
+    constexpr QFile::Permissions anyWrite =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return fi.exists() && (!fi.isWritable() || !(fi.permissions() & anyWrite));
+}
+
 bool saveTo(const QString& path, QString& error)
 {
     QStringList unreadable;
@@ -233,9 +253,15 @@ bool loadProject(const QString& path, QString& error, bool asOpen)
         error = QStringLiteral("No sheets can be made.");
         return false;
     }
-    // A save of a program that was killed leaves its temporary archive beside the project.
-    if (asOpen)
-        TempFiles::removeLeftBehind(QFileInfo(path).absolutePath());
+    // A save of a program that was killed leaves its temporary archive beside
+    // the file it saves (where a link leads, for a linked project).
+    if (asOpen) {
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString target = saveTarget(path);
+        TempFiles::removeLeftBehind(folder);
+        if (!target.isEmpty() && QFileInfo(target).absolutePath() != folder)
+            TempFiles::removeLeftBehind(QFileInfo(target).absolutePath());
+    }
     ProjectReader::Limits limits;
     limits.maxSheets = gl().glMaxSheets;
     limits.maxIndex = [sheets](const QString& kind, const QString& name) {
@@ -310,8 +336,17 @@ bool LoadProject(const QString& path, QString& error) { return loadProject(path,
 
 bool SaveProjectFile(const QString& path, QString& error)
 {
+    const QString target = saveTarget(path);
+    if (target.isEmpty()) {
+        error = QStringLiteral("The file %1 is a link that leads round in a loop.").arg(path);
+        return false;
+    }
+    if (isReadOnly(target)) {
+        error = QStringLiteral("The file %1 is read-only.").arg(path);
+        return false;
+    }
     WaitWindow wait(2303);
-    if (!saveTo(path, error))
+    if (!saveTo(target, error))
         return false;
     AppState& st = gl();
     st.glProjectFile = absolute(path);
@@ -402,6 +437,13 @@ void SaveProject()
 {
     AppState& st = gl();
     if (!st.glProjectFile.isEmpty() && !st.glSaveAsPending) {
+        if (isReadOnly(saveTarget(st.glProjectFile))) {
+            const QString prompt =
+                QDir::toNativeSeparators(st.glProjectFile) + QLatin1Char('\n') + GetResString(2710);
+            if (MsgBoxEx(prompt, MsgBox::YesNo + MsgBox::Exclamation, title()) == MsgBox::IdYes)
+                SaveProjectAs();
+            return; // the file stays as it is, the project modified
+        }
         QString error;
         if (!SaveProjectFile(st.glProjectFile, error)) {
             MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());

@@ -20,7 +20,8 @@ void NewProject(bool startupFallback = false);
 // preset the path), loads the project (text 306 on failure) and shows it.
 void ACT_TOOL_BtApri();
 // Saves to the current file, or runs SaveProjectAs when there is none or a
-// save-as is pending; failures show the reason.
+// save-as is pending; failures show the reason. A read-only file is left as
+// it is: text 2710 offers SaveProjectAs instead.
 void SaveProject();
 void SaveProjectAs();
 // Opens recent project Index (1 to 4) through btApri; text 436 and false
@@ -46,7 +47,8 @@ bool LoadPRJ4Skin(QString& error);
 // 424, 425 and the lists of missing pictures and skipped parts). error
 // receives the reason of a failure (without text 306).
 bool LoadProject(const QString& path, QString& error);
-// Writes the open project to path (as an archive). error: the reason.
+// Writes the open project to path (as an archive); through a link, to the
+// file it names. A read-only file is refused. error: the reason.
 bool SaveProjectFile(const QString& path, QString& error);
 // The open project as a document (sheets in the order of the sheet tree).
 ProjectDocument CaptureProject(QStringList* unreadablePictures = nullptr);

@@ -7,9 +7,11 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/QVCRYPT.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 void TestHome::SetUp()
 {
@@ -45,6 +47,25 @@ QByteArray TestHome::readFile(const QString& p) const
 {
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int TestHome::cleanUpAsAnotherInstance(const QString& folder, const QStringList& seenOld)
+{
+    for (const QString& f : seenOld) {
+        QFile file(f);
+        EXPECT_TRUE(file.open(QIODevice::Append) &&
+                    file.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                     QFileDevice::FileModificationTime))
+            << f.toStdString();
+    }
+    QProcess p;
+    p.start(binDir() + QStringLiteral("/cleanup_instance"), {folder});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    bool ok = false;
+    const int removed = p.readAllStandardOutput().trimmed().toInt(&ok);
+    EXPECT_TRUE(ok);
+    return removed;
 }
 
 QString TestHome::binDir() { return QStringLiteral(CUSTOVAR_TEST_BIN_DIR); }

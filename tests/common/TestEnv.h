@@ -37,6 +37,12 @@ protected:
     QList<Shown> shown;
     int answer = 1;
 
+    // Runs the clean-up of left-behind temporary files over folder in another
+    // process of the program (target cleanup_instance); how many files went.
+    // The files seenOld are first given a last write days ago, as the clock
+    // of an instance on another machine sharing the folder may tell.
+    static int cleanUpAsAnotherInstance(const QString& folder, const QStringList& seenOld = {});
+
     // The build's bin folder (Infosw.xml, language packs, tools).
     static QString binDir();
     static QString sourceDir();

@@ -11,6 +11,7 @@
 #include "tests/common/TestEnv.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -280,6 +281,9 @@ TEST_F(CoreWindowsTest, TheStartRemovesTemporaryFilesOfProgramsThatWereKilled)
     for (const QString& f : leftBehind + kept) {
         QFile out(f);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << f.toStdString();
+        // Left a day and more ago: younger, it might be a live save elsewhere.
+        ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                    QFileDevice::FileModificationTime));
     }
     frmSplash splash;
     QSignalSpy finished(&splash, &frmSplash::startupFinished);

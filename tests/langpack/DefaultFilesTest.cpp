@@ -173,6 +173,56 @@ TEST_F(DefaultFilesTest, ADamagedInstalledDefaultSkinIsReplacedByTheCarriedCopy)
     }
 }
 
+// The installed default skin is the data folder's own: a link that leads
+// out of the folder is neither read nor written through (the start puts the
+// carried copy in its place), one that stays inside is followed.
+TEST_F(DefaultFilesTest, TheInstalledDefaultSkinIsNeverReachedThroughALinkOutOfTheDataFolder)
+{
+    const QByteArray good = shipped();
+    ASSERT_FALSE(good.isEmpty());
+    const struct
+    {
+        const char* name;
+        QByteArray outside; // empty: the link names no file
+    } cases[] = {
+        {"names no file", {}}, {"names a damaged file", "PK\3\4 broken"}, {"names a skin", "skin"}};
+    for (const auto& c : cases) {
+        QDir(path("commondata")).removeRecursively();
+        QDir(path("outside")).removeRecursively();
+        SetUp();
+        QDir().mkpath(system());
+        QDir().mkpath(path("outside"));
+        const QString target = path("outside/DEFAULT.zip");
+        if (c.outside == "skin")
+            makeSkinArchive(
+                target,
+                "<TARVENIX_SKIN><NAME>OUTSIDE</NAME><VERSION>3.0</VERSION></TARVENIX_SKIN>");
+        else if (!c.outside.isEmpty())
+            writeFile("outside/DEFAULT.zip", c.outside);
+        const QByteArray before = readFile(target);
+        ASSERT_TRUE(QFile::link(target, system("DEFAULT.zip")));
+        QString detail;
+        EXPECT_TRUE(InstallDefaults(detail)) << c.name << ": " << detail.toStdString();
+        EXPECT_EQ(QFileInfo::exists(target), !c.outside.isEmpty()) << c.name;
+        EXPECT_EQ(readFile(target), before) << c.name;
+        EXPECT_FALSE(QFileInfo(system("DEFAULT.zip")).isSymLink()) << c.name;
+        EXPECT_EQ(readFile(system("DEFAULT.zip")), good) << c.name;
+        EXPECT_EQ(gl().glDefaultSkinName, "DEFAULT") << c.name;
+    }
+
+    // Inside the data folder a damaged copy is repaired where the link leads.
+    QDir(path("commondata")).removeRecursively();
+    SetUp();
+    QDir().mkpath(system());
+    const QString mine = writeFile("commondata/Custovar/Custovar10_0100/mine.zip", "PK\3\4 broken");
+    ASSERT_TRUE(QFile::link("../mine.zip", system("DEFAULT.zip")));
+    QString detail;
+    EXPECT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    EXPECT_TRUE(QFileInfo(system("DEFAULT.zip")).isSymLink());
+    EXPECT_EQ(readFile(mine), good);
+    EXPECT_EQ(gl().glDefaultSkinName, "DEFAULT");
+}
+
 TEST_F(DefaultFilesTest, EventDatabaseSchemaIsMadeAndUpgradedInCode)
 {
     QDir().mkpath(system());

@@ -1,6 +1,9 @@
 #include "platform/PathUtil.h"
 #include "tests/common/TestEnv.h"
 
+#include <QDir>
+#include <QFile>
+
 class PathUtilTest : public TestHome
 {
 };
@@ -24,4 +27,21 @@ TEST(PathUtil, PlainFileNamesAndContainment)
     EXPECT_TRUE(PathUtil::isInside("/tmp/a", "/tmp/a/b/c"));
     EXPECT_FALSE(PathUtil::isInside("/tmp/a", "/tmp/ab"));
     EXPECT_FALSE(PathUtil::isInside("/tmp/a", "/tmp/a/../b"));
+}
+
+TEST_F(PathUtilTest, LinksAreFollowedToWhatTheyName)
+{
+    const QString file = writeFile("store/p.cvp", "x");
+    QDir().mkpath(path("docs"));
+    ASSERT_TRUE(QFile::link("../store/p.cvp", path("docs/rel.cvp")));
+    ASSERT_TRUE(QFile::link(path("docs/rel.cvp"), path("docs/twice.cvp")));
+    ASSERT_TRUE(QFile::link("none.cvp", path("docs/dangling.cvp")));
+    ASSERT_TRUE(QFile::link("b.cvp", path("docs/a.cvp")));
+    ASSERT_TRUE(QFile::link("a.cvp", path("docs/b.cvp")));
+    EXPECT_EQ(PathUtil::linkChain(file), QStringList{file});
+    EXPECT_EQ(PathUtil::linkChain(path("docs/twice.cvp")),
+              QStringList({path("docs/twice.cvp"), path("docs/rel.cvp"), file}));
+    EXPECT_EQ(PathUtil::linkChain(path("docs/dangling.cvp")),
+              QStringList({path("docs/dangling.cvp"), path("docs/none.cvp")}));
+    EXPECT_TRUE(PathUtil::linkChain(path("docs/a.cvp")).isEmpty()); // round in a loop
 }

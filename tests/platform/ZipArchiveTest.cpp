@@ -10,6 +10,9 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 // Writes entries exactly as named, bypassing our writer's own checks, the way
 // a crafted archive would come.
@@ -201,4 +204,72 @@ TEST_F(ZipArchiveTest, EntriesReadAheadAreChosenAsAReadOfThoseAlone)
     });
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(entries.size(), 4);
+}
+
+// A save replaces the old archive only with the complete one it wrote: its
+// temporary file taken away, replaced under its name or cleaned up by an
+// instance that cannot see the writer (on a shared folder, another machine)
+// while entries are still being written never leaves a short archive in the
+// old one's place.
+TEST_F(ZipArchiveTest, AnArchiveReplacesTheOldOneOnlyWhenItWasWrittenWhole)
+{
+    QStringList foreign; // files another hand put beside the archive
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString& tmp)> meanwhile;
+        bool saved;
+    } cases[] = {
+        {"temporary file removed", [](const QString& tmp) { QFile::remove(tmp); }, false},
+        {"another file under its name",
+         [&](const QString& tmp) {
+             QFile::remove(tmp);
+             QFile f(tmp);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("PK\3\4 not ours");
+             foreign << QFileInfo(tmp).fileName();
+         },
+         false},
+        {"clean-up by an instance that cannot see the writer",
+         [&](const QString& tmp) {
+             cleanUpAsAnotherInstance(QFileInfo(tmp).absolutePath(), {tmp});
+             EXPECT_TRUE(QFile::exists(tmp));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        QDir(path("w")).removeRecursively();
+        foreign.clear();
+        const QString zip = path("w/project.cvp");
+        {
+            ZipArchive::Writer old(zip);
+            ASSERT_TRUE(old.add("project.xml", "old", "pw"));
+            ASSERT_TRUE(old.commit().ok);
+        }
+        const QByteArray before = readFile(zip);
+        bool once = false;
+        ZipArchive::Writer::setWriteHook([&](const QString& tmp) {
+            if (!std::exchange(once, true))
+                c.meanwhile(tmp);
+        });
+        ZipArchive::Writer w(zip);
+        ASSERT_TRUE(w.add("project.xml", QByteArray(200000, 'n'), "pw"));
+        ASSERT_TRUE(w.add("pictures/p0001.png", QByteArray(100000, 'p'), "pw", 0));
+        const ZipArchive::Result r = w.commit();
+        ZipArchive::Writer::setWriteHook({});
+        EXPECT_TRUE(once) << c.name;
+        EXPECT_EQ(r.ok, c.saved) << c.name << ": " << r.error.toStdString();
+        QList<ZipArchive::Entry> entries;
+        EXPECT_TRUE(ZipArchive::list(zip, entries).ok) << c.name;
+        if (c.saved) {
+            ASSERT_EQ(entries.size(), 2) << c.name;
+            EXPECT_EQ(entries[1].size, 100000) << c.name;
+        } else {
+            EXPECT_FALSE(r.error.isEmpty()) << c.name;
+            EXPECT_EQ(readFile(zip), before) << c.name;
+        }
+        // Nothing of the save is left beside the archive; what is not its own stays.
+        EXPECT_EQ(QDir(path("w")).entryList(QDir::Files), QStringList{"project.cvp"} + foreign)
+            << c.name;
+    }
 }

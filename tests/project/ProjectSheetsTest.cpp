@@ -25,6 +25,7 @@
 #include "widgets/lighting/LightingDevice.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -32,7 +33,9 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QSet>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 using namespace ProjectSamples;
 
@@ -825,10 +828,134 @@ TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSave
     for (const QString& f : {killed, running}) {
         QFile out(f);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        // Left a day and more ago: younger, it might be a live save elsewhere.
+        ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                    QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(killed));
     EXPECT_TRUE(QFile::exists(running));
+}
+
+// A save that loses its temporary archive while it writes keeps the old
+// project and says why; another instance cleaning up beside a live save (on
+// a shared folder it cannot see the saving process) leaves the save be.
+TEST_F(ProjectSheetsTest, ASaveNeverLeavesLessThanTheOldProject)
+{
+    buildProject();
+    QString error;
+    const QString file = path("docs/home.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    const QByteArray before = readFile(file);
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString& tmp)> meanwhile;
+        bool saved;
+    } cases[] = {
+        {"temporary archive removed", [](const QString& tmp) { QFile::remove(tmp); }, false},
+        {"clean-up beside the save by another instance",
+         [&](const QString& tmp) { cleanUpAsAnotherInstance(path("docs"), {tmp}); },
+         true},
+    };
+    int faultWait = 40;
+    for (const auto& c : cases) {
+        shown.clear();
+        gl().glFaultWait = ++faultWait;
+        gl().glModified = true;
+        bool once = false;
+        ZipArchive::Writer::setWriteHook([&](const QString& tmp) {
+            if (!std::exchange(once, true))
+                c.meanwhile(tmp);
+        });
+        ProjectFiles::SaveProject();
+        ZipArchive::Writer::setWriteHook({});
+        EXPECT_TRUE(once) << c.name;
+        EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files), QStringList{"home.cvp"}) << c.name;
+        if (!c.saved) {
+            EXPECT_EQ(shown.size(), 1) << c.name;
+            for (const Shown& m : shown) {
+                EXPECT_EQ(m.style, MsgBox::Critical) << c.name;
+                EXPECT_TRUE(m.prompt.startsWith(GetResString(2302) + "\n")) << c.name;
+            }
+            EXPECT_TRUE(gl().glModified) << c.name;
+            EXPECT_EQ(readFile(file), before) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(shown.isEmpty()) << c.name;
+        EXPECT_FALSE(gl().glModified) << c.name;
+        gl().glFaultWait = 0;
+        ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << c.name << error.toStdString();
+        EXPECT_EQ(gl().glFaultWait, faultWait) << c.name;
+    }
+}
+
+// Save goes through a link to the file it names, which keeps its
+// permissions; a read-only project is not replaced: Save asks to save under
+// another name, and Save As onto it is refused.
+TEST_F(ProjectSheetsTest, ASaveReplacesOnlyTheFileTheUserMeant)
+{
+    buildProject();
+    QString error;
+    const QString real = path("store/home.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(real, error)) << error.toStdString();
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(real, mode));
+    QDir().mkpath(path("docs"));
+    const QString link = path("docs/home.cvp");
+    ASSERT_TRUE(QFile::link("../store/home.cvp", link));
+    ASSERT_TRUE(ProjectFiles::LoadProject(link, error)) << error.toStdString();
+    EXPECT_EQ(gl().glProjectFile, link);
+    gl().glFaultWait = 51;
+    gl().glModified = true;
+    ProjectFiles::SaveProject();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, mode);
+    EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files | QDir::System), QStringList{"home.cvp"});
+    EXPECT_EQ(QDir(path("store")).entryList(QDir::Files), QStringList{"home.cvp"});
+    gl().glFaultWait = 0;
+    ASSERT_TRUE(ProjectFiles::LoadProject(real, error)) << error.toStdString();
+    EXPECT_EQ(gl().glFaultWait, 51);
+
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(real, readOnly));
+    const QByteArray before = readFile(real);
+    for (const QString& project : {real, link}) {
+        ASSERT_TRUE(ProjectFiles::LoadProject(project, error)) << error.toStdString();
+        gl().glModified = true;
+        shown.clear();
+        projectHostRecorder.dialogs.clear();
+        answer = MsgBox::IdNo;
+        ProjectFiles::SaveProject();
+        ASSERT_EQ(shown.size(), 1) << project.toStdString();
+        EXPECT_EQ(shown[0].style, MsgBox::YesNo + MsgBox::Exclamation);
+        EXPECT_TRUE(shown[0].prompt.contains(GetResString(2710)));
+        EXPECT_TRUE(shown[0].prompt.contains(project));
+        EXPECT_TRUE(projectHostRecorder.dialogs.isEmpty());
+        EXPECT_TRUE(gl().glModified);
+        EXPECT_EQ(readFile(real), before);
+    }
+    answer = MsgBox::IdYes;
+    projectHostRecorder.saveAnswer = path("docs/copy");
+    ProjectFiles::SaveProject();
+    EXPECT_EQ(projectHostRecorder.dialogs.size(), 1);
+    EXPECT_EQ(gl().glProjectFile, path("docs/copy.cvp"));
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(ProjectArchive::sniff(path("docs/copy.cvp")), ProjectArchive::FileKind::Archive);
+
+    gl().glModified = true;
+    shown.clear();
+    projectHostRecorder.saveAnswer = real;
+    ProjectFiles::SaveProjectAs();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].style, MsgBox::Critical);
+    EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(2302) + "\n"));
+    EXPECT_EQ(gl().glProjectFile, path("docs/copy.cvp"));
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(readFile(real), before);
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, readOnly);
 }
 
 // Opening a project lays a light or a shutter out at many of its members but

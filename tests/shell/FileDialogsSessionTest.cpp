@@ -3,6 +3,10 @@
 // started from.
 #include "tests/shell/UserSession.h"
 
+#include "app/Texts.h"
+#include "platform/MsgBoxEx.h"
+#include "platform/ZipArchive.h"
+
 #include <QDir>
 
 namespace {
@@ -42,4 +46,61 @@ TEST_F(FileDialogsSession, OpenAndSaveStartInTheDocumentsFolderThenInTheLastOneU
     });
     click("BandPrj", "btApri");
     EXPECT_EQ(started.toStdString(), QDir(folder).absolutePath().toStdString());
+}
+
+// A project the user made read-only is not replaced by Save: the program says
+// so and, asked, opens the save window for another name.
+TEST_F(FileDialogsSession, SaveLeavesAReadOnlyProjectAndOffersAnotherName)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/House.cvp");
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = readFile(file);
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
+    ASSERT_TRUE(gl().glModified);
+
+    answer = MsgBox::IdNo;
+    click("BandPrj", "btSalva");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].style, MsgBox::YesNo + MsgBox::Exclamation);
+    EXPECT_EQ(shown[0].prompt, QDir::toNativeSeparators(file) + "\n" + GetResString(2710));
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(readFile(file), before);
+
+    answer = MsgBox::IdYes;
+    const QString copy = path("projects/House 2.cvp");
+    whenModal<QFileDialog>([copy](QFileDialog& d) { typeAndSave(d, copy); });
+    click("BandPrj", "btSalva");
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(gl().glProjectFile, copy);
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(readFile(file), before);
+}
+
+// A save whose temporary archive is taken away while it is written (a user,
+// another instance's clean-up) keeps the old project and says why.
+TEST_F(FileDialogsSession, ASaveThatLosesItsTemporaryArchiveKeepsTheOldProjectAndSaysSo)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/House.cvp");
+    const QByteArray before = readFile(file);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
+    bool removed = false;
+    ZipArchive::Writer::setWriteHook(
+        [&removed](const QString& tmp) { removed = removed || QFile::remove(tmp); });
+    click("BandPrj", "btSalva");
+    ZipArchive::Writer::setWriteHook({});
+    EXPECT_TRUE(removed);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].style, MsgBox::Critical);
+    EXPECT_TRUE(shown[0].prompt.startsWith(GetResString(2302) + "\n"));
+    EXPECT_TRUE(gl().glModified);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(QDir(path("projects")).entryList(QDir::Files), QStringList{"House.cvp"});
 }
