@@ -3,7 +3,11 @@
 #include "platform/IniFile.h"
 #include "tests/common/TestEnv.h"
 
+#include <QColorDialog>
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 class SettingsTest : public TestHome
 {
@@ -143,4 +147,34 @@ TEST_F(SettingsTest, RecentFilesKeepFourDistinct)
     Settings::removeRecentFile(st, "/e");
     EXPECT_EQ(st.glRecentFiles[2], "/d");
     EXPECT_EQ(st.glRecentFiles[4], "");
+}
+
+TEST_F(SettingsTest, TheFileDialogsKeepTheirStateInsideTheDataFolder)
+{
+    // A home of the test's own: the program writes nothing there.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    startProgramCore();
+    {
+        QFileDialog open(nullptr, "Open", gl().glDocsFolder, "*.cvp");
+        open.setOption(QFileDialog::DontUseNativeDialog);
+        open.show();
+        open.reject();
+        QColorDialog colours;
+        colours.show();
+        colours.reject();
+    } // both keep their state as they go
+    QStringList written;
+    for (QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        written << it.next();
+    EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(gl().glDataFolder + "/QtProject.conf"));
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
