@@ -7,6 +7,7 @@
 #include "consoles/WindowPosition.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
+#include "platform/ShownText.h"
 #include "platform/TextNumber.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
@@ -140,7 +141,8 @@ void frmClockSet::LoadData()
         return;
     // The gateway's password is its secret: the caption names the gateway
     // and the clock's mode only.
-    setWindowTitle(m_clock->ServerIp() + QLatin1Char('-') + QString::number(m_clock->WhichData()));
+    setWindowTitle(ShownText::name(m_clock->ServerIp()) + QLatin1Char('-') +
+                   QString::number(m_clock->WhichData()));
     setCaption(TitleLabel, GetResString(1642).replace(QLatin1String("%1"), m_clock->ServerIp()));
     setCaption(DateCaption, GetResString(1643));
     setCaption(HourCaption, GetResString(1659));

@@ -4,6 +4,7 @@
 
 #include "app/Helpers.h"
 #include "consoles/frmClockSet.h"
+#include "platform/PropertyBag.h"
 #include "platform/SMButton.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinWindow.h"
@@ -116,6 +117,15 @@ TEST_F(ClockSetTest, ItShowsTheClocksValuesAndNeverThePassword)
     EXPECT_EQ(w->caption(frmClockSet::YearLabel), QString::number(today.year()));
     EXPECT_EQ(w->caption(frmClockSet::ZoneLabel), "GMT");
     EXPECT_EQ(frmClockSet::gmtText(-5), "GMT-5");
+
+    // A gateway address kept as a project gave it is shown without control
+    // characters.
+    PropertyBag bag;
+    bag.set("ServerIp", "10.0.0.9\n\a");
+    bag.set("WhichData", "1");
+    empty.ReadProperties(bag);
+    w->LoadData();
+    EXPECT_EQ(w->windowTitle(), "10.0.0.9-1");
 }
 
 TEST_F(ClockSetTest, EachValueStepsInsideItsOwnRangeAndHeldButtonsRepeat)
