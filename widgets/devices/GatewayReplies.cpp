@@ -175,9 +175,9 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     switch (dim) {
     case 1:
         if (number(f, 5, a) && number(f, 6, b) && number(f, 7, c)) {
-            r.date = GatewayValues::isDateFields(a, b, c) ? QDate(c, b, a) : QDate();
-            r.hasDate = r.date.isValid();
             r.outOfRange = !GatewayValues::isDateFields(a, b, c);
+            r.date = r.outOfRange ? QDate() : QDate(c, b, a);
+            r.hasDate = r.date.isValid();
         }
         break;
     case 0:
