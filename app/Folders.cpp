@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 bool makeFolder(const QString& path)
@@ -40,6 +41,11 @@ bool createProgramFolders(const APPConfig& cfg, AppState& st, QString& error)
         }
     }
     Registry::setFile(PathUtil::join(st.glDataFolder, QStringLiteral("registry.ini")));
+    // What Qt keeps of its own (the file and colour dialogs' last state) goes
+    // to the data folder too, not to the user's configuration folder.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, st.glDataFolder);
     return true;
 }
 

@@ -6,13 +6,28 @@
 #include "platform/TextNumber.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Settings {
 
 namespace {
 const QString Gen = QStringLiteral("Generale");
 const QString FileCfg = QStringLiteral("FileCfg");
-constexpr int Buf = 100;
+
+// Whether a folder lies inside one of the two folders the program writes
+// under, also once the links on its way are followed.
+bool insideProgramFolders(const AppState& st, const QString& folder)
+{
+    for (const QString& own : {st.glDataFolder, st.glDocsFolder}) {
+        if (own.isEmpty() || !PathUtil::isInside(own, folder))
+            continue;
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        const QString ownReal = QFileInfo(own).canonicalFilePath();
+        if (real.isEmpty() || ownReal.isEmpty() || PathUtil::isInside(ownReal, real))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 IniFile programIni() { return IniFile(gl().glIniFile); }
@@ -21,31 +36,36 @@ void LoadINIGenerale(AppState& st, const std::function<void(const QString&)>& un
 {
     IniFile ini(st.glIniFile);
     auto num = [&](const QString& key, int def) {
-        const QString v = ini.readString(Gen, key, QString(), Buf);
+        const QString v = ini.readString(Gen, key, QString());
         if (!ini.hasKey(Gen, key))
             return def;
         return TextNumber::leadingInt(v, 0);
     };
     st.glHomeTheatre = num(QStringLiteral("HOMETHEATRE"), 0);
-    st.glHomeTheatreRun = ini.readString(Gen, QStringLiteral("HOMETHEATRERUN"), {}, Buf);
-    st.glHomeTheatreRunParam = ini.readString(Gen, QStringLiteral("HOMETHEATRERUNPARAM"), {}, Buf);
+    st.glHomeTheatreRun = ini.readString(Gen, QStringLiteral("HOMETHEATRERUN"));
+    st.glHomeTheatreRunParam = ini.readString(Gen, QStringLiteral("HOMETHEATRERUNPARAM"));
     st.glShowGrid = num(QStringLiteral("VediGriglia"), -1) != 0;
     st.glGridStep = qMax(5, num(QStringLiteral("GridWidth"), 5));
 
-    QString movie = ini.readString(Gen, QStringLiteral("FolderMovie"), {}, Buf);
+    const QString defaultMovie = PathUtil::join(st.glDataFolder, QStringLiteral("movie"));
+    QString movie = ini.readString(Gen, QStringLiteral("FolderMovie"));
     if (!ini.hasKey(Gen, QStringLiteral("FolderMovie")) || movie.isEmpty()) {
-        movie = PathUtil::join(st.glDataFolder, QStringLiteral("movie"));
+        movie = defaultMovie;
         ini.writeString(Gen, QStringLiteral("FolderMovie"), movie);
     }
     while (movie.size() > 1 && (movie.endsWith(QLatin1Char('\\')) || movie.endsWith(QLatin1Char('/'))))
         movie.chop(1);
+    // The recordings are written there: a folder outside the program's
+    // folders is refused for the default.
     st.glMovieFolder = PathUtil::normalize(movie);
+    if (!insideProgramFolders(st, st.glMovieFolder))
+        st.glMovieFolder = defaultMovie;
 
     // Where a camera console asks the gateway for its pictures; the
     // environment's CUSTOVAR_CAMERA_URL wins (the demo's simulated gateway).
     st.glCameraUrl = qEnvironmentVariable("CUSTOVAR_CAMERA_URL");
     if (st.glCameraUrl.isEmpty())
-        st.glCameraUrl = ini.readString(Gen, QStringLiteral("CameraURL"), {}, 1024).trimmed();
+        st.glCameraUrl = ini.readString(Gen, QStringLiteral("CameraURL")).trimmed();
     if (st.glCameraUrl.isEmpty())
         st.glCameraUrl = QString::fromLatin1(AppState::DefaultCameraUrl);
 
@@ -61,11 +81,12 @@ void LoadINIGenerale(AppState& st, const std::function<void(const QString&)>& un
         st.glDefaultAreaH = num(QStringLiteral("H_AreaPredef"), 1500);
     }
     st.glDefaultAreaType = type;
-    st.glAlarmWav = ini.readString(Gen, QStringLiteral("WavAllarm"), {}, Buf);
+    st.glAlarmWav = ini.readString(Gen, QStringLiteral("WavAllarm"));
 
     if (!ini.hasKey(Gen, QStringLiteral("skindefault")))
         ini.writeString(Gen, QStringLiteral("skindefault"), QStringLiteral("DEFAULT"));
-    st.glSkinDefault = ini.readString(Gen, QStringLiteral("skindefault"), QStringLiteral("DEFAULT"), Buf);
+    st.glSkinDefault =
+        ini.readString(Gen, QStringLiteral("skindefault"), QStringLiteral("DEFAULT"));
     if (unzipSkin)
         unzipSkin(st.glSkinDefault);
 
@@ -103,7 +124,7 @@ void loadRecentFiles(AppState& st)
 {
     IniFile ini(st.glIniFile);
     for (int i = 1; i <= 4; ++i)
-        st.glRecentFiles[i] = ini.readString(FileCfg, QStringLiteral("File%1").arg(i), {}, 260);
+        st.glRecentFiles[i] = ini.readString(FileCfg, QStringLiteral("File%1").arg(i));
 }
 
 static void writeRecent(AppState& st, QStringList list)

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "buslink/ClassZBL.h"
+#include "buslink/GatewayValues.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
 #include "platform/TextNumber.h"
@@ -199,13 +200,17 @@ void ImpiantoZBL20::VerStatoSystemSingle(int whichsystem, const QString& ServerI
 
 QString ImpiantoZBL20::dateFrame(const QDate& d)
 {
+    if (!GatewayValues::isDate(d))
+        return {};
     return QStringLiteral("*#13**#1*") + two(d.dayOfWeek() % 7) + QLatin1Char('*') + two(d.day()) +
-           QLatin1Char('*') + two(d.month()) + QLatin1Char('*') + QString::number(d.year()) +
-           QStringLiteral("##");
+           QLatin1Char('*') + two(d.month()) + QLatin1Char('*') +
+           QString::number(d.year()).rightJustified(4, QLatin1Char('0')) + QStringLiteral("##");
 }
 
 QString ImpiantoZBL20::timeFrame(const QTime& t, int GMT)
 {
+    if (!t.isValid() || !GatewayValues::isZone(GMT))
+        return {};
     const int zone = GMT < 0 ? 100 + std::abs(GMT) : GMT;
     return QStringLiteral("*#13**#0*") + two(t.hour()) + QLatin1Char('*') + two(t.minute()) +
            QLatin1Char('*') + two(t.second()) + QLatin1Char('*') +
@@ -216,6 +221,10 @@ void ImpiantoZBL20::SetDateTimaAllWS(const QDateTime& NewDate, int GMT)
 {
     ClassZBL* zbl = m_connector.get();
     if (zbl->TipoMedia() != ClassZBL::MediumLan || m_settingClocks)
+        return;
+    // A value outside its range is sent to no gateway.
+    const QString date = dateFrame(NewDate.date());
+    if (date.isEmpty() || timeFrame(NewDate.time(), GMT).isEmpty())
         return;
     m_settingClocks = true;
     QPointer<ImpiantoZBL20> self(this);
@@ -229,7 +238,7 @@ void ImpiantoZBL20::SetDateTimaAllWS(const QDateTime& NewDate, int GMT)
         const WebServer& w = ws.at(i);
         const QString host = w.IP, port = w.Port, pwd = w.PwdOpen;
         int queue = 1;
-        zbl->SendOpenCmd(host, port, pwd, dateFrame(NewDate.date()), queue);
+        zbl->SendOpenCmd(host, port, pwd, date, queue);
         queue = 1;
         zbl->SendOpenCmd(host, port, pwd, timeFrame(at.time(), GMT), queue);
         // Keeps the window alive while many gateways are set; clicks wait.

@@ -48,7 +48,8 @@ public:
     ClassZBL* ZBLConnection() const { return m_connector.get(); }
     WebServers& webServers() const;
 
-    // The two frames SetDateTimaAllWS sends for one moment.
+    // The two frames SetDateTimaAllWS sends for one moment; empty for a date
+    // or time zone outside its range, which is never sent.
     static QString dateFrame(const QDate& d);
     static QString timeFrame(const QTime& t, int GMT);
 

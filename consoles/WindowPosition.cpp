@@ -90,13 +90,13 @@ void readWindowPosition(QWidget* w, const QString& section)
     const IniFile ini(path);
     const QRect screenPx = w->screen() ? w->screen()->geometry() : QRect(0, 0, 1024, 768);
     const QRect screenTw = Twips::fromPixels(screenPx);
-    const QString top = ini.readString(section, QStringLiteral("TOP"), {}, 255);
+    const QString top = ini.readString(section, QStringLiteral("TOP"));
     if (!top.isEmpty()) {
         const int t = clampToScreen(TextNumber::leadingInt(top), Twips::fromPixels(w->height()),
                                     screenTw.height());
         w->move(w->x(), Twips::toPixels(t));
     }
-    const QString left = ini.readString(section, QStringLiteral("LEFT"), {}, 255);
+    const QString left = ini.readString(section, QStringLiteral("LEFT"));
     if (!left.isEmpty()) {
         const int l = clampToScreen(TextNumber::leadingInt(left), Twips::fromPixels(w->width()),
                                     screenTw.width());

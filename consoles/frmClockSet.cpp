@@ -2,10 +2,12 @@
 
 #include "app/Helpers.h"
 #include "app/Texts.h"
+#include "buslink/GatewayValues.h"
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
+#include "platform/ShownText.h"
 #include "platform/TextNumber.h"
 #include "skin/ApplySkin.h"
 #include "skin/ShapedWindow.h"
@@ -140,7 +142,8 @@ void frmClockSet::LoadData()
         return;
     // The gateway's password is its secret: the caption names the gateway
     // and the clock's mode only.
-    setWindowTitle(m_clock->ServerIp() + QLatin1Char('-') + QString::number(m_clock->WhichData()));
+    setWindowTitle(ShownText::name(m_clock->ServerIp()) + QLatin1Char('-') +
+                   QString::number(m_clock->WhichData()));
     setCaption(TitleLabel, GetResString(1642).replace(QLatin1String("%1"), m_clock->ServerIp()));
     setCaption(DateCaption, GetResString(1643));
     setCaption(HourCaption, GetResString(1659));
@@ -215,15 +218,18 @@ std::optional<frmClockSet::Entered> frmClockSet::ReadDataOra() const
     auto value = [this](int id) { return control(id) ? captionNumber(caption(id)) : 0; };
     const int d = value(DayLabel), m = value(MonthLabel), y = value(YearLabel);
     const int h = value(HourLabel), n = value(MinuteLabel);
-    // The day must exist in that month of that year (no 31 April, no
+    // Each value inside its range (nothing outside reaches a gateway), and
+    // the day must exist in that month of that year (no 31 April, no
     // 29 February outside leap years).
-    const QDate date = QDate(y, 1, 1).addMonths(m - 1).addDays(d - 1);
-    if (!date.isValid() || date.day() != d)
+    if (!GatewayValues::isDateFields(d, m, y) || !GatewayValues::isTimeFields(h, n, 0))
         return std::nullopt;
-    const int seconds = ((h * 3600 + n * 60) % 86400 + 86400) % 86400;
+    const QDate date(y, m, d);
+    const int gmt = control(ZoneLabel) ? m_gmt : 0;
+    if (!date.isValid() || !GatewayValues::isZone(gmt))
+        return std::nullopt;
     Entered e;
-    e.dateTime = QDateTime(date, QTime(0, 0).addSecs(seconds));
-    e.gmt = control(ZoneLabel) ? m_gmt : 0;
+    e.dateTime = QDateTime(date, QTime(h, n));
+    e.gmt = gmt;
     return e;
 }
 

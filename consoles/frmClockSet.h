@@ -75,7 +75,7 @@ public:
     QTimer& tmrRepeat() { return m_repeat; }
 
     // The date and time the labels give, with the zone; none when the date
-    // does not exist.
+    // does not exist or a value lies outside its range.
     struct Entered
     {
         QDateTime dateTime;

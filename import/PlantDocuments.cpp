@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "frameeditor/builder/MakeOpen.h"
 #include "import/PlantKinds.h"
+#include "platform/ShownText.h"
 #include "skin/SkinXml.h"
 #include "widgets/common/GatewayAddress.h"
 
@@ -52,6 +53,19 @@ bool has(const pugi::xml_node& node, const char* name)
     return SkinXml::attribute(node, name, v);
 }
 
+// A name the windows show (a label, the document's name): read without its
+// control characters.
+QString nameAttr(const pugi::xml_node& node, const char* name)
+{
+    return ShownText::name(attr(node, name));
+}
+
+// A value as a report line names it: without control characters, cut short.
+QString shownValue(const QString& value)
+{
+    return ShownText::name(value).left(kMaxNamedLabel);
+}
+
 // A whole number of at most `digits` decimal digits and nothing else.
 bool wholeNumber(const QString& text, int digits, int& out)
 {
@@ -76,14 +90,14 @@ QString text(int id, const QString& a, const QString& b)
 QString gatewayName(const Gateway& g, int ordinal)
 {
     return g.id.isEmpty() ? QString::number(ordinal)
-                          : QLatin1Char('"') + g.id.left(kMaxNamedLabel) + QLatin1Char('"');
+                          : QLatin1Char('"') + shownValue(g.id) + QLatin1Char('"');
 }
 
 // A gateway element; false (with the report line) when it cannot be used.
 bool readGateway(const pugi::xml_node& node, int ordinal, Gateway& g, QString& problem)
 {
     g.id = attr(node, "id");
-    g.label = attr(node, "label").left(kMaxGatewayLabel);
+    g.label = nameAttr(node, "label").left(kMaxGatewayLabel);
     const QString name = gatewayName(g, ordinal);
     const bool byHost = has(node, "host");
     const bool bySystem = has(node, "systemaddress");
@@ -94,13 +108,18 @@ bool readGateway(const pugi::xml_node& node, int ordinal, Gateway& g, QString& p
     if (byHost) {
         g.host = attr(node, "host");
         if (!GatewayAddress::isConnectableIPv4(g.host)) {
-            problem = text(2912, name, g.host.left(kMaxNamedLabel));
+            problem = text(2912, name, shownValue(g.host));
+            return false;
+        }
+        // A gateway is one host: never this network, a broadcast or a group.
+        if (!GatewayAddress::isUnicastIPv4(g.host)) {
+            problem = text(2772, name, shownValue(g.host));
             return false;
         }
     } else {
         const QString s = attr(node, "systemaddress");
         if (!wholeNumber(s, 6, g.systemAddress)) {
-            problem = text(2915, name, s.left(kMaxNamedLabel));
+            problem = text(2915, name, shownValue(s));
             g.systemAddress = -1;
             return false;
         }
@@ -109,7 +128,7 @@ bool readGateway(const pugi::xml_node& node, int ordinal, Gateway& g, QString& p
         g.port = attr(node, "port");
         int port = 0;
         if (!wholeNumber(g.port, 5, port) || port < 1 || port > 65535) {
-            problem = text(2913, name, g.port.left(kMaxNamedLabel));
+            problem = text(2913, name, shownValue(g.port));
             return false;
         }
         g.port = QString::number(port);
@@ -189,14 +208,14 @@ struct Reader
     {
         PlantObject o;
         o.ordinal = ordinal;
-        o.label = attr(node, "label");
+        o.label = nameAttr(node, "label");
         const QString named = describe(o);
         if (type == DocumentType::Template) {
             o.article = attr(node, "article");
             const Article* a = article(o.article);
             o.kind = a ? plantKind(a->kind) : nullptr;
             if (!o.kind) {
-                doc.problems << text(2907, named, o.article.left(kMaxNamedLabel));
+                doc.problems << text(2907, named, shownValue(o.article));
                 return;
             }
         } else {
@@ -204,21 +223,21 @@ struct Reader
             int code = 0;
             o.kind = wholeNumber(kind, 6, code) ? plantKind(code) : nullptr;
             if (!o.kind) {
-                doc.problems << text(2906, named, kind.left(kMaxNamedLabel));
+                doc.problems << text(2906, named, shownValue(kind));
                 return;
             }
         }
         o.label = o.label.left(o.kind->labelMaximum);
         const QString address = attr(node, "address");
         if (!readAddress(address, o)) {
-            doc.problems << text(2908, named, address.left(kMaxNamedLabel));
+            doc.problems << text(2908, named, shownValue(address));
             return;
         }
         if (has(node, "gateway")) {
             const QString id = attr(node, "gateway");
             const auto it = gatewayIds.constFind(id);
             if (it == gatewayIds.constEnd()) {
-                doc.problems << text(2909, named, id.left(kMaxNamedLabel));
+                doc.problems << text(2909, named, shownValue(id));
                 return;
             }
             o.gateway = *it;
@@ -285,8 +304,10 @@ ReadResult ParseDocument(DocumentType type, const QByteArray& bytes)
     if (has(root, "format")) {
         const QString f = attr(root, "format");
         int format = 0;
-        if (!wholeNumber(f, 6, format) || format > kFormat)
-            return failed(text(2903, f.left(kMaxNamedLabel)));
+        if (!wholeNumber(f, 6, format) || format < 1)
+            return failed(text(2771, shownValue(f)));
+        if (format > kFormat)
+            return failed(text(2903, shownValue(f)));
     }
     const int limit = maxObjects(type);
     if (countChildren(root, "OBJECT", limit) > limit)
@@ -298,7 +319,7 @@ ReadResult ParseDocument(DocumentType type, const QByteArray& bytes)
     r.ok = true;
     PlantDocument& doc = r.document;
     doc.type = type;
-    doc.name = attr(root, "name").left(kMaxGatewayLabel);
+    doc.name = nameAttr(root, "name").left(kMaxGatewayLabel);
     Reader reader{type, doc, {}};
     // Gateways first, wherever they stand: objects may name one declared after them.
     int ordinal = 0;
@@ -376,7 +397,7 @@ QString describe(const PlantObject& object)
 {
     QString s = QString::number(object.ordinal);
     if (!object.label.isEmpty())
-        s += QStringLiteral(" \"") + object.label.left(kMaxNamedLabel) + QLatin1Char('"');
+        s += QStringLiteral(" \"") + shownValue(object.label) + QLatin1Char('"');
     return s;
 }
 

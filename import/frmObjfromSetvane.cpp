@@ -9,6 +9,7 @@
 #include "page/Selection.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ShownText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ bool frmObjfromSetvane::Load(const QString& path, QString& error)
     }
     m_doc = read.document;
     if (!m_doc.name.isEmpty())
-        setWindowTitle(GetResString(439) + QStringLiteral(" - ") + m_doc.name);
+        setWindowTitle(GetResString(439) + QStringLiteral(" - ") + ShownText::name(m_doc.name));
     lstObjects->clear();
     for (int i = 0; i < m_doc.objects.size(); ++i) {
         const PlantObject& o = m_doc.objects[i];

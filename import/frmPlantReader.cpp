@@ -1,8 +1,11 @@
 #include "import/frmPlantReader.h"
 
+#include "platform/ShownText.h"
+
 #include "app/Helpers.h"
 #include "app/Texts.h"
 #include "import/ImportWindows.h"
+#include "platform/ShownText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +86,7 @@ void frmPlantReader::Open(const PlantDocument& document, const QString& path)
 {
     m_doc = document;
     const QString name = m_doc.name.isEmpty() ? QFileInfo(path).fileName() : m_doc.name;
-    setWindowTitle(GetResString(1948) + QStringLiteral(" - ") + name);
+    setWindowTitle(GetResString(1948) + QStringLiteral(" - ") + ShownText::name(name));
     tvObjects->clear();
     // One row per gateway in the document's order, then the objects without one.
     QVector<QTreeWidgetItem*> groups(m_doc.gateways.size() + 1, nullptr);

@@ -12,6 +12,7 @@
 #include "page/ToolCodes.h"
 #include "page/WorkArea.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ShownText.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinSetters.h"
 
@@ -118,6 +119,12 @@ frmWork::~frmWork()
         a.items.clear();
     m_testOnlyArrays.clear();
     qDeleteAll(all);
+}
+
+void frmWork::setCaption(const QString& v)
+{
+    m_caption = v;
+    setWindowTitle(ShownText::name(v));
 }
 
 // -- control arrays --------------------------------------------------------------

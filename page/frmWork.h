@@ -52,11 +52,12 @@ public:
     explicit frmWork(QWidget* parent = nullptr);
     ~frmWork() override;
 
-    // The sheet's slot in glSheets, as text; its caption is its name.
+    // The sheet's slot in glSheets, as text; its caption is its name, which
+    // the window's title shows without control characters.
     QString Tag() const { return m_tag; }
     void setTag(const QString& v) { m_tag = v; }
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& v) { setWindowTitle(v); }
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& v);
     int sheetNumber() const { return m_tag.toInt(); }
 
     // -- public state that other parts of the program read and write --
@@ -198,6 +199,7 @@ private:
     void returnToPointer();
 
     QString m_tag;
+    QString m_caption;
     std::array<ControlArray, kElementKindCount> m_arrays;
     std::map<const ElementKind*, ControlArray> m_testOnlyArrays; // made on first use
     QVector<SheetControl*> m_controls;

@@ -130,7 +130,7 @@ std::array<QString, 3> frmTelecomando::readQuickKeys()
         return keys;
     const IniFile ini(file);
     for (int n = 1; n <= 3; ++n)
-        keys[size_t(n - 1)] = ini.readString(kQuickSection, quickKeyName(n), {}, 255);
+        keys[size_t(n - 1)] = ini.readString(kQuickSection, quickKeyName(n));
     return keys;
 }
 

@@ -105,7 +105,7 @@ void frmHomeTheatre::Load()
     const QRect owner = parentWidget() ? parentWidget()->frameGeometry() : QRect();
     const IniFile ini(gl().glIniFile);
     auto coordinate = [&](const char* key, int fallbackPixels) {
-        const QString v = ini.readString(kSection, QLatin1String(key), QString(), 255);
+        const QString v = ini.readString(kSection, QLatin1String(key));
         if (v.isEmpty())
             return fallbackPixels;
         return Twips::toPixels(TextNumber::leadingNumber(v));

@@ -4,6 +4,7 @@
 
 #include "app/Helpers.h"
 #include "consoles/frmClockSet.h"
+#include "platform/PropertyBag.h"
 #include "platform/SMButton.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinWindow.h"
@@ -116,6 +117,15 @@ TEST_F(ClockSetTest, ItShowsTheClocksValuesAndNeverThePassword)
     EXPECT_EQ(w->caption(frmClockSet::YearLabel), QString::number(today.year()));
     EXPECT_EQ(w->caption(frmClockSet::ZoneLabel), "GMT");
     EXPECT_EQ(frmClockSet::gmtText(-5), "GMT-5");
+
+    // A gateway address kept as a project gave it is shown without control
+    // characters.
+    PropertyBag bag;
+    bag.set("ServerIp", "10.0.0.9\n\a");
+    bag.set("WhichData", "1");
+    empty.ReadProperties(bag);
+    w->LoadData();
+    EXPECT_EQ(w->windowTitle(), "10.0.0.9-1");
 }
 
 TEST_F(ClockSetTest, EachValueStepsInsideItsOwnRangeAndHeldButtonsRepeat)
@@ -191,6 +201,43 @@ TEST_F(ClockSetTest, ApplyRefusesDatesThatDoNotExistAndSendsTheOthers)
         // The seconds are always 00; the zone is the one stepped to.
         EXPECT_EQ(clockFrames(),
                   (QStringList{"*#13**#1*04*29*02*2024##", "*#13**#0*10*30*00*002##"}));
+    }
+}
+
+TEST_F(ClockSetTest, AValueOutsideItsRangeIsNeverSentBackToTheGateway)
+{
+    // The gateway reported a year no clock has: the window starts from the
+    // computer's date, and what it sends is a date of this era.
+    receiveMonitor(kHost, "*#13**0*14*05*09*001##", "4321");
+    receiveMonitor(kHost, "*#13**1*03*01*01*-2026##", "4321");
+    frmClockSet* w = open();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(w->caption(frmClockSet::YearLabel), QString::number(today.year()));
+    EXPECT_EQ(w->caption(frmClockSet::DayLabel), today.toString("dd"));
+    ASSERT_TRUE(clickButton(w, frmClockSet::ApplyButton));
+    QStringList frames = clockFrames();
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_FALSE(frames.join(' ').contains("-2026")) << frames.join(' ').toStdString();
+    EXPECT_TRUE(frames[0].endsWith(today.toString("dd*MM*yyyy") + "##")) << frames[0].toStdString();
+
+    // Values typed outside their ranges are refused, as a date that does
+    // not exist is.
+    struct Case
+    {
+        const char *d, *m, *y, *h, *n;
+    } cases[] = {{"01", "01", "-2026", "10", "30"}, {"01", "01", "10000", "10", "30"},
+                 {"01", "01", "2026", "24", "30"},  {"01", "01", "2026", "-1", "30"},
+                 {"01", "01", "2026", "10", "60"},  {"01", "13", "2026", "10", "30"},
+                 {"00", "01", "2026", "10", "30"}};
+    for (const Case& c : cases) {
+        shown.clear();
+        w = open();
+        setLabels(c.d, c.m, c.y, c.h, c.n);
+        ASSERT_TRUE(clickButton(w, frmClockSet::ApplyButton));
+        ASSERT_EQ(shown.size(), 1) << c.d << c.m << c.y << " " << c.h << ":" << c.n;
+        EXPECT_EQ(shown[0].prompt, "Date/Time entered not correct");
+        EXPECT_FALSE(w->isUnloaded());
+        EXPECT_TRUE(clockFrames().isEmpty()) << c.y << " " << c.h << ":" << c.n;
     }
 }
 

@@ -157,6 +157,36 @@ TEST_F(GatewayConsoleTest, ShowsTheMeasuresOfThePanelAndHidesThoseNotKnown)
     EXPECT_FALSE(c->refreshTimer().isActive());
 }
 
+TEST_F(GatewayConsoleTest, ValuesTheGatewayReportsOutsideTheirRangesAreNotShownAsValid)
+{
+    WSData* p = panel(1, kA, "", QStringLiteral("Hall"));
+    raiseOnline(true);
+    for (const char* reply : {"*#13**10*192*168*1*40##", "*#13**11*255*255*255*0##",
+                              "*#13**19*3*4*5*6##", "*#13**1*06*09*05*2026##"})
+        receiveMonitor(kA, reply);
+    auto c = open();
+    auto* g = qobject_cast<FlexGrid*>(FindSkinControl(c.get(), 414, 0));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->TextMatrix(rowOf(g, 1106), 0), "IP: 192.168.1.40");
+    EXPECT_EQ(caption(c.get(), 109), "09/05/2026");
+
+    for (const char* reply : {"*#13**10*999*999*999*999##", "*#13**11*256*256*256*256##",
+                              "*#13**19*-1*-1*-1*0##", "*#13**1*06*09*05*-2026##"})
+        receiveMonitor(kA, reply);
+    c->tmrRefresh_Timer();
+    for (int code : {1106, 1107, 1109}) {
+        const int r = rowOf(g, code);
+        ASSERT_GE(r, 0) << code;
+        const QString shown = g->isRowHidden(r) ? QString() : g->TextMatrix(r, 0);
+        EXPECT_FALSE(shown.contains("999") || shown.contains("256") || shown.contains("-1"))
+            << code << ": " << shown.toStdString();
+    }
+    EXPECT_EQ(p->IPmeas, placeholder(880));
+    EXPECT_EQ(p->MASKmeas, placeholder(879));
+    EXPECT_EQ(p->UPTIMEmeas, placeholder(886));
+    EXPECT_EQ(caption(c.get(), 109), "--/--/----");
+}
+
 TEST_F(GatewayConsoleTest, UpdateNowMarksTheFirstEnabledPanelOnTheLocalNetworkOnly)
 {
     const QDateTime polled = QDateTime::currentDateTime();

@@ -68,7 +68,10 @@ TEST_F(DocumentsTest, DocumentsRefusedAsAWholeGiveOneReasonAndNothingElse)
         {"another root", DocumentType::Plant, "<TEMPLATE/>", 2902},
         {"a plant file dropped", DocumentType::Dragged, plant(""), 2902},
         {"newer format", DocumentType::Template, "<TEMPLATE format=\"2\"/>", 2903},
-        {"format not a number", DocumentType::Plant, "<PLANT format=\"one\"/>", 2903},
+        {"format not a number", DocumentType::Plant, "<PLANT format=\"one\"/>", 2771},
+        {"format below the first", DocumentType::Plant, "<PLANT format=\"-1\"/>", 2771},
+        {"format 0", DocumentType::Dragged, "<DRAGGEDELEMENTS format=\"0\"/>", 2771},
+        {"format with a fraction", DocumentType::Plant, "<PLANT format=\"1.5\"/>", 2771},
         {"too many dropped objects", DocumentType::Dragged,
          many("DRAGGEDELEMENTS", "<OBJECT kind=\"1\" address=\"1.1\"/>", kMaxObjects + 1), 2904},
         {"too many plant objects", DocumentType::Plant,
@@ -231,6 +234,15 @@ TEST_F(DocumentsTest, ObjectsThatFailAreLeftOutEachWithItsLine)
          "<PLANT><GATEWAY id=\"g\" host=\"010.1.1.1\"/></PLANT>",
          0,
          {2912}},
+        {"hosts that are no one host",
+         DocumentType::Plant,
+         "<PLANT><GATEWAY id=\"a\" host=\"0.0.0.0\"/><GATEWAY id=\"b\" host=\"255.255.255.255\"/>"
+         "<GATEWAY id=\"c\" host=\"224.0.0.1\"/><GATEWAY id=\"d\" host=\"239.255.255.250\"/>"
+         "<GATEWAY id=\"e\" host=\"240.0.0.1\"/><GATEWAY id=\"f\" host=\"0.1.2.3\"/>"
+         "<GATEWAY id=\"g\" host=\"127.0.0.1\"/><GATEWAY id=\"h\" host=\"223.255.255.254\"/>"
+         "</PLANT>",
+         0,
+         {2772, 2772, 2772, 2772, 2772, 2772}},
         {"host and system address",
          DocumentType::Plant,
          "<PLANT><GATEWAY id=\"g\" host=\"10.0.0.1\" systemaddress=\"5\"/></PLANT>",
@@ -291,6 +303,25 @@ TEST_F(DocumentsTest, ObjectsThatFailAreLeftOutEachWithItsLine)
             EXPECT_TRUE(isText(c.problems[i], r.document.problems[i]))
                 << r.document.problems[i].toStdString();
     }
+}
+
+TEST_F(DocumentsTest, NamesAreReadWithoutControlCharacters)
+{
+    const ReadResult r = ParseDocument(
+        DocumentType::Plant,
+        "<PLANT name=\"Demo&#10;house&#7;\"><GATEWAY id=\"g\" host=\"10.0.0.1\" "
+        "label=\"&#27;[31mHall&#13;&#10;\"/><OBJECT kind=\"1\" address=\"1.1\" "
+        "label=\"Living&#9;&#9;room&#8;lamp\"/><OBJECT kind=\"99\" label=\"bad&#7;kind\"/>"
+        "</PLANT>");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const PlantDocument& d = r.document;
+    EXPECT_EQ(d.name, "Demo house");
+    ASSERT_EQ(d.gateways.size(), 1);
+    EXPECT_EQ(d.gateways[0].label, "[31mHall");
+    ASSERT_EQ(d.objects.size(), 1);
+    EXPECT_EQ(d.objects[0].label, "Living room lamp");
+    ASSERT_EQ(d.problems.size(), 1);
+    EXPECT_TRUE(d.problems[0].contains("bad kind")) << d.problems[0].toStdString();
 }
 
 TEST_F(DocumentsTest, ReadObjectsCarryWhatTheWidgetsNeed)

@@ -193,6 +193,53 @@ TEST_F(ImportShellTest, APlantFileThatCannotBeImportedSaysWhy)
                                    GetResString(2902).arg("PLANT"));
 }
 
+TEST_F(ImportShellTest, ImportedNamesReachTheWindowsWithoutControlCharacters)
+{
+    const auto controls = [](const QString& text) {
+        for (QChar c : text)
+            if (c.category() == QChar::Other_Control)
+                return true;
+        return false;
+    };
+    // The document's name in the reader's title, its gateway's and objects'
+    // labels in the reader's rows.
+    chosen = writeFile("docs/house.lvz",
+                       "<PLANT name=\"Demo&#10;house&#7;\"><GATEWAY id=\"g\" host=\"10.0.0.1\" "
+                       "label=\"Main&#13;&#10;gateway\"/><OBJECT kind=\"1\" address=\"1.1\" "
+                       "gateway=\"g\" label=\"Living&#9;room&#27;lamp\"/></PLANT>");
+    click("BandPrj", "btVerbatrix");
+    frmPlantReader* r = reader();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->windowTitle(), GetResString(1948) + " - Demo house");
+    ASSERT_EQ(r->tvObjects->topLevelItemCount(), 1);
+    QTreeWidgetItem* g = r->tvObjects->topLevelItem(0);
+    ASSERT_EQ(g->childCount(), 1);
+    for (QTreeWidgetItem* i : {g, g->child(0)})
+        for (int c = 0; c < r->tvObjects->columnCount(); ++c)
+            EXPECT_FALSE(controls(i->text(c))) << i->text(c).toStdString();
+    EXPECT_TRUE(g->child(0)->text(0).contains("Living room lamp"));
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(main->plantImport().readerOpen());
+
+    // A document without a name is named by its file, which may hold them too.
+    chosen =
+        writeFile("docs/flat\n\x07one.lvz", "<PLANT><OBJECT kind=\"1\" address=\"1.1\"/></PLANT>");
+    click("BandPrj", "btVerbatrix");
+    r = reader();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->windowTitle(), GetResString(1948) + " - flat one.lvz");
+
+    // The template window's title.
+    const QString tpl =
+        writeFile("docs/t.tpl", "<TEMPLATE name=\"Ground&#10;floor\"><OBJECT "
+                                "article=\"LIGHT-SW\" address=\"1.1\"/></TEMPLATE>");
+    frmObjfromSetvane window(main.get());
+    QString error;
+    ASSERT_TRUE(window.Load(tpl, error)) << error.toStdString();
+    EXPECT_EQ(window.windowTitle(), GetResString(439) + " - Ground floor");
+}
+
 TEST_F(ImportShellTest, ADropReportsWhatItLeftOut)
 {
     const QString doc =

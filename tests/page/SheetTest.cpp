@@ -280,3 +280,15 @@ TEST_F(PageTest, EscClickAndDropOnTheWorkArea)
     drop(file);
     EXPECT_EQ(host.drops.size(), 1);
 }
+
+TEST_F(PageTest, ASheetsTitleShowsItsNameWithoutControlCharacters)
+{
+    const QString name = QStringLiteral("Ground\nfloor\a");
+    frmWork* s = newSheet(1, name);
+    EXPECT_EQ(s->windowTitle(), "Ground floor");
+    // The name itself is kept as the project gave it.
+    EXPECT_EQ(s->Caption(), name);
+    s->setCaption("Cellar");
+    EXPECT_EQ(s->windowTitle(), "Cellar");
+    EXPECT_EQ(s->Caption(), "Cellar");
+}

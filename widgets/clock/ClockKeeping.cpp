@@ -1,5 +1,6 @@
 #include "widgets/clock/ClockKeeping.h"
 
+#include "buslink/GatewayValues.h"
 #include "platform/TextNumber.h"
 
 #include <QStringList>
@@ -54,20 +55,31 @@ Reply decode(const QString& BufferIN)
     if (dimension == QLatin1String("1") || dimension == QLatin1String("#1")) {
         r.kind = Reply::Date;
         const auto d = shortField(f, 5), m = shortField(f, 6), y = shortField(f, 7);
-        if (d && m && y)
-            r.date = QDate(*y, 1, 1).addMonths(*m - 1).addDays(*d - 1);
+        if (d && m && y) {
+            if (GatewayValues::isDateFields(*d, *m, *y))
+                r.date = QDate(*y, 1, 1).addMonths(*m - 1).addDays(*d - 1);
+            else
+                r.outOfRange = true;
+        }
     } else if (dimension == QLatin1String("0") || dimension == QLatin1String("#0")) {
         r.kind = Reply::Time;
         if (f.size() > 6) {
-            const qint64 s = qint64(TextNumber::leadingInt(f.at(4))) * 3600 +
-                             qint64(TextNumber::leadingInt(f.at(5))) * 60 +
-                             TextNumber::leadingInt(f.at(6));
-            r.time = QTime(0, 0).addSecs(int(((s % kDaySeconds) + kDaySeconds) % kDaySeconds));
+            const int h = TextNumber::leadingInt(f.at(4)), m = TextNumber::leadingInt(f.at(5)),
+                      s = TextNumber::leadingInt(f.at(6));
+            if (GatewayValues::isTimeFields(h, m, s))
+                r.time = QTime(h, m, s);
+            else
+                r.outOfRange = true;
         }
         if (f.size() > 7) {
             // 100 and above stand for the offsets west of Greenwich.
-            const int z = TextNumber::leadingInt(f.at(7));
-            r.zone = z >= 100 ? 100 - z : z;
+            r.zone = GatewayValues::zoneOfCode(TextNumber::leadingInt(f.at(7)));
+            if (!r.zone)
+                r.outOfRange = true;
+        }
+        if (r.outOfRange) {
+            r.time = QTime();
+            r.zone.reset();
         }
     }
     return r;
@@ -115,6 +127,18 @@ QTime Keeper::takeTime(const QTime& time, qint64 now)
         m_timeRead = Reading<QTime>{time, now};
     }
     return m_time;
+}
+
+void Keeper::forgetDate()
+{
+    m_date = QDate();
+    m_dateRead.reset();
+}
+
+void Keeper::forgetTime()
+{
+    m_time = QTime();
+    m_timeRead.reset();
 }
 
 Keeper::Values Keeper::advance(qint64 now)

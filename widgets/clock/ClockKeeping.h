@@ -31,13 +31,17 @@ struct Reply
         Time
     };
     Kind kind = None;
-    // The value the reply gives: invalid when a field it needs is missing (a
-    // field that is not a number counts as 0; a day or month out of range
-    // rolls over into the next month or year).
+    // The value the reply gives: invalid when a field it needs is missing or
+    // a value lies outside its range (a field that is not a number counts as
+    // 0; a day past its month's end rolls over into the next month).
     QDate date;
     QTime time;
     // The time zone of a time reply in whole hours; none without its field.
     std::optional<int> zone;
+    // A value of the reply lies outside its range (a day, month or year, an
+    // hour, minute or second, a time zone): the gateway's date or time is
+    // not known.
+    bool outOfRange = false;
 };
 Reply decode(const QString& BufferIN);
 
@@ -80,6 +84,11 @@ public:
     // what the clock shows (invalid: none).
     QDate takeDate(const QDate& date, qint64 now);
     QTime takeTime(const QTime& time, qint64 now);
+    // A reply whose value lies outside its range: the gateway's value and the
+    // reading are forgotten, so neither is shown nor advanced until the next
+    // good reply.
+    void forgetDate();
+    void forgetTime();
 
     // The date and time at the moment now, which become the gateway's
     // values: the time read last plus the whole seconds passed since, and

@@ -344,10 +344,17 @@ void OpenClock::readFirstFrame(const QString& BufferIN)
     const ClockKeeping::Reply r = ClockKeeping::decode(BufferIN);
     switch (r.kind) {
     case ClockKeeping::Reply::Date:
-        ShowData(m_keeper.takeDate(r.date, m_clock.tick()));
+        if (r.outOfRange)
+            m_keeper.forgetDate();
+        ShowData(r.outOfRange ? QDate() : m_keeper.takeDate(r.date, m_clock.tick()));
         break;
     case ClockKeeping::Reply::Time:
-        ShowOra(m_keeper.takeTime(r.time, m_clock.tick()), r.zone.value_or(m_getGMT));
+        if (r.outOfRange) {
+            m_keeper.forgetTime();
+            ShowOra(QTime(), 0);
+        } else {
+            ShowOra(m_keeper.takeTime(r.time, m_clock.tick()), r.zone.value_or(m_getGMT));
+        }
         break;
     case ClockKeeping::Reply::None:
         break;
@@ -368,8 +375,13 @@ bool OpenClock::SetDateTime(const QDateTime& NewDate, int GMT)
 {
     if (!isOnline() || !NewDate.isValid())
         return false;
-    sendFrame(ImpiantoZBL20::dateFrame(NewDate.date()), kSetQueue);
-    sendFrame(ImpiantoZBL20::timeFrame(NewDate.time(), GMT), kSetQueue);
+    // Both or neither: a value outside its range is never sent.
+    const QString date = ImpiantoZBL20::dateFrame(NewDate.date());
+    const QString time = ImpiantoZBL20::timeFrame(NewDate.time(), GMT);
+    if (date.isEmpty() || time.isEmpty())
+        return false;
+    sendFrame(date, kSetQueue);
+    sendFrame(time, kSetQueue);
     return false;
 }
 

@@ -50,6 +50,14 @@ bool isConnectableIPv4(const QString& text)
     return true;
 }
 
+bool isUnicastIPv4(const QString& text)
+{
+    if (!isConnectableIPv4(text))
+        return false;
+    const int first = QStringView(text).left(text.indexOf(QLatin1Char('.'))).toInt();
+    return first != 0 && first < 224;
+}
+
 QString normalisedPort(const QString& text)
 {
     if (text.isEmpty())

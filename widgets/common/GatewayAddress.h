@@ -32,6 +32,10 @@ QString checkedServerIp(const QString& text);
 // network layer would read as octal); such a text is never dialled.
 bool isConnectableIPv4(const QString& text);
 
+// True for a connectable address of one host: not 0.x.x.x (this network),
+// not a multicast group (224–239) and not reserved or broadcast (240–255).
+bool isUnicastIPv4(const QString& text);
+
 // What the `PortIp` setter stores: the text of the leading number of the
 // text ("20001x" -> "20001", "abc" -> "0"). An empty text gives an empty
 // result: the setter then keeps the previous port.

@@ -1,25 +1,67 @@
 #include "widgets/devices/GatewayReplies.h"
 
 #include "app/Texts.h"
+#include "buslink/GatewayValues.h"
 #include "platform/TextNumber.h"
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace GatewayReplies {
 
 namespace {
 
-// The field's leading whole number; false when it has none.
+// The field's leading whole number; false when it has none or it does not
+// fit in 32 bits.
 bool number(const BusFrame& f, int i, int& out)
 {
     if (i >= f.fields.size())
         return false;
     bool ok = false;
     const double v = TextNumber::leadingNumber(f.fields.at(i), &ok);
-    if (!ok)
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return false;
     out = int(v);
     return true;
+}
+
+// What a field of a value says, measured against the value's range, the
+// worst first.
+enum class Field
+{
+    OutOfRange, // the value is unknown
+    NotANumber, // the value stays as it was
+    InRange
+};
+
+Field wholeField(const BusFrame& f, int i, int low, int high, int* out = nullptr)
+{
+    if (i >= f.fields.size())
+        return Field::NotANumber;
+    bool ok = false;
+    const QString& text = f.fields.at(i);
+    const double v = TextNumber::leadingNumber(text, &ok);
+    if (!ok)
+        return Field::NotANumber;
+    // A sign, a fraction or a number past the range is no value of the field.
+    for (QChar c : text)
+        if (!c.isDigit())
+            return Field::OutOfRange;
+    if (v < low || v > high)
+        return Field::OutOfRange;
+    if (out)
+        *out = int(v);
+    return Field::InRange;
+}
+
+// The worst of the fields from..to, each in [low, high].
+Field wholeFields(const BusFrame& f, int from, int to, int low, int high)
+{
+    Field worst = Field::InRange;
+    for (int i = from; i <= to; ++i)
+        worst = std::min(worst, wholeField(f, i, low, high));
+    return worst;
 }
 
 QString joined(const BusFrame& f, int from, int to)
@@ -30,6 +72,21 @@ QString joined(const BusFrame& f, int from, int to)
 QString text(int id)
 {
     return GetResString(id);
+}
+
+// The line of a value that is not known: its label, a blank and "n.d.".
+QString unknownLine(int labelId)
+{
+    return text(labelId) + QLatin1Char(' ') + text(884);
+}
+
+// A character code of an article: a character to show, not a control one.
+bool shownCharacter(double code)
+{
+    if (code < 0x20 || code >= 0x110000 || (code >= 0x7F && code < 0xA0) ||
+        (code >= 0xD800 && code < 0xE000))
+        return false;
+    return true;
 }
 
 } // namespace
@@ -101,9 +158,8 @@ ValueLines unreadLines()
 
 ValueLines offlineLines()
 {
-    const QString nd = QLatin1Char(' ') + text(884);
-    return {text(880) + nd, text(879) + nd, text(881) + nd, text(882) + nd,
-            text(883) + nd, text(885) + nd, text(886) + nd};
+    return {unknownLine(880), unknownLine(879), unknownLine(881), unknownLine(882),
+            unknownLine(883), unknownLine(885), unknownLine(886)};
 }
 
 Reply decode(const BusFrame& f, ValueLines& lines)
@@ -119,27 +175,45 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     switch (dim) {
     case 1:
         if (number(f, 5, a) && number(f, 6, b) && number(f, 7, c)) {
-            r.date = QDate(c, b, a);
+            r.outOfRange = !GatewayValues::isDateFields(a, b, c);
+            r.date = r.outOfRange ? QDate() : QDate(c, b, a);
             r.hasDate = r.date.isValid();
         }
         break;
     case 0:
         if (number(f, 4, a) && number(f, 5, b) && number(f, 6, c)) {
-            r.time = QTime(a, b, c);
+            r.outOfRange = !GatewayValues::isTimeFields(a, b, c);
+            r.time = r.outOfRange ? QTime() : QTime(a, b, c);
             r.hasTime = r.time.isValid();
         }
         break;
     case 10:
     case 11:
-        if (f.fields.size() >= 8)
-            (dim == 10 ? lines.IPmeas : lines.MASKmeas) =
-                text(dim == 10 ? 880 : 879) + space + joined(f, 4, 7);
+        if (f.fields.size() >= 8) {
+            const int label = dim == 10 ? 880 : 879;
+            QString& line = dim == 10 ? lines.IPmeas : lines.MASKmeas;
+            switch (wholeFields(f, 4, 7, 0, 255)) {
+            case Field::InRange:
+                line = text(label) + space + joined(f, 4, 7);
+                break;
+            case Field::OutOfRange:
+                line = unknownLine(label);
+                break;
+            case Field::NotANumber:
+                break;
+            }
+        }
         break;
     case 12: {
         QStringList parts;
         for (int i = 4; i <= 9; ++i) {
             int v = 0;
-            if (!number(f, i, v))
+            const Field part = wholeField(f, i, 0, 255, &v);
+            if (part == Field::OutOfRange) {
+                lines.MACmeas = unknownLine(881);
+                break;
+            }
+            if (part == Field::NotANumber)
                 break;
             parts << QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0'));
         }
@@ -168,6 +242,11 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     case 19:
         if (f.fields.size() < 8) {
             lines.UPTIMEmeas.clear();
+        } else if (std::min({wholeField(f, 4, 0, std::numeric_limits<int>::max()),
+                             wholeField(f, 5, 0, 23), wholeFields(f, 6, 7, 0, 59)}) ==
+                   Field::OutOfRange) {
+            // Whole days, the hours of a day, the minutes and seconds of an hour.
+            lines.UPTIMEmeas = unknownLine(886);
         } else if (number(f, 4, a) && number(f, 5, b) && number(f, 6, c)) {
             lines.UPTIMEmeas = text(886) + space + QString::number(a) + QStringLiteral("g ") +
                                QString::number(b) + QStringLiteral("h ") + QString::number(c) +
@@ -179,7 +258,7 @@ Reply decode(const BusFrame& f, ValueLines& lines)
         for (const QString& piece : f.field(4).split(QLatin1Char('#'))) {
             bool ok = false;
             const double code = TextNumber::leadingNumber(piece, &ok);
-            if (ok && code > 0 && code < 0x110000) {
+            if (ok && shownCharacter(code)) {
                 const char32_t ch = char32_t(code);
                 chars += QString::fromUcs4(&ch, 1);
             }

@@ -50,6 +50,9 @@ struct Reply
     QDate date;
     bool hasTime = false;
     QTime time;
+    // Dimension 0 or 1: a value of the reply lies outside its range, so the
+    // gateway's time or date is not known.
+    bool outOfRange = false;
     // dimension 16: the firmware version for the gateway registry (empty
     // when the reply has too few fields).
     QString firmware;
@@ -57,7 +60,9 @@ struct Reply
 
 // Decodes the first frame of a received text into the value lines (the
 // lines it does not speak of keep their text). A field needed for a value
-// that is missing or not a number leaves that value as it was.
+// that is missing or not a number leaves that value as it was; a value
+// outside its range (an address part above 255, a negative counter, an hour
+// past 23) makes its line the unknown one ("IP: n.d.").
 Reply decode(const BusFrame& frame, ValueLines& lines);
 
 } // namespace GatewayReplies

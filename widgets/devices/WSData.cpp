@@ -447,8 +447,8 @@ void WSData::decodeFirst(const QVector<BusFrame>& frames, const QString& RemoteH
     const QDateTime now = m_clock.now();
     switch (r.dimension) {
     case 1:
-        if (r.hasDate)
-            lcGatewayDate = r.date;
+        if (r.hasDate || r.outOfRange)
+            lcGatewayDate = r.date; // out of range: not known
         if (!lcSynthesizing) {
             lcLocalDate = now.date();
             lcDayOffset = lcGatewayDate.isValid() ? lcLocalDate.daysTo(lcGatewayDate) : 0;
@@ -456,9 +456,11 @@ void WSData::decodeFirst(const QVector<BusFrame>& frames, const QString& RemoteH
         // Until a good date came the line keeps what it shows.
         if (lcGatewayDate.isValid())
             m_lblDate->setText(lcGatewayDate.toString(QStringLiteral("dd/MM/yyyy")));
+        else if (r.outOfRange)
+            m_lblDate->setText(kNoDate);
         break;
     case 0:
-        if (r.hasTime)
+        if (r.hasTime || r.outOfRange)
             lcGatewayTime = r.time;
         if (!lcSynthesizing) {
             const QTime t = now.time();
@@ -468,6 +470,8 @@ void WSData::decodeFirst(const QVector<BusFrame>& frames, const QString& RemoteH
         }
         if (lcGatewayTime.isValid())
             m_lblTime->setText(lcGatewayTime.toString(QStringLiteral("HH:mm:ss")));
+        else if (r.outOfRange)
+            m_lblTime->setText(kNoTime);
         break;
     case 16:
         if (WebServers* servers = gatewayRegistry())

@@ -1,5 +1,6 @@
 #include "widgets/framebutton/FrameButtonFrames.h"
 
+#include "frameeditor/builder/MakeOpen.h"
 #include "platform/TextNumber.h"
 #include "skin/Twips.h"
 
@@ -95,6 +96,11 @@ QString cenPlusVerb(const QString& T, const QString& verb)
 }
 
 } // namespace
+
+bool readable(const QString& programmed)
+{
+    return programmed.isEmpty() || isWellFormedFrameText(programmed);
+}
 
 QString numberText(double v)
 {

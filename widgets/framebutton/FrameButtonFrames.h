@@ -13,6 +13,13 @@
 // Pure functions: the widget keeps the state and does the sending.
 namespace FrameButton {
 
+// Whether a half can send its programmed text: an empty text (nothing to
+// send) or one or more whole frames of the protocol's characters ("*", then
+// digits, "*" and "#", closed by "##"). Any other text (letters, a frame
+// without its "##", a blank or a line break) cannot be read: the half sends
+// nothing rather than a frame the user did not program.
+bool readable(const QString& programmed);
+
 // The programmed frame of one half, cut into the parts that are rebuilt.
 struct CmdAnalysis
 {

@@ -6,6 +6,7 @@
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
 #include "platform/SMButton.h"
+#include "platform/ShownText.h"
 #include "platform/Twips.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
@@ -14,10 +15,13 @@
 #include "widgets/framebutton/FrameButtonLayout.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 using namespace FrameButton;
@@ -28,6 +32,8 @@ constexpr int kTextAdjustedTo = 855;
 constexpr int kQueue = 2;
 constexpr int kStepMs = 500;
 constexpr quint32 kMagenta = 0xFF00FF;
+constexpr int kTextUnreadable = 2770;
+constexpr int kShownFrameCharacters = 120;
 const QString kDefaultDown = QStringLiteral("*1*1*1##");
 const QString kDefaultCaption = QStringLiteral("Comando Open");
 
@@ -43,6 +49,24 @@ bool levelNumber(const QString& level, double& out)
     out = level.trimmed().toDouble(&ok);
     return ok;
 }
+
+// The red outline of a half whose frame cannot be read, over the half.
+class UnreadableMark : public QWidget
+{
+public:
+    explicit UnreadableMark(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::red, 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 } // namespace
 
@@ -111,6 +135,7 @@ SendOpen::SendOpen(QWidget* parent)
             if (h->isPressed())
                 h->releaseForGood();
         });
+        h->installEventFilter(this);
     }
     // The sheet moves the widget in twips, so the slider's positions reach
     // it in the widget's twips like those of the halves.
@@ -164,6 +189,7 @@ void SendOpen::setOPENCMDdwn(const QString& v)
     m_cmdDwn = v;
     m_sendDwn = v;
     refreshAnalyses();
+    showUnreadable();
     notifyChanged(QStringLiteral("OPENCMDdwn"));
 }
 
@@ -172,6 +198,7 @@ void SendOpen::setOPENCMDUp(const QString& v)
     m_cmdUp = v;
     m_sendUp = v;
     refreshAnalyses();
+    showUnreadable();
     notifyChanged(QStringLiteral("OPENCMDUp"));
 }
 
@@ -300,10 +327,11 @@ SendOpen::AnalysisSource SendOpen::analysisSource(bool lower) const
     // The lower half's destination serves both halves (the regulation of a
     // double command, the frames received), so it is always known; the
     // upper half's record is kept only while the half rebuilds or regulates.
+    // A frame that cannot be read names no destination.
     if (lower)
-        return {m_cmdDwn, m_dimmer100, true};
+        return {halfReadable(true) ? m_cmdDwn : QString(), m_dimmer100, true};
     const bool used = m_ciclicoUp || m_regUp != 0;
-    return {used ? m_cmdUp : QString(), m_dimmer100, used};
+    return {used && halfReadable(false) ? m_cmdUp : QString(), m_dimmer100, used};
 }
 
 void SendOpen::refreshAnalyses()
@@ -671,6 +699,57 @@ void SendOpen::UserControl_Resize()
     } else {
         m_slider->hide();
     }
+    showUnreadable();
+}
+
+bool SendOpen::halfReadable(bool lower) const
+{
+    return readable(lower ? m_cmdDwn : m_cmdUp);
+}
+
+bool SendOpen::designing() const
+{
+    return !gl().glRunMode && !isOnline();
+}
+
+void SendOpen::showUnreadable()
+{
+    for (const bool lower : {true, false}) {
+        SMButton* half = lower ? m_down : m_up;
+        QPointer<QWidget>& mark = lower ? m_markDown : m_markUp;
+        if (!designing() || half->isHidden() || halfReadable(lower)) {
+            if (mark)
+                mark->hide();
+            continue;
+        }
+        if (!mark)
+            mark = new UnreadableMark(this);
+        mark->setGeometry(half->geometry());
+        mark->show();
+        mark->raise();
+    }
+}
+
+QString SendOpen::unreadableTip(bool lower) const
+{
+    // The frame is shown as text, whatever it holds.
+    QString frame = ShownText::name(lower ? m_cmdDwn : m_cmdUp);
+    if (frame.size() > kShownFrameCharacters)
+        frame = frame.left(kShownFrameCharacters) + QChar(0x2026);
+    return QStringLiteral("<p>") + GetResString(kTextUnreadable).toHtmlEscaped() +
+           QStringLiteral("</p><p><tt>") + frame.toHtmlEscaped() + QStringLiteral("</tt></p>");
+}
+
+bool SendOpen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && designing())
+        for (const bool lower : {true, false})
+            if (watched == (lower ? m_down : m_up) && !halfReadable(lower)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                                   unreadableTip(lower), static_cast<QWidget*>(watched));
+                return true;
+            }
+    return DeviceWidget::eventFilter(watched, event);
 }
 
 void SendOpen::sliderTooltip()
@@ -690,6 +769,11 @@ void SendOpen::showSliderLevel(int value)
 bool SendOpen::canSend() const
 {
     return gl().glRunMode && m_status == 1;
+}
+
+bool SendOpen::canSendHalf(bool lower) const
+{
+    return canSend() && halfReadable(lower);
 }
 
 void SendOpen::send(const QString& frame, const QString& tag)
@@ -736,7 +820,7 @@ void SendOpen::PressDown()
 
 void SendOpen::clickHalf(bool lower)
 {
-    if (canSend())
+    if (canSendHalf(lower))
         for (const QString& frame :
              clickFrames(lower, halfSettings(lower), followsDimmer(lower), m_dimmer100))
             send(frame);
@@ -750,7 +834,7 @@ void SendOpen::pressHalf(bool lower, int button, int shift, double x, double y)
 {
     SMButton* half = lower ? m_down : m_up;
     const QPointF t = halfTwips(half, x, y);
-    if (canSend()) {
+    if (canSendHalf(lower)) {
         const Half h = halfSettings(lower);
         QTimer* delay = lower ? m_tmrDWN : m_tmrUP;
         if (h.delay >= 1) {
@@ -785,7 +869,7 @@ void SendOpen::pressHalf(bool lower, int button, int shift, double x, double y)
 void SendOpen::releaseHalf(bool lower, int button, int shift, double x, double y)
 {
     const QPointF t = halfTwips(lower ? m_down : m_up, x, y);
-    if (canSend()) {
+    if (canSendHalf(lower)) {
         const Half h = halfSettings(lower);
         auto stopStep = [this] {
             m_tmrStep->stop();
@@ -933,6 +1017,7 @@ void SendOpen::onOnline(bool Status)
         m_status = 0;
         m_slider->setEnabled(false);
     }
+    showUnreadable();
 }
 
 void SendOpen::onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,

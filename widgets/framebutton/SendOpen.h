@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -241,6 +242,11 @@ public:
     // Lays out the halves and the slider.
     void UserControl_Resize();
 
+    // Whether a half's programmed frame can be sent (FrameButton::readable).
+    // A half whose frame cannot be read sends nothing; in design mode it is
+    // outlined in red and its tooltip says why.
+    bool halfReadable(bool lower) const;
+
 signals:
     void ClickUp();
     void ClickDown();
@@ -251,6 +257,7 @@ protected:
     void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
                         int StatusOnLine) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Every text of the button's gateway, frames or not: the reply that
@@ -282,6 +289,12 @@ private:
     void linkReset();
 
     bool canSend() const;
+    bool canSendHalf(bool lower) const;
+    // Design mode: the link is not up and monitoring has not begun.
+    bool designing() const;
+    // Outlines the halves whose frames cannot be read while designing.
+    void showUnreadable();
+    QString unreadableTip(bool lower) const;
     void send(const QString& frame, const QString& tag = {});
     void clickHalf(bool lower);
     void pressHalf(bool lower, int button, int shift, double x, double y);
@@ -298,6 +311,7 @@ private:
     SMButton* m_up = nullptr;
     SMButton* m_down = nullptr;
     GSlider* m_slider = nullptr;
+    QPointer<QWidget> m_markDown, m_markUp; // made when first needed
     QTimer* m_tmrDWN = nullptr;
     QTimer* m_tmrUP = nullptr;
     QTimer* m_tmrStep = nullptr;

@@ -307,6 +307,76 @@ TEST_F(ClockTest, SettingTheGatewaysClock)
     }
 }
 
+TEST_F(ClockTest, AValueOutsideItsRangeIsShownUnknownAndNeverSetBack)
+{
+    struct Case
+    {
+        const char* text;
+        bool dateKnown, timeKnown;
+    } cases[] = {
+        {"*#13**1*03*01*01*-2026##", false, true},
+        {"*#13**1*03*01*01*10000##", false, true},
+        {"*#13**1*03*00*01*2026##", false, true},
+        {"*#13**1*03*32*01*2026##", false, true},
+        {"*#13**1*03*01*13*2026##", false, true},
+        {"*#13**1*03*01*00*2026##", false, true},
+        {"*#13**1*03*01*-1*2026##", false, true},
+        {"*#13**0*24*00*00*001##", true, false},
+        {"*#13**0*-1*00*00*001##", true, false},
+        {"*#13**0*10*60*00*001##", true, false},
+        {"*#13**0*10*00*60*001##", true, false},
+        {"*#13**0*10*00*00*015##", true, false},
+        {"*#13**0*10*00*00*113##", true, false},
+        {"*#13**0*10*00*00*999##", true, false},
+        // In range: a day past the month's end rolls over as before.
+        {"*#13**1*03*31*02*2026##", true, true},
+    };
+    for (const Case& c : cases) {
+        auto w = clock();
+        raiseOnline(true);
+        emit link()->UpdWSStato(0, kHost, "pw", 1);
+        w->tmrRefresh_Timer();
+        receiveMonitor(kHost, "*#13**0*08*30*00*001##", "pw");
+        receiveMonitor(kHost, "*#13**1*00*10*03*2024##", "pw");
+        receiveMonitor(kHost, c.text, "pw");
+        EXPECT_EQ(w->GetDate().isValid(), c.dateKnown) << c.text;
+        EXPECT_EQ(w->GetTime().isValid(), c.timeKnown) << c.text;
+        if (!c.dateKnown) {
+            EXPECT_EQ(w->dateLabel()->text(), OpenClock::datePlaceholder()) << c.text;
+        }
+        if (!c.timeKnown) {
+            EXPECT_EQ(w->timeLabel()->text(), OpenClock::timePlaceholder()) << c.text;
+            EXPECT_EQ(w->GetGMT(), 0) << c.text;
+        }
+        // The advance brings back no earlier reading.
+        wait(1);
+        w->tmrRefresh_Timer();
+        EXPECT_EQ(w->GetDate().isValid(), c.dateKnown) << c.text;
+        EXPECT_EQ(w->GetTime().isValid(), c.timeKnown) << c.text;
+        raiseOnline(false);
+    }
+
+    // A date or zone outside its range is never sent to the gateway.
+    auto w = clock();
+    raiseOnline(true);
+    clearSent();
+    const QTime t(14, 5, 9);
+    const struct
+    {
+        QDate date;
+        int gmt;
+    } refused[] = {{QDate(-2026, 1, 1), 1},
+                   {QDate(10000, 1, 1), 1},
+                   {QDate(2026, 1, 1), 15},
+                   {QDate(2026, 1, 1), -13}};
+    for (const auto& r : refused) {
+        w->SetDateTime(QDateTime(r.date, t), r.gmt);
+        EXPECT_TRUE(requests().isEmpty()) << r.date.year() << " " << r.gmt;
+    }
+    w->SetDateTime(QDateTime(QDate(2026, 1, 1), t), 14);
+    EXPECT_EQ(requests(), (QStringList{"*#13**#1*04*01*01*2026##/1", "*#13**#0*14*05*09*014##/1"}));
+}
+
 TEST_F(ClockTest, TheComputersClockShowsItsOwnTimeEverySecond)
 {
     auto w = clock(0, false);

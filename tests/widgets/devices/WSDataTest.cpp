@@ -97,6 +97,45 @@ TEST_F(GatewayRepliesDecode, EachDimensionWritesItsLine)
     EXPECT_EQ(GatewayReplies::offlineLines().UPTIMEmeas, "Uptime: n.d.");
 }
 
+TEST_F(GatewayRepliesDecode, AValueOutsideItsRangeIsUnknown)
+{
+    using L = GatewayReplies::ValueLines;
+    const struct
+    {
+        const char* text;
+        QString L::*line;
+        const char* expected;
+    } cases[] = {
+        {"*#13**10*999*999*999*999##", &L::IPmeas, "IP: n.d."},
+        {"*#13**10*192*168*1*-1##", &L::IPmeas, "IP: n.d."},
+        {"*#13**10*192*168*1*99999999999999999999##", &L::IPmeas, "IP: n.d."},
+        {"*#13**11*256*256*256*256##", &L::MASKmeas, "MASK: n.d."},
+        {"*#13**12*0*3*80*18*52*256##", &L::MACmeas, "MAC: n.d."},
+        {"*#13**12*0*3*80*18*-52*86##", &L::MACmeas, "MAC: n.d."},
+        {"*#13**19*-1*-1*-1*0##", &L::UPTIMEmeas, "Uptime: n.d."},
+        {"*#13**19*3*24*5*6##", &L::UPTIMEmeas, "Uptime: n.d."},
+        {"*#13**19*3*4*60*6##", &L::UPTIMEmeas, "Uptime: n.d."},
+        {"*#13**19*3*4*5*60##", &L::UPTIMEmeas, "Uptime: n.d."},
+        {"*#13**19*99999999999999999999*4*5*6##", &L::UPTIMEmeas, "Uptime: n.d."},
+        // At their ends the ranges still hold.
+        {"*#13**10*0*255*0*255##", &L::IPmeas, "IP: 0.255.0.255"},
+        {"*#13**19*0*23*59*59##", &L::UPTIMEmeas, "Uptime: 0g 23h 59m "},
+        // The article's characters are shown without control characters.
+        {"*#13**27*65#7#10#66##", &L::TIPOmeas, "Art. AB"},
+    };
+    for (const auto& c : cases) {
+        L lines{"old", "old", "old", "old", "old", "old", "old"};
+        GatewayReplies::decode(frameOf(c.text), lines);
+        EXPECT_EQ(lines.*c.line, c.expected) << c.text;
+    }
+    L lines;
+    for (const char* text : {"*#13**1*06*01*01*-2026##", "*#13**1*06*01*01*10000##"}) {
+        const auto r = GatewayReplies::decode(frameOf(text), lines);
+        EXPECT_EQ(r.dimension, 1) << text;
+        EXPECT_FALSE(r.hasDate) << text;
+    }
+}
+
 class PanelTest : public LightingTest
 {
 protected:
@@ -232,6 +271,21 @@ TEST_F(PanelTest, RepliesSetTheLinesAndTheOwnClockRunsBetweenThem)
     EXPECT_EQ(timeLine(), "--,--,--");
     EXPECT_EQ(panel->IPmeas, "IP: n.d.");
     tickAfter(1);
+    EXPECT_EQ(timeLine(), "--,--,--");
+}
+
+TEST_F(PanelTest, ADateOrTimeOutsideItsRangeShowsTheLineUnknown)
+{
+    raiseOnline(true);
+    receiveMonitor(kHost, "*#13**0*10*20*30*001##");
+    receiveMonitor(kHost, "*#13**1*06*09*05*2026##");
+    receiveMonitor(kHost, "*#13**1*06*09*05*-2026##");
+    receiveMonitor(kHost, "*#13**0*10*61*30*001##");
+    EXPECT_EQ(dateLine(), "--/--/----");
+    EXPECT_EQ(timeLine(), "--,--,--");
+    panel->LastRun = now; // no poll due
+    tickAfter(1);
+    EXPECT_EQ(dateLine(), "--/--/----");
     EXPECT_EQ(timeLine(), "--,--,--");
 }
 

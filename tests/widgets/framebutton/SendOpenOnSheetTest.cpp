@@ -11,6 +11,10 @@
 #include "tests/widgets/QtPrinters.h"
 #include "widgets/framebutton/SendOpen.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 namespace {
 
 SendOpen* insertFrameButton(frmWork* s, int subCode, float x)
@@ -145,6 +149,29 @@ Settings settings(const QString& down, bool dimmer100, bool follow, bool cyclic)
             {"EnableRegUP", false}};
 }
 
+// A frame button made as the reader and the paste make one (from the
+// template), sized, and given the settings by name in the order; nullptr
+// (with the failure) when a step is refused.
+SendOpen* loadInOrder(frmWork* s, int index, const Order& o, const Settings& set,
+                      const std::string& what)
+{
+    SheetControl* e = s->Load("SendOpenW", index);
+    auto* w = e ? qobject_cast<SendOpen*>(e->widget()) : nullptr;
+    if (!w) {
+        ADD_FAILURE() << what << ": no frame button";
+        return nullptr;
+    }
+    e->setMember("Width", 1500);
+    e->setMember("Height", 900);
+    for (const QString& name : o.names)
+        for (const auto& [key, value] : set)
+            if (key == name && !e->setMember(name, value)) {
+                ADD_FAILURE() << what << " " << name.toStdString();
+                return nullptr;
+            }
+    return w;
+}
+
 } // namespace
 
 TEST_F(PageTest, AFrameButtonsSliderAndFramesFollowItsSettingsInEveryOrderTheyAreSet)
@@ -171,20 +198,8 @@ TEST_F(PageTest, AFrameButtonsSliderAndFramesFollowItsSettingsInEveryOrderTheyAr
         for (const Order& o : kOrders) {
             const std::string what = std::string(c.name) + ", " + o.by;
             gl().glRunMode = false;
-            // Made as the reader and the paste make one: from the template.
-            SheetControl* e = s->Load("SendOpenW", index++);
-            ASSERT_TRUE(e) << what;
-            auto* w = qobject_cast<SendOpen*>(e->widget());
+            SendOpen* w = loadInOrder(s, index++, o, c.set, what);
             ASSERT_TRUE(w) << what;
-            e->setMember("Width", 1500);
-            e->setMember("Height", 900);
-            for (const QString& name : o.names) {
-                for (const auto& [key, value] : c.set) {
-                    if (key == name) {
-                        ASSERT_TRUE(e->setMember(name, value)) << what << " " << name.toStdString();
-                    }
-                }
-            }
             EXPECT_EQ(w->slider()->value(), c.slider) << what;
             EXPECT_EQ(w->analysisDown().Where, "21") << what;
             // Nothing was laid out since the frames were set: a new layout
@@ -200,4 +215,25 @@ TEST_F(PageTest, AFrameButtonsSliderAndFramesFollowItsSettingsInEveryOrderTheyAr
         }
     }
     gl().glRunMode = false;
+}
+
+TEST_F(PageTest, AFrameButtonWhoseFrameCannotBeReadSaysWhyInEveryOrderItsSettingsAreMade)
+{
+    frmWork* s = newSheet(1, "S");
+    s->show();
+    int index = 1;
+    for (const char* down : {"garbage", "*1*1*21"}) {
+        for (const Order& o : kOrders) {
+            const std::string what = std::string(down) + ", " + o.by;
+            SendOpen* w = loadInOrder(s, index++, o, settings(down, false, true, true), what);
+            ASSERT_TRUE(w) << what;
+            // Nothing of the frame is taken for a destination or a level.
+            EXPECT_TRUE(w->analysisDown().Where.isEmpty()) << what;
+            const QPoint at = w->cmdDown()->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, w->cmdDown()->mapToGlobal(at));
+            QApplication::sendEvent(w->cmdDown(), &help);
+            EXPECT_TRUE(QToolTip::text().contains("cannot be read")) << what;
+            QToolTip::hideText();
+        }
+    }
 }
