@@ -41,6 +41,7 @@ enum : int
 
 const QString kStop = QStringLiteral("stop");
 constexpr int kPicturesKeptText = 3064; // "The pictures stay in:"
+constexpr int kNoAnswerText = 2740;     // "The camera does not answer."
 
 // The builds that are running; a console that goes keeps its build running.
 QList<QPointer<IMovieBuilder>>& builds()
@@ -468,6 +469,7 @@ void frmCamera::play()
             m_grabber->setOwnerWindow(this);
             connect(m_grabber, &ICameraGrabber::NewImageStop, this, &frmCamera::newImage,
                     Qt::DirectConnection);
+            connect(m_grabber, &ICameraGrabber::NoAnswer, this, &frmCamera::noAnswer);
             if (PictureBox* area = imageArea())
                 setCursorFor(area->mapFromGlobal(QCursor::pos()));
             m_grabber->StartGrab();
@@ -506,6 +508,7 @@ void frmCamera::releaseGrabber()
 void frmCamera::clearPicture()
 {
     m_shown = QPixmap();
+    m_noAnswer = false;
     if (PictureBox* area = imageArea()) {
         area->setPicture(QPixmap());
         area->unsetCursor();
@@ -546,6 +549,7 @@ void frmCamera::newImage(const QString& FileImage, const QString& DateImage,
         }
         m_shown = shown;
         m_pictureTime = DateImage;
+        m_noAnswer = false;
         if (area) {
             if (rect == QRect(QPoint(), areaSize)) {
                 area->setPicture(shown);
@@ -564,6 +568,29 @@ void frmCamera::newImage(const QString& FileImage, const QString& DateImage,
         clearPicture();
     }
     StopFlag = m_stopRequest;
+}
+
+void frmCamera::noAnswer()
+{
+    if (!m_online || !m_grabbing)
+        return;
+    m_noAnswer = true;
+    PictureBox* area = imageArea();
+    if (!area)
+        return;
+    // The message stands in the picture's place until the next picture; the
+    // last picture stays the one a snapshot takes.
+    QPixmap canvas(area->size().isEmpty() ? QSize(320, 240) : area->size());
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(canvas.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+               GetResString(kNoAnswerText));
+    p.end();
+    area->setPicture(canvas);
 }
 
 void frmCamera::storeRecordedPicture()

@@ -93,6 +93,8 @@ public:
     bool lcCameraOn() const { return m_cameraOn; }
     bool lcGrabbing() const { return m_grabbing; }
     bool lcZoomed() const { return m_zoomed; }
+    // The image area says that the camera does not answer.
+    bool lcNoAnswer() const { return m_noAnswer; }
     bool recording() const { return m_recording; }
     QString lcRecordFolder() const { return m_recordFolder; }
     const QVector<CameraEntry>& cameras() const { return m_cameras; }
@@ -115,6 +117,8 @@ public:
     // The grabber's picture (NewImageStop).
     void newImage(const QString& FileImage, const QString& DateImage, const QString& SizeImage,
                   bool& StopFlag);
+    // The grabber's word that no picture comes (NoAnswer).
+    void noAnswer();
     // The builder's result (EsitoBuildNoBLK).
     void buildResult(int Esito, const QString& AVIOUT, const QString& ERROUT);
 
@@ -156,7 +160,7 @@ private:
     QVector<CameraEntry> m_cameras;
     int m_current = -1;
     bool m_online = false, m_cameraOn = false, m_grabbing = false, m_zoomed = false;
-    bool m_stopRequest = false, m_recording = false;
+    bool m_stopRequest = false, m_recording = false, m_noAnswer = false;
     bool m_listFilled = false, m_snapshotReady = false, m_building = false;
     QString m_recordFolder;
     const CameraFrames::CellTable* m_cells = &CameraFrames::fullViewMap();
