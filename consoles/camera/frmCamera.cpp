@@ -80,14 +80,13 @@ frmCamera::~frmCamera()
 }
 
 frmCamera* frmCamera::Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const QString& PwdOpen)
+                             const QString& ServerIp, const GatewayKey& gateway)
 {
     auto* c = new frmCamera(host, tables);
-    c->setPwdOpen(PwdOpen);
-    c->setServerIp(ServerIp);
+    c->setGateway(ServerIp, gateway);
     c->setTitle(GetResString(329) + QLatin1Char('-') + ServerIp);
     c->lcPointerC = slot;
-    c->setDisplay(CameraDisplays::of(ServerIp, PwdOpen));
+    c->setDisplay(CameraDisplays::of(ServerIp, gateway.password));
     c->ReadPos();
     c->LoadSubForm();
     return c;
@@ -97,10 +96,10 @@ frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& 
                                         const RunElement& camera)
 {
     const QString ip = RunMember::text(camera, "ServerIp");
-    const QString pwd = RunMember::text(camera, "PwdOpen");
+    const GatewayKey gateway = GatewayKey::of(camera);
     frmCamera* c =
-        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), ip, pwd,
-                                 [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), gateway,
+                                 [&](int slot) { return Create(host, tables, slot, ip, gateway); });
     if (!c)
         return nullptr;
     QVector<QString> names;
@@ -491,6 +490,12 @@ void frmCamera::stop()
     clearPicture();
     send(QLatin1String(CameraFrames::SwitchOff));
     m_grabbing = false;
+    releaseGrabber();
+}
+
+void frmCamera::hostChanged()
+{
+    clearPicture();
     releaseGrabber();
 }
 

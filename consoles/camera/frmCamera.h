@@ -42,15 +42,17 @@ public:
     frmCamera(ConsoleHost& host, CameraConsoleTables& tables);
     ~frmCamera() override;
 
-    // The run start's console of a slot: loaded, its gateway, title, slot and
-    // stored place set, what its camera manager set of the gateway's display
-    // taken, its side windows made and slid in.
+    // The run start's console of a slot: loaded, its gateway (the host and
+    // the gateway as the run start claims it), title, slot and stored place
+    // set, what its camera manager set of the gateway's display taken, its
+    // side windows made and slid in.
     static frmCamera* Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const QString& PwdOpen);
+                             const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a camera widget: the console of its gateway
-    // (host and password, compared exactly), made in the first free slot when
-    // there is none; the camera joins the end of the console's list (named by
-    // its label, or "Camera" and its number). None when every slot serves
+    // (host and password, compared exactly, for a fixed address; system
+    // address and password otherwise), made in the first free slot when
+    // there is none; the camera joins the end of the console's list (named
+    // by its label, or "Camera" and its number). None when every slot serves
     // another gateway. The console stays hidden.
     static frmCamera* BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
                                         const RunElement& camera);
@@ -135,6 +137,8 @@ protected:
     // A recording that still collects pictures is built; the grabber goes.
     void unloadOwn() override;
     void unloadSideWindows() override;
+    // The pictures come from the new host from the next start on.
+    void hostChanged() override;
 
 private:
     void Load();
