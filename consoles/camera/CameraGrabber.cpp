@@ -43,6 +43,17 @@ bool allDigits(const QByteArray& text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A server's text as the trace log may show it: printable characters only,
+// at most 80 of them.
+QString printable(const QByteArray& text)
+{
+    QString out;
+    for (char c : text.left(80))
+        if (c >= 0x20 && c < 0x7f)
+            out += QLatin1Char(c);
+    return out;
+}
+
 int& waitLimit()
 {
     static int ms = 0;
@@ -228,7 +239,7 @@ bool HttpCameraGrabber::takeHead()
     const QList<QByteArray> lines = m_head.split('\n');
     const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
     if (!status.value(0).startsWith("HTTP/1.") || status.value(1) != "200") {
-        giveUp(QStringLiteral("answer ") + QString::fromLatin1(lines.value(0).trimmed().left(80)));
+        giveUp(QStringLiteral("answer ") + printable(lines.value(0)));
         return false;
     }
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -248,7 +259,7 @@ bool HttpCameraGrabber::takeHead()
             }
             m_length = length;
         } else if (name == "transfer-encoding" && value.toLower() != "identity") {
-            giveUp(QStringLiteral("transfer encoding ") + QString::fromLatin1(value.left(40)));
+            giveUp(QStringLiteral("transfer encoding ") + printable(value));
             return false;
         }
     }
