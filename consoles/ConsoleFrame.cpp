@@ -429,6 +429,21 @@ SlotConsole::SlotConsole(ConsoleHost& host, const QString& windowName, const QSt
 {
 }
 
+void SlotConsole::setGateway(const QString& ServerIp, const GatewayKey& gateway)
+{
+    m_serverIp = ServerIp;
+    m_pwdOpen = gateway.password;
+    m_gateway = gateway;
+}
+
+void SlotConsole::followHost(const QString& ServerIp)
+{
+    if (m_gateway.mode == 0 || ServerIp.isEmpty() || ServerIp == m_serverIp)
+        return;
+    m_serverIp = ServerIp;
+    hostChanged();
+}
+
 void SlotConsole::Show()
 {
     ConsoleFrame::Show();

@@ -248,9 +248,14 @@ public:
     void Own() override;
     void setOpener(const QRect& screenRect) override { openFrom(screenRect); }
 
-    // Set once, when the run start makes the console.
-    void setPwdOpen(const QString& v) { m_pwdOpen = v; }
-    void setServerIp(const QString& v) { m_serverIp = v; }
+    // Set once, when the run start makes the console: the gateway as the
+    // run start claims it and the host the console talks to.
+    void setGateway(const QString& ServerIp, const GatewayKey& gateway);
+    // The console of that gateway, however discovery moves its host.
+    bool servesGateway(const GatewayKey& key) const override { return key == m_gateway; }
+    // A console of a gateway reached by system address takes the host
+    // discovery found (the placeholder host until then).
+    void followHost(const QString& ServerIp) override;
 
     // The console's slot in its registry: its side windows' slot and the
     // suffix of its position section.
@@ -284,10 +289,13 @@ protected:
     // The window system's close only hides, as the close button does.
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // After followHost moved the console to another host.
+    virtual void hostChanged() {}
 
 private:
     ConsoleHost& m_host;
     QString m_serverIp, m_pwdOpen;
+    GatewayKey m_gateway;
     bool m_unloaded = false;
     bool m_everShown = false;
 };

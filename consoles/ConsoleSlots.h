@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buslink/RunStartClaims.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -84,13 +86,14 @@ C* BindToConsole(ConsoleSlots<C>& table, int limit, const std::function<bool(con
     return c;
 }
 
-// The same for the console with the widget's host and password (compared
-// exactly, letter case included; the port never counts).
+// The same for the console of the widget's gateway as the run start claims
+// it: its host and password for a fixed address, its system address and
+// password otherwise (texts compared exactly, letter case included; the
+// port never counts).
 template <class C>
-C* BindToConsole(ConsoleSlots<C>& table, int limit, const QString& ServerIp, const QString& PwdOpen,
+C* BindToConsole(ConsoleSlots<C>& table, int limit, const RunStartClaims::GatewayKey& gateway,
                  const std::function<C*(int slot)>& create)
 {
     return BindToConsole<C>(
-        table, limit,
-        [&](const C& c) { return c.ServerIp() == ServerIp && c.PwdOpen() == PwdOpen; }, create);
+        table, limit, [&](const C& c) { return c.servesGateway(gateway); }, create);
 }

@@ -145,14 +145,6 @@ template <class C, class Test> C* search(const QVector<C*>& table, int bound, co
     return nullptr;
 }
 
-// The first console with the widget's host and password, compared exactly.
-template <class C>
-C* search(const QVector<C*>& table, int bound, const QString& ip, const QString& pwd)
-{
-    return search(table, bound,
-                  [&](const C& c) { return c.ServerIp() == ip && c.PwdOpen() == pwd; });
-}
-
 // The widget and the consoles may go while pending messages run: each is
 // looked up again afterwards.
 class Click
@@ -160,8 +152,8 @@ class Click
 public:
     explicit Click(SheetControl* element)
         : m_element(element), m_ip(text(element, "ServerIp")), m_pwd(text(element, "PwdOpen")),
-          m_gateway(IThermoConsole::GatewayKey::make(number(element, "AddressMode"), m_ip,
-                                                     number(element, "SystemAddress"), m_pwd))
+          m_gateway(IGatewayBound::GatewayKey::make(number(element, "AddressMode"), m_ip,
+                                                    number(element, "SystemAddress"), m_pwd))
     {
     }
 
@@ -174,7 +166,6 @@ public:
         return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
     }
     const QString& ip() const { return m_ip; }
-    const QString& pwd() const { return m_pwd; }
 
     void gatewayConsole(IConsoleRegistry::Single which, bool refreshFirst, bool refreshLast)
     {
@@ -196,25 +187,36 @@ public:
                 again->tmrRefresh_Timer();
     }
 
+    const IGatewayBound::GatewayKey& gateway() const { return m_gateway; }
+
     IThermoConsole* thermo() const
     {
-        return search(consoleRegistry().thermoConsoles(), gl().limits.get(LimitKind::ThermoUnits),
-                      [this](const IThermoConsole& c) { return c.servesGateway(m_gateway); });
+        return console(consoleRegistry().thermoConsoles(), gl().limits.get(LimitKind::ThermoUnits));
     }
     ISoundConsole* sound() const
     {
-        return search(consoleRegistry().soundConsoles(), gl().limits.get(LimitKind::Sources), m_ip,
-                      m_pwd);
+        return console(consoleRegistry().soundConsoles(), gl().limits.get(LimitKind::Sources));
     }
     ICameraConsole* camera() const
     {
-        return search(consoleRegistry().cameraConsoles(), gl().glMaxCameraConsoles, m_ip, m_pwd);
+        return console(consoleRegistry().cameraConsoles(), gl().glMaxCameraConsoles);
     }
 
 private:
+    // The console of the widget's gateway as the run start claimed it: by
+    // host for a fixed address, by system address otherwise, whatever host
+    // discovery has given the widget since; the console takes that host.
+    template <class C> C* console(const QVector<C*>& table, int bound) const
+    {
+        C* c = search(table, bound, [this](const C& c) { return c.servesGateway(m_gateway); });
+        if (c)
+            c->followHost(m_ip);
+        return c;
+    }
+
     QPointer<SheetControl> m_element;
     QString m_ip, m_pwd;
-    IThermoConsole::GatewayKey m_gateway;
+    IGatewayBound::GatewayKey m_gateway;
 };
 
 // The thermoregulation console of the widget's gateway: the central unit's
@@ -266,7 +268,8 @@ void camera(Click& k)
         return;
     if (const auto& gateways = gl().glWebServers)
         for (const auto& g : *gateways)
-            if (g && g->IP == k.ip() && g->PwdOpen == k.pwd()) {
+            if (g && IGatewayBound::GatewayKey::make(g->AddressMode, g->IP, g->SystemAddress,
+                                                     g->PwdOpen) == k.gateway()) {
                 c->setMyTipoWs(g->Tipo); // the gateway's own record
                 break;
             }

@@ -44,13 +44,24 @@ public:
     virtual void tmrRefresh_Timer() = 0;
 };
 
-// A console of one gateway, found by its host and password (a base shared
-// virtually, so that the console frame can implement it once).
+// A console of one gateway (a base shared virtually, so that the console
+// frame can implement it once).
 class IGatewayBound : public IRunConsole
 {
 public:
+    using GatewayKey = RunStartClaims::GatewayKey;
     virtual QString ServerIp() const = 0;
     virtual QString PwdOpen() const = 0;
+    // Whether it is the console of the gateway a widget names, as the run
+    // start claims gateways: by host for a fixed address, by system address
+    // otherwise (the host of such a widget changes when discovery finds it).
+    virtual bool servesGateway(const GatewayKey& key) const
+    {
+        return key.mode == 0 && key.host == ServerIp() && key.password == PwdOpen();
+    }
+    // The host a widget of its gateway has now: a console of a gateway
+    // reached by system address talks to the host discovery found.
+    virtual void followHost(const QString& /*ServerIp*/) {}
     // Moves the window to its shown position.
     virtual void LoadSubForm() = 0;
 };
@@ -59,14 +70,6 @@ public:
 class IThermoConsole : public virtual IGatewayBound
 {
 public:
-    using GatewayKey = RunStartClaims::GatewayKey;
-    // Whether it is the console of the gateway a widget names, as the run
-    // start claims gateways: by host for a fixed address, by system address
-    // otherwise (the host of such a widget changes when discovery finds it).
-    virtual bool servesGateway(const GatewayKey& key) const
-    {
-        return key.mode == 0 && key.host == ServerIp() && key.password == PwdOpen();
-    }
     virtual void SetCentrale() = 0;
     virtual void LoadAllZone() = 0;
     virtual bool SetSingleZone(int ZAZB) = 0;

@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QTcpSocket;
 class QTemporaryDir;
 
 // The picture source of a camera console: set up with the members below in
@@ -41,6 +40,9 @@ signals:
     // Raised on the window thread; connect directly (StopFlag is written back).
     void NewImageStop(const QString& FileImage, const QString& DateImage, const QString& SizeImage,
                       bool& StopFlag);
+    // No picture has come for the longest wait: raised once until the next
+    // picture.
+    void NoAnswer();
 
 protected:
     QString m_logFolder;
@@ -53,13 +55,18 @@ protected:
 };
 
 // Polls the gateway's snapshot address over HTTP: one request at a time,
-// the next one RefreshTime after the previous one started, each bounded by
-// FixedValue milliseconds. The address is the URL template with {host}
-// replaced by the gateway host and {type} by the gateway type; only http
-// and https are asked, and only a plain dotted IPv4 host. Every picture
-// received is written to a file of the grabber's own temporary folder (two
-// files used in turn, so the console reads a file that is not being
-// written). With TraceLog each request leaves a line in the log folder.
+// the next one RefreshTime after the previous one started. The address is
+// the URL template with {host} replaced by the gateway host and {type} by
+// the gateway type; only http and https are asked, and only a plain dotted
+// IPv4 host. Each request is a plain HTTP/1.0 GET on a connection of its
+// own (user and password of the address go as basic authorisation), bounded
+// whatever the server sends: it ends at FixedValue milliseconds from its
+// start (a drip of bytes does not keep it alive), when its headers pass
+// 64 KB, and as soon as its answer is announced or read past the picture
+// limit; what it read is dropped. Every picture received is written to a
+// file of the grabber's own temporary folder (two files used in turn, so
+// the console reads a file that is not being written). With TraceLog each
+// request leaves a line in the log folder.
 class HttpCameraGrabber : public ICameraGrabber
 {
     Q_OBJECT
@@ -78,21 +85,47 @@ public:
     // Pictures received since the start.
     int picturesReceived() const { return m_pictures; }
 
+    // The largest answer taken as a picture, and the longest headers, in bytes.
+    static constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
+    static constexpr qint64 MaxHeadBytes = 64 * 1024;
+    // Caps the longest wait of every grabber (tests shorten it); 0: none.
+    static void setWaitLimit(int ms);
+
 private:
+    int longestWait() const;
     void request();
-    void finished(QNetworkReply* reply);
+    QByteArray requestText() const;
+    void readAnswer(QTcpSocket* socket);
+    // The status line and headers; false when the request was given up.
+    bool takeHead();
+    bool takeBody(const QByteArray& bytes);
+    // The connection ended, with the socket's error when it failed.
+    void answerEnded(QTcpSocket* socket, const QString& error);
+    // Closes the connection under way and drops what it read.
+    void endRequest();
+    // Ends the request under way without a picture.
+    void giveUp(const QString& why);
+    void complete();
+    // A request ended without a picture.
+    void noPicture(const QString& why);
     void trace(const QString& line) const;
     void scheduleNext();
 
     QString m_template;
     QString m_url;
-    QNetworkAccessManager* m_net = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    // The request under way: its connection and what it read.
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_head, m_body;
+    bool m_inBody = false;
+    qint64 m_length = -1; // announced; -1: up to the end of the connection
     QTimer m_timer;
+    QTimer m_deadline;
     std::unique_ptr<QTemporaryDir> m_dir;
     bool m_running = false;
     int m_pictures = 0;
     qint64 m_startedAt = 0;
+    qint64 m_lastPictureAt = 0; // or the start
+    bool m_silent = false;      // NoAnswer raised since the last picture
 };
 
 // The program's grabber maker: the HTTP grabber with the camera address

@@ -41,6 +41,7 @@ enum : int
 
 const QString kStop = QStringLiteral("stop");
 constexpr int kPicturesKeptText = 3064; // "The pictures stay in:"
+constexpr int kNoAnswerText = 2740;     // "The camera does not answer."
 
 // The builds that are running; a console that goes keeps its build running.
 QList<QPointer<IMovieBuilder>>& builds()
@@ -79,14 +80,13 @@ frmCamera::~frmCamera()
 }
 
 frmCamera* frmCamera::Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const QString& PwdOpen)
+                             const QString& ServerIp, const GatewayKey& gateway)
 {
     auto* c = new frmCamera(host, tables);
-    c->setPwdOpen(PwdOpen);
-    c->setServerIp(ServerIp);
+    c->setGateway(ServerIp, gateway);
     c->setTitle(GetResString(329) + QLatin1Char('-') + ServerIp);
     c->lcPointerC = slot;
-    c->setDisplay(CameraDisplays::of(ServerIp, PwdOpen));
+    c->setDisplay(CameraDisplays::of(ServerIp, gateway.password));
     c->ReadPos();
     c->LoadSubForm();
     return c;
@@ -96,10 +96,10 @@ frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& 
                                         const RunElement& camera)
 {
     const QString ip = RunMember::text(camera, "ServerIp");
-    const QString pwd = RunMember::text(camera, "PwdOpen");
+    const GatewayKey gateway = GatewayKey::of(camera);
     frmCamera* c =
-        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), ip, pwd,
-                                 [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), gateway,
+                                 [&](int slot) { return Create(host, tables, slot, ip, gateway); });
     if (!c)
         return nullptr;
     QVector<QString> names;
@@ -468,6 +468,7 @@ void frmCamera::play()
             m_grabber->setOwnerWindow(this);
             connect(m_grabber, &ICameraGrabber::NewImageStop, this, &frmCamera::newImage,
                     Qt::DirectConnection);
+            connect(m_grabber, &ICameraGrabber::NoAnswer, this, &frmCamera::noAnswer);
             if (PictureBox* area = imageArea())
                 setCursorFor(area->mapFromGlobal(QCursor::pos()));
             m_grabber->StartGrab();
@@ -492,6 +493,12 @@ void frmCamera::stop()
     releaseGrabber();
 }
 
+void frmCamera::hostChanged()
+{
+    clearPicture();
+    releaseGrabber();
+}
+
 void frmCamera::releaseGrabber()
 {
     if (!m_grabber)
@@ -506,6 +513,7 @@ void frmCamera::releaseGrabber()
 void frmCamera::clearPicture()
 {
     m_shown = QPixmap();
+    m_noAnswer = false;
     if (PictureBox* area = imageArea()) {
         area->setPicture(QPixmap());
         area->unsetCursor();
@@ -546,6 +554,7 @@ void frmCamera::newImage(const QString& FileImage, const QString& DateImage,
         }
         m_shown = shown;
         m_pictureTime = DateImage;
+        m_noAnswer = false;
         if (area) {
             if (rect == QRect(QPoint(), areaSize)) {
                 area->setPicture(shown);
@@ -564,6 +573,29 @@ void frmCamera::newImage(const QString& FileImage, const QString& DateImage,
         clearPicture();
     }
     StopFlag = m_stopRequest;
+}
+
+void frmCamera::noAnswer()
+{
+    if (!m_online || !m_grabbing)
+        return;
+    m_noAnswer = true;
+    PictureBox* area = imageArea();
+    if (!area)
+        return;
+    // The message stands in the picture's place until the next picture; the
+    // last picture stays the one a snapshot takes.
+    QPixmap canvas(area->size().isEmpty() ? QSize(320, 240) : area->size());
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(canvas.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+               GetResString(kNoAnswerText));
+    p.end();
+    area->setPicture(canvas);
 }
 
 void frmCamera::storeRecordedPicture()

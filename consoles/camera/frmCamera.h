@@ -42,15 +42,17 @@ public:
     frmCamera(ConsoleHost& host, CameraConsoleTables& tables);
     ~frmCamera() override;
 
-    // The run start's console of a slot: loaded, its gateway, title, slot and
-    // stored place set, what its camera manager set of the gateway's display
-    // taken, its side windows made and slid in.
+    // The run start's console of a slot: loaded, its gateway (the host and
+    // the gateway as the run start claims it), title, slot and stored place
+    // set, what its camera manager set of the gateway's display taken, its
+    // side windows made and slid in.
     static frmCamera* Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const QString& PwdOpen);
+                             const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a camera widget: the console of its gateway
-    // (host and password, compared exactly), made in the first free slot when
-    // there is none; the camera joins the end of the console's list (named by
-    // its label, or "Camera" and its number). None when every slot serves
+    // (host and password, compared exactly, for a fixed address; system
+    // address and password otherwise), made in the first free slot when
+    // there is none; the camera joins the end of the console's list (named
+    // by its label, or "Camera" and its number). None when every slot serves
     // another gateway. The console stays hidden.
     static frmCamera* BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
                                         const RunElement& camera);
@@ -93,6 +95,8 @@ public:
     bool lcCameraOn() const { return m_cameraOn; }
     bool lcGrabbing() const { return m_grabbing; }
     bool lcZoomed() const { return m_zoomed; }
+    // The image area says that the camera does not answer.
+    bool lcNoAnswer() const { return m_noAnswer; }
     bool recording() const { return m_recording; }
     QString lcRecordFolder() const { return m_recordFolder; }
     const QVector<CameraEntry>& cameras() const { return m_cameras; }
@@ -115,6 +119,8 @@ public:
     // The grabber's picture (NewImageStop).
     void newImage(const QString& FileImage, const QString& DateImage, const QString& SizeImage,
                   bool& StopFlag);
+    // The grabber's word that no picture comes (NoAnswer).
+    void noAnswer();
     // The builder's result (EsitoBuildNoBLK).
     void buildResult(int Esito, const QString& AVIOUT, const QString& ERROUT);
 
@@ -131,6 +137,8 @@ protected:
     // A recording that still collects pictures is built; the grabber goes.
     void unloadOwn() override;
     void unloadSideWindows() override;
+    // The pictures come from the new host from the next start on.
+    void hostChanged() override;
 
 private:
     void Load();
@@ -156,7 +164,7 @@ private:
     QVector<CameraEntry> m_cameras;
     int m_current = -1;
     bool m_online = false, m_cameraOn = false, m_grabbing = false, m_zoomed = false;
-    bool m_stopRequest = false, m_recording = false;
+    bool m_stopRequest = false, m_recording = false, m_noAnswer = false;
     bool m_listFilled = false, m_snapshotReady = false, m_building = false;
     QString m_recordFolder;
     const CameraFrames::CellTable* m_cells = &CameraFrames::fullViewMap();

@@ -11,15 +11,18 @@
 #include "platform/SMButton.h"
 #include "skin/SkinLabel.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -30,6 +33,35 @@ namespace {
 constexpr int kMaxMovieName = 15;
 constexpr int kReplaceFileText = 2650;   // "This file already exists. Do you want to replace it?"
 constexpr int kMovieNameRuleText = 2651; // why a movie name is refused
+constexpr int kNotSavedText = 2741;      // "The picture could not be saved:"
+
+// Writes the picture as a bitmap under a temporary name that replaces the
+// file only once it is whole, so a failed write leaves the file as it was.
+// Empty, or why it could not be written.
+QString writeBitmap(const QPixmap& picture, const QString& file)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (!writer.write(picture.toImage()))
+        return writer.errorString();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return out.errorString();
+    // A full disk first takes part of a write without a reason; the rest
+    // written again fails with it.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString why = out.errorString();
+            out.cancelWriting();
+            return why;
+        }
+        done += n;
+    }
+    return out.commit() ? QString() : out.errorString();
+}
 
 // The picture of a cell drawn over the whole cell (picture alignment 9).
 class StretchedPictureDelegate : public QStyledItemDelegate
@@ -488,7 +520,13 @@ void frmSnapshot::SavePictureAs(const QPixmap& picture)
         folder = typed.absolutePath();
         name = typed.fileName();
     }
-    picture.save(file, "BMP"); // a failed write is not reported
+    // The operator learns of a picture that is not on the disk before
+    // deleting it from the grid.
+    const QString why = writeBitmap(picture, file);
+    if (!why.isEmpty())
+        MsgBoxEx(GetResString(kNotSavedText) + QLatin1Char('\n') + QDir::toNativeSeparators(file) +
+                     QLatin1Char('\n') + why,
+                 MsgBox::Exclamation, GetResString(102));
     ++lcSaveCounter;
 }
 

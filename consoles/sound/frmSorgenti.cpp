@@ -40,11 +40,10 @@ frmSorgenti::~frmSorgenti()
 }
 
 frmSorgenti* frmSorgenti::Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
-                                 const QString& ServerIp, const QString& PwdOpen)
+                                 const QString& ServerIp, const GatewayKey& gateway)
 {
     auto* c = new frmSorgenti(host, tables);
-    c->setPwdOpen(PwdOpen);
-    c->setServerIp(ServerIp);
+    c->setGateway(ServerIp, gateway);
     c->setCaption(TitleLabel, GetResString(kSources) + QLatin1Char('-') + ServerIp);
     c->lcPointerC = slot;
     c->ReadPos();
@@ -59,11 +58,13 @@ frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTabl
     const SoundSource source(Sorgente);
     if (source.isNull())
         return nullptr;
+    RunElement e;
+    e.object = Sorgente;
+    const GatewayKey gateway = GatewayKey::of(e);
     const QString ip = source.ServerIp();
-    const QString pwd = source.PwdOpen();
-    frmSorgenti* c =
-        BindToConsole<frmSorgenti>(tables.glSourceConsoles, SoundConsoleTables::limit(), ip, pwd,
-                                   [&](int slot) { return Create(host, tables, slot, ip, pwd); });
+    frmSorgenti* c = BindToConsole<frmSorgenti>(
+        tables.glSourceConsoles, SoundConsoleTables::limit(), gateway,
+        [&](int slot) { return Create(host, tables, slot, ip, gateway); });
     if (c)
         c->PutSorgenti(Sorgente);
     return c;

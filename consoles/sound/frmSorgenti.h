@@ -32,13 +32,15 @@ public:
     frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables);
     ~frmSorgenti() override;
 
-    // The run start's console of a slot: loaded, its gateway, title, slot
-    // and stored place set, its side windows made, all hidden.
+    // The run start's console of a slot: loaded, its gateway (the host and
+    // the gateway as the run start claims it), title, slot and stored place
+    // set, its side windows made, all hidden.
     static frmSorgenti* Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
-                               const QString& ServerIp, const QString& PwdOpen);
+                               const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a source widget: the console of its
-    // gateway, made in the first free slot when there is none, takes the
-    // source. None when every slot holds another gateway's console.
+    // gateway (by host for a fixed address, by system address otherwise),
+    // made in the first free slot when there is none, takes the source.
+    // None when every slot holds another gateway's console.
     static frmSorgenti* BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
                                            QObject* Sorgente);
 

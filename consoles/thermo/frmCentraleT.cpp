@@ -126,9 +126,7 @@ frmCentraleT* frmCentraleT::Create(ConsoleHost& host, ThermoConsoleTables& table
                                    const QString& ServerIp, const GatewayKey& gateway)
 {
     auto* c = new frmCentraleT(host, tables);
-    c->m_gateway = gateway;
-    c->setPwdOpen(gateway.password);
-    c->setServerIp(ServerIp);
+    c->setGateway(ServerIp, gateway);
     c->lcPointerC = slot;
     c->ReadPos();
     c->LoadSubForm();
@@ -148,8 +146,7 @@ frmCentraleT* frmCentraleT::BindThermoConsole(ConsoleHost& host, ThermoConsoleTa
     const GatewayKey gateway = GatewayKey::make(unit->AddressMode(), unit->ServerIp(),
                                                 unit->SystemAddress(), unit->PwdOpen());
     frmCentraleT* c = BindToConsole<frmCentraleT>(
-        tables.glThermoConsoles, ThermoConsoleTables::limit(),
-        [&](const frmCentraleT& c) { return c.servesGateway(gateway); },
+        tables.glThermoConsoles, ThermoConsoleTables::limit(), gateway,
         [&](int slot) { return Create(host, tables, slot, unit->ServerIp(), gateway); });
     if (c)
         c->PutCentrale(unit);

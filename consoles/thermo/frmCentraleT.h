@@ -37,8 +37,6 @@ public:
                                            CentraleT* unit);
 
     // IThermoConsole
-    // The gateway of the unit it was made for.
-    bool servesGateway(const GatewayKey& key) const override { return key == m_gateway; }
     void LoadSubForm() override;
     void SetCentrale() override;
     void LoadAllZone() override;
@@ -92,7 +90,6 @@ private:
     void setPointStep(double step);
 
     ThermoConsoleTables& m_tables;
-    GatewayKey m_gateway;
     QPointer<CentraleT> m_myObj;
     int m_currentZone = -1;
     int m_currentView = 0;

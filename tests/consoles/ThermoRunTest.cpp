@@ -11,7 +11,6 @@
 #include "consoles/thermo/frmCentraleT.h"
 #include "consoles/thermo/frmListT.h"
 #include "consoles/thermo/frmRegT.h"
-#include "page/ProjectSheets.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -25,7 +24,6 @@
 #include "widgets/devices/WSData.h"
 #include "widgets/thermo/CentraleT.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -263,39 +261,25 @@ TEST_F(ThermoRunTest, UnitsAndProbesReachedByTheirSystemAddressOpenTheConsoleOfT
     o.password = "12345";
     GatewaySimulator sim(o);
     ASSERT_TRUE(sim.listen());
-    openInMainWindow(writeDemo(sim.port()));
     // Every widget of the demo reaches its gateway by system address 7,
     // which discovery finds at the simulator.
-    for (int slot : pageProjectSheets().sheetSlots())
-        for (SheetControl* e : SheetAt(slot)->Controls()) {
-            QVariant mode;
-            if (e->getMember("AddressMode", mode)) {
-                ASSERT_TRUE(e->setMember("SystemAddress", 7));
-                ASSERT_TRUE(e->setMember("AddressMode", 1));
-            }
-        }
-    QFile table(gl().glDataFolder + "/discovery.txt");
-    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
-    table.write("7 127.0.0.2\n");
-    table.close();
+    openDemoBySystemAddress(sim.port(), 7, sim.host());
+    if (HasFatalFailure())
+        return;
     // A central unit of another gateway, system address 8, with the same
     // password: not found by discovery.
     frmWork* ground = SheetAt(1);
     ASSERT_TRUE(ground);
-    SheetControl* otherElement = ground->Load("CentraleTW", 2);
-    ASSERT_TRUE(otherElement);
-    ASSERT_TRUE(otherElement->setMember("PwdOpen", "12345"));
-    ASSERT_TRUE(otherElement->setMember("SystemAddress", 8));
-    ASSERT_TRUE(otherElement->setMember("AddressMode", 1));
     auto* unit = qobject_cast<CentraleT*>(ground->Item("CentraleTW", 1)->widget());
+    ASSERT_TRUE(unit);
+    SheetControl* otherElement = addBySystemAddress(*ground, "CentraleTW", 2, 8, unit);
+    ASSERT_TRUE(otherElement);
     auto* other = qobject_cast<CentraleT*>(otherElement->widget());
-    ASSERT_TRUE(unit && other);
-    other->move(unit->geometry().bottomLeft() + QPoint(0, 20));
+    ASSERT_TRUE(other);
 
-    answer = MsgBox::IdYes;
-    main->runTool("BandInterazione", "btRun");
-    ASSERT_TRUE(gl().glRunMode);
-    ASSERT_TRUE(waitUntil([&] { return unit->ServerIp() == sim.host(); }, 10000));
+    runUntilDiscovered(unit, sim.host());
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(other->ServerIp(), "127.0.0.1") << "not resolved";
 
     // Each gateway has its console, on its own unit.

@@ -5,6 +5,7 @@
 #include "consoles/camera/frmCamera.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
+#include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QTest>
@@ -59,11 +61,53 @@ frmWork* ShellTest::addSheet(MDIForm1& w)
     return qobject_cast<frmWork*>(w.ActiveForm());
 }
 
+void ShellTest::openDemoBySystemAddress(quint16 port, int SystemAddress, const QString& host)
+{
+    openInMainWindow(writeDemo(port));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* e : SheetAt(slot)->Controls()) {
+            QVariant mode;
+            if (e->getMember("AddressMode", mode)) {
+                ASSERT_TRUE(e->setMember("SystemAddress", SystemAddress));
+                ASSERT_TRUE(e->setMember("AddressMode", 1));
+            }
+        }
+    QFile table(gl().glDataFolder + "/discovery.txt");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(QByteArray::number(SystemAddress) + ' ' + host.toLatin1() + '\n');
+}
+
+void ShellTest::runUntilDiscovered(const QObject* widget, const QString& host)
+{
+    answer = MsgBox::IdYes;
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    ASSERT_TRUE(waitUntil([&] { return widget->property("ServerIp").toString() == host; }, 10000));
+}
+
+SheetControl* ShellTest::addBySystemAddress(frmWork& sheet, const char* array, int index,
+                                            int SystemAddress, const QWidget* below)
+{
+    SheetControl* e = sheet.Load(QLatin1String(array), index);
+    EXPECT_TRUE(e);
+    if (!e)
+        return nullptr;
+    EXPECT_TRUE(e->setMember("PwdOpen", "12345"));
+    EXPECT_TRUE(e->setMember("SystemAddress", SystemAddress));
+    EXPECT_TRUE(e->setMember("AddressMode", 1));
+    if (below)
+        e->widget()->move(below->geometry().bottomLeft() + QPoint(0, 20));
+    return e;
+}
+
 frmCamera* ShellTest::cameraConsoleIn(int slot) const
 {
     auto& parts = dynamic_cast<ConsolesPart&>(main->consoles());
-    frmCamera* c = frmCamera::Create(parts, parts.camera(), slot, QStringLiteral("10.0.0.1"),
-                                     QStringLiteral("12345"));
+    frmCamera* c = frmCamera::Create(
+        parts, parts.camera(), slot, QStringLiteral("10.0.0.1"),
+        IGatewayBound::GatewayKey::make(0, QStringLiteral("10.0.0.1"), 0, QStringLiteral("12345")));
     parts.camera().glCameraConsoles.put(slot, c);
     return c;
 }

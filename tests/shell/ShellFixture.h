@@ -10,6 +10,7 @@
 #include <memory>
 
 class Band;
+class SheetControl;
 class frmWork;
 class frmCamera;
 class BandTool;
@@ -51,6 +52,19 @@ protected:
     // drawn over it where they are, in that order, each cut to its outline,
     // kept there under the name.
     void keepWindowsShot(const QList<QWidget*>& windows, const char* name) const;
+
+    // The demo written for a simulated gateway's port, opened in the main
+    // window, every widget of it reaching its gateway by the system address,
+    // which discovery finds at the host.
+    void openDemoBySystemAddress(quint16 port, int SystemAddress, const QString& host);
+    // Monitoring started (its question answered Yes), then until discovery
+    // has given the widget the host.
+    void runUntilDiscovered(const QObject* widget, const QString& host);
+    // A new element of the sheet whose gateway, with the demo's password, is
+    // reached by another system address that discovery does not find; its
+    // widget placed below the given one.
+    static SheetControl* addBySystemAddress(frmWork& sheet, const char* array, int index,
+                                            int SystemAddress, const QWidget* below);
 
     // A camera console of the main window made in the slot as the run start
     // makes one (hidden, its side windows made).

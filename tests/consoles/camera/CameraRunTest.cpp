@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <memory>
 
 namespace {
 
@@ -48,6 +49,21 @@ protected:
     {
         qunsetenv("CUSTOVAR_CAMERA_URL");
         ShellTest::TearDown();
+    }
+
+    // A simulated gateway at the host that serves its camera's pictures; the
+    // program asks it for them.
+    static std::unique_ptr<GatewaySimulator> pictureGateway(const QString& host)
+    {
+        GatewaySimOptions o;
+        o.host = host;
+        o.password = "12345";
+        o.httpPort = 0;
+        auto sim = std::make_unique<GatewaySimulator>(o);
+        EXPECT_TRUE(sim->listen());
+        qputenv("CUSTOVAR_CAMERA_URL",
+                QStringLiteral("http://{host}:%1/telecamera.jpg").arg(sim->httpPort()).toUtf8());
+        return sim;
     }
 
     // The camera console of the first slot, as the sheets' clicks find it.
@@ -257,13 +273,10 @@ TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAnd
 
 TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
 {
-    GatewaySimOptions o;
-    o.password = "12345";
-    o.httpPort = 0;
-    GatewaySimulator sim(o);
-    ASSERT_TRUE(sim.listen());
-    qputenv("CUSTOVAR_CAMERA_URL",
-            QStringLiteral("http://{host}:%1/telecamera.jpg").arg(sim.httpPort()).toUtf8());
+    const auto gateway = pictureGateway(QStringLiteral("127.0.0.1"));
+    if (HasFailure())
+        return;
+    GatewaySimulator& sim = *gateway;
     openInMainWindow(writeDemo(sim.port()));
     if (HasFatalFailure())
         return;
@@ -340,4 +353,57 @@ TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
     EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
     ShellRunHost::setLeaveAnswerHook({});
     EXPECT_FALSE(firstConsole());
+}
+
+TEST_F(CameraRun, CamerasReachedByTheirSystemAddressOpenTheConsoleOfTheirOwnGatewayOnItsPictures)
+{
+    const auto gateway = pictureGateway(QStringLiteral("127.0.0.2"));
+    if (HasFailure())
+        return;
+    GatewaySimulator& sim = *gateway;
+    // The demo's gateway is reached by system address 7, found at the
+    // simulator; a camera of another gateway, system address 8 with the
+    // same password, is not found.
+    openDemoBySystemAddress(sim.port(), 7, sim.host());
+    if (HasFatalFailure())
+        return;
+    SheetControl* cam = demoCamera();
+    ASSERT_TRUE(cam);
+    auto* sheet = qobject_cast<frmWork*>(cam->Parent());
+    ASSERT_TRUE(sheet);
+    SheetControl* other = addBySystemAddress(*sheet, "pctCameraW", 2, 8, cam->widget());
+    ASSERT_TRUE(other);
+
+    runUntilDiscovered(cam->widget(), sim.host());
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(other->widget()->property("ServerIp").toString(), "127.0.0.1") << "not resolved";
+
+    // Each gateway has its console.
+    const QVector<ICameraConsole*> all = consoleRegistry().cameraConsoles();
+    QPointer<frmCamera> c = dynamic_cast<frmCamera*>(all.value(0));
+    QPointer<frmCamera> second = dynamic_cast<frmCamera*>(all.value(1));
+    ASSERT_TRUE(c && second);
+
+    // A click on the demo's camera opens its console, which now talks to
+    // the host discovery found: the camera comes on and its pictures show.
+    QTest::mouseClick(cam->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] { return c->isVisible(); }, 5000)) << "the click opens the console";
+    EXPECT_FALSE(second->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return c->lcCameraOn(); }, 10000));
+    EXPECT_EQ(sim.state().video.camera, QStringLiteral("4001"));
+    EXPECT_TRUE(waitUntil([&] { return !c->shownPicture().isNull(); }, 10000));
+    EXPECT_GT(sim.picturesServed(), 0);
+
+    // The other gateway's camera opens the other console.
+    c->skinButton(1)->click();
+    EXPECT_FALSE(c->isVisible());
+    QTest::mouseClick(other->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(waitUntil([&] { return second->isVisible(); }, 5000));
+    EXPECT_FALSE(c->isVisible());
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("BandInterazione", "btStop");
+    EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
+    ShellRunHost::setLeaveAnswerHook({});
 }

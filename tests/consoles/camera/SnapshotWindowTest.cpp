@@ -6,6 +6,7 @@
 #include "consoles/camera/frmCamera.h"
 #include "consoles/camera/frmSnapshot.h"
 #include "platform/FlexGrid.h"
+#include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
 #include "tests/common/UserMouse.h"
 #include "tests/consoles/camera/CameraTestEnv.h"
@@ -17,7 +18,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <deque>
+#include <sys/resource.h>
 
 namespace {
 
@@ -264,6 +267,78 @@ TEST_F(SnapshotWindowTest, SavingOverAFileAsksWithTheNameThatIsWritten)
     EXPECT_EQ(shown.size(), 2);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("shots/fresh.bmp"))));
     setSnapshotDialogs(&dialogs);
+}
+
+TEST_F(SnapshotWindowTest, AFailedSaveSaysWhyAndLeavesTheFileItWouldReplace)
+{
+    frmSnapshot* w = window();
+    ASSERT_TRUE(w);
+    QPixmap picture(320, 240);
+    picture.fill(Qt::red);
+    w->takeSnapshot(picture, QStringLiteral("t0"));
+    w->pictureGrid()->setCurrentCell(0, 0);
+    writeFile(QStringLiteral("plain"), "a file, not a folder");
+    const QString kept = writeFile(QStringLiteral("shots/kept.bmp"), "kept");
+    // A file that may grow no larger than 1 KB stands for a full disk.
+    const auto fullDisk = [](bool on) {
+        static rlimit before{};
+        if (on) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit small = before;
+            small.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+        } else {
+            setrlimit(RLIMIT_FSIZE, &before);
+        }
+    };
+    const struct
+    {
+        const char* typed;
+        const char* written;
+        bool full;
+    } cases[] = {
+        {"gone/shot", "gone/shot.bmp", false},   // the folder is not there
+        {"plain/shot", "plain/shot.bmp", false}, // a file where the folder should be
+        {"shots/fresh", "shots/fresh.bmp", true},
+        {"shots/kept", "shots/kept.bmp", true}, // replacing a file, asked and confirmed
+    };
+    answer = MsgBox::IdYes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.clear();
+        dialogs.saves = {path(QLatin1String(c.typed))};
+        if (c.full)
+            fullDisk(true);
+        button(w, 21)->click();
+        if (c.full)
+            fullDisk(false);
+        EXPECT_FALSE(shown.isEmpty()) << "the failed write is said";
+        if (shown.isEmpty())
+            continue;
+        const QString file = QDir::toNativeSeparators(path(QLatin1String(c.written)));
+        const QString& said = shown.last().prompt;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The picture could not be saved")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(file)) << said.toStdString();
+        // The reason follows the file's name.
+        EXPECT_GT(said.size(), said.indexOf(file) + file.size() + 3) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
+        EXPECT_EQ(shown.last().style & MsgBox::Exclamation, MsgBox::Exclamation);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("shots/fresh.bmp"))));
+    EXPECT_EQ(readFile(kept), QByteArray("kept")) << "the file it was to replace is as it was";
+    EXPECT_EQ(QDir(path(QStringLiteral("shots"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.bmp")})
+        << "no half-written file is left";
+
+    // Once the disk has room the same save is written without a word.
+    shown.clear();
+    dialogs.saves = {path(QStringLiteral("shots/fresh"))};
+    button(w, 21)->click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(QImage(path(QStringLiteral("shots/fresh.bmp"))).pixelColor(3, 3), QColor(Qt::red));
 }
 
 TEST_F(SnapshotWindowTest, DeletingAMovieAsksAndSelectsTheEntryBefore)

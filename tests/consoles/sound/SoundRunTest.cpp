@@ -13,6 +13,8 @@
 #include "consoles/sound/frmRegS.h"
 #include "consoles/sound/frmSorgenti.h"
 #include "page/RunActions.h"
+#include "page/SheetControl.h"
+#include "page/frmWork.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
@@ -186,4 +188,63 @@ TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(c.isNull());
     EXPECT_EQ(soundConsole(), nullptr);
+}
+
+TEST_F(SoundRunTest, SourcesReachedByTheirSystemAddressOpenTheConsoleOfTheirOwnGateway)
+{
+    GatewaySimOptions o;
+    o.host = "127.0.0.2";
+    o.password = "12345";
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    // The demo's gateway is reached by system address 7, found at the
+    // simulator; a source of another gateway, system address 8 with the
+    // same password, is not found.
+    openDemoBySystemAddress(sim.port(), 7, sim.host());
+    if (HasFatalFailure())
+        return;
+    auto* radio = widgetOf<Sorgente>(1, "SorgenteW", 1);
+    auto* cd = widgetOf<Sorgente>(1, "SorgenteW", 2);
+    ASSERT_TRUE(radio && cd);
+    SheetControl* otherElement = addBySystemAddress(*SheetAt(1), "SorgenteW", 3, 8, radio);
+    ASSERT_TRUE(otherElement);
+    auto* other = qobject_cast<Sorgente*>(otherElement->widget());
+    ASSERT_TRUE(other);
+
+    runUntilDiscovered(radio, sim.host());
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(other->ServerIp(), "127.0.0.1") << "not resolved";
+
+    // Each gateway has its console, with its own sources.
+    const QVector<ISoundConsole*> all = consoleRegistry().soundConsoles();
+    QPointer<frmSorgenti> c = dynamic_cast<frmSorgenti*>(all.value(0));
+    QPointer<frmSorgenti> second = dynamic_cast<frmSorgenti*>(all.value(1));
+    ASSERT_TRUE(c && second);
+    ASSERT_EQ(c->sources().size(), 3);
+    ASSERT_EQ(second->sources().size(), 2);
+    EXPECT_EQ(second->sources()[1].widget(), other);
+
+    // A click on the radio opens its console on it and switches it on; the
+    // console's source list reaches the CD player of the same gateway.
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() / 2, radio->height() / 2));
+    ASSERT_TRUE(c->isVisible()) << "the click opens the console";
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(c->MyObj.widget(), radio);
+    EXPECT_TRUE(waitUntil([&] { return sim.state().activeSource == 1; }, 5000));
+    c->listWindow()->gridClick(1, 0);
+    EXPECT_EQ(c->MyObj.widget(), cd);
+    EXPECT_TRUE(waitUntil([&] { return sim.state().activeSource == 2; }, 5000));
+
+    // The other gateway's source opens the other console.
+    press(c, frmSorgenti::CloseButton);
+    EXPECT_FALSE(c->isVisible());
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() / 2));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->MyObj.widget(), other);
+    EXPECT_FALSE(c->isVisible());
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("BandInterazione", "btStop");
+    EXPECT_FALSE(gl().glRunMode);
 }
