@@ -5,14 +5,13 @@
 // ever goes forward.
 #include "tests/shell/ShellFixture.h"
 
+#include "tests/common/DemoStates.h"
+
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "buslink/WebServer.h"
 #include "consoles/frmStatus.h"
-#include "page/SheetControl.h"
-#include "page/frmWork.h"
 #include "platform/FlexGrid.h"
-#include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/ConsolesPart.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
@@ -22,43 +21,6 @@
 namespace {
 
 using RunStartSession = ShellTest;
-
-// What a widget of the demo shows while it has no state of its device: the
-// value of its state member (the gateway clock asks at its own first poll,
-// 15 s after the start, and is left out).
-struct Unknown
-{
-    const char* array;
-    const char* member;
-    int value;
-};
-constexpr Unknown kUnknown[] = {
-    {"AttLuciW", "Status", 3},      {"MovimentaW", "Status", 3}, {"ElettroDLNK", "lcStatus", 3},
-    {"CentraleAILNK", "Status", 3}, {"PPTSTATW", "Status", 2},   {"SondaW", "Status", 2},
-    {"SorgenteW", "Status", 2},     {"AmpliW", "Status", 2},     {"LuxmetroW", "Status", 2},
-    {"CentraleTW", "Status", 2},    {"pctWsW", "Status", 0},     {"pctCameraW", "Status", 2},
-};
-
-// The widgets of the demo still without a state, as "array index" texts.
-QStringList withoutState()
-{
-    QStringList out;
-    for (int slot : {1, 2}) {
-        frmWork* sheet = SheetAt(slot);
-        if (!sheet)
-            continue;
-        for (SheetControl* c : sheet->Controls())
-            for (const Unknown& u : kUnknown) {
-                if (c->Name().compare(QLatin1String(u.array), Qt::CaseInsensitive) != 0)
-                    continue;
-                QVariant v;
-                if (!c->widget() || !MemberTable::getMember(c->widget(), u.member, v) ||
-                    v.toInt() == u.value)
-                    out << c->Name() + QLatin1Char(' ') + QString::number(c->Index());
-            }
-    }
-    return out;
-}
 
 // A request the gateway answers with frames of data: "*#" and no
 // dimension write ("*#WHO*WHERE*#DIM*...").
@@ -95,8 +57,9 @@ TEST_F(RunStartSession, EveryWidgetShowsItsStateAndTheStateWindowOnlyGoesForward
             shownStates << s;
     });
     // Waits past the first tick of 4 s, which must not start anything again.
-    EXPECT_TRUE(waitUntil([&] { return withoutState().isEmpty() && ticks >= 2; }, 20000))
-        << withoutState().join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(
+        waitUntil([&] { return DemoStates::withoutState().isEmpty() && ticks >= 2; }, 20000))
+        << DemoStates::withoutState().join(QLatin1String(", ")).toStdString();
     EXPECT_TRUE(waitUntil([&] { return !shownStates.isEmpty(); }, 2000));
     const WebServer& w = gl().glWebServers->at(0);
     EXPECT_FALSE(w.FORCE_UPD);
