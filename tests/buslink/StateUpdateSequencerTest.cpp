@@ -264,7 +264,8 @@ TEST_F(Sequencer, RepliesOfAnUpdateStartedOverDoNotHoldUpTheNewOne)
     EXPECT_EQ(w.FrameStepUPD, 1);
 
     sequencer->UpdateAllGateways();
-    d->reply("*#1*2##", "*#*1##", "ILL,2,2"); // the late reply of the update before
+    // The late reply of the update before.
+    d->reply("*#1*2##", "*#*1##", "ILL,2,2");
     tick(); // counting
     EXPECT_EQ(w.TotalSys2UPD, 2);
     tick(); // lighting again, at once
