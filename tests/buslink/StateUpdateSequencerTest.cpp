@@ -250,9 +250,7 @@ TEST_F(Sequencer, UpdateGatewaysCommandStartsOverWithoutTheModelQuestion)
 // late replies belong to the update before and hold up none.
 TEST_F(Sequencer, RepliesOfAnUpdateStartedOverDoNotHoldUpTheNewOne)
 {
-    FakeDevice& light = add("AttLuciW");
-    light.Configuratore_A = 1;
-    light.Configuratore_PL = 1;
+    add("AttLuciW"); // the gateway has lighting, asked by its ambients
     start({{gw, pwd}});
     FakeDriver* d = fakes->find(gw, pwd);
     WebServer& w = record();
