@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Set-up, build and start of Custovar10 on a Debian machine.
-#   ./build.sh test   install what is missing, build, run every test
-#   ./build.sh run    install what is missing, build, start the program
-#   ./build.sh build  install what is missing and build only
+#   ./build.sh test   install what is missing, build everything, run every test
+#   ./build.sh run    install what is missing, build what it starts (the
+#                     program with its language pack and skin, the demo
+#                     project and the gateway simulator), start the program
+#   ./build.sh build  install what is missing and build everything
+# CUSTOVAR_DEMO_PORT=N ./build.sh run: the demo's gateway on port N (and its
+# camera pictures on N+1) instead of 20000, for a machine where 20000 is
+# taken; the port stays for later runs until another is given.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -33,13 +38,59 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+cache_value() { sed -n "s/^$1:STRING=//p" "$BUILD_DIR/CMakeCache.txt"; }
+
+# Configures the build folder (once, and again when another demo port is
+# given), then builds the targets named, or everything.
 configure_and_build() {
-  local gen=()
+  local gen=() port_def=()
   if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" "${gen[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
+  if [ -n "${CUSTOVAR_DEMO_PORT:-}" ]; then
+    if ! [[ "$CUSTOVAR_DEMO_PORT" =~ ^[0-9]{1,5}$ ]] || ((10#$CUSTOVAR_DEMO_PORT < 1)) ||
+      ((10#$CUSTOVAR_DEMO_PORT > 65534)); then
+      echo "CUSTOVAR_DEMO_PORT must be a port from 1 to 65534 (its camera takes the next one)," \
+        "not '$CUSTOVAR_DEMO_PORT'" >&2
+      exit 2
+    fi
+    port_def=(-DCUSTOVAR_DEMO_PORT="$((10#$CUSTOVAR_DEMO_PORT))")
   fi
-  cmake --build "$BUILD_DIR" -j "$JOBS"
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${gen[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+      "${port_def[@]}"
+  elif [ ${#port_def[@]} -gt 0 ] && [ "$(cache_value CUSTOVAR_DEMO_PORT)" != "$((10#$CUSTOVAR_DEMO_PORT))" ]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${port_def[@]}"
+  fi
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD_DIR" -j "$JOBS" "${targets[@]}"
+}
+
+# Starts the demo's gateway simulator in the background (pid in $sim) and
+# waits until it listens; a port another program holds ends the start with
+# what to do.
+start_simulator() {
+  local port=$1 password=$2
+  local http_port=$((port + 1))
+  local log="$BUILD_DIR/gatewaysim.log"
+  "$BUILD_DIR/bin/gatewaysim" --port "$port" --password "$password" --http-port "$http_port" \
+    >"$log" 2>&1 &
+  sim=$!
+  for _ in $(seq 100); do
+    if grep -q '^camera pictures on' "$log"; then
+      echo "The demo's gateway (gatewaysim) listens on 127.0.0.1:$port."
+      return 0
+    fi
+    if ! kill -0 "$sim" 2>/dev/null; then
+      cat "$log" >&2
+      echo "The demo's gateway cannot listen on port $port (or $http_port for its camera" \
+        "pictures): another program uses it. Give it others, e.g." \
+        "CUSTOVAR_DEMO_PORT=$(((port + 100) % 65000)) $0 run" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "The demo's gateway did not start listening (see $log)." >&2
+  return 1
 }
 
 cmd=${1:-run}
@@ -53,20 +104,20 @@ case "$cmd" in
     ;;
   run)
     install_missing
-    configure_and_build
+    # Only what this starts: the program (with its configuration, language
+    # pack and default skin), the demo project and the gateway simulator.
+    configure_and_build Custovar10 demo_project gatewaysim
     shift || true
     # Without arguments: the demo project, on a simulated gateway at
     # 127.0.0.1 that ends with the program.
     demo="$BUILD_DIR/bin/data/demo/Demo.cvp"
     if [ $# -eq 0 ] && [ -f "$demo" ]; then
-      cache_value() { sed -n "s/^$1:STRING=//p" "$BUILD_DIR/CMakeCache.txt"; }
+      port=$(cache_value CUSTOVAR_DEMO_PORT)
+      sim=""
+      trap 'if [ -n "$sim" ]; then kill "$sim" 2>/dev/null || true; fi' EXIT
+      start_simulator "$port" "$(cache_value CUSTOVAR_DEMO_PASSWORD)" || exit 1
       # The simulated gateway serves its camera's pictures on the next port.
-      http_port=$(( $(cache_value CUSTOVAR_DEMO_PORT) + 1 ))
-      export CUSTOVAR_CAMERA_URL="http://{host}:$http_port/telecamera.jpg"
-      "$BUILD_DIR/bin/gatewaysim" --port "$(cache_value CUSTOVAR_DEMO_PORT)" \
-        --password "$(cache_value CUSTOVAR_DEMO_PASSWORD)" --http-port "$http_port" &
-      sim=$!
-      trap 'kill "$sim" 2>/dev/null || true' EXIT
+      export CUSTOVAR_CAMERA_URL="http://{host}:$((port + 1))/telecamera.jpg"
       "$BUILD_DIR/bin/Custovar10" "$demo"
       exit $?
     fi

@@ -129,7 +129,8 @@ ProgramHome::~ProgramHome()
 
 // --- gateway processes ---------------------------------------------------------
 
-GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int timeoutMs)
+GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int timeoutMs,
+                                   int firstHost)
 {
     const QString program = QStringLiteral(CUSTOVAR_BIN_DIR "/gatewaysim");
     if (!QFileInfo(program).isExecutable()) {
@@ -143,7 +144,7 @@ GatewayProcesses::GatewayProcesses(int count, const QStringList& options, int ti
         Child* child = c.get();
         QObject::connect(c->process.get(), &QProcess::readyReadStandardOutput,
                          [this, child] { readOutput(*child); });
-        m_endpoints.push_back({QStringLiteral("127.0.0.%1").arg(i + 2), QString()});
+        m_endpoints.push_back({QStringLiteral("127.0.0.%1").arg(i + firstHost), QString()});
         c->process->start(
             program,
             QStringList{"--host", m_endpoints.back().host, "--port", "0", "--control"} + options);

@@ -69,15 +69,17 @@ struct GatewayEndpoint
     QString port;
 };
 
-// gatewaysim child processes on 127.0.0.2, 127.0.0.3 ..., one a gateway,
+// gatewaysim child processes on 127.0.0.2, 127.0.0.3 ... (or from another
+// first address), one a gateway,
 // under the control of this program (--control): the end of this program
 // ends them too.
 class GatewayProcesses
 {
 public:
     // Starts them all at once and waits up to timeoutMs for every one to
-    // listen; failed() tells why not.
-    GatewayProcesses(int count, const QStringList& options, int timeoutMs = 15000);
+    // listen; failed() tells why not. The first listens on 127.0.0.firstHost.
+    GatewayProcesses(int count, const QStringList& options, int timeoutMs = 15000,
+                     int firstHost = 2);
     ~GatewayProcesses();
     bool ok() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }

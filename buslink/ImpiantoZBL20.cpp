@@ -270,6 +270,8 @@ void ImpiantoZBL20::ZBLConnection_RXOpenCmd(const QString& /*Tipo*/, const QStri
                     zbl->server()->InsLog(frmServer::logLine(
                         {gl().glVersionText, QStringLiteral("ACT"), RemoteHost, RemotePort,
                          QStringLiteral("Oggetto identificato come Tipo ") + QString::number(n)}));
+                if (w->FORCE_UPD)
+                    emit ForcedUpdateReply(RemoteHost, PwdOpen);
             }
         }
     }
@@ -283,6 +285,7 @@ void ImpiantoZBL20::ZBLConnection_RXOpenCmd(const QString& /*Tipo*/, const QStri
     if (parts.size() == 3) {
         w->FrameStepUPD = parts[1].toInt();
         w->CurObjStep = parts[2].toInt();
+        emit ForcedUpdateReply(RemoteHost, PwdOpen);
     }
 }
 

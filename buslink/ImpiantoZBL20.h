@@ -56,6 +56,9 @@ public:
 signals:
     // A gateway of the registry came online; its counters are reset.
     void WSStatusOnLine(const QString& ServerIp, const QString& PwdOpen, bool Status);
+    // A reply moved the forced update of a gateway on: its model came, or a
+    // tagged reply of the system being asked.
+    void ForcedUpdateReply(const QString& ServerIp, const QString& PwdOpen);
 
 private:
     void ZBLConnection_RXOpenCmd(const QString& Tipo, const QString& RemoteHost,

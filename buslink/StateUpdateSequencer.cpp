@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +42,8 @@ StateUpdateSequencer::StateUpdateSequencer(ImpiantoZBL20& plant, const RunSheets
     m_timer.setObjectName(QStringLiteral("tmrRequest"));
     connect(&m_timer, &QTimer::timeout, this, &StateUpdateSequencer::tmrRequest_Timer);
     connect(&plant, &ImpiantoZBL20::WSStatusOnLine, this, &StateUpdateSequencer::onGatewayOnline);
+    connect(&plant, &ImpiantoZBL20::ForcedUpdateReply, this,
+            [this](const QString& ip, const QString& pwd) { advanceSoon(ip, pwd, false); });
 }
 
 StateUpdateSequencer::~StateUpdateSequencer() = default;
@@ -96,7 +99,7 @@ void StateUpdateSequencer::tmrRequest_Timer()
     m_inTick = false;
 }
 
-void StateUpdateSequencer::forcedUpdateStep(WebServer& w)
+bool StateUpdateSequencer::forcedUpdateStep(WebServer& w)
 {
     const int t = w.Tipo;
     if (t >= -9 && t <= -1) {
@@ -104,12 +107,12 @@ void StateUpdateSequencer::forcedUpdateStep(WebServer& w)
         m_plant.VerifyTipoWSSingle(w.IP, w.PwdOpen);
         if (w.Tipo < 0) // the reply may have given the model meanwhile
             --w.Tipo;
-        return;
+        return false;
     }
     if (t <= -10) { // no answer to nine questions: the model stays unknown
         w.Tipo = 0;
         w.StepUPDInprocess = 0;
-        return;
+        return true;
     }
     if (w.StepUPDInprocess == 4) {
         w.CounterStepUPD = 0;
@@ -117,32 +120,34 @@ void StateUpdateSequencer::forcedUpdateStep(WebServer& w)
         w.FrameStepUPD = 0;
         w.TotalSys2UPD = 0;
         w.FORCE_UPD = false;
-        return;
+        return false;
     }
     if (w.StepUPDInprocess != 0)
-        return;
+        return false;
     const qint64 now = m_now();
     if (w.TotalSys2UPD < 0) {
         w.cSys.emplace();
         w.CurSysUPDstr.clear();
         w.SysStepUPD = 0;
         w.TotalSys2UPD = m_requests.GetNumSYS(w.IP, w.PwdOpen, *w.cSys);
-        return;
+        return true;
     }
     if (w.TotalSys2UPD < 1) {
         w.StepUPDInprocess = 4;
-        return;
+        return true;
     }
-    if (w.FrameStepUPD != w.CounterStepUPD) {
+    // A step beyond the steps sent is a late reply of the update before
+    // (the update command started over): no reply of this system is missing.
+    if (w.FrameStepUPD < w.CounterStepUPD) {
         // Replies of the current system are missing. Wait while they come;
         // once none has come for the reply wait, the system is given up.
         if (w.FrameStepUPD != w.UpdWaitFrame) {
             w.UpdWaitFrame = w.FrameStepUPD;
             w.UpdWaitSince = now;
-            return;
+            return false;
         }
         if (now - w.UpdWaitSince < m_replyWait)
-            return;
+            return false;
         log(QStringLiteral("Aggiornamento stato %1: risposte mancanti (%2 di %3), si prosegue")
                 .arg(w.IP)
                 .arg(w.FrameStepUPD)
@@ -151,7 +156,7 @@ void StateUpdateSequencer::forcedUpdateStep(WebServer& w)
     }
     if (w.SysStepUPD == w.TotalSys2UPD) {
         w.StepUPDInprocess = 4;
-        return;
+        return true;
     }
     if (!w.cSys)
         w.cSys.emplace();
@@ -167,6 +172,56 @@ void StateUpdateSequencer::forcedUpdateStep(WebServer& w)
     w.SetSysStr(key);
     w.CounterStepUPD = step;
     w.Obj4Step = objects;
+    return step == 0; // a system that sent nothing has nothing to wait for
+}
+
+void StateUpdateSequencer::advanceSoon(const QString& ip, const QString& pwd, bool online)
+{
+    if (!gl().glRunMode)
+        return;
+    const auto same = std::find_if(m_pending.begin(), m_pending.end(),
+                                   [&](const auto& p) { return p.ip == ip && p.pwd == pwd; });
+    if (same != m_pending.end())
+        same->online = same->online || online;
+    else
+        m_pending.push_back({ip, pwd, online});
+    if (m_advanceQueued)
+        return;
+    m_advanceQueued = true;
+    // Queued: the widgets take the reply after the plant control, and the
+    // point-to-point step asks only those still without a state.
+    QMetaObject::invokeMethod(this, &StateUpdateSequencer::advancePending, Qt::QueuedConnection);
+}
+
+void StateUpdateSequencer::advancePending()
+{
+    m_advanceQueued = false;
+    const std::vector<PendingAdvance> pending = std::exchange(m_pending, {});
+    // A tick under way (its message box runs events) takes the gateways on itself.
+    if (m_inTick || !gl().glRunMode)
+        return;
+    WebServers& ws = m_plant.webServers();
+    for (const PendingAdvance& p : pending) {
+        WebServer* w = ws.find(p.ip, p.pwd);
+        if (!w || !w->IsOnLine || !w->FORCE_UPD)
+            continue;
+        if (w->Tipo < 0) {
+            // A gateway that came online is asked its model now, unless a
+            // tick due within the first interval asks it.
+            const bool tickDue = m_timer.isActive() && m_timer.remainingTime() <= FirstIntervalMs;
+            if (p.online && w->Tipo >= -9 && !tickDue)
+                forcedUpdateStep(*w);
+            continue;
+        }
+        // Counting, the systems with nothing to ask and the close follow
+        // one another at once; the bound (six systems and the steps around
+        // them) only guards against a loop.
+        for (int i = 0; i < 16 && w->FORCE_UPD && forcedUpdateStep(*w); ++i) {
+        }
+    }
+    if (std::none_of(ws.begin(), ws.end(),
+                     [](const auto& w) { return w->IsOnLine && w->FORCE_UPD; }))
+        gl().glGatewaysUpdating = false;
 }
 
 void StateUpdateSequencer::discoveryStep(WebServer& w)
@@ -233,6 +288,7 @@ void StateUpdateSequencer::onGatewayOnline(const QString& ServerIp, const QStrin
             w->StepUPDInprocess = 0;
             w->FORCE_UPD = true;
             w->Tipo = -1;
+            advanceSoon(ServerIp, PwdOpen, true);
         }
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 class ImpiantoZBL20;
 class WebServer;
@@ -16,7 +17,11 @@ class WebServer;
 // the state of its devices (the next only once every tagged reply of the
 // previous one is in, or once they stopped coming for replyWaitMs); an
 // offline gateway reached by system address is looked up through discovery;
-// two records of one gateway end the monitoring. Runs on the GUI thread.
+// two records of one gateway end the monitoring. In run mode a forced update
+// also moves on as soon as what it waits for has come (the gateway online,
+// its model, the last reply of a system), right after the widgets have
+// taken the reply, so a start does not wait seconds for the ticks. Runs on
+// the GUI thread.
 class StateUpdateSequencer : public QObject
 {
     Q_OBJECT
@@ -60,7 +65,18 @@ public:
     void setDiscoveryBudget(int ms) { m_discoveryBudget = ms; }
 
 private:
-    void forcedUpdateStep(WebServer& w);
+    struct PendingAdvance
+    {
+        QString ip, pwd;
+        bool online = false; // the gateway came online: its model may be asked
+    };
+    // One step of the forced update of an online record; true when the next
+    // step may follow at once (nothing went out that it has to wait for).
+    bool forcedUpdateStep(WebServer& w);
+    // The forced update of a gateway taken on after a reply or its coming
+    // online, once the event loop has handed the reply to the widgets too.
+    void advanceSoon(const QString& ip, const QString& pwd, bool online);
+    void advancePending();
     void discoveryStep(WebServer& w);
     // True when the record shares its host and password with another one.
     bool duplicateCheck(int index);
@@ -77,4 +93,6 @@ private:
     int m_discoveryBudget = DefaultDiscoveryBudgetMs;
     qint64 m_discoverySpent = 0;
     bool m_inTick = false;
+    std::vector<PendingAdvance> m_pending;
+    bool m_advanceQueued = false;
 };

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -26,6 +27,10 @@ std::uint32_t passwordAnswer(std::uint32_t password, QByteArrayView nonce);
 // The password text as the number the algorithm takes: digits only, at most
 // ten of them and not above 2^32-1; nothing otherwise.
 std::optional<std::uint32_t> passwordNumber(QByteArrayView text);
+
+// The name of a gateway model as its model code (WHO 13, dimension 15)
+// gives it; empty for a code without a name.
+QString modelName(int code);
 
 // "*#DIGITS##" -> DIGITS; nothing when the frame is not a nonce.
 std::optional<QByteArray> nonceOf(QByteArrayView frame);

@@ -89,6 +89,37 @@ TEST(GatewayState, AnswersFromItsTable)
     }
 }
 
+// Every request a widget of the program sends is answered from a table, as
+// a gateway does: the contacts of its dry-contact interfaces and its
+// identity (id code and article) as well.
+TEST(GatewayState, AnswersTheContactsAndTheGatewaysIdentity)
+{
+    GatewayState s;
+    s.contacts[QStringLiteral("31")] = 31;
+    s.idCode = 4711;
+    s.article = QStringLiteral("F4");
+    const struct
+    {
+        QByteArray frame;
+        QList<QByteArray> frames;
+        bool echo;
+    } cases[] = {
+        {"*#25*31##", {"*25*31*31##"}, false},
+        {"*#25*35##", {"*25*32*35##"}, false}, // a contact asked first is open
+        {"*25*31*35##", {}, true},             // the contact closes ...
+        {"*#25*35##", {"*25*31*35##"}, false}, // ... and is asked closed
+        {"*#25*2##", {}, false},               // no contact address
+        {"*#13**13##", {"*#13**13*4711##"}, false},
+        {"*#13**27##", {"*#13**27*70#52##"}, false},
+    };
+    for (const auto& c : cases) {
+        const GatewayState::Result r = s.handle(c.frame);
+        EXPECT_TRUE(r.understood) << c.frame.constData();
+        EXPECT_EQ(r.frames, c.frames) << c.frame.constData();
+        EXPECT_EQ(r.echo, c.echo) << c.frame.constData();
+    }
+}
+
 // A light and presence sensor asked for its sensitivity, light level and
 // hold time answers each in its dimension; other dimensions stay lighting.
 TEST(GatewayState, LightSensorsAnswerTheirDimensions)

@@ -185,3 +185,58 @@ TEST_F(RunModeEndToEnd, StartUpdatesEveryWidgetMonitorFramesFollowStopClosesEver
     // The sequencer stops by itself after its next tick.
     EXPECT_TRUE(waitUntil([&] { return !procedures->sequencer().tmrRequest().isActive(); }, 1000));
 }
+
+// The update of a gateway goes on as soon as what it waits for is in: the
+// gateway coming online, its model, the replies of one system. Nothing waits
+// for the timer's next tick, which here comes only once, 50 ms after the
+// start: one gateway is online by then, the other only comes up later.
+TEST_F(RunModeEndToEnd, TheUpdateGoesOnAsTheRepliesComeNotAtTheTimersTicks)
+{
+    procedures->sequencer().setInterval(3600 * 1000);
+    int ticks = 0;
+    QObject::connect(&procedures->sequencer().tmrRequest(), &QTimer::timeout, [&] { ++ticks; });
+    GatewaySimulator& a = gateway("12345", 4);
+    a.state().lights["11"] = 1;
+    a.state().shutters["41"] = 2;
+    // The second gateway listens only once the run has started.
+    GatewaySimOptions lateOptions;
+    lateOptions.host = QStringLiteral("127.0.0.2");
+    {
+        GatewaySimulator probe(lateOptions);
+        ASSERT_TRUE(probe.listen());
+        lateOptions.port = probe.port();
+    }
+    sheets.addSheet(1, "Ground floor");
+    AttLuciZBL30& a11 = light(1, a, 1, 1);
+    AttLuciZBL30& a12 = light(1, a, 1, 2);
+    MovimentatoreZBL30& a41 = mover(1, a, 4, 1);
+    AttLuciZBL30& late = sheets.adopt(1, "AttLuciW", std::make_unique<AttLuciZBL30>());
+    late.setServerIp(lateOptions.host);
+    late.setPortIp(QString::number(lateOptions.port));
+    late.setConfiguratore_A(2);
+    late.setConfiguratore_PL(1);
+
+    StartRunMode();
+    ASSERT_TRUE(gl().glRunMode);
+    ASSERT_TRUE(waitUntil([&] { return ticks == 1; }, 5000));
+    GatewaySimulator lateGateway(lateOptions);
+    lateGateway.state().lights["21"] = 1;
+    ASSERT_TRUE(lateGateway.listen());
+
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return registry().Count() == 2 &&
+                   std::none_of(registry().begin(), registry().end(),
+                                [](const auto& w) { return w->FORCE_UPD || !w->IsOnLine; });
+        },
+        20000))
+        << "ticks: " << ticks;
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(a11.Status(), AttLuciZBL30::On);
+    EXPECT_EQ(a12.Status(), AttLuciZBL30::Off);
+    EXPECT_EQ(a41.Status(), MovimentatoreZBL30::Down);
+    EXPECT_EQ(late.Status(), AttLuciZBL30::On);
+    EXPECT_EQ(modelQuestions(a), 1);
+    EXPECT_EQ(modelQuestions(lateGateway), 1);
+    EXPECT_FALSE(gl().glGatewaysUpdating);
+}

@@ -246,6 +246,32 @@ TEST_F(Sequencer, UpdateGatewaysCommandStartsOverWithoutTheModelQuestion)
     EXPECT_TRUE(d->sent.isEmpty());
 }
 
+// The update command while the replies of a system are still coming: those
+// late replies belong to the update before and hold up none.
+TEST_F(Sequencer, RepliesOfAnUpdateStartedOverDoNotHoldUpTheNewOne)
+{
+    add("AttLuciW"); // the gateway has lighting, asked by its ambients
+    start({{gw, pwd}});
+    FakeDriver* d = fakes->find(gw, pwd);
+    WebServer& w = record();
+    w.PresA_CHI_1 = QStringList{"1", "2"};
+    w.Tipo = 3;
+    tick(2); // counting, then lighting: both ambients
+    ASSERT_EQ(sentTexts(d), (QStringList{"*#1*1## [ILL,1,1]", "*#1*2## [ILL,2,2]"}));
+    d->reply("*#1*1##", "*1*0*11##*#*1##", "ILL,1,1");
+    EXPECT_EQ(w.FrameStepUPD, 1);
+
+    sequencer->UpdateAllGateways();
+    // The late reply of the update before.
+    d->reply("*#1*2##", "*#*1##", "ILL,2,2");
+    tick(); // counting
+    EXPECT_EQ(w.TotalSys2UPD, 2);
+    tick(); // lighting again, at once
+    EXPECT_EQ(sentTexts(d).mid(2), (QStringList{"*#1*1## [ILL,1,1]", "*#1*2## [ILL,2,2]"}));
+    EXPECT_EQ(w.SysStepUPD, 1);
+    EXPECT_EQ(w.FrameStepUPD, 0);
+}
+
 TEST_F(Sequencer, AGatewayComingOnlineInRunModeStartsItsUpdateAgain)
 {
     start({{gw, pwd}});

@@ -1,5 +1,7 @@
 #include "tools/gatewaysim/GatewayState.h"
 
+#include "platform/GatewayProtocol.h"
+
 #include <QDate>
 #include <QTime>
 #include <cstdlib>
@@ -162,6 +164,8 @@ GatewayState::Result GatewayState::handle(QByteArrayView frame)
     case 6:
     case 7:
         return videoFamily(f, request);
+    case 25:
+        return contactFamily(f, request);
     default:
         // Families kept by no table: commands are acknowledged and shown on
         // the monitor sessions, requests answered with nothing.
@@ -220,6 +224,34 @@ GatewayState::Result GatewayState::sensorDimension(const QList<QByteArray>& f)
                << num(s.holdSeconds % 60);
     }
     r.frames.append(frameOf(fields));
+    return r;
+}
+
+// "*#25*3N##" asks contact N for its state ("*25*31*3N##" closed, "*25*32*3N##"
+// open); a contact asked first is open. "*25*31*3N##" and "*25*32*3N##" make
+// the contact change, as when it closes or opens on the bus.
+GatewayState::Result GatewayState::contactFamily(const QList<QByteArray>& f, bool request)
+{
+    Result r;
+    auto isContact = [](const QByteArray& w) {
+        if (w.size() < 2 || w[0] != '3')
+            return false;
+        for (qsizetype i = 1; i < w.size(); ++i)
+            if (w[i] < '0' || w[i] > '9')
+                return false;
+        return true;
+    };
+    if (request) {
+        if (f.size() < 2 || !isContact(f[1]))
+            return r;
+        const QString where = QString::fromLatin1(f[1]);
+        const int state = *contacts.insert(where, contacts.value(where, 32));
+        r.frames.append(frameOf({"25", num(state), f[1]}));
+        return r;
+    }
+    r.echo = true;
+    if (f.size() >= 3 && isContact(f[2]) && (f[1] == "31" || f[1] == "32"))
+        contacts.insert(QString::fromLatin1(f[2]), f[1].toInt());
     return r;
 }
 
@@ -485,6 +517,9 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
         for (int v : mac)
             out << num(v);
         break;
+    case 13:
+        out << num(idCode);
+        break;
     case 15:
         out << num(model);
         break;
@@ -496,6 +531,14 @@ GatewayState::Result GatewayState::gatewayData(const QList<QByteArray>& f)
         qint64 s = std::max<qint64>(0, started.secsTo(QDateTime::currentDateTime()));
         out << num(int(s / 86400)) << num2(int(s / 3600 % 24)) << num2(int(s / 60 % 60))
             << num2(int(s % 60));
+        break;
+    }
+    case 27: { // the article name, one character code after the other
+        QList<QByteArray> codes;
+        const QString name = article.isEmpty() ? GatewayProtocol::modelName(model) : article;
+        for (const QChar c : name)
+            codes << num(c.unicode());
+        out << codes.join('#');
         break;
     }
     default:

@@ -34,6 +34,8 @@ public:
     QDateTime started = QDateTime::currentDateTime();
     qint64 clockOffsetSecs = 0; // set by the date and time writes
     QByteArray timeZone = "001"; // as the last time write gave it
+    int idCode = 1;              // what the id code request answers
+    QString article;             // the gateway's article name; empty: the name of its model
 
     // Lighting and automation: WHERE -> WHAT. Loads 1..8 -> WHAT. Thermo
     // zones -> temperature and set point in tenths of a degree, mode.
@@ -41,6 +43,9 @@ public:
     QMap<QString, int> shutters;
     QMap<int, int> loads;
     int alarmState = 9; // 8 engaged, 9 disengaged
+    // Dry contacts (WHO 25) by WHERE ("3" and the contact number): 31
+    // closed, 32 open.
+    QMap<QString, int> contacts;
     struct Zone
     {
         int temperature = 210; // measured, tenths of a degree
@@ -112,6 +117,7 @@ public:
 
 private:
     Result sensorDimension(const QList<QByteArray>& f);
+    Result contactFamily(const QList<QByteArray>& f, bool request);
     Result pointFamily(QMap<QString, int>& table, const QByteArray& who, const QList<QByteArray>& f,
                        bool request);
     Result gatewayData(const QList<QByteArray>& f);

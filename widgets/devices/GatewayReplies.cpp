@@ -2,6 +2,7 @@
 
 #include "app/Texts.h"
 #include "buslink/GatewayValues.h"
+#include "platform/GatewayProtocol.h"
 #include "platform/TextNumber.h"
 
 #include <algorithm>
@@ -120,20 +121,7 @@ QStringList pollRequests()
 
 QString modelName(int code)
 {
-    switch (code) {
-    case 0: return QStringLiteral("K720");
-    case 1: return QStringLiteral("K720W");
-    case 2: return QStringLiteral("NODEHUB");
-    case 3: return QStringLiteral("CELLNODE");
-    case 4: return QStringLiteral("SC300");
-    case 6: return QStringLiteral("K730");
-    case 7: return QStringLiteral("K730W");
-    case 11: return QStringLiteral("NODEHUB2");
-    case 12: return QStringLiteral("K740AW");
-    case 18: return QStringLiteral("07712");
-    case 19: return QStringLiteral("07716");
-    default: return {};
-    }
+    return GatewayProtocol::modelName(code);
 }
 
 QString clockDateText(const QDate& d)

@@ -1,0 +1,81 @@
+// The demo's run start as a user meets it: the real main window, the demo
+// project on a simulated gateway, the confirmation answered Yes. Every
+// widget that shows a state of its device shows it, every request the
+// program sent is answered by the gateway, and the state-update window only
+// ever goes forward.
+#include "tests/shell/ShellFixture.h"
+
+#include "tests/common/DemoStates.h"
+
+#include "app/AppState.h"
+#include "app/Texts.h"
+#include "buslink/WebServer.h"
+#include "consoles/frmStatus.h"
+#include "platform/FlexGrid.h"
+#include "platform/MsgBoxEx.h"
+#include "shell/ConsolesPart.h"
+#include "tools/gatewaysim/GatewaySimulator.h"
+
+#include <QTimer>
+
+namespace {
+
+using RunStartSession = ShellTest;
+
+// A request the gateway answers with frames of data: "*#" and no
+// dimension write ("*#WHO*WHERE*#DIM*...").
+bool asksForData(const QString& frame)
+{
+    return frame.startsWith(QLatin1String("*#")) &&
+           !frame.section(QLatin1Char('*'), 3, 3).startsWith(QLatin1Char('#'));
+}
+
+} // namespace
+
+TEST_F(RunStartSession, EveryWidgetShowsItsStateAndTheStateWindowOnlyGoesForward)
+{
+    GatewaySimOptions o;
+    o.password = QStringLiteral("12345");
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    openInMainWindow(writeDemo(sim.port()));
+    if (HasFatalFailure())
+        return;
+    int ticks = 0;
+    QObject::connect(main->tmrRequest, &QTimer::timeout, main.get(), [&] { ++ticks; });
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    ASSERT_TRUE(gl().glRunMode);
+    frmStatus* status = dynamic_cast<ConsolesPart&>(main->consoles()).statusWindow();
+    ASSERT_TRUE(status && status->isVisible());
+
+    // What the window shows of the gateway, at each of its refreshes.
+    QStringList shownStates;
+    QObject::connect(&status->Timer1(), &QTimer::timeout, status, [&] {
+        const QString s = status->flex()->TextMatrix(1, 2);
+        if (shownStates.isEmpty() || shownStates.last() != s)
+            shownStates << s;
+    });
+    // Waits past the first tick of 4 s, which must not start anything again.
+    EXPECT_TRUE(
+        waitUntil([&] { return DemoStates::withoutState().isEmpty() && ticks >= 2; }, 20000))
+        << DemoStates::withoutState().join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !shownStates.isEmpty(); }, 2000));
+    const WebServer& w = gl().glWebServers->at(0);
+    EXPECT_FALSE(w.FORCE_UPD);
+    EXPECT_TRUE(w.IsOnLine);
+
+    const QString updated = GetResString(1857);
+    const qsizetype first = shownStates.indexOf(updated);
+    ASSERT_GE(first, 0) << shownStates.join(QLatin1String(" > ")).toStdString();
+    EXPECT_EQ(shownStates.size(), first + 1)
+        << shownStates.join(QLatin1String(" > ")).toStdString();
+
+    // The gateway had frames to answer every request of data it was sent.
+    for (const QString& request : sim.receivedCommands()) {
+        if (asksForData(request)) {
+            EXPECT_FALSE(sim.state().handle(request.toLatin1()).frames.isEmpty())
+                << request.toStdString();
+        }
+    }
+}
