@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -158,7 +159,15 @@ public:
     // Alignment codes of the grid (0 left-top ... 8 right-bottom, 9 general).
     static Qt::Alignment alignmentOf(int flexAlign);
 
+    // A cell's text as it is drawn: every carriage return, line feed or pair
+    // of them starts a new line.
+    static QString shownLines(const QString& text);
+
 private:
+    static bool hasLineBreak(const QString& text);
+    // A row holding a text of several lines is made as high as they need,
+    // never lower than its own height; back to its own height once none is left.
+    void fitRow(int r);
     QTableWidgetItem* itemAt(int r, int c);
     void applyColours();
     void refreshFixedCells();
@@ -183,4 +192,6 @@ private:
     QHash<int, QVariant> m_rowData;
     QHash<int, QVariant> m_colData;
     QHash<int, int> m_colAlignment;
+    QHash<int, int> m_rowOwnHeight; // pixels, as the skin or a caller set them
+    QSet<int> m_tallRows;           // rows grown for their lines of text
 };

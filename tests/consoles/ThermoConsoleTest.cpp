@@ -443,6 +443,55 @@ TEST_F(ThermoConsoleTest, TheUnitsModeCellFollowsItsStateWithProgrammeScenarioAn
     EXPECT_TRUE(c->refreshTimer().isActive()) << "re-armed after every tick";
 }
 
+// The rows of text ink of a rectangle of a picture: the first and last pixel
+// row darker than the cell's back colour.
+static QPair<int, int> inkRows(const QImage& img, const QRect& r)
+{
+    int first = -1, last = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGridInSight)
+{
+    frmCentraleT* c = console();
+    c->LoadSubForm();
+    c->SetCentrale();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    FlexGrid* g = gridOf(c, 409);
+    ASSERT_TRUE(g);
+    int mode = -1;
+    for (int r = 0; r < g->Rows(); ++r)
+        if (g->RowData(r).toInt() == 1013)
+            mode = r;
+    ASSERT_GE(mode, 0);
+    const int lineHeight = QFontMetrics(g->font()).height();
+    for (const char* frames : {"*4*110#0245*#0##", "*4*1102*#0##"}) {
+        hear(frames);
+        c->tmrRefresh_Timer();
+        const QImage shot = g->grab().toImage();
+        const QRect cell =
+            g->visualRect(g->model()->index(mode, 1)).translated(g->viewport()->pos());
+        const auto [top, bottom] = inkRows(shot, cell.adjusted(2, 1, -2, -1));
+        ASSERT_GE(top, 0) << frames;
+        EXPECT_GT(bottom - top, lineHeight) << frames << ": the line after the break is drawn";
+        for (int r = 0; r < g->Rows(); ++r)
+            EXPECT_TRUE(g->RowIsVisible(r)) << frames << " row " << r;
+    }
+    // The buttons below the grid stay clear of it.
+    for (int id : {45, 46})
+        EXPECT_GE(button(c, id)->y(), g->geometry().bottom()) << id;
+    c->hide();
+}
+
 TEST_F(ThermoConsoleTest, TheRefreshTablesOfStatesOffsetsAndFormats)
 {
     using namespace ThermoConsoleText;
