@@ -4,6 +4,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "app/DefaultFiles.h"
 #include "buslink/WebServer.h"
 #include "page/Selection.h"
 #include "page/SelectionMarks.h"
@@ -13,6 +14,7 @@
 #include "platform/SMButton.h"
 #include "shell/Banner.h"
 #include "shell/ShellRunHost.h"
+#include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
 
 #include <QCoreApplication>
@@ -279,4 +281,31 @@ TEST_F(ShellLockTest, ARefusedStartLeavesTheDesignLayout)
     EXPECT_FALSE(gl().glDesignLock);
     EXPECT_TRUE(band("BandPrj")->visible());
     EXPECT_TRUE(main->anyTool("btRun")->enabled());
+}
+
+// The pause notice as the program shows it: in the banner of the default
+// skin, with its font, whole.
+TEST_F(ShellTest, TheSkinnedPauseNoticeOfASuspendedMonitoringReadsPauseWhole)
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    main = load();
+    main->resize(1000, 700);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(addSheet(*main));
+    gl().glCommEnabled = false;
+    answer = MsgBox::IdYes;
+    main->runTool("btRun");
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 2; }); // suspend
+    main->runTool("btStop");
+    ShellRunHost::setLeaveAnswerHook({});
+    SkinLabel* pause = main->pctDummy->lblPausa;
+    ASSERT_TRUE(pause->isVisible());
+    EXPECT_EQ(pause->text(), "PAUSE");
+    EXPECT_TRUE(pause->font().bold()) << "the skin's font";
+    EXPECT_LE(pause->fontMetrics().horizontalAdvance(pause->text()), pause->width());
+    EXPECT_LE(pause->fontMetrics().height(), pause->height());
 }
