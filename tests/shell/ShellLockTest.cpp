@@ -4,7 +4,6 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
-#include "app/DefaultFiles.h"
 #include "buslink/WebServer.h"
 #include "page/Selection.h"
 #include "page/SelectionMarks.h"
@@ -14,7 +13,6 @@
 #include "platform/SMButton.h"
 #include "shell/Banner.h"
 #include "shell/ShellRunHost.h"
-#include "skin/SkinArchive.h"
 #include "skin/SkinLabel.h"
 
 #include <QCoreApplication>
@@ -287,10 +285,7 @@ TEST_F(ShellLockTest, ARefusedStartLeavesTheDesignLayout)
 // skin, with its font, whole.
 TEST_F(ShellTest, TheSkinnedPauseNoticeOfASuspendedMonitoringReadsPauseWhole)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    ASSERT_NO_FATAL_FAILURE(installDefaultFiles());
     main = load();
     main->resize(1000, 700);
     main->show();
