@@ -1,6 +1,7 @@
 #include "consoles/camera/MoviePlayer.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -102,7 +103,8 @@ QList<MoviePlayerWindow*> MoviePlayerWindow::openWindows()
 
 void MoviePlayerWindow::play(const QString& file)
 {
-    setWindowTitle(file);
+    // The movie's name as the movie list shows it, not the path of its folder.
+    setWindowTitle(QFileInfo(file).completeBaseName());
     m_player->setSource(QUrl::fromLocalFile(file));
     m_player->play();
 }
