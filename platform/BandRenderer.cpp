@@ -2,6 +2,7 @@
 
 #include "platform/BandCustomizeDialog.h"
 #include "platform/BandModel.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QContextMenuEvent>
@@ -344,7 +345,7 @@ void BandRenderer::buildToolBar(Band* band)
             tb->addAction(makeSeparator(t));
             break;
         case BandTool::Label: {
-            auto* label = new QLabel(tb);
+            auto* label = PlainText::label(new QLabel(tb));
             QAction* holder = tb->addWidget(label);
             auto update = [t, label, holder] {
                 label->setText(shownCaption(t));
@@ -468,7 +469,7 @@ void BandRenderer::buildStatus(Band* band)
             layout->addSpacing(8);
             continue;
         }
-        auto* label = new QLabel(panel);
+        auto* label = PlainText::label(new QLabel(panel));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(40);
         layout->addWidget(label);

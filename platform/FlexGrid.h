@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlainText.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QSet>
@@ -123,7 +125,7 @@ public:
     int RowHeightMin() const { return m_rowHeightMin; }
     void setRowHeightMin(int twips);
     QString ToolTipText() const { return toolTip(); }
-    void setToolTipText(const QString& t) { setToolTip(t); }
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
     int Left() const { return x() * 15; }
     void setLeft(int twips) { move(twips / 15, y()); }
     int Top() const { return y() * 15; }

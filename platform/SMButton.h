@@ -2,6 +2,7 @@
 
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ class SMButton : public QAbstractButton
     Q_PROPERTY(bool ToggleMode READ isLatched WRITE setLatched)
     Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
     Q_PROPERTY(int Left READ left WRITE setLeft)
     Q_PROPERTY(int Top READ top WRITE setTop)
@@ -103,6 +104,8 @@ public:
     };
 
     explicit SMButton(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     QString caption() const { return text(); }
     void setCaption(const QString& v);

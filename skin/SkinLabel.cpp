@@ -4,6 +4,9 @@
 
 SkinLabel::SkinLabel(QWidget* parent) : QLabel(parent)
 {
+    // Captions come from skins, projects and gateways: plain text, as the
+    // labels they stand for show it.
+    setTextFormat(Qt::PlainText);
     setAlignmentCode(0);
     applyLook();
 }

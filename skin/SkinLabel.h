@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlainText.h"
 #include <QLabel>
 
 // A label whose members carry the names skins use: Caption, BackColor,
@@ -14,7 +15,7 @@ class SkinLabel : public QLabel
     Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
     Q_PROPERTY(int Alignment READ Alignment WRITE setAlignmentCode)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag MEMBER m_tag)
     Q_PROPERTY(int Left READ Left WRITE setLeft)
     Q_PROPERTY(int Top READ Top WRITE setTop)
@@ -23,6 +24,8 @@ class SkinLabel : public QLabel
 
 public:
     explicit SkinLabel(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     QString Caption() const { return text(); }
     void setCaption(const QString& t);

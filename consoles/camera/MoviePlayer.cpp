@@ -1,4 +1,5 @@
 #include "consoles/camera/MoviePlayer.h"
+#include "platform/PlainText.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ MoviePlayerWindow::MoviePlayerWindow(QWidget* owner)
     auto* stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     m_video = new QVideoWidget(this);
-    m_message = new QLabel(this);
+    m_message = PlainText::label(new QLabel(this));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("background:#000;color:#fff;padding:8px"));

@@ -6,6 +6,7 @@
 #include "consoles/ConsoleSlots.h"
 #include "platform/IniFile.h"
 #include "platform/Twips.h"
+#include "tests/common/ShownText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -490,6 +491,27 @@ TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGrid
     for (int id : {45, 46})
         EXPECT_GE(button(c, id)->y(), g->geometry().bottom()) << id;
     c->hide();
+}
+
+TEST_F(ThermoConsoleTest, TheUnitsLabelAndAZonesNameShowAsWrittenWhateverMarkupTheyHold)
+{
+    u = unit(kHost, {{3, kMarkupText}}, kPwd, kMarkupText);
+    frmCentraleT* c = bind(u);
+    c->LoadSubForm();
+    c->LoadAllZone();
+    c->SetSingleZone(3);
+    hear("*#4*3*0*0215##*4*110*3##");
+    c->tmrRefresh_Timer();
+    auto* title = qobject_cast<QLabel*>(FindSkinControl(c, 101, 0));
+    auto* zone = qobject_cast<QLabel*>(FindSkinControl(c, 112, 0));
+    ASSERT_TRUE(title && zone);
+    EXPECT_EQ(title->text(), kMarkupText);
+    EXPECT_TRUE(showsAsWritten(title));
+    EXPECT_EQ(zone->text(), "Programming " + kMarkupText);
+    EXPECT_TRUE(showsAsWritten(zone));
+    FlexGrid* zones = gridOf(c->zoneList(), 411);
+    ASSERT_TRUE(zones);
+    EXPECT_EQ(zones->TextMatrix(0, 0), kMarkupText) << "a cell is plain text anyway";
 }
 
 TEST_F(ThermoConsoleTest, TheRefreshTablesOfStatesOffsetsAndFormats)

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "buslink/ClassZBL.h"
+#include "platform/PlainText.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/SkinLabel.h"
@@ -83,7 +84,7 @@ Luxmetro::Luxmetro(QWidget* parent)
 void Luxmetro::setTagString(const QString& value)
 {
     DeviceFrame::setTagString(value);
-    m_lux.label()->setToolTip(value);
+    PlainText::setToolTip(m_lux.label(), value);
 }
 
 void Luxmetro::setAddressField(int& field, int v, const char* key)
@@ -463,7 +464,7 @@ void Luxmetro::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyMaskColor);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);
-    m_lux.label()->setToolTip(TagString());
+    PlainText::setToolTip(m_lux.label(), TagString());
     m_lux.setFont(StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont()));
     readFrameKey(bag, KeyInvisibleRunTime);
     m_sensorMode = bag.readInt(QStringLiteral("SensorMode"), 1);
