@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -370,4 +371,48 @@ TEST_F(EditorsShellTest, EachStyleTheStyleRowOffersIsTheStyleTheButtonsDraw)
                 EXPECT_EQ(h->appearance(), look) << what;
         }
     }
+}
+
+// A user clicks through the grid of a widget: the names and the values of
+// every row, categories, read-only and disabled rows among them, once and
+// again on the row just opened. Nothing the view is asked to do fails.
+TEST_F(EditorsShellTest, ClickingThroughEveryRowAsksTheViewToEditOnlyWhatItCan)
+{
+    auto* button = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("ComandoW"), 1));
+    ASSERT_TRUE(button);
+    button->setVisible(true);
+    sheet->SelectCtrl(button);
+    main->propertyWindow().ShowPropSelection(button);
+    ASSERT_EQ(w->MyObj, button);
+    static QStringList* seen = nullptr;
+    QStringList warnings;
+    seen = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { seen->append(m); });
+    QTreeWidget* view = w->LwProp->view();
+    int clicked = 0;
+    for (int i = 0; clicked < 400; ++i) {
+        // The lines may be rebuilt by a click: look the n-th line up anew.
+        QList<QTreeWidgetItem*> lines;
+        for (QTreeWidgetItemIterator it(view); *it; ++it)
+            lines << *it;
+        if (i / 4 >= lines.size())
+            break;
+        QTreeWidgetItem* item = lines[i / 4];
+        view->scrollToItem(item);
+        const int column = (i % 4) < 2 ? 0 : 1;
+        const QRect r = view->visualItemRect(item);
+        if (!r.isValid())
+            continue;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(view->columnViewportPosition(column) + 6, r.center().y()));
+        QTest::qWait(5);
+        ++clicked;
+        if (QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    qInstallMessageHandler(before);
+    EXPECT_GT(clicked, 40);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }
