@@ -26,8 +26,31 @@
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
+
+// The messages Qt writes while it lives (warnings of the view among them).
+class CaughtMessages
+{
+public:
+    CaughtMessages()
+    {
+        seen() = &messages;
+        m_before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { seen()->append(m); });
+    }
+    ~CaughtMessages() { qInstallMessageHandler(m_before); }
+    QStringList messages;
+
+private:
+    static QStringList*& seen()
+    {
+        static QStringList* list = nullptr;
+        return list;
+    }
+    QtMessageHandler m_before;
+};
 
 class EditorsShellTest : public SheetCommandTest
 {
@@ -267,11 +290,7 @@ TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
     main->propertyWindow().ShowPropSelection(camera);
     ASSERT_EQ(w->MyObj, camera);
     ASSERT_TRUE(w->isVisible());
-    QStringList warnings;
-    static QStringList* seen = nullptr;
-    seen = &warnings;
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& m) { seen->append(m); });
+    std::optional<CaughtMessages> caught(std::in_place);
 
     QTreeWidget* view = w->LwProp->view();
     const struct
@@ -313,7 +332,8 @@ TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
             QCoreApplication::processEvents(); // Enter commits on the next turn
             EXPECT_EQ(ReadPropOr(camera, QString::fromLatin1(r.member)).toString(), typed);
         }
-    qInstallMessageHandler(before);
+    const QStringList warnings = caught->messages;
+    caught.reset();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }
 
@@ -384,11 +404,7 @@ TEST_F(EditorsShellTest, ClickingThroughEveryRowAsksTheViewToEditOnlyWhatItCan)
     sheet->SelectCtrl(button);
     main->propertyWindow().ShowPropSelection(button);
     ASSERT_EQ(w->MyObj, button);
-    static QStringList* seen = nullptr;
-    QStringList warnings;
-    seen = &warnings;
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& m) { seen->append(m); });
+    std::optional<CaughtMessages> caught(std::in_place);
     QTreeWidget* view = w->LwProp->view();
     int clicked = 0;
     for (int i = 0; clicked < 400; ++i) {
@@ -412,7 +428,8 @@ TEST_F(EditorsShellTest, ClickingThroughEveryRowAsksTheViewToEditOnlyWhatItCan)
             QApplication::activeModalWidget()->close();
     }
     QTest::keyClick(view, Qt::Key_Escape);
-    qInstallMessageHandler(before);
+    const QStringList warnings = caught->messages;
+    caught.reset();
     EXPECT_GT(clicked, 40);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }
