@@ -6,6 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "platform/SMButton.h"
+#include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,31 @@ TEST_F(ConsoleFrameTest, TheSlideButtonsArrowTurnsWhileTheListIsOut)
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
     EXPECT_EQ(shown(), outwards);
+}
+
+// Slid in, the list window of the default skin lies wholly behind its console:
+// nothing of it sticks out beside or below the console.
+TEST_F(ConsoleFrameTest, TheListSlidInHidesBehindItsConsole)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    place<CentraleAILNK>(1, "CentraleAILNK", kA, "");
+    auto loads = open();
+    frmCentraleAI alarms(host_);
+    alarms.Load();
+    for (GatewayConsole* c :
+         {static_cast<GatewayConsole*>(loads.get()), static_cast<GatewayConsole*>(&alarms)}) {
+        c->move(100, 100);
+        c->ReposAll();
+        c->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+        ConsoleListWindow* list = c->listWindow();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_FALSE(list->lcExpand);
+        EXPECT_TRUE(c->geometry().contains(list->geometry()))
+            << c->objectName().toStdString() << " " << list->geometry().bottom() << " below "
+            << c->geometry().bottom();
+        c->hide();
+    }
 }
 
 TEST_F(ConsoleFrameTest, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
