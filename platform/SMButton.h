@@ -211,6 +211,9 @@ private:
     QPixmap masked(const QPixmap& picture, quint32 mask) const;
     void paintFace(QPainter& p, const QRect& r, bool down, bool hover);
     void paintCaption(QPainter& p, const QRect& r, bool down);
+    // The font the caption is drawn in: the button's own when the caption fits
+    // the area with it, else the largest smaller one that shows it whole.
+    QFont captionFont(const QRect& area, int flags);
     void applyCursor();
     void setFontAttribute(const std::function<void(QFont&)>& change);
 
@@ -225,6 +228,14 @@ private:
     int m_captionEffect = EffectNone;
     int m_picturePosition = MiddleCenter;
     QPixmap m_picture, m_downPicture, m_disabledPicture, m_mouseIcon;
+    // The caption, font, area and flags the fitted font was last found for.
+    struct FittedCaption
+    {
+        QString text;
+        QFont own, fitted;
+        QSize area;
+        int flags = -1;
+    } m_fitted;
     int m_pointer = 0;
     bool m_pressed = false;
     bool m_latched = false;

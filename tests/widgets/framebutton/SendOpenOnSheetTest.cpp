@@ -11,6 +11,8 @@
 #include "tests/widgets/QtPrinters.h"
 #include "widgets/framebutton/SendOpen.h"
 
+#include <QTest>
+
 namespace {
 
 SendOpen* insertFrameButton(frmWork* s, int subCode, float x)
@@ -71,6 +73,52 @@ TEST_F(PageTest, TheInsertToolsPlaceAFrameButtonOfEachFamily)
     EXPECT_EQ(plus->ISPULLUP(), 4);
     EXPECT_EQ(plus->Param1(), 1);
     EXPECT_EQ(plus->Param2(), 1);
+}
+
+// The heights of the bands of rows of a picture that hold dark pixels (the
+// caption's lines of ink), inside a rectangle.
+static QList<int> inkBands(const QImage& img, const QRect& inside)
+{
+    QList<int> bands;
+    int run = 0;
+    for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && y <= inside.bottom() && !ink; ++x)
+            ink = qGray(img.pixel(x, y)) < 96;
+        if (ink) {
+            ++run;
+        } else if (run) {
+            bands << run;
+            run = 0;
+        }
+    }
+    return bands;
+}
+
+// A double command as its tool inserts it, at the size it is given: each
+// half shows its caption whole, no line of it cut off.
+TEST_F(PageTest, EachHalfOfAnInsertedDoubleCommandShowsItsCaptionWhole)
+{
+    frmWork* s = newSheet(1, "S");
+    s->show();
+    SendOpen* w = insertFrameButton(s, 25, 300);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->CMD_Doppio());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    for (SMButton* half : {w->cmdUp(), w->cmdDown()}) {
+        ASSERT_TRUE(half->isVisible());
+        EXPECT_EQ(half->caption(), "Open command");
+        // Inside the bevel, a line of the caption is at least as high as a
+        // capital letter of a font a little smaller than its own.
+        QFont smaller = half->font();
+        smaller.setPointSizeF(smaller.pointSizeF() * 0.75);
+        const int capital = QFontMetrics(smaller).capHeight();
+        const QList<int> bands =
+            inkBands(half->grab().toImage(), half->rect().adjusted(2, 2, -2, -2));
+        ASSERT_FALSE(bands.isEmpty());
+        for (int h : bands)
+            EXPECT_GE(h, capital) << "a line cut off: " << h << " rows";
+    }
 }
 
 TEST_F(PageTest, TheFrameButtonsMembersByNameAsTheEditorAndTheFilesReachThem)
