@@ -42,6 +42,12 @@ public:
     QString Tag() const { return m_tag; }
     void setTag(const QString& t) { m_tag = t; }
 
+    // A label over a picture: its text is drawn with a rim in a colour that
+    // stands out from the text's own (light round dark text, dark round light
+    // text), so that it reads the same whatever lies behind it.
+    void setOutlined(bool on);
+    bool outlined() const { return m_outlined; }
+
     int Left() const { return x() * 15; }
     void setLeft(int twips) { move(twips / 15, y()); }
     int Top() const { return y() * 15; }
@@ -51,6 +57,9 @@ public:
     int Height() const { return height() * 15; }
     void setHeight(int twips) { resize(width(), qMax(0, twips / 15)); }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void applyLook();
 
@@ -59,5 +68,6 @@ private:
     int m_backStyle = 0;
     int m_alignment = 0;
     bool m_autoSize = false;
+    bool m_outlined = false;
     QString m_tag;
 };

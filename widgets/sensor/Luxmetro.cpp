@@ -73,6 +73,10 @@ Luxmetro::Luxmetro(QWidget* parent)
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setFillColor(kGrey);
     }
+    // The light level stands over the picture and the marks and reads alike
+    // whatever lies behind it.
+    m_lux.label()->setOutlined(true);
+    m_lux.label()->raise();
     m_tmrReset->setInterval(1000);
     connect(m_tmrReset, &QTimer::timeout, this,
             [this] { resetTick(QDateTime::currentDateTime()); });
