@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -31,4 +33,24 @@ inline QString shownToolTipOf(QWidget* w)
     QTextDocument doc;
     doc.setHtml(t);
     return doc.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+// The heights of the bands of pixel rows of a picture that hold dark pixels
+// inside a rectangle: the lines of a text drawn dark on a light ground.
+inline QList<int> inkBands(const QImage& img, const QRect& inside)
+{
+    QList<int> bands;
+    int run = 0;
+    for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && y <= inside.bottom() && !ink; ++x)
+            ink = qGray(img.pixel(x, y)) < 96;
+        if (ink) {
+            ++run;
+        } else if (run) {
+            bands << run;
+            run = 0;
+        }
+    }
+    return bands;
 }

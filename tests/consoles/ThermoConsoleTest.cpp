@@ -444,22 +444,8 @@ TEST_F(ThermoConsoleTest, TheUnitsModeCellFollowsItsStateWithProgrammeScenarioAn
     EXPECT_TRUE(c->refreshTimer().isActive()) << "re-armed after every tick";
 }
 
-// The rows of text ink of a rectangle of a picture: the first and last pixel
-// row darker than the cell's back colour.
-static QPair<int, int> inkRows(const QImage& img, const QRect& r)
-{
-    int first = -1, last = -1;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
-    return {first, last};
-}
-
+// The mode cell shows each line of the state and its detail, the detail
+// wrapped where it is wider than the cell, and the grid keeps every row in sight.
 TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGridInSight)
 {
     frmCentraleT* c = console();
@@ -474,18 +460,28 @@ TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGrid
         if (g->RowData(r).toInt() == 1013)
             mode = r;
     ASSERT_GE(mode, 0);
-    const int lineHeight = QFontMetrics(g->font()).height();
-    for (const char* frames : {"*4*110#0245*#0##", "*4*1102*#0##"}) {
-        hear(frames);
+    const struct
+    {
+        const char* frames;
+        int lines;
+    } cases[] = {
+        {"*4*110#0245*#0##", 2}, // Manual heating / at 24.5°C
+        {"*4*1102*#0##", 2},     // Heating Program / program 2
+        {"*4*115#1*#0##*#4*#0*30*31*12*2024##*#4*#0*31*18*30##",
+         3}, // choose ... the 31/12/24 18:30
+    };
+    const int capital = QFontMetrics(g->font()).capHeight();
+    for (const auto& k : cases) {
+        hear(k.frames);
         c->tmrRefresh_Timer();
-        const QImage shot = g->grab().toImage();
         const QRect cell =
             g->visualRect(g->model()->index(mode, 1)).translated(g->viewport()->pos());
-        const auto [top, bottom] = inkRows(shot, cell.adjusted(2, 1, -2, -1));
-        ASSERT_GE(top, 0) << frames;
-        EXPECT_GT(bottom - top, lineHeight) << frames << ": the line after the break is drawn";
+        const QList<int> lines = inkBands(g->grab().toImage(), cell.adjusted(2, 1, -2, -1));
+        EXPECT_EQ(lines.size(), k.lines) << k.frames;
+        for (int h : lines)
+            EXPECT_GE(h, capital) << k.frames << ": a line cut off";
         for (int r = 0; r < g->Rows(); ++r)
-            EXPECT_TRUE(g->RowIsVisible(r)) << frames << " row " << r;
+            EXPECT_TRUE(g->RowIsVisible(r)) << k.frames << " row " << r;
     }
     // The buttons below the grid stay clear of it.
     for (int id : {45, 46})

@@ -2,6 +2,8 @@
 // by the sheet.
 #include "tests/page/PageTestEnv.h"
 
+#include "tests/common/ShownText.h"
+
 #include "app/AppState.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -73,26 +75,6 @@ TEST_F(PageTest, TheInsertToolsPlaceAFrameButtonOfEachFamily)
     EXPECT_EQ(plus->ISPULLUP(), 4);
     EXPECT_EQ(plus->Param1(), 1);
     EXPECT_EQ(plus->Param2(), 1);
-}
-
-// The heights of the bands of rows of a picture that hold dark pixels (the
-// caption's lines of ink), inside a rectangle.
-static QList<int> inkBands(const QImage& img, const QRect& inside)
-{
-    QList<int> bands;
-    int run = 0;
-    for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
-        bool ink = false;
-        for (int x = inside.left(); x <= inside.right() && y <= inside.bottom() && !ink; ++x)
-            ink = qGray(img.pixel(x, y)) < 96;
-        if (ink) {
-            ++run;
-        } else if (run) {
-            bands << run;
-            run = 0;
-        }
-    }
-    return bands;
 }
 
 // A double command as its tool inserts it, at the size it is given: each
