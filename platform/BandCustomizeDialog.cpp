@@ -150,6 +150,6 @@ void BandCustomizeDialog::fillCommands()
             auto* item = new QListWidgetItem(
                 plain(t->caption().isEmpty() ? t->name() : t->caption()), m_commands);
             item->setIcon(QIcon(t->picture(0)));
-            item->setToolTip(t->toolTipText());
+            item->setToolTip(PlainText::shownToolTip(t->toolTipText()));
         }
 }

@@ -293,7 +293,7 @@ QMenu* BandRenderer::makeMenu(const QString& title, const QList<BandTool*>& tool
 void BandRenderer::updateAction(BandTool* tool, QAction* a)
 {
     a->setText(shownCaption(tool));
-    a->setToolTip(tool->toolTipText());
+    a->setToolTip(PlainText::shownToolTip(tool->toolTipText()));
     a->setIcon(iconOf(tool));
     a->setVisible(tool->visible());
     a->setEnabled(tool->enabled() && tool->style() != BandTool::Label);
@@ -349,7 +349,7 @@ void BandRenderer::buildToolBar(Band* band)
             QAction* holder = tb->addWidget(label);
             auto update = [t, label, holder] {
                 label->setText(shownCaption(t));
-                label->setToolTip(t->toolTipText());
+                label->setToolTip(PlainText::shownToolTip(t->toolTipText()));
                 label->setEnabled(t->enabled());
                 holder->setVisible(t->visible());
             };
@@ -475,7 +475,7 @@ void BandRenderer::buildStatus(Band* band)
         layout->addWidget(label);
         auto update = [t, label] {
             label->setText(shownCaption(t));
-            label->setToolTip(t->toolTipText());
+            label->setToolTip(PlainText::shownToolTip(t->toolTipText()));
             label->setEnabled(t->enabled());
             label->setVisible(t->visible());
         };
