@@ -3,6 +3,7 @@
 #include "app/Localize.h"
 #include "app/RecentFilesMenu.h"
 #include "app/Texts.h"
+#include "platform/PlainText.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,11 +16,11 @@ frmFirstOpen::frmFirstOpen(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmFirstOpen"));
     setTag(this, 2400);
-    lblPrompt = new QLabel(this);
+    lblPrompt = PlainText::label(new QLabel(this));
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt->setWordWrap(true);
     setTag(lblPrompt, 2401);
-    lblRecent = new QLabel(this);
+    lblRecent = PlainText::label(new QLabel(this));
     lblRecent->setObjectName(QStringLiteral("lblRecent"));
     setTag(lblRecent, 2402);
     lstRecent = new QListWidget(this);
@@ -70,13 +71,14 @@ void frmFirstOpen::fillRecent()
         auto* item = new QListWidgetItem(compactPath(e.path), lstRecent);
         item->setData(Qt::UserRole, e.number);
         if (QFileInfo(e.path).isFile()) {
-            item->setToolTip(e.path);
+            item->setToolTip(PlainText::shownToolTip(e.path));
             if (!first)
                 first = item;
         } else {
             // Listed so that the user sees why it is not offered.
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-            item->setToolTip(e.path + QLatin1Char('\n') + GetResString(436));
+            item->setToolTip(
+                PlainText::shownToolTip(e.path + QLatin1Char('\n') + GetResString(436)));
         }
     }
     if (lstRecent->count() == 0) {

@@ -1,6 +1,7 @@
 #include "app/frmNewName.h"
 
 #include "app/Localize.h"
+#include "platform/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ QString frmNewName::refusedCharacters() { return QStringLiteral("\"*/:<>?\\|"); 
 frmNewName::frmNewName(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmNewName"));
-    lblLabel = new QLabel(this);
+    lblLabel = PlainText::label(new QLabel(this));
     lblLabel->setObjectName(QStringLiteral("lblLabel"));
     txtNewName = new QLineEdit(this);
     txtNewName->setObjectName(QStringLiteral("txtNewName"));

@@ -2,6 +2,7 @@
 
 #include "app/Localize.h"
 #include "platform/PathUtil.h"
+#include "platform/PlainText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,9 +92,9 @@ frmSelIMG::frmSelIMG(QWidget* owner) : QDialog(owner)
     imgAttuale->setObjectName(QStringLiteral("imgAttuale"));
     imgPreview = new FitPictureBox(this);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));
-    lblAttuale = new QLabel(this);
+    lblAttuale = PlainText::label(new QLabel(this));
     setTag(lblAttuale, 2009);
-    lblPreview = new QLabel(this);
+    lblPreview = PlainText::label(new QLabel(this));
     setTag(lblPreview, 2010);
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -6,6 +6,7 @@
 #include "app/LanguagePack.h"
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/PlainText.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TempFiles.h"
 
@@ -36,7 +37,7 @@ frmSplash::frmSplash(QWidget* owner) : QDialog(owner, Qt::SplashScreen | Qt::Fra
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(36, 0, 36, 26);
     layout->addStretch(1);
-    lblStatus = new QLabel(this);
+    lblStatus = PlainText::label(new QLabel(this));
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setStyleSheet(QStringLiteral("color: #cfe3f0; font-size: 9pt;"));
     layout->addWidget(lblStatus);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Localize.h"
+#include "platform/PlainText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,12 +21,12 @@ frmWait::frmWait(QWidget* mainWindow)
     setTag(this, 2006);
     setMinimumWidth(380);
 
-    lblMain = new QLabel(this);
+    lblMain = PlainText::label(new QLabel(this));
     lblMain->setObjectName(QStringLiteral("lblMain"));
     QFont f = lblMain->font();
     f.setBold(true);
     lblMain->setFont(f);
-    lblAction = new QLabel(this);
+    lblAction = PlainText::label(new QLabel(this));
     lblAction->setObjectName(QStringLiteral("lblAction"));
     pbr1 = new QProgressBar(this);
     pbr1->setObjectName(QStringLiteral("pbr1"));

@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -99,6 +101,17 @@ bool Evantor::Refresh()
     q.addBindValue(m_projectId);
     if (!q.exec())
         return false;
+    // The list is read anew every two seconds: the rows the operator picked,
+    // the current one and the scrolled place stay, so that a button pressed
+    // next acts on what the operator sees picked.
+    QSet<QString> picked;
+    for (const QTableWidgetItem* item : m_table->selectedItems())
+        picked.insert(item->data(Qt::UserRole).toString());
+    const QTableWidgetItem* current = m_table->currentItem();
+    const QString currentId = current ? current->data(Qt::UserRole).toString() : QString();
+    const int currentColumn = current ? current->column() : 0;
+    const int scrolled = m_table->verticalScrollBar()->value();
+    m_table->setUpdatesEnabled(false);
     m_table->setRowCount(0);
     int active = 0;
     while (q.next()) {
@@ -121,6 +134,18 @@ bool Evantor::Refresh()
             m_table->setItem(row, c, item);
         }
     }
+    QItemSelectionModel* selection = m_table->selectionModel();
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QString id = m_table->item(r, 0)->data(Qt::UserRole).toString();
+        if (id == currentId && !currentId.isEmpty())
+            selection->setCurrentIndex(m_table->model()->index(r, currentColumn),
+                                       QItemSelectionModel::NoUpdate);
+        if (picked.contains(id))
+            selection->select(m_table->model()->index(r, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    m_table->verticalScrollBar()->setValue(scrolled);
+    m_table->setUpdatesEnabled(true);
     if (m_active >= 0 && active != m_active)
         emit ACTChangeNumAllarm(active > m_active ? 1 : 2, active);
     m_active = active;

@@ -14,7 +14,9 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTransform>
 
 namespace {
 constexpr Qt::WindowFlags kConsoleFlags = Qt::Tool | Qt::FramelessWindowHint;
@@ -388,12 +390,31 @@ void SlidingSideWindow::slideIn()
 {
     move(hiddenPos());
     lcExpand = false;
+    turnSlideArrow();
 }
 
 void SlidingSideWindow::slideOut()
 {
     lcExpand = true;
     move(exposedPos());
+    turnSlideArrow();
+}
+
+void SlidingSideWindow::turnSlideArrow()
+{
+    auto* b = qobject_cast<SMButton*>(control(23));
+    if (!b)
+        return;
+    // The skin draws the arrow pointing out; a picture that is not the one
+    // turned here last is the skin's own (a new skin, a first slide).
+    const QPixmap now = b->picture();
+    if (now.isNull())
+        return;
+    if (now.cacheKey() != m_backArrow.cacheKey()) {
+        m_outArrow = now;
+        m_backArrow = now.transformed(QTransform().rotate(180));
+    }
+    b->setPicture(lcExpand ? m_backArrow : m_outArrow);
 }
 
 void SlidingSideWindow::slide()

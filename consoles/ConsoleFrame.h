@@ -5,6 +5,7 @@
 #include "skin/SkinWindow.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -231,6 +232,12 @@ protected:
     // A window on the console's left slides out to the console's Left minus
     // the exposed offset.
     virtual bool opensLeft() const { return false; }
+
+private:
+    // The slide button's arrow points where its click moves the window: the
+    // skin's picture while the window is in, turned round while it is out.
+    void turnSlideArrow();
+    QPixmap m_outArrow, m_backArrow;
 };
 
 class SlotConsole : public ConsoleFrame, public virtual IGatewayBound

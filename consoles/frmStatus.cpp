@@ -6,6 +6,7 @@
 #include "buslink/WebServer.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -113,7 +114,7 @@ void showRow(FlexGrid& g, int r, RowState state, const WebServer& w)
 
 QLabel* summaryLine(QWidget* strip, int index)
 {
-    auto* l = new QLabel(strip);
+    auto* l = PlainText::label(new QLabel(strip));
     l->move(Twips::toPixels(kLineLeft), Twips::toPixels(kFirstLineTop + index * kLineStep));
     l->resize(Twips::toPixels(kWindowWidth - 2 * kLineLeft), Twips::toPixels(kLineStep));
     return l;

@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "import/ImportWindows.h"
 #include "platform/ShownText.h"
+#include "platform/PlainText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ frmPlantReader::frmPlantReader(QWidget* owner) : QWidget(owner, Qt::Tool)
     setObjectName(QStringLiteral("frmPlantReader"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* column = new QVBoxLayout(this);
-    lblHint = new QLabel(GetResString(2921), this);
+    lblHint = PlainText::label(new QLabel(GetResString(2921), this));
     lblHint->setObjectName(QStringLiteral("lblHint"));
     column->addWidget(lblHint);
     tvObjects = new PlantObjectTree(this);

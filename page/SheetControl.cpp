@@ -3,6 +3,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/MemberTable.h"
+#include "platform/PlainText.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ QString WidgetControl::ToolTipText() const { return m_widget ? m_widget->toolTip
 void WidgetControl::setToolTipText(const QString& v)
 {
     if (m_widget)
-        m_widget->setToolTip(v);
+        PlainText::setToolTip(m_widget, v);
 }
 
 void WidgetControl::setVisible(bool v)

@@ -1,6 +1,7 @@
 #include "platform/BandCustomizeDialog.h"
 
 #include "platform/BandModel.h"
+#include "platform/PlainText.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -49,11 +50,12 @@ BandCustomizeDialog::BandCustomizeDialog(BandModel* model, int mode, QWidget* pa
     auto* commandsPage = new QWidget(m_pages);
     auto* commandsLayout = new QHBoxLayout(commandsPage);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(model->interfaceString(Categories), commandsPage));
+    left->addWidget(PlainText::label(new QLabel(model->interfaceString(Categories), commandsPage)));
     m_categories = new QListWidget(commandsPage);
     left->addWidget(m_categories, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(model->interfaceString(CommandList), commandsPage));
+    right->addWidget(
+        PlainText::label(new QLabel(model->interfaceString(CommandList), commandsPage)));
     m_commands = new QListWidget(commandsPage);
     right->addWidget(m_commands, 1);
     commandsLayout->addLayout(left, 1);
@@ -148,6 +150,6 @@ void BandCustomizeDialog::fillCommands()
             auto* item = new QListWidgetItem(
                 plain(t->caption().isEmpty() ? t->name() : t->caption()), m_commands);
             item->setIcon(QIcon(t->picture(0)));
-            item->setToolTip(t->toolTipText());
+            item->setToolTip(PlainText::shownToolTip(t->toolTipText()));
         }
 }

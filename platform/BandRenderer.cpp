@@ -2,6 +2,7 @@
 
 #include "platform/BandCustomizeDialog.h"
 #include "platform/BandModel.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QContextMenuEvent>
@@ -364,7 +365,7 @@ void BandRenderer::shortcutPressed(BandTool* master)
 void BandRenderer::updateAction(BandTool* tool, QAction* a)
 {
     a->setText(shownCaption(tool));
-    a->setToolTip(tool->toolTipText());
+    a->setToolTip(PlainText::shownToolTip(tool->toolTipText()));
     a->setIcon(iconOf(tool));
     a->setVisible(tool->visible());
     a->setEnabled(tool->enabled() && tool->style() != BandTool::Label);
@@ -416,11 +417,11 @@ void BandRenderer::buildToolBar(Band* band)
             tb->addAction(makeSeparator(t));
             break;
         case BandTool::Label: {
-            auto* label = new QLabel(tb);
+            auto* label = PlainText::label(new QLabel(tb));
             QAction* holder = tb->addWidget(label);
             auto update = [t, label, holder] {
                 label->setText(shownCaption(t));
-                label->setToolTip(t->toolTipText());
+                label->setToolTip(PlainText::shownToolTip(t->toolTipText()));
                 label->setEnabled(t->enabled());
                 holder->setVisible(t->visible());
             };
@@ -540,13 +541,13 @@ void BandRenderer::buildStatus(Band* band)
             layout->addSpacing(8);
             continue;
         }
-        auto* label = new QLabel(panel);
+        auto* label = PlainText::label(new QLabel(panel));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(40);
         layout->addWidget(label);
         auto update = [t, label] {
             label->setText(shownCaption(t));
-            label->setToolTip(t->toolTipText());
+            label->setToolTip(PlainText::shownToolTip(t->toolTipText()));
             label->setEnabled(t->enabled());
             label->setVisible(t->visible());
         };

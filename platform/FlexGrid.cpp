@@ -70,10 +70,17 @@ bool toColor(const QVariant& v, quint32& out)
 // Cell pictures are drawn as they are, also in a selected cell: the style
 // would draw a selected cell's picture tinted with the selection colour, which
 // turns a small picture into a block of that colour.
+// A cell's text breaks its lines at a carriage return, a line feed or the
+// pair, as the texts the consoles write into their cells do.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return FlexGrid::shownLines(QStyledItemDelegate::displayText(value, locale));
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -118,6 +125,11 @@ void FlexGrid::setRows(int n)
     // Grids of the consoles never hold more than a few hundred rows; the
     // bound keeps a bad value from a skin from exhausting memory.
     setRowCount(qBound(0, n, 100000));
+    // Rows made anew start at the default height with nothing to fit.
+    for (auto it = m_rowOwnHeight.begin(); it != m_rowOwnHeight.end();)
+        it = it.key() >= rowCount() ? m_rowOwnHeight.erase(it) : std::next(it);
+    for (auto it = m_tallRows.begin(); it != m_tallRows.end();)
+        it = *it >= rowCount() ? m_tallRows.erase(it) : std::next(it);
     refreshFixedCells();
 }
 
@@ -313,6 +325,40 @@ QTableWidgetItem* FlexGrid::itemAt(int r, int c)
     return it;
 }
 
+QString FlexGrid::shownLines(const QString& text)
+{
+    if (!hasLineBreak(text))
+        return text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return shown;
+}
+
+bool FlexGrid::hasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+void FlexGrid::fitRow(int r)
+{
+    bool lines = false;
+    for (int c = 0; c < columnCount() && !lines; ++c)
+        if (const QTableWidgetItem* it = item(r, c))
+            lines = hasLineBreak(it->text());
+    const int own = m_rowOwnHeight.value(r, verticalHeader()->defaultSectionSize());
+    int wanted = own;
+    if (lines) {
+        m_tallRows.insert(r);
+        wanted = qMax(own, sizeHintForRow(r));
+    } else {
+        m_tallRows.remove(r);
+    }
+    if (rowHeight(r) != wanted)
+        setRowHeight(r, wanted);
+}
+
 QString FlexGrid::TextMatrix(int r, int c) const
 {
     const QTableWidgetItem* it = item(r, c);
@@ -321,8 +367,13 @@ QString FlexGrid::TextMatrix(int r, int c) const
 
 void FlexGrid::setTextMatrix(int r, int c, const QString& text)
 {
-    if (r >= 0 && r < rowCount() && c >= 0 && c < columnCount())
-        itemAt(r, c)->setText(text);
+    if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
+        return;
+    itemAt(r, c)->setText(text);
+    // Only a row with lines of text (or one that had them) is measured: the
+    // refresh of a console writes its cells every second.
+    if (hasLineBreak(text) || m_tallRows.contains(r))
+        fitRow(r);
 }
 
 void FlexGrid::setRowData(int r, const QVariant& v)
@@ -345,8 +396,12 @@ void FlexGrid::setColWidthTwips(int c, int twips)
 
 void FlexGrid::setRowHeightTwips(int r, int twips)
 {
-    if (r >= 0 && r < rowCount())
-        setRowHeight(r, qMax(1, twips / 15));
+    if (r < 0 || r >= rowCount())
+        return;
+    m_rowOwnHeight.insert(r, qMax(1, twips / 15));
+    setRowHeight(r, qMax(1, twips / 15));
+    if (m_tallRows.contains(r))
+        fitRow(r);
 }
 
 Qt::Alignment FlexGrid::alignmentOf(int a)
@@ -529,7 +584,8 @@ bool FlexGrid::setCell(int property, int r1, int c1, int r2, int c2, const QVari
     default:
         return false;
     }
-    for (int r = r1; r <= r2; ++r)
+    const bool fit = property == CellText || fontChange;
+    for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             QTableWidgetItem* it = itemAt(r, c);
             if (fontChange)
@@ -537,6 +593,10 @@ bool FlexGrid::setCell(int property, int r1, int c1, int r2, int c2, const QVari
             else
                 it->setData(role, data);
         }
+        if (fit &&
+            (m_tallRows.contains(r) || (role == Qt::DisplayRole && hasLineBreak(data.toString()))))
+            fitRow(r);
+    }
     return true;
 }
 

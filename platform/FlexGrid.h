@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/PlainText.h"
+
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -122,7 +125,7 @@ public:
     int RowHeightMin() const { return m_rowHeightMin; }
     void setRowHeightMin(int twips);
     QString ToolTipText() const { return toolTip(); }
-    void setToolTipText(const QString& t) { setToolTip(t); }
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
     int Left() const { return x() * 15; }
     void setLeft(int twips) { move(twips / 15, y()); }
     int Top() const { return y() * 15; }
@@ -158,7 +161,15 @@ public:
     // Alignment codes of the grid (0 left-top ... 8 right-bottom, 9 general).
     static Qt::Alignment alignmentOf(int flexAlign);
 
+    // A cell's text as it is drawn: every carriage return, line feed or pair
+    // of them starts a new line.
+    static QString shownLines(const QString& text);
+
 private:
+    static bool hasLineBreak(const QString& text);
+    // A row holding a text of several lines is made as high as they need,
+    // never lower than its own height; back to its own height once none is left.
+    void fitRow(int r);
     QTableWidgetItem* itemAt(int r, int c);
     void applyColours();
     void refreshFixedCells();
@@ -183,4 +194,6 @@ private:
     QHash<int, QVariant> m_rowData;
     QHash<int, QVariant> m_colData;
     QHash<int, int> m_colAlignment;
+    QHash<int, int> m_rowOwnHeight; // pixels, as the skin or a caller set them
+    QSet<int> m_tallRows;           // rows grown for their lines of text
 };

@@ -2,6 +2,7 @@
 
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QSlider>
@@ -26,7 +27,7 @@ class GSlider : public QSlider
     Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
     Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
     Q_PROPERTY(int Left READ left WRITE setLeft)
     Q_PROPERTY(int Top READ top WRITE setTop)
@@ -35,6 +36,8 @@ class GSlider : public QSlider
 
 public:
     explicit GSlider(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     int min() const { return minimum(); }
     void setMin(int v);

@@ -45,6 +45,8 @@ int MsgBoxEx(const QString& prompt, int style, const QString& title, const QStri
         owner = g_owner;
     QMessageBox box(owner);
     box.setWindowTitle(t);
+    // Prompts carry names from projects and gateways: shown as they stand.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     switch (style & 0x70) {
     case Critical: box.setIcon(QMessageBox::Critical); break;

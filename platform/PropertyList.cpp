@@ -442,11 +442,28 @@ private:
 
 // -- grid ---------------------------------------------------------------------
 
+namespace {
+
+// The grid's view, whose editor is opened without a complaint when the line
+// has one open already (a click that the view's own trigger has served).
+class GridView : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+    void editValue(QTreeWidgetItem* item)
+    {
+        edit(indexFromItem(item, 1), AllEditTriggers, nullptr);
+    }
+};
+
+} // namespace
+
 PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new QTreeWidget(this);
+    m_view = new GridView(this);
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
     // The values take what the names leave; the user may move the border.
@@ -476,7 +493,7 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
         // A handler that made the row current rebuilt the lines (the clicked
         // one is gone) and opened the row's editor itself.
         if (column == 1 && row && m_items.value(row) == item)
-            m_view->editItem(item, 1);
+            openEditor(item);
     });
     connect(m_view, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { activateRow(rowOf(item)); });
@@ -573,8 +590,15 @@ void PropertyList::EditSelectedItem()
         return;
     if (m_current->Kind() == ItemKindColour || m_current->Kind() == ItemKindFont)
         activateRow(m_current);
-    else if (QTreeWidgetItem* item = viewItem(m_current))
-        m_view->editItem(item, 1);
+    else
+        openEditor(viewItem(m_current));
+}
+
+void PropertyList::openEditor(QTreeWidgetItem* item)
+{
+    // A category, a read-only or a withdrawn line has no editor.
+    if (item && (item->flags() & Qt::ItemIsEditable) && (item->flags() & Qt::ItemIsEnabled))
+        static_cast<GridView*>(m_view)->editValue(item);
 }
 
 bool PropertyList::isEditing() const

@@ -211,6 +211,8 @@ private:
     void rebuildView();
     void showRow(PropertyItem* row);
     void activateRow(PropertyItem* row);
+    // Opens the value editor of a line that takes input and has none open.
+    void openEditor(QTreeWidgetItem* item);
     void chooseColour(PropertyItem* row);
     void chooseFont(PropertyItem* row);
 

@@ -383,7 +383,7 @@ void SMButton::paintCaption(QPainter& p, const QRect& r, bool down)
     const int flags = int(alignmentOf(m_captionAlign)) | Qt::TextShowMnemonic | Qt::TextWordWrap;
     const QColor fore = isEnabled() ? OleColor::toQColor(m_fore, palette())
                                     : palette().color(QPalette::Disabled, QPalette::Text);
-    p.setFont(font());
+    p.setFont(captionFont(area, flags));
     switch (m_captionEffect) {
     case EffectShaded:
         p.setPen(QColor(0, 0, 0, 110));
@@ -406,6 +406,39 @@ void SMButton::paintCaption(QPainter& p, const QRect& r, bool down)
     }
     p.setPen(fore);
     p.drawText(area, flags, text());
+}
+
+QFont SMButton::captionFont(const QRect& area, int flags)
+{
+    const QFont own = font();
+    if (m_fitted.flags == flags && m_fitted.area == area.size() && m_fitted.text == text() &&
+        m_fitted.own == own)
+        return m_fitted.fitted;
+    auto fits = [&](const QFont& f) {
+        const QRect need = QFontMetrics(f).boundingRect(area, flags, text());
+        return need.width() <= area.width() && need.height() <= area.height();
+    };
+    // A caption wider than its button wraps; wrapped lines higher than the
+    // button would be cut: a smaller font, down to three fifths of the
+    // button's own, shows it whole instead (fonts here run wider than the
+    // ones projects were drawn with).
+    QFont fitted = own;
+    if (!fits(own)) {
+        const bool points = own.pointSizeF() > 0;
+        const double size = points ? own.pointSizeF() : own.pixelSize();
+        for (double s = size - (points ? 0.25 : 1); s >= size * 0.6; s -= points ? 0.25 : 1) {
+            if (points)
+                fitted.setPointSizeF(s);
+            else
+                fitted.setPixelSize(int(s));
+            if (fits(fitted))
+                break;
+        }
+        if (!fits(fitted))
+            fitted = own; // nothing smaller shows it whole either
+    }
+    m_fitted = {text(), own, fitted, area.size(), flags};
+    return fitted;
 }
 
 void SMButton::paintEvent(QPaintEvent*)

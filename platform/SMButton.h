@@ -2,6 +2,7 @@
 
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ class SMButton : public QAbstractButton
     Q_PROPERTY(bool ToggleMode READ isLatched WRITE setLatched)
     Q_PROPERTY(bool Enabled READ ownEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ isShown WRITE setVisible)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag READ tag WRITE setTag)
     Q_PROPERTY(int Left READ left WRITE setLeft)
     Q_PROPERTY(int Top READ top WRITE setTop)
@@ -103,6 +104,8 @@ public:
     };
 
     explicit SMButton(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     QString caption() const { return text(); }
     void setCaption(const QString& v);
@@ -208,6 +211,9 @@ private:
     QPixmap masked(const QPixmap& picture, quint32 mask) const;
     void paintFace(QPainter& p, const QRect& r, bool down, bool hover);
     void paintCaption(QPainter& p, const QRect& r, bool down);
+    // The font the caption is drawn in: the button's own when the caption fits
+    // the area with it, else the largest smaller one that shows it whole.
+    QFont captionFont(const QRect& area, int flags);
     void applyCursor();
     void setFontAttribute(const std::function<void(QFont&)>& change);
 
@@ -222,6 +228,14 @@ private:
     int m_captionEffect = EffectNone;
     int m_picturePosition = MiddleCenter;
     QPixmap m_picture, m_downPicture, m_disabledPicture, m_mouseIcon;
+    // The caption, font, area and flags the fitted font was last found for.
+    struct FittedCaption
+    {
+        QString text;
+        QFont own, fitted;
+        QSize area;
+        int flags = -1;
+    } m_fitted;
     int m_pointer = 0;
     bool m_pressed = false;
     bool m_latched = false;

@@ -3,6 +3,7 @@
 #include "app/Localize.h"
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/PlainText.h"
 #include "platform/TextNumber.h"
 
 #include <QCloseEvent>
@@ -66,7 +67,7 @@ frmGruppi::frmGruppi(QWidget* owner) : QDialog(owner)
     setModal(true);
     setTag(this, kTitleText);
 
-    lblPrompt = new QLabel(this);
+    lblPrompt = PlainText::label(new QLabel(this));
     setTag(lblPrompt, kPromptText);
     lblPrompt->setWordWrap(true);
 
@@ -74,7 +75,7 @@ frmGruppi::frmGruppi(QWidget* owner) : QDialog(owner)
     const auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     for (int i = 0; i < FieldCount; ++i) {
-        auto* label = new QLabel(this);
+        auto* label = PlainText::label(new QLabel(this));
         setTag(label, kFirstFieldLabel + i);
         auto* field = new QLineEdit(QStringLiteral("0"), this);
         field->setObjectName(QStringLiteral("txtGruppo%1").arg(i));

@@ -1,6 +1,7 @@
 #include "shell/Banner.h"
 
 #include "app/AppState.h"
+#include "platform/PlainText.h"
 #include "platform/SMButton.h"
 #include "shell/FunctionIcons.h"
 #include "skin/SkinFont.h"
@@ -289,7 +290,7 @@ void BannerStrip::BuildFunctionBar()
         if (SMButton* b = functionButton(next)) {
             b->setCaption(QString());
             if (n <= 1) {
-                b->setToolTip(st.glAppConfig.GetFunctionName(n));
+                PlainText::setToolTip(b, st.glAppConfig.GetFunctionName(n));
                 b->setTag(QString::number(n));
                 DrawIconInPicture(st.glAppConfig.GetFunctionPath(n), *b);
             } else {

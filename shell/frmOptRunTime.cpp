@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Settings.h"
 #include "app/Texts.h"
+#include "platform/PlainText.h"
 #include "shell/frmLayer.h"
 
 #include <QDialogButtonBox>
@@ -38,7 +39,7 @@ frmOptRunTime::frmOptRunTime(QWidget* owner) : QDialog(owner)
     row->addWidget(txtWav);
     row->addWidget(cmdBrowse);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(GetResString(2806), this));
+    column->addWidget(PlainText::label(new QLabel(GetResString(2806), this)));
     column->addLayout(row);
     column->addWidget(buttons);
 }

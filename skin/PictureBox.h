@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlainText.h"
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
@@ -13,11 +14,13 @@ class PictureBox : public QWidget
     Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag MEMBER m_tag)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap& p);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlainText.h"
 #include <QLabel>
 
 // A label whose members carry the names skins use: Caption, BackColor,
@@ -14,7 +15,7 @@ class SkinLabel : public QLabel
     Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
     Q_PROPERTY(int Alignment READ Alignment WRITE setAlignmentCode)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
-    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString ToolTipText READ toolTip WRITE setToolTipText)
     Q_PROPERTY(QString Tag MEMBER m_tag)
     Q_PROPERTY(int Left READ Left WRITE setLeft)
     Q_PROPERTY(int Top READ Top WRITE setTop)
@@ -23,6 +24,8 @@ class SkinLabel : public QLabel
 
 public:
     explicit SkinLabel(QWidget* parent = nullptr);
+    // A skin or a project gives it: shown as it stands, whatever markup it holds.
+    void setToolTipText(const QString& t) { PlainText::setToolTip(this, t); }
 
     QString Caption() const { return text(); }
     void setCaption(const QString& t);
@@ -39,6 +42,12 @@ public:
     QString Tag() const { return m_tag; }
     void setTag(const QString& t) { m_tag = t; }
 
+    // A label over a picture: its text is drawn with a rim in a colour that
+    // stands out from the text's own (light round dark text, dark round light
+    // text), so that it reads the same whatever lies behind it.
+    void setOutlined(bool on);
+    bool outlined() const { return m_outlined; }
+
     int Left() const { return x() * 15; }
     void setLeft(int twips) { move(twips / 15, y()); }
     int Top() const { return y() * 15; }
@@ -48,6 +57,9 @@ public:
     int Height() const { return height() * 15; }
     void setHeight(int twips) { resize(width(), qMax(0, twips / 15)); }
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void applyLook();
 
@@ -56,5 +68,6 @@ private:
     int m_backStyle = 0;
     int m_alignment = 0;
     bool m_autoSize = false;
+    bool m_outlined = false;
     QString m_tag;
 };

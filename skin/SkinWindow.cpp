@@ -1,4 +1,5 @@
 #include "skin/SkinWindow.h"
+#include "platform/PlainText.h"
 
 #include <QMetaProperty>
 #include <QPainter>
@@ -48,7 +49,7 @@ void SkinControlArray::copyTemplate(const QWidget* from, QWidget* to)
         to->setStyleSheet(from->styleSheet());
     if (from->testAttribute(Qt::WA_SetCursor))
         to->setCursor(from->cursor());
-    to->setToolTip(from->toolTip());
+    PlainText::setToolTip(to, from->toolTip());
     to->setEnabled(from->isEnabled());
     const QMetaObject* meta = from->metaObject();
     if (meta != to->metaObject())

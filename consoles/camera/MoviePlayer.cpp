@@ -1,6 +1,8 @@
 #include "consoles/camera/MoviePlayer.h"
+#include "platform/PlainText.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -58,7 +60,7 @@ MoviePlayerWindow::MoviePlayerWindow(QWidget* owner)
     auto* stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     m_video = new QVideoWidget(this);
-    m_message = new QLabel(this);
+    m_message = PlainText::label(new QLabel(this));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("background:#000;color:#fff;padding:8px"));
@@ -102,7 +104,8 @@ QList<MoviePlayerWindow*> MoviePlayerWindow::openWindows()
 
 void MoviePlayerWindow::play(const QString& file)
 {
-    setWindowTitle(file);
+    // The movie's name as the movie list shows it, not the path of its folder.
+    setWindowTitle(QFileInfo(file).completeBaseName());
     m_player->setSource(QUrl::fromLocalFile(file));
     m_player->play();
 }

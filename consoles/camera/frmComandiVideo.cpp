@@ -19,7 +19,11 @@ frmComandiVideo::frmComandiVideo(frmCamera& console)
 void frmComandiVideo::Load()
 {
     loadFrame();
+    // The window's tag is its console's slot, not a text id: only its
+    // controls are localised, its title stays.
+    const QString title = windowTitle();
     LocalizeForm(this);
+    setWindowTitle(title);
     // brightness, contrast, colour, zoom, quality
     for (int i = 0; i < 5; ++i)
         if (QWidget* l = control(102 + i))

@@ -5,6 +5,7 @@
 #include "frameeditor/decoders/DecodeOpen.h"
 #include "frameeditor/model/EditorSession.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/PlainText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -277,7 +278,7 @@ void frmConfigOpen::place(QWidget* w, const TwipRect& r)
 
 QLabel* frmConfigOpen::label(QWidget* parent, int textId, int left, int top, int width)
 {
-    auto* l = new QLabel(GetResString(textId), parent);
+    auto* l = PlainText::label(new QLabel(GetResString(textId), parent));
     l->setGeometry(px(left), px(top), px(width), px(255));
     return l;
 }

@@ -1,5 +1,6 @@
 // The event log: log server, viewer, discovery table and the hand-over of
 // widget events.
+#include "app/Texts.h"
 #include "buslink/Evantor.h"
 #include "buslink/EventLogDb.h"
 #include "buslink/Pelidisc.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,47 @@ TEST_F(BusFixture, ViewerListsAlarmsAndAcknowledges)
         if (b->text() == GetResString(1998))
             b->click();
     EXPECT_EQ(silenced.size(), 1);
+}
+
+// The operator picks an alarm in the list, the list refreshes itself as it
+// does every two seconds, and the operator presses Acknowledge: the alarm is
+// acknowledged and its row shows it.
+TEST_F(BusFixture, AcknowledgeActsOnTheRowTheOperatorPickedAndTheRowShowsIt)
+{
+    Recolta log;
+    ASSERT_TRUE(log.Init("{P1}", "Home", "ENG", EventLogDb::path()));
+    log.WriteEvent(record("{A}", 1, "Intrusion"));
+    log.WriteEvent(record("{B}", 1, "Tampering"));
+    Evantor viewer;
+    ASSERT_TRUE(viewer.Init("{P1}", 0, "ENG", EventLogDb::path()));
+    ASSERT_TRUE(viewer.ShowAlarms(1));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QTableWidget* t = viewer.table();
+    ASSERT_EQ(t->rowCount(), 2);
+    auto rowOf = [t](const char* description) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 2)->text() == QLatin1String(description))
+                return r;
+        return -1;
+    };
+    auto picture = [t](int row) {
+        QRect r;
+        for (int c = 0; c < t->columnCount(); ++c)
+            r |= t->visualItemRect(t->item(row, c));
+        return t->viewport()->grab(r).toImage();
+    };
+    const QImage pendingLooks = picture(rowOf("Intrusion"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualItemRect(t->item(rowOf("Intrusion"), 2)).center());
+    viewer.Refresh(); // the list's own refresh
+    for (QPushButton* b : viewer.findChildren<QPushButton*>())
+        if (b->text() == GetResString(1999))
+            QTest::mouseClick(b, Qt::LeftButton);
+    int pending = -1;
+    log.GetPendingAlarms(pending);
+    EXPECT_EQ(pending, 1) << "one of the two acknowledged";
+    t->clearSelection();
+    EXPECT_NE(picture(rowOf("Intrusion")), pendingLooks) << "the acknowledged row";
 }
 
 TEST(AlarmCount, HandlerRule)

@@ -5,6 +5,8 @@
 #include "consoles/frmCentraleAI.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
+#include "platform/SMButton.h"
+#include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTransform>
 
 namespace {
 constexpr const char* kA = "192.168.1.40";
@@ -128,6 +132,61 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
     EXPECT_EQ(list->pos(), QPoint(355, 154));
+}
+
+// The slide button's arrow points where a click moves the window: outwards
+// while the window is in, back once it is out.
+TEST_F(ConsoleFrameTest, TheSlideButtonsArrowTurnsWhileTheListIsOut)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    auto c = open();
+    c->ReposAll();
+    c->show();
+    ConsoleListWindow* list = c->listWindow();
+    ASSERT_TRUE(list);
+    auto* slide = qobject_cast<SMButton*>(FindSkinControl(list, 23, 0));
+    ASSERT_TRUE(slide);
+    const QImage outwards = slide->picture().toImage();
+    ASSERT_FALSE(outwards.isNull());
+    const QImage back = outwards.transformed(QTransform().rotate(180));
+    ASSERT_NE(back, outwards);
+    auto shown = [slide] { return slide->picture().toImage(); };
+    QTest::mouseClick(slide, Qt::LeftButton);
+    ASSERT_TRUE(list->lcExpand);
+    EXPECT_EQ(shown(), back);
+    QTest::mouseClick(slide, Qt::LeftButton);
+    ASSERT_FALSE(list->lcExpand);
+    EXPECT_EQ(shown(), outwards);
+    // Out, then put back behind the console as the console is opened again.
+    QTest::mouseClick(slide, Qt::LeftButton);
+    c->ReposAll();
+    EXPECT_FALSE(list->lcExpand);
+    EXPECT_EQ(shown(), outwards);
+}
+
+// Slid in, the list window of the default skin lies wholly behind its console:
+// nothing of it sticks out beside or below the console.
+TEST_F(ConsoleFrameTest, TheListSlidInHidesBehindItsConsole)
+{
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    place<CentraleAILNK>(1, "CentraleAILNK", kA, "");
+    auto loads = open();
+    frmCentraleAI alarms(host_);
+    alarms.Load();
+    for (GatewayConsole* c :
+         {static_cast<GatewayConsole*>(loads.get()), static_cast<GatewayConsole*>(&alarms)}) {
+        c->move(100, 100);
+        c->ReposAll();
+        c->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+        ConsoleListWindow* list = c->listWindow();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_FALSE(list->lcExpand);
+        EXPECT_TRUE(c->geometry().contains(list->geometry()))
+            << c->objectName().toStdString() << " " << list->geometry().bottom() << " below "
+            << c->geometry().bottom();
+        c->hide();
+    }
 }
 
 TEST_F(ConsoleFrameTest, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)

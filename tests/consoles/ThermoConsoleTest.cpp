@@ -6,6 +6,7 @@
 #include "consoles/ConsoleSlots.h"
 #include "platform/IniFile.h"
 #include "platform/Twips.h"
+#include "tests/common/ShownText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -441,6 +442,72 @@ TEST_F(ThermoConsoleTest, TheUnitsModeCellFollowsItsStateWithProgrammeScenarioAn
     c->tmrRefresh_Timer();
     EXPECT_EQ(g->TextMatrix(mode, 1), "Indefinite\r");
     EXPECT_TRUE(c->refreshTimer().isActive()) << "re-armed after every tick";
+}
+
+// The mode cell shows each line of the state and its detail, the detail
+// wrapped where it is wider than the cell, and the grid keeps every row in sight.
+TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGridInSight)
+{
+    frmCentraleT* c = console();
+    c->LoadSubForm();
+    c->SetCentrale();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    FlexGrid* g = gridOf(c, 409);
+    ASSERT_TRUE(g);
+    int mode = -1;
+    for (int r = 0; r < g->Rows(); ++r)
+        if (g->RowData(r).toInt() == 1013)
+            mode = r;
+    ASSERT_GE(mode, 0);
+    const struct
+    {
+        const char* frames;
+        int lines;
+    } cases[] = {
+        {"*4*110#0245*#0##", 2}, // Manual heating / at 24.5°C
+        {"*4*1102*#0##", 2},     // Heating Program / program 2
+        {"*4*115#1*#0##*#4*#0*30*31*12*2024##*#4*#0*31*18*30##",
+         3}, // choose ... the 31/12/24 18:30
+    };
+    const int capital = QFontMetrics(g->font()).capHeight();
+    for (const auto& k : cases) {
+        hear(k.frames);
+        c->tmrRefresh_Timer();
+        const QRect cell =
+            g->visualRect(g->model()->index(mode, 1)).translated(g->viewport()->pos());
+        const QList<int> lines = inkBands(g->grab().toImage(), cell.adjusted(2, 1, -2, -1));
+        EXPECT_EQ(lines.size(), k.lines) << k.frames;
+        for (int h : lines)
+            EXPECT_GE(h, capital) << k.frames << ": a line cut off";
+        for (int r = 0; r < g->Rows(); ++r)
+            EXPECT_TRUE(g->RowIsVisible(r)) << k.frames << " row " << r;
+    }
+    // The buttons below the grid stay clear of it.
+    for (int id : {45, 46})
+        EXPECT_GE(button(c, id)->y(), g->geometry().bottom()) << id;
+    c->hide();
+}
+
+TEST_F(ThermoConsoleTest, TheUnitsLabelAndAZonesNameShowAsWrittenWhateverMarkupTheyHold)
+{
+    u = unit(kHost, {{3, kMarkupText}}, kPwd, kMarkupText);
+    frmCentraleT* c = bind(u);
+    c->LoadSubForm();
+    c->LoadAllZone();
+    c->SetSingleZone(3);
+    hear("*#4*3*0*0215##*4*110*3##");
+    c->tmrRefresh_Timer();
+    auto* title = qobject_cast<QLabel*>(FindSkinControl(c, 101, 0));
+    auto* zone = qobject_cast<QLabel*>(FindSkinControl(c, 112, 0));
+    ASSERT_TRUE(title && zone);
+    EXPECT_EQ(title->text(), kMarkupText);
+    EXPECT_TRUE(showsAsWritten(title));
+    EXPECT_EQ(zone->text(), "Programming " + kMarkupText);
+    EXPECT_TRUE(showsAsWritten(zone));
+    FlexGrid* zones = gridOf(c->zoneList(), 411);
+    ASSERT_TRUE(zones);
+    EXPECT_EQ(zones->TextMatrix(0, 0), kMarkupText) << "a cell is plain text anyway";
 }
 
 TEST_F(ThermoConsoleTest, TheRefreshTablesOfStatesOffsetsAndFormats)

@@ -66,3 +66,26 @@ TEST(FlexGrid, SelectionTakesTheSelectionColourSetLast)
     const QPoint at = g.viewport()->mapTo(&g, QPoint(g.columnWidth(0) - 5, g.rowHeight(0) / 2));
     EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
 }
+
+TEST(FlexGrid, ARowGrowsToTheLinesOfItsTextAndComesBackToItsOwnHeight)
+{
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setRowHeightTwips(1, 300); // 20 pixels, less than two lines need
+    const int own = g.rowHeight(1), other = g.rowHeight(2);
+    for (const char* text : {"Manual heating\rat 21.5°C", "a\nb", "a\r\nb"}) {
+        g.setTextMatrix(1, 1, QString::fromUtf8(text));
+        EXPECT_EQ(g.TextMatrix(1, 1), QString::fromUtf8(text)) << "kept as written";
+        EXPECT_GE(g.rowHeight(1), 2 * QFontMetrics(g.font()).height()) << text;
+        EXPECT_EQ(FlexGrid::shownLines(g.TextMatrix(1, 1)).count(QChar::LineSeparator), 1);
+    }
+    EXPECT_EQ(g.rowHeight(2), other) << "other rows keep their height";
+    g.setCell(FlexGrid::CellText, 1, 1, 1, 1, "one line");
+    EXPECT_EQ(g.rowHeight(1), own);
+    // A skin's tall row stays tall with one line.
+    g.setRowHeightTwips(2, 900);
+    g.setTextMatrix(2, 0, "x\ry");
+    g.setTextMatrix(2, 0, "x");
+    EXPECT_EQ(g.rowHeight(2), 60);
+}

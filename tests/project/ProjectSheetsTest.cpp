@@ -16,6 +16,7 @@
 #include "project/ProjectFiles.h"
 #include "project/ProjectProperties.h"
 #include "project/ProjectWriter.h"
+#include "tests/common/ShownText.h"
 #include "tests/page/PageTestEnv.h"
 #include "tests/project/ProjectSamples.h"
 #include "tests/skin/SkinDemo.h"
@@ -726,6 +727,52 @@ TEST_F(ProjectSheetsTest, SkinChangeRemakesEveryWidgetAndKeepsTheProjectState)
     EXPECT_EQ(gl().glRecentFiles, recent);
     EXPECT_FALSE(gl().glSkinApplying);
     EXPECT_FALSE(QFileInfo::exists(gl().glDataFolder + "/system/tmpprjskin.tmp"));
+}
+
+// Every text of the demo's elements given markup, set by name as the property
+// window and the clipboard set them and read back from the saved project: each
+// label and tool tip of the sheets shows it as written.
+TEST_F(ProjectSheetsTest, MarkupInTheTextsOfAProjectShowsAsWrittenOnEverySheet)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators(); // the real kinds only
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
+        << error.toStdString();
+    const char* const texts[] = {"Caption",         "CaptionUp",   "CaptionDown",
+                                 "Etichetta",       "ToolTipText", "ToolTipTextUp",
+                                 "ToolTipTextDown", "TagString",   "Ora"};
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls())
+            for (const char* member : texts)
+                c->setMember(QLatin1String(member), kMarkupText);
+    auto walk = [](const char* when, int leastLabels) {
+        int labels = 0, tips = 0;
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            frmWork* f = SheetAt(slot);
+            f->show();
+            for (QLabel* l : f->findChildren<QLabel*>())
+                if (l->text().contains(kMarkupText)) {
+                    ++labels;
+                    EXPECT_TRUE(showsAsWritten(l))
+                        << when << ": " << l->objectName().toStdString() << " of "
+                        << l->parentWidget()->metaObject()->className();
+                }
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (w->isVisible() && w->toolTip() == kMarkupText) {
+                    ++tips;
+                    EXPECT_EQ(shownToolTipOf(w), kMarkupText)
+                        << when << ": " << w->metaObject()->className();
+                }
+            f->hide();
+        }
+        EXPECT_GE(labels, leastLabels) << when << ": the gateway panel's time";
+        EXPECT_GT(tips, 10) << when;
+    };
+    walk("set by name", 1);
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(path("markup.cvp"), error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFiles::LoadProject(path("markup.cvp"), error)) << error.toStdString();
+    walk("read from the project", 0); // the time is the gateway's again
 }
 
 TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)

@@ -26,10 +26,34 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
+
+// The messages Qt writes while it lives (warnings of the view among them).
+class CaughtMessages
+{
+public:
+    CaughtMessages()
+    {
+        seen() = &messages;
+        m_before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { seen()->append(m); });
+    }
+    ~CaughtMessages() { qInstallMessageHandler(m_before); }
+    QStringList messages;
+
+private:
+    static QStringList*& seen()
+    {
+        static QStringList* list = nullptr;
+        return list;
+    }
+    QtMessageHandler m_before;
+};
 
 class EditorsShellTest : public SheetCommandTest
 {
@@ -269,11 +293,7 @@ TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
     main->propertyWindow().ShowPropSelection(camera);
     ASSERT_EQ(w->MyObj, camera);
     ASSERT_TRUE(w->isVisible());
-    QStringList warnings;
-    static QStringList* seen = nullptr;
-    seen = &warnings;
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& m) { seen->append(m); });
+    std::optional<CaughtMessages> caught(std::in_place);
 
     QTreeWidget* view = w->LwProp->view();
     const struct
@@ -315,7 +335,8 @@ TEST_F(EditorsShellTest, ClickingTextRowsOneAfterTheOtherEditsEach)
             QCoreApplication::processEvents(); // Enter commits on the next turn
             EXPECT_EQ(ReadPropOr(camera, QString::fromLatin1(r.member)).toString(), typed);
         }
-    qInstallMessageHandler(before);
+    const QStringList warnings = caught->messages;
+    caught.reset();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }
 
@@ -492,4 +513,45 @@ TEST_F(CameraManagerEntriesTest, ACamerasNewGatewayTakesTheSettingsOfTheGatewayI
     EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("100 ms"));
     ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
     EXPECT_EQ(w->LwProp->viewItem(row("INTERVAL"))->text(1), QStringLiteral("2 sec"));
+}
+
+// A user clicks through the grid of a widget: the names and the values of
+// every row, categories, read-only and disabled rows among them, once and
+// again on the row just opened. Nothing the view is asked to do fails.
+TEST_F(EditorsShellTest, ClickingThroughEveryRowAsksTheViewToEditOnlyWhatItCan)
+{
+    auto* button = qobject_cast<WidgetControl*>(sheet->Load(QStringLiteral("ComandoW"), 1));
+    ASSERT_TRUE(button);
+    button->setVisible(true);
+    sheet->SelectCtrl(button);
+    main->propertyWindow().ShowPropSelection(button);
+    ASSERT_EQ(w->MyObj, button);
+    std::optional<CaughtMessages> caught(std::in_place);
+    QTreeWidget* view = w->LwProp->view();
+    int clicked = 0;
+    for (int i = 0; clicked < 400; ++i) {
+        // The lines may be rebuilt by a click: look the n-th line up anew.
+        QList<QTreeWidgetItem*> lines;
+        for (QTreeWidgetItemIterator it(view); *it; ++it)
+            lines << *it;
+        if (i / 4 >= lines.size())
+            break;
+        QTreeWidgetItem* item = lines[i / 4];
+        view->scrollToItem(item);
+        const int column = (i % 4) < 2 ? 0 : 1;
+        const QRect r = view->visualItemRect(item);
+        if (!r.isValid())
+            continue;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(view->columnViewportPosition(column) + 6, r.center().y()));
+        QTest::qWait(5);
+        ++clicked;
+        if (QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    const QStringList warnings = caught->messages;
+    caught.reset();
+    EXPECT_GT(clicked, 40);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }

@@ -36,10 +36,7 @@ void keep(const QImage& shot, const char* name)
 
 TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    ASSERT_NO_FATAL_FAILURE(installDefaultFiles());
     main = load();
     main->setWindowState(Qt::WindowNoState);
     main->resize(1400, 900);

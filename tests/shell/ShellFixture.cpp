@@ -136,12 +136,19 @@ QString ShellTest::writeDemo(quint16 port, const QString& password)
     return out;
 }
 
-void ShellTest::openInMainWindow(const QString& project)
+void ShellTest::installDefaultFiles()
 {
     setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
     installDefaultSkinHooks();
     QString detail;
     ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+}
+
+void ShellTest::openInMainWindow(const QString& project)
+{
+    installDefaultFiles();
+    if (::testing::Test::HasFatalFailure())
+        return;
     main = load();
     main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
     main->setWindowState(Qt::WindowNoState);

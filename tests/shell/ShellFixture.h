@@ -34,6 +34,9 @@ protected:
     // The demo project, written by the program's own demo writer for a
     // gateway's port and password.
     QString writeDemo(quint16 port, const QString& password = QStringLiteral("12345"));
+    // The default files installed as the first start installs them, the
+    // default skin among them.
+    void installDefaultFiles();
     // The main window with the default files installed and the default
     // skin, shown, with a project opened as from the command line.
     void openInMainWindow(const QString& project);

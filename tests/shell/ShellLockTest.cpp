@@ -280,3 +280,27 @@ TEST_F(ShellLockTest, ARefusedStartLeavesTheDesignLayout)
     EXPECT_TRUE(band("BandPrj")->visible());
     EXPECT_TRUE(main->anyTool("btRun")->enabled());
 }
+
+// The pause notice as the program shows it: in the banner of the default
+// skin, with its font, whole.
+TEST_F(ShellTest, TheSkinnedPauseNoticeOfASuspendedMonitoringReadsPauseWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(installDefaultFiles());
+    main = load();
+    main->resize(1000, 700);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_TRUE(addSheet(*main));
+    gl().glCommEnabled = false;
+    answer = MsgBox::IdYes;
+    main->runTool("btRun");
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 2; }); // suspend
+    main->runTool("btStop");
+    ShellRunHost::setLeaveAnswerHook({});
+    SkinLabel* pause = main->pctDummy->lblPausa;
+    ASSERT_TRUE(pause->isVisible());
+    EXPECT_EQ(pause->text(), "PAUSE");
+    EXPECT_TRUE(pause->font().bold()) << "the skin's font";
+    EXPECT_LE(pause->fontMetrics().horizontalAdvance(pause->text()), pause->width());
+    EXPECT_LE(pause->fontMetrics().height(), pause->height());
+}

@@ -4,6 +4,7 @@
 #include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "platform/OleColor.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
@@ -33,8 +34,9 @@ QString longTimeFormat()
 OpenClock::OpenClock(QWidget* parent)
     : DeviceWidget(QStringLiteral("ServerIp"), OnlineEvent | ReceivedEvent | GatewayStateEvent,
                    parent),
-      m_lblOra(new QLabel(this)), m_lblData(new QLabel(this)), m_tmrRefresh(new QTimer(this)),
-      m_clock(WidgetClock::system()), m_backColor(OleColor::ButtonFace)
+      m_lblOra(PlainText::label(new QLabel(this))), m_lblData(PlainText::label(new QLabel(this))),
+      m_tmrRefresh(new QTimer(this)), m_clock(WidgetClock::system()),
+      m_backColor(OleColor::ButtonFace)
 {
     m_lblOra->setObjectName(QStringLiteral("lblOra"));
     m_lblData->setObjectName(QStringLiteral("lblData"));
@@ -158,8 +160,8 @@ void OpenClock::setClockFont(const QFont& f)
 void OpenClock::setTagString(const QString& value)
 {
     DeviceWidget::setTagString(value);
-    m_lblData->setToolTip(value);
-    m_lblOra->setToolTip(value);
+    PlainText::setToolTip(m_lblData, value);
+    PlainText::setToolTip(m_lblOra, value);
 }
 
 // --- look -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "buslink/WebServer.h"
 #include "platform/MouseCodes.h"
 #include "platform/OleColor.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 #include "widgets/common/GatewayAddress.h"
 
@@ -25,7 +26,7 @@ constexpr int kTickMs = 1000;
 
 QLabel* line(QWidget* parent, const char* name, const QString& caption, const QRect& twips)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = PlainText::label(new QLabel(caption, parent));
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(Twips::toPixels(twips));
     return l;

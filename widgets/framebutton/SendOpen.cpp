@@ -5,6 +5,7 @@
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
+#include "platform/PlainText.h"
 #include "platform/SMButton.h"
 #include "platform/ShownText.h"
 #include "platform/Twips.h"
@@ -548,7 +549,7 @@ QString SendOpen::ToolTipTextUp() const
 }
 void SendOpen::setToolTipTextUp(const QString& v)
 {
-    m_up->setToolTip(v);
+    PlainText::setToolTip(m_up, v);
     m_up->Refresh();
     notifyChanged(QStringLiteral("ToolTipTextUp"));
 }
@@ -558,7 +559,7 @@ QString SendOpen::ToolTipTextDown() const
 }
 void SendOpen::setToolTipTextDown(const QString& v)
 {
-    m_down->setToolTip(v);
+    PlainText::setToolTip(m_down, v);
     m_down->Refresh();
     notifyChanged(QStringLiteral("ToolTipTextDown"));
 }
@@ -566,8 +567,8 @@ void SendOpen::setToolTipTextDown(const QString& v)
 void SendOpen::setTagString(const QString& value)
 {
     DeviceWidget::setTagString(value);
-    m_down->setToolTip(value);
-    m_up->setToolTip(value);
+    PlainText::setToolTip(m_down, value);
+    PlainText::setToolTip(m_up, value);
 }
 
 void SendOpen::setPictureUp(const QString& path)
@@ -1151,8 +1152,8 @@ void SendOpen::ReadProperties(const PropertyBag& bag)
     const int pointer = bag.readInt(QStringLiteral("MousePointer"), 0);
     m_up->setMousePointer(pointer);
     m_down->setMousePointer(pointer);
-    m_up->setToolTip(bag.read(QStringLiteral("ToolTipTextUp")));
-    m_down->setToolTip(bag.read(QStringLiteral("ToolTipTextDown")));
+    PlainText::setToolTip(m_up, bag.read(QStringLiteral("ToolTipTextUp")));
+    PlainText::setToolTip(m_down, bag.read(QStringLiteral("ToolTipTextDown")));
     m_appearance = bag.readInt(QStringLiteral("Appearance"), 0);
     const quint32 backover = bag.readColor(QStringLiteral("Backover"), OleColor::ButtonFace);
     const int effect = bag.readInt(QStringLiteral("CaptionEffect"), 0);

@@ -7,6 +7,7 @@
 #include "platform/GSlider.h"
 #include "platform/OleColor.h"
 #include "platform/OwnState.h"
+#include "platform/PlainText.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
@@ -305,7 +306,7 @@ QString ComandoZBL30::ToolTipTextUp() const
 }
 void ComandoZBL30::setToolTipTextUp(const QString& v)
 {
-    m_up->setToolTip(v);
+    PlainText::setToolTip(m_up, v);
     notifyChanged(QStringLiteral("ToolTipTextUp"));
 }
 QString ComandoZBL30::ToolTipTextDown() const
@@ -314,7 +315,7 @@ QString ComandoZBL30::ToolTipTextDown() const
 }
 void ComandoZBL30::setToolTipTextDown(const QString& v)
 {
-    m_down->setToolTip(v);
+    PlainText::setToolTip(m_down, v);
     notifyChanged(QStringLiteral("ToolTipTextDown"));
 }
 
@@ -867,8 +868,8 @@ void ComandoZBL30::ReadProperties(const PropertyBag& bag)
     m_percSliderHeight = bag.readInt(QStringLiteral("PercSliderHeight"), 50);
     setMouseIcon(StoreValues::pictureFromText(bag.read(QStringLiteral("MouseIcon"))));
     m_down->setMousePointer(bag.readInt(QStringLiteral("MousePointer"), 0));
-    m_up->setToolTip(bag.read(QStringLiteral("ToolTipTextUp")));
-    m_down->setToolTip(bag.read(QStringLiteral("ToolTipTextDown")));
+    PlainText::setToolTip(m_up, bag.read(QStringLiteral("ToolTipTextUp")));
+    PlainText::setToolTip(m_down, bag.read(QStringLiteral("ToolTipTextDown")));
     m_appearance = bag.readInt(QStringLiteral("Appearance"), 0);
     m_up->setEnabled(bag.readBool(QStringLiteral("EnableUp"), true));
     m_down->setEnabled(bag.readBool(QStringLiteral("EnableDown"), true));

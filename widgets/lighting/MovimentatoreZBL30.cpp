@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "platform/MouseCodes.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 #include "skin/PictureFiles.h"
 #include "skin/ShapedWindow.h"
@@ -164,7 +165,7 @@ QString MovimentatoreZBL30::StopTooltip()
 void MovimentatoreZBL30::setStopTooltip(const QString& v)
 {
     setPlain(m_stopTooltip, v, "StopTooltip");
-    m_stopButton->setToolTip(v);
+    PlainText::setToolTip(m_stopButton, v);
 }
 
 void MovimentatoreZBL30::setPictureSu(const QString& v)
@@ -225,7 +226,7 @@ void MovimentatoreZBL30::ReadProperties(const PropertyBag& bag)
     // The stored tooltip goes onto the stop button as well, so that reading
     // it back does not lose it.
     m_stopTooltip = bag.read(QStringLiteral("StopTooltip"));
-    m_stopButton->setToolTip(m_stopTooltip);
+    PlainText::setToolTip(m_stopButton, m_stopTooltip);
     storeIdEvento(bag.read(QStringLiteral("ID_EVENTO")));
     readLevelKeys(bag);
     LoadSkin();

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "buslink/ClassZBL.h"
+#include "platform/PlainText.h"
 #include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "skin/SkinLabel.h"
@@ -72,6 +73,10 @@ Luxmetro::Luxmetro(QWidget* parent)
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setFillColor(kGrey);
     }
+    // The light level stands over the picture and the marks and reads alike
+    // whatever lies behind it.
+    m_lux.label()->setOutlined(true);
+    m_lux.label()->raise();
     m_tmrReset->setInterval(1000);
     connect(m_tmrReset, &QTimer::timeout, this,
             [this] { resetTick(QDateTime::currentDateTime()); });
@@ -83,7 +88,7 @@ Luxmetro::Luxmetro(QWidget* parent)
 void Luxmetro::setTagString(const QString& value)
 {
     DeviceFrame::setTagString(value);
-    m_lux.label()->setToolTip(value);
+    PlainText::setToolTip(m_lux.label(), value);
 }
 
 void Luxmetro::setAddressField(int& field, int v, const char* key)
@@ -479,7 +484,7 @@ void Luxmetro::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyMaskColor);
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);
-    m_lux.label()->setToolTip(TagString());
+    PlainText::setToolTip(m_lux.label(), TagString());
     m_lux.setFont(StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont()));
     readFrameKey(bag, KeyInvisibleRunTime);
     m_sensorMode = bag.readInt(QStringLiteral("SensorMode"), 1);

@@ -4,6 +4,7 @@
 #include "app/Helpers.h"
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
+#include "platform/PlainText.h"
 #include "skin/SkinLabel.h"
 #include "widgets/common/StoreValues.h"
 
@@ -52,7 +53,7 @@ Sonda::Sonda(QWidget* parent)
 void Sonda::setTagString(const QString& value)
 {
     DeviceFrame::setTagString(value);
-    m_temp.label()->setToolTip(value);
+    PlainText::setToolTip(m_temp.label(), value);
 }
 
 void Sonda::setAddressField(int& field, int v, const char* key)
@@ -307,7 +308,7 @@ void Sonda::ReadProperties(const PropertyBag& bag)
     readFrameKey(bag, KeyTipoIMM);
     readFrameKey(bag, KeyTagString);
     // A stored note is the label's tooltip again after loading.
-    m_temp.label()->setToolTip(TagString());
+    PlainText::setToolTip(m_temp.label(), TagString());
     m_temp.setFont(StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont()));
     readFrameKey(bag, KeyInvisibleRunTime);
     readFrameKey(bag, KeyAddressMode);

@@ -183,6 +183,7 @@ TEST_F(CameraComponentsTest, FfmpegBuildsThreePicturesWithAGapIntoAMovieThatTheP
     QPointer<MoviePlayerWindow> w = MoviePlayerWindow::openWindows().first();
     EXPECT_EQ(w->pos(), QPoint(40, 50));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->windowTitle(), "Filmato0000003") << "the movie's name, as listed";
     QMediaPlayer* mp = w->mediaPlayer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w || mp->duration() > 0 || !w->failure().isEmpty(); },
                                 15000));

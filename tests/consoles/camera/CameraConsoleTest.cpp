@@ -443,6 +443,9 @@ TEST_F(CameraConsoleTest, SideWindowsSlideFromTheConsolesPlaceAndFollowItsDrag)
     frmSnapshot* left = c->snapshotWindow();
     frmListTLC* right = c->listWindow();
     frmComandiVideo* bottom = c->commandWindow();
+    // The slot in their tags names no text: the bottom window is titled as the others.
+    EXPECT_EQ(bottom->windowTitle(), right->windowTitle());
+    EXPECT_EQ(bottom->windowTitle(), c->windowTitle());
     // The default skin: each window slides out of its own side.
     EXPECT_LT(left->exposedPos().x(), c->x());
     EXPECT_GT(right->exposedPos().x() + right->width(), c->x() + c->width());

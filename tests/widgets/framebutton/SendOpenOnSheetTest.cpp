@@ -2,6 +2,8 @@
 // by the sheet.
 #include "tests/page/PageTestEnv.h"
 
+#include "tests/common/ShownText.h"
+
 #include "app/AppState.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 
 namespace {
@@ -75,6 +78,32 @@ TEST_F(PageTest, TheInsertToolsPlaceAFrameButtonOfEachFamily)
     EXPECT_EQ(plus->ISPULLUP(), 4);
     EXPECT_EQ(plus->Param1(), 1);
     EXPECT_EQ(plus->Param2(), 1);
+}
+
+// A double command as its tool inserts it, at the size it is given: each
+// half shows its caption whole, no line of it cut off.
+TEST_F(PageTest, EachHalfOfAnInsertedDoubleCommandShowsItsCaptionWhole)
+{
+    frmWork* s = newSheet(1, "S");
+    s->show();
+    SendOpen* w = insertFrameButton(s, 25, 300);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->CMD_Doppio());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    for (SMButton* half : {w->cmdUp(), w->cmdDown()}) {
+        ASSERT_TRUE(half->isVisible());
+        EXPECT_EQ(half->caption(), "Open command");
+        // Inside the bevel, a line of the caption is at least as high as a
+        // capital letter of a font a little smaller than its own.
+        QFont smaller = half->font();
+        smaller.setPointSizeF(smaller.pointSizeF() * 0.75);
+        const int capital = QFontMetrics(smaller).capHeight();
+        const QList<int> bands =
+            inkBands(half->grab().toImage(), half->rect().adjusted(2, 2, -2, -2));
+        ASSERT_FALSE(bands.isEmpty());
+        for (int h : bands)
+            EXPECT_GE(h, capital) << "a line cut off: " << h << " rows";
+    }
 }
 
 TEST_F(PageTest, TheFrameButtonsMembersByNameAsTheEditorAndTheFilesReachThem)

@@ -267,10 +267,10 @@ TEST_F(LuxSensor, SkinAndLayoutByKind)
         EXPECT_TRUE(w.levelMark(i)->isVisibleTo(&w));
     }
     EXPECT_EQ(w.presenceMark()->geometry(), QRect(39, 42, 12, 12));
-    // The skin's point (50 %, 86 %) is the label's centre.
+    // The skin's point (50 %, 50 %) is the label's centre.
     const QPoint centre = w.luxLabel()->geometry().center();
     EXPECT_NEAR(centre.x(), 30, 1);
-    EXPECT_NEAR(centre.y(), 52, 1);
+    EXPECT_NEAR(centre.y(), 30, 1);
     EXPECT_TRUE(w.luxLabel()->isVisibleTo(&w));
 
     // Light only: its own node; the presence marks go.
@@ -287,6 +287,74 @@ TEST_F(LuxSensor, SkinAndLayoutByKind)
     EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "presence_on");
     EXPECT_FALSE(w.luxLabel()->isVisibleTo(&w));
     EXPECT_TRUE(w.presenceMark()->isVisibleTo(&w));
+}
+
+// The light level reads the same whatever the picture behind it: the value
+// and the rim around its strokes do not change between a black and a white
+// state picture, at every size of the default skin's light sensors, and the
+// label lies inside the widget.
+TEST_F(LuxSensor, TheLightLevelReadsAlikeOverAnyPictureAndStaysInsideTheWidget)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    const QString black = path("black.png"), white = path("white.png");
+    for (const auto& [file, colour] : {std::pair{black, Qt::black}, std::pair{white, Qt::white}}) {
+        QImage img(80, 80, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(file));
+    }
+    for (bool presence : {true, false})
+        for (int size = 1; size <= 3; ++size) {
+            SCOPED_TRACE(testing::Message() << "presence " << presence << " size " << size);
+            auto w = sensor(true, presence);
+            PropertyBag bag;
+            bag.set("TipoIMM", QString::number(size));
+            bag.set("ShowPresence", PropertyBag::boolText(presence));
+            w->ReadProperties(bag);
+            w->setServerIp(kHost);
+            w->setPwdOpen("pw");
+            w->setConfiguratore_A(1);
+            w->setConfiguratore_PL(5);
+            raiseOnline(true);
+            receiveMonitor(kHost, "*#1*15*6*1350##", "pw");
+            ASSERT_EQ(w->Status(), 1);
+            const QRect label = w->luxLabel()->geometry();
+            EXPECT_TRUE(w->rect().contains(label)) << "the whole value and its unit";
+            w->setPictureOn(black);
+            const QImage onBlack = w->grab().toImage();
+            w->setPictureOn(white);
+            const QImage onWhite = w->grab().toImage();
+            // The strokes of the value: pixels of about the text's own colour.
+            const QColor text = w->luxLabel()->palette().color(QPalette::WindowText);
+            auto distance = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
+                       qAbs(a.blue() - b.blue());
+            };
+            // The marks beside the picture have strokes of their own.
+            QRegion marks;
+            for (QWidget* m :
+                 {static_cast<QWidget*>(w->presenceMark()), static_cast<QWidget*>(w->levelMark(0)),
+                  static_cast<QWidget*>(w->levelMark(1)), static_cast<QWidget*>(w->levelMark(2)),
+                  static_cast<QWidget*>(w->levelMark(3))})
+                if (m->isVisibleTo(w.get()))
+                    marks += m->geometry().adjusted(-1, -1, 1, 1);
+            int ink = 0, changed = 0;
+            const QRect inside = label.intersected(w->rect().adjusted(1, 1, -1, -1));
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if (distance(onWhite.pixelColor(x, y), text) > 60 || marks.contains({x, y}))
+                        continue;
+                    ++ink;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            if (distance(onBlack.pixelColor(x + dx, y + dy),
+                                         onWhite.pixelColor(x + dx, y + dy)) > 90) {
+                                ++changed;
+                            }
+                        }
+                }
+            EXPECT_GT(ink, 20);
+            EXPECT_EQ(changed, 0) << "of " << ink << " pixels of the value";
+        }
 }
 
 TEST_F(LuxSensor, SkinEntriesNeedTheirTypeCode)
