@@ -122,7 +122,7 @@ template <class W> void styleAndPicturesKeepTheKindsManner(const Manner& m, cons
 
 } // namespace
 
-class HalvesButton : public WidgetTest
+class TwoHalves : public WidgetTest
 {
 protected:
     QString picture()
@@ -135,13 +135,13 @@ protected:
     }
 };
 
-TEST_F(HalvesButton, TheSharedLookIsReadAndStoredFromEachKindsLeadingHalf)
+TEST_F(TwoHalves, TheSharedLookIsReadAndStoredFromEachKindsLeadingHalf)
 {
     sharedLookComesFromTheLeadingHalf<ComandoZBL30>(kCommand);
     sharedLookComesFromTheLeadingHalf<SendOpen>(kFrame);
 }
 
-TEST_F(HalvesButton, StyleAndPictureFilesKeepEachKindsManner)
+TEST_F(TwoHalves, StyleAndPictureFilesKeepEachKindsManner)
 {
     const QString png = picture();
     styleAndPicturesKeepTheKindsManner<ComandoZBL30>(kCommand, png);
