@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/GSlider.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QFont>
 #include <QPixmap>
 #include <initializer_list>
 
-class GSlider;
 class SMButton;
 
 // The base of the buttons made of two push halves one above the other, the
@@ -221,6 +221,23 @@ protected:
     void readLook(const PropertyBag& bag);
     // Writes the look keys given, in that order, each with its default.
     void writeLook(PropertyBag& bag, std::initializer_list<LookKey> keys) const;
+
+    // Passes the slider's mouse events on to the sheet as the kind's
+    // signals, with the positions in twips that at(x, y) makes of those in
+    // the slider's pixels.
+    template <typename Self, typename Signal, typename At>
+    void passSliderMouse(Self* self, Signal down, Signal move, Signal up, At at)
+    {
+        auto pass = [self, at](Signal signal) {
+            return [self, at, signal](int button, int shift, double x, double y) {
+                const QPointF t = at(x, y);
+                (self->*signal)(button, shift, float(t.x()), float(t.y()));
+            };
+        };
+        connect(m_slider, &GSlider::mouseDown, this, pass(down));
+        connect(m_slider, &GSlider::mouseMove, this, pass(move));
+        connect(m_slider, &GSlider::mouseUp, this, pass(up));
+    }
 
     // Shows a level on the slider, with its tooltip ("Adjusted to 40%").
     void showSliderLevel(int value);

@@ -64,10 +64,7 @@ protected:
 
 SendOpen::SendOpen(QWidget* parent)
     : HalvesButton(QStringLiteral("ServerIP"), OnlineEvent | ReceivedEvent | GatewayStateEvent,
-                   {.lowerLeads = false,
-                    .appearanceOfHalf = false,
-                    .styleMasksUpper = false,
-                    .emptyPictureClears = true,
+                   {.emptyPictureClears = true,
                     .storedCaptionUp = "Comando Open",
                     .storedCaptionDown = "Comando Open"},
                    parent),
@@ -119,18 +116,8 @@ SendOpen::SendOpen(QWidget* parent)
     }
     // The sheet moves the widget in twips, so the slider's positions reach
     // it in the widget's twips like those of the halves.
-    connect(m_slider, &GSlider::mouseDown, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseDown(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseMove, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseMove(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseUp, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseUp(b, s, float(t.x()), float(t.y()));
-    });
+    passSliderMouse(this, &SendOpen::MouseDown, &SendOpen::MouseMove, &SendOpen::MouseUp,
+                    [this](double x, double y) { return halfTwips(m_slider, x, y); });
     connect(m_slider, &GSlider::changed, this, &SendOpen::sliderSet);
     connect(m_slider, &GSlider::scrolled, this, &SendOpen::sliderMoved);
 

@@ -11,7 +11,6 @@
 #include "widgets/common/GatewayAddress.h"
 #include "widgets/lighting/CommandLayout.h"
 
-
 namespace {
 
 constexpr int kTextConfigWrong = 856;
@@ -33,7 +32,6 @@ ComandoZBL30::ComandoZBL30(QWidget* parent)
                    {.lowerLeads = true,
                     .appearanceOfHalf = true,
                     .styleMasksUpper = true,
-                    .emptyPictureClears = false,
                     .storedCaptionUp = "CmdUp",
                     .storedCaptionDown = "CmdDown"},
                    parent)
@@ -57,18 +55,9 @@ ComandoZBL30::ComandoZBL30(QWidget* parent)
     });
     // The sheet moves the widget in twips, so the slider's positions reach it
     // in twips like those of the halves.
-    connect(m_slider, &GSlider::mouseDown, this, [this](int b, int s, double x, double y) {
-        const QPointF t = toTwips({x, y});
-        emit SlideMouseDown(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseMove, this, [this](int b, int s, double x, double y) {
-        const QPointF t = toTwips({x, y});
-        emit SlideMouseMove(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseUp, this, [this](int b, int s, double x, double y) {
-        const QPointF t = toTwips({x, y});
-        emit SlideMouseUP(b, s, float(t.x()), float(t.y()));
-    });
+    const auto inTwips = [](double x, double y) { return toTwips({x, y}); };
+    passSliderMouse(this, &ComandoZBL30::SlideMouseDown, &ComandoZBL30::SlideMouseMove,
+                    &ComandoZBL30::SlideMouseUP, inTwips);
     connect(m_slider, &GSlider::changed, this, &ComandoZBL30::sliderSet);
     connect(m_slider, &GSlider::scrolled, this, &ComandoZBL30::sliderMoving);
 
@@ -485,10 +474,10 @@ void ComandoZBL30::WriteProperties(PropertyBag& bag) const
 {
     using K = LookKey;
     bag.write(QStringLiteral("Version"), m_storedVersion);
-    writeLook(bag, {K::BackColorUp, K::BackColorDown, K::CaptionUp, K::CaptionDown,
-                    K::DisablePictureUp, K::DisablePictureDown, K::DownPictureUp,
-                    K::DownPictureDown, K::Enabled, K::Font, K::MaskColor, K::MouseIcon,
-                    K::MousePointer, K::ToolTipTextUp, K::ToolTipTextDown});
+    writeLook(bag,
+              {K::BackColorUp, K::BackColorDown, K::CaptionUp, K::CaptionDown, K::DisablePictureUp,
+               K::DisablePictureDown, K::DownPictureUp, K::DownPictureDown, K::Enabled, K::Font,
+               K::MaskColor, K::MouseIcon, K::MousePointer, K::ToolTipTextUp, K::ToolTipTextDown});
     bag.writeBool(QStringLiteral("EnableUp"), OwnState::enabled(m_up), true);
     bag.writeBool(QStringLiteral("EnableDown"), OwnState::enabled(m_down), true);
     bag.writeBool(QStringLiteral("VisibleUp"), m_mode.VisibleUp, true);
