@@ -9,7 +9,6 @@
 #include "platform/Twips.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
-#include "widgets/common/StoreValues.h"
 #include "widgets/framebutton/FrameButtonLayout.h"
 
 #include <QHelpEvent>
