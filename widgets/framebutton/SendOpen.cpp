@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "platform/GSlider.h"
-#include "platform/OleColor.h"
 #include "platform/OwnState.h"
 #include "platform/PlainText.h"
 #include "platform/SMButton.h"
@@ -11,32 +10,24 @@
 #include "platform/Twips.h"
 #include "skin/Twips.h"
 #include "widgets/common/GatewayAddress.h"
-#include "widgets/common/HalvesSkin.h"
-#include "widgets/common/StoreValues.h"
 #include "widgets/framebutton/FrameButtonLayout.h"
 
-#include <QApplication>
 #include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QTime>
 #include <QTimer>
 #include <QToolTip>
-#include <cmath>
 
 using namespace FrameButton;
 
 namespace {
 
-constexpr int kTextAdjustedTo = 855;
 constexpr int kQueue = 2;
 constexpr int kStepMs = 500;
-constexpr quint32 kMagenta = 0xFF00FF;
 constexpr int kTextUnreadable = 2770;
 constexpr int kShownFrameCharacters = 120;
 const QString kDefaultDown = QStringLiteral("*1*1*1##");
-const QString kDefaultCaption = QStringLiteral("Comando Open");
 
 double systemTimeOfDay()
 {
@@ -72,39 +63,24 @@ protected:
 } // namespace
 
 SendOpen::SendOpen(QWidget* parent)
-    : DeviceWidget(QStringLiteral("ServerIP"), OnlineEvent | ReceivedEvent | GatewayStateEvent,
+    : HalvesButton(QStringLiteral("ServerIP"), OnlineEvent | ReceivedEvent | GatewayStateEvent,
+                   {.emptyPictureClears = true,
+                    .storedCaptionUp = "Comando Open",
+                    .storedCaptionDown = "Comando Open"},
                    parent),
       m_timeOfDay(&systemTimeOfDay)
 {
-    // The font entries of the halves lie three levels below the skin node.
-    setSkinArgCount(6);
-    m_up = new SMButton(this);
-    m_up->setObjectName(QStringLiteral("CmdUp"));
-    m_down = new SMButton(this);
-    m_down->setObjectName(QStringLiteral("CmdDown"));
-    m_slider = new GSlider(this);
-    m_slider->setObjectName(QStringLiteral("sld1"));
     m_slider->setMin(20);
     m_slider->setMax(100);
     m_slider->setScaleMin(20);
     m_slider->setScaleMax(100);
     m_slider->setSmallChange(10);
-    m_slider->hide();
     m_up->hide();
-
-    // The halves as they come from the designer, before any store or skin.
-    m_up->setCaption(QStringLiteral("CmdUp"));
-    m_down->setCaption(QStringLiteral("CmdDown"));
     QFont design(QStringLiteral("MS Sans Serif"));
     design.setPointSizeF(8.25);
     for (SMButton* h : {m_up, m_down}) {
         h->setButtonFont(design);
-        h->setForeColor(OleColor::GrayText);
-        h->setMaskColor(OleColor::rgb(192, 192, 192));
-        h->setPictureMaskColor(OleColor::rgb(192, 192, 192));
         h->setCaptionAlign(SMButton::MiddleCenter);
-        // The style its row shows until one is set ("3D").
-        h->setAppearance(SMButton::ThreeD);
     }
 
     m_tmrDWN = new QTimer(this);
@@ -140,18 +116,8 @@ SendOpen::SendOpen(QWidget* parent)
     }
     // The sheet moves the widget in twips, so the slider's positions reach
     // it in the widget's twips like those of the halves.
-    connect(m_slider, &GSlider::mouseDown, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseDown(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseMove, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseMove(b, s, float(t.x()), float(t.y()));
-    });
-    connect(m_slider, &GSlider::mouseUp, this, [this](int b, int s, double x, double y) {
-        const QPointF t = halfTwips(m_slider, x, y);
-        emit MouseUp(b, s, float(t.x()), float(t.y()));
-    });
+    passSliderMouse(this, &SendOpen::MouseDown, &SendOpen::MouseMove, &SendOpen::MouseUp,
+                    [this](double x, double y) { return halfTwips(m_slider, x, y); });
     connect(m_slider, &GSlider::changed, this, &SendOpen::sliderSet);
     connect(m_slider, &GSlider::scrolled, this, &SendOpen::sliderMoved);
 
@@ -161,26 +127,10 @@ SendOpen::SendOpen(QWidget* parent)
 
 SendOpen::~SendOpen() = default;
 
-QFont SendOpen::ambientFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
-
 QPointF SendOpen::halfTwips(const QWidget* part, double x, double y) const
 {
     return QPointF(Twips::fromPixels(part->x()) + x * Twips::PerPixel,
                    Twips::fromPixels(part->y()) + y * Twips::PerPixel);
-}
-
-template <typename T, typename V>
-void SendOpen::bothHalves(void (SMButton::*set)(T), const V& v, const char* key, bool redraw)
-{
-    for (SMButton* h : {m_up, m_down}) {
-        (h->*set)(v);
-        if (redraw)
-            h->Refresh();
-    }
-    notifyChanged(QString::fromLatin1(key));
 }
 
 // --- configuration --------------------------------------------------------
@@ -260,12 +210,6 @@ void SendOpen::setIsCiclicoUP(bool v)
     refreshAnalyses();
 }
 
-void SendOpen::setSeguiDimmer(bool v)
-{
-    m_seguiDimmer = v;
-    notifyChanged(QStringLiteral("SeguiDimmer"));
-}
-
 void SendOpen::setIsDimmer100(bool v)
 {
     m_dimmer100 = v;
@@ -277,13 +221,6 @@ void SendOpen::setIsDimmer100(bool v)
     m_slider->setScaleMax(100);
     m_slider->setSmallChange(v ? 1 : 10);
     refreshAnalyses();
-}
-
-void SendOpen::setVediSlider(bool v)
-{
-    m_vediSlider = v;
-    notifyChanged(QStringLiteral("VediSlider"));
-    UserControl_Resize();
 }
 
 void SendOpen::setSliderPos(int v)
@@ -303,24 +240,6 @@ void SendOpen::setParam2(int v)
 {
     m_param2 = v;
     notifyChanged(QStringLiteral("Param2"));
-}
-
-void SendOpen::setSliderHeight(int v)
-{
-    m_sliderHeight = v;
-    if (v > 0)
-        m_percSliderHeight = 0;
-    notifyChanged(QStringLiteral("SliderHeight"));
-    UserControl_Resize();
-}
-
-void SendOpen::setPercSliderHeight(int v)
-{
-    m_percSliderHeight = v;
-    if (v > 0)
-        m_sliderHeight = 0;
-    notifyChanged(QStringLiteral("PercSliderHeight"));
-    UserControl_Resize();
 }
 
 SendOpen::AnalysisSource SendOpen::analysisSource(bool lower) const
@@ -349,111 +268,13 @@ void SendOpen::refreshAnalyses()
         m_sourceDown = down;
         m_anDown = CmdAnalysis();
         // The slider shows the lower half's level at once, laid out or not.
-        if (const auto value = analyse(down.programmed, down.IsDimmer100, m_vediSlider, m_anDown))
+        if (const auto value = analyse(down.programmed, down.IsDimmer100, VediSlider(), m_anDown))
             m_slider->setValue(*value);
         m_rebuildsDown = !m_anDown.Level.isEmpty();
     }
 }
 
 // --- look -------------------------------------------------------------------
-
-QString SendOpen::CaptionUp() const
-{
-    return m_up->caption();
-}
-void SendOpen::setCaptionUp(const QString& v)
-{
-    m_up->setCaption(v);
-    m_up->Refresh();
-    notifyChanged(QStringLiteral("CaptionUp"));
-}
-QString SendOpen::CaptionDown() const
-{
-    return m_down->caption();
-}
-void SendOpen::setCaptionDown(const QString& v)
-{
-    m_down->setCaption(v);
-    m_down->Refresh();
-    notifyChanged(QStringLiteral("CaptionDown"));
-}
-
-quint32 SendOpen::BackColorUp() const
-{
-    return m_up->backColor();
-}
-void SendOpen::setBackColorUp(quint32 v)
-{
-    m_up->setBackColor(v);
-    m_up->Refresh();
-    notifyChanged(QStringLiteral("BackColorUp"));
-}
-quint32 SendOpen::BackColorDown() const
-{
-    return m_down->backColor();
-}
-void SendOpen::setBackColorDown(quint32 v)
-{
-    m_down->setBackColor(v);
-    m_down->Refresh();
-    notifyChanged(QStringLiteral("BackColorDown"));
-}
-
-quint32 SendOpen::ForeColor() const
-{
-    return m_up->foreColor();
-}
-void SendOpen::setForeColor(quint32 v)
-{
-    bothHalves(&SMButton::setForeColor, v, "ForeColor");
-}
-quint32 SendOpen::Backover() const
-{
-    return m_up->backover();
-}
-void SendOpen::setBackover(quint32 v)
-{
-    bothHalves(&SMButton::setBackover, v, "Backover");
-}
-int SendOpen::CaptionAlign() const
-{
-    return m_up->captionAlign();
-}
-void SendOpen::setCaptionAlign(int v)
-{
-    bothHalves(&SMButton::setCaptionAlign, v, "CaptionAlign");
-}
-int SendOpen::CaptionEffect() const
-{
-    return m_up->captionEffect();
-}
-void SendOpen::setCaptionEffect(int v)
-{
-    bothHalves(&SMButton::setCaptionEffect, v, "CaptionEffect");
-}
-int SendOpen::PicturePosition() const
-{
-    return m_up->picturePosition();
-}
-void SendOpen::setPicturePosition(int v)
-{
-    bothHalves(&SMButton::setPicturePosition, v, "PicturePosition");
-}
-
-void SendOpen::setAppearance(int v)
-{
-    m_appearance = v;
-    // ApplyAppearance: the lower half first, then the upper one.
-    m_down->setAppearance(v);
-    m_down->setUseMaskColor(true);
-    m_down->setMaskColor(m_maskColor);
-    m_down->setPictureMaskColor(m_maskColor);
-    m_down->Refresh();
-    m_up->setAppearance(v);
-    m_up->setUseMaskColor(true);
-    m_up->Refresh();
-    notifyChanged(QStringLiteral("Appearance"));
-}
 
 bool SendOpen::Enable() const
 {
@@ -469,101 +290,6 @@ void SendOpen::setEnable(bool v)
     notifyChanged(QStringLiteral("Enable"));
 }
 
-QFont SendOpen::Font() const
-{
-    return m_up->font();
-}
-void SendOpen::setButtonFont(const QFont& f)
-{
-    bothHalves(&SMButton::setButtonFont, f, "Font", false);
-}
-QString SendOpen::FontName() const
-{
-    return m_up->fontName();
-}
-void SendOpen::setFontName(const QString& v)
-{
-    bothHalves(&SMButton::setFontName, v, "FontName");
-}
-double SendOpen::FontSize() const
-{
-    return std::round(m_up->fontSize() * 10000.0) / 10000.0;
-}
-void SendOpen::setFontSize(double v)
-{
-    bothHalves(&SMButton::setFontSize, v, "FontSize");
-}
-bool SendOpen::FontBold() const
-{
-    return m_up->fontBold();
-}
-void SendOpen::setFontBold(bool v)
-{
-    bothHalves(&SMButton::setFontBold, v, "FontBold");
-}
-bool SendOpen::FontItalic() const
-{
-    return m_up->fontItalic();
-}
-void SendOpen::setFontItalic(bool v)
-{
-    bothHalves(&SMButton::setFontItalic, v, "FontItalic");
-}
-bool SendOpen::FontUnderline() const
-{
-    return m_up->fontUnderline();
-}
-void SendOpen::setFontUnderline(bool v)
-{
-    bothHalves(&SMButton::setFontUnderline, v, "FontUnderline");
-}
-bool SendOpen::FontStrikethru() const
-{
-    return m_up->fontStrikethru();
-}
-void SendOpen::setFontStrikethru(bool v)
-{
-    bothHalves(&SMButton::setFontStrikethru, v, "FontStrikethru");
-}
-
-int SendOpen::MousePointer() const
-{
-    return m_up->mousePointer();
-}
-void SendOpen::setMousePointer(int v)
-{
-    bothHalves(&SMButton::setMousePointer, v, "MousePointer", false);
-}
-QPixmap SendOpen::MouseIcon() const
-{
-    return m_up->mouseIcon();
-}
-void SendOpen::setMouseIcon(const QPixmap& v)
-{
-    bothHalves(&SMButton::setMouseIcon, v, "MouseIcon", false);
-}
-
-QString SendOpen::ToolTipTextUp() const
-{
-    return m_up->toolTip();
-}
-void SendOpen::setToolTipTextUp(const QString& v)
-{
-    PlainText::setToolTip(m_up, v);
-    m_up->Refresh();
-    notifyChanged(QStringLiteral("ToolTipTextUp"));
-}
-QString SendOpen::ToolTipTextDown() const
-{
-    return m_down->toolTip();
-}
-void SendOpen::setToolTipTextDown(const QString& v)
-{
-    PlainText::setToolTip(m_down, v);
-    m_down->Refresh();
-    notifyChanged(QStringLiteral("ToolTipTextDown"));
-}
-
 void SendOpen::setTagString(const QString& value)
 {
     DeviceWidget::setTagString(value);
@@ -571,90 +297,7 @@ void SendOpen::setTagString(const QString& value)
     PlainText::setToolTip(m_up, value);
 }
 
-void SendOpen::setPictureUp(const QString& path)
-{
-    m_pictureUp = path;
-    notifyChanged(QStringLiteral("PictureUp"));
-    QPixmap p;
-    if (path.isEmpty())
-        m_up->setPicture(QPixmap());
-    else if (p.load(path))
-        m_up->setPicture(p);
-    m_up->Refresh();
-}
-void SendOpen::setPictureDown(const QString& path)
-{
-    m_pictureDown = path;
-    notifyChanged(QStringLiteral("PictureDown"));
-    QPixmap p;
-    if (path.isEmpty())
-        m_down->setPicture(QPixmap());
-    else if (p.load(path))
-        m_down->setPicture(p);
-    m_down->Refresh();
-}
-
-QPixmap SendOpen::DownPictureUp() const
-{
-    return m_up->downPicture();
-}
-void SendOpen::setDownPictureUp(const QPixmap& v)
-{
-    m_up->setDownPicture(v);
-    notifyChanged(QStringLiteral("DownPictureUp"));
-}
-QPixmap SendOpen::DownPictureDown() const
-{
-    return m_down->downPicture();
-}
-void SendOpen::setDownPictureDown(const QPixmap& v)
-{
-    m_down->setDownPicture(v);
-    notifyChanged(QStringLiteral("DownPictureDown"));
-}
-QPixmap SendOpen::DisablePictureUp() const
-{
-    return m_up->disabledPicture();
-}
-void SendOpen::setDisablePictureUp(const QPixmap& v)
-{
-    m_up->setDisabledPicture(v);
-    notifyChanged(QStringLiteral("DisablePictureUp"));
-}
-QPixmap SendOpen::DisablePictureDown() const
-{
-    return m_down->disabledPicture();
-}
-void SendOpen::setDisablePictureDown(const QPixmap& v)
-{
-    m_down->setDisabledPicture(v);
-    notifyChanged(QStringLiteral("DisablePictureDown"));
-}
-
-void SendOpen::setMaskColor(quint32 v)
-{
-    m_maskColor = v;
-    notifyChanged(QStringLiteral("MaskColor"));
-    for (SMButton* h : {m_up, m_down}) {
-        h->setUseMaskColor(true);
-        h->setMaskColor(v);
-        h->setPictureMaskColor(v);
-        h->Refresh();
-    }
-}
-
-void SendOpen::setUseMaskColor(bool)
-{
-    notifyChanged(QStringLiteral("UseMaskColor"));
-}
-
 // --- layout ---------------------------------------------------------------
-
-void SendOpen::resizeEvent(QResizeEvent* event)
-{
-    DeviceWidget::resizeEvent(event);
-    UserControl_Resize();
-}
 
 void SendOpen::UserControl_Resize()
 {
@@ -662,19 +305,13 @@ void SendOpen::UserControl_Resize()
     in.W = Twips::fromPixels(width());
     in.H = Twips::fromPixels(height());
     in.CMD_Doppio = m_doppio;
-    in.VediSlider = m_vediSlider;
+    in.VediSlider = VediSlider();
     in.SliderPos = m_sliderPos;
-    in.SliderHeight = m_sliderHeight;
-    in.PercSliderHeight = m_percSliderHeight;
+    in.SliderHeight = SliderHeight();
+    in.PercSliderHeight = PercSliderHeight();
     in.px = Twips::PerPixel;
     const FrameButtonLayout l = layoutFrameButton(in);
-    auto place = [](QWidget* w, const QRectF& r) {
-        // Edges are rounded, not sizes, so the parts close up without a gap.
-        const int left = Twips::toPixels(r.left());
-        const int top = Twips::toPixels(r.top());
-        w->setGeometry(left, top, qMax(0, Twips::toPixels(r.right()) - left),
-                       qMax(0, Twips::toPixels(r.bottom()) - top));
-    };
+    auto place = [](QWidget* w, const QRectF& r) { placePart(w, r, true); };
     if (l.upShown) {
         place(m_up, l.up);
         m_up->show();
@@ -695,7 +332,7 @@ void SendOpen::UserControl_Resize()
         } else if (levelNumber(m_anDown.Level, level)) {
             m_slider->setValue(Twips::roundHalfEven(level * 10));
         }
-        sliderTooltip();
+        showSliderTip();
         m_slider->show();
     } else {
         m_slider->hide();
@@ -750,19 +387,7 @@ bool SendOpen::eventFilter(QObject* watched, QEvent* event)
                                    unreadableTip(lower), static_cast<QWidget*>(watched));
                 return true;
             }
-    return DeviceWidget::eventFilter(watched, event);
-}
-
-void SendOpen::sliderTooltip()
-{
-    m_slider->setToolTip(GetResString(kTextAdjustedTo) + QLatin1Char(' ') +
-                         QString::number(m_slider->value()) + QLatin1Char('%'));
-}
-
-void SendOpen::showSliderLevel(int value)
-{
-    m_slider->setValue(value);
-    sliderTooltip();
+    return HalvesButton::eventFilter(watched, event);
 }
 
 // --- sending ----------------------------------------------------------------
@@ -806,7 +431,7 @@ Half SendOpen::halfSettings(bool lower) const
 
 bool SendOpen::followsDimmer(bool lower) const
 {
-    return m_seguiDimmer && (lower ? m_rebuildsDown : m_rebuildsUp);
+    return SeguiDimmer() && (lower ? m_rebuildsDown : m_rebuildsUp);
 }
 
 void SendOpen::PressUp()
@@ -968,11 +593,11 @@ void SendOpen::sliderSet(int value)
         const int snapped = value / 10 * 10;
         m_slider->setValue(snapped);
         m_anDown.Level = QString::number(snapped / 10);
-        sliderTooltip();
+        showSliderTip();
         m_sendDwn = plainFrame(m_anDown);
     } else if (m_anDown.IsDim100Frame) {
         m_anDown.Level = QString::number(value);
-        sliderTooltip();
+        showSliderTip();
         m_sendDwn = dimmerLevelFrame(m_anDown);
     }
 }
@@ -1047,7 +672,7 @@ void SendOpen::receiveHostText(const HostText& text)
     s.up = m_anUp;
     s.IsCiclicoDWN = m_ciclicoDwn;
     s.IsCiclicoUP = m_ciclicoUp;
-    s.SeguiDimmer = m_seguiDimmer;
+    s.SeguiDimmer = SeguiDimmer();
     s.IsDimmer100 = m_dimmer100;
     s.sliderVisible = !m_slider->isHidden();
     s.sliderMin = m_slider->min();
@@ -1082,16 +707,9 @@ void SendOpen::InitProperties()
     m_regDwn = m_regUp = 0;
     m_ciclicoDwn = m_ciclicoUp = false;
     m_dimmer100 = false;
-    m_seguiDimmer = true;
-    m_vediSlider = true;
     m_sliderPos = 0;
     m_param1 = m_param2 = 0;
-    m_sliderHeight = 0;
-    m_percSliderHeight = 50;
-    m_pictureUp.clear();
-    m_pictureDown.clear();
-    m_appearance = 0;
-    m_maskColor = 0;
+    initLook(0);
     storeServerIp(GatewayAddress::defaultHost());
     storeGateway(QString(), 0, 1);
     storeDisplay(false, QString());
@@ -1107,30 +725,11 @@ void SendOpen::ReadProperties(const PropertyBag& bag)
                  bag.readInt(QStringLiteral("SystemAddress"), 1));
     m_cmdDwn = m_sendDwn = bag.read(QStringLiteral("OpenCMDDwn"), kDefaultDown);
     m_cmdUp = m_sendUp = bag.read(QStringLiteral("OpenCMDUp"));
-    // The tag's tooltips are the halves' own, read below.
+    // The tag's tooltips are the halves' own, read with the look. The back
+    // colours a user set are kept too.
     storeDisplay(bag.readBool(QStringLiteral("InvisibleRunTime"), false),
                  bag.read(QStringLiteral("TagString")));
-    m_maskColor = bag.readColor(QStringLiteral("MaskColor"), kMagenta);
-    m_up->setCaption(bag.read(QStringLiteral("CaptionUp"), kDefaultCaption));
-    m_down->setCaption(bag.read(QStringLiteral("CaptionDown"), kDefaultCaption));
-    // The back colours a user set are kept.
-    m_up->setBackColor(bag.readColor(QStringLiteral("BackColorUp"), OleColor::ButtonFace));
-    m_down->setBackColor(bag.readColor(QStringLiteral("BackColorDown"), OleColor::ButtonFace));
-    m_up->setDisabledPicture(
-        StoreValues::pictureFromText(bag.read(QStringLiteral("DisablePictureUp"))));
-    m_down->setDisabledPicture(
-        StoreValues::pictureFromText(bag.read(QStringLiteral("DisablePictureDown"))));
-    m_down->setDownPicture(
-        StoreValues::pictureFromText(bag.read(QStringLiteral("DownPictureDown"))));
-    m_up->setDownPicture(StoreValues::pictureFromText(bag.read(QStringLiteral("DownPictureUp"))));
-    const bool enabled = bag.readBool(QStringLiteral("Enabled"), true);
-    m_up->setEnabled(enabled);
-    m_down->setEnabled(enabled);
-    const QFont font = StoreValues::fontFromText(bag.read(QStringLiteral("Font")), ambientFont());
-    m_up->setButtonFont(font);
-    m_down->setButtonFont(font);
-    m_vediSlider = bag.readBool(QStringLiteral("VediSlider"), true);
-    m_seguiDimmer = bag.readBool(QStringLiteral("SeguiDimmer"), true);
+    readLook(bag);
     m_doppio = bag.readBool(QStringLiteral("CMD_Doppio"), false);
     m_regDwn = bag.readInt(QStringLiteral("EnableRegDWN"), 0);
     m_regUp = bag.readInt(QStringLiteral("EnableRegUP"), 0);
@@ -1144,29 +743,6 @@ void SendOpen::ReadProperties(const PropertyBag& bag)
     m_param1 = bag.readInt(QStringLiteral("Param1"), 0);
     m_param2 = bag.readInt(QStringLiteral("Param2"), 0);
     m_dimmer100 = bag.readBool(QStringLiteral("IsDimmer100"), false);
-    m_sliderHeight = bag.readInt(QStringLiteral("SliderHeight"), 0);
-    m_percSliderHeight = bag.readInt(QStringLiteral("PercSliderHeight"), 50);
-    const QPixmap icon = StoreValues::pictureFromText(bag.read(QStringLiteral("MouseIcon")));
-    m_up->setMouseIcon(icon);
-    m_down->setMouseIcon(icon);
-    const int pointer = bag.readInt(QStringLiteral("MousePointer"), 0);
-    m_up->setMousePointer(pointer);
-    m_down->setMousePointer(pointer);
-    PlainText::setToolTip(m_up, bag.read(QStringLiteral("ToolTipTextUp")));
-    PlainText::setToolTip(m_down, bag.read(QStringLiteral("ToolTipTextDown")));
-    m_appearance = bag.readInt(QStringLiteral("Appearance"), 0);
-    const quint32 backover = bag.readColor(QStringLiteral("Backover"), OleColor::ButtonFace);
-    const int effect = bag.readInt(QStringLiteral("CaptionEffect"), 0);
-    const int position = bag.readInt(QStringLiteral("PicturePosition"), 4);
-    const int align = bag.readInt(QStringLiteral("CaptionAlign"), 4);
-    const quint32 fore = bag.readColor(QStringLiteral("ForeColor"), OleColor::GrayText);
-    for (SMButton* h : {m_up, m_down}) {
-        h->setBackover(backover);
-        h->setCaptionEffect(effect);
-        h->setPicturePosition(position);
-        h->setCaptionAlign(align);
-        h->setForeColor(fore);
-    }
     refreshAnalyses();
     LoadSkin();
     UserControl_Resize();
@@ -1174,31 +750,18 @@ void SendOpen::ReadProperties(const PropertyBag& bag)
 
 void SendOpen::WriteProperties(PropertyBag& bag) const
 {
-    const quint32 face = OleColor::ButtonFace;
+    using K = LookKey;
     bag.write(QStringLiteral("ServerIP"), ServerIp(), GatewayAddress::defaultHost());
     bag.write(QStringLiteral("PwdOpen"), PwdOpen());
     bag.write(QStringLiteral("OpenCMDDwn"), m_cmdDwn, kDefaultDown);
     bag.write(QStringLiteral("OpenCMDUp"), m_cmdUp);
     bag.write(QStringLiteral("TagString"), TagString());
-    bag.writeColor(QStringLiteral("MaskColor"), m_maskColor, kMagenta);
-    bag.writeColor(QStringLiteral("BackColorUp"), m_up->backColor(), face);
-    bag.writeColor(QStringLiteral("BackColorDown"), m_down->backColor(), face);
-    bag.write(QStringLiteral("CaptionUp"), m_up->caption(), kDefaultCaption);
-    bag.write(QStringLiteral("CaptionDown"), m_down->caption(), kDefaultCaption);
-    bag.write(QStringLiteral("DisablePictureUp"), StoreValues::pictureText(DisablePictureUp()));
-    bag.write(QStringLiteral("DisablePictureDown"), StoreValues::pictureText(DisablePictureDown()));
-    bag.write(QStringLiteral("DownPictureUp"), StoreValues::pictureText(DownPictureUp()));
-    bag.write(QStringLiteral("DownPictureDown"), StoreValues::pictureText(DownPictureDown()));
-    bag.writeBool(QStringLiteral("Enabled"), Enable(), true);
-    bag.write(QStringLiteral("Font"), StoreValues::fontText(Font()),
-              StoreValues::fontText(ambientFont()));
-    bag.write(QStringLiteral("MouseIcon"), StoreValues::pictureText(MouseIcon()));
-    bag.writeInt(QStringLiteral("MousePointer"), MousePointer(), 0);
-    bag.write(QStringLiteral("ToolTipTextUp"), m_up->toolTip());
-    bag.write(QStringLiteral("ToolTipTextDown"), m_down->toolTip());
+    writeLook(bag, {K::MaskColor, K::BackColorUp, K::BackColorDown, K::CaptionUp, K::CaptionDown,
+                    K::DisablePictureUp, K::DisablePictureDown, K::DownPictureUp,
+                    K::DownPictureDown, K::Enabled, K::Font, K::MouseIcon, K::MousePointer,
+                    K::ToolTipTextUp, K::ToolTipTextDown});
     bag.writeBool(QStringLiteral("Enable"), Enable(), true);
-    bag.writeBool(QStringLiteral("VediSlider"), m_vediSlider, true);
-    bag.writeBool(QStringLiteral("SeguiDimmer"), m_seguiDimmer, true);
+    writeLook(bag, {K::VediSlider, K::SeguiDimmer});
     bag.writeBool(QStringLiteral("CMD_Doppio"), m_doppio, false);
     bag.writeInt(QStringLiteral("EnableRegDWN"), m_regDwn, 0);
     bag.writeInt(QStringLiteral("EnableRegUP"), m_regUp, 0);
@@ -1212,31 +775,9 @@ void SendOpen::WriteProperties(PropertyBag& bag) const
     bag.writeInt(QStringLiteral("Param1"), m_param1, 0);
     bag.writeInt(QStringLiteral("Param2"), m_param2, 0);
     bag.writeBool(QStringLiteral("IsDimmer100"), m_dimmer100, false);
-    bag.writeInt(QStringLiteral("SliderHeight"), m_sliderHeight, 0);
-    bag.writeInt(QStringLiteral("PercSliderHeight"), m_percSliderHeight, 50);
-    bag.writeColor(QStringLiteral("Backover"), m_up->backover(), face);
-    bag.writeInt(QStringLiteral("CaptionEffect"), m_up->captionEffect(), 0);
-    bag.writeInt(QStringLiteral("PicturePosition"), m_up->picturePosition(), 4);
-    bag.writeInt(QStringLiteral("CaptionAlign"), m_up->captionAlign(), 4);
-    bag.writeInt(QStringLiteral("Appearance"), m_appearance, 0);
-    bag.writeColor(QStringLiteral("ForeColor"), m_up->foreColor(), OleColor::GrayText);
+    writeLook(bag, {K::SliderHeight, K::PercSliderHeight, K::Backover, K::CaptionEffect,
+                    K::PicturePosition, K::CaptionAlign, K::Appearance, K::ForeColor});
     bag.writeBool(QStringLiteral("InvisibleRunTime"), InvisibleRunTime(), false);
     bag.writeInt(QStringLiteral("AddressMode"), AddressMode(), 0);
     bag.writeInt(QStringLiteral("SystemAddress"), SystemAddress(), 1);
-}
-
-// --- skin -------------------------------------------------------------------
-
-void SendOpen::reskin()
-{
-    LoadSkin();
-    UserControl_Resize();
-}
-
-bool SendOpen::SetProp(const SkinProp& prop)
-{
-    HalvesSkin skin{m_up, m_down, m_slider, [this](int v) { setPercSliderHeight(v); },
-                    [this](int v) { setSliderHeight(v); }};
-    skin.apply(prop);
-    return false;
 }

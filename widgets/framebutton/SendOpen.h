@@ -1,17 +1,13 @@
 #pragma once
 
-#include "widgets/common/DeviceWidget.h"
+#include "widgets/common/HalvesButton.h"
 #include "widgets/framebutton/FrameButtonFrames.h"
 
-#include <QFont>
-#include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <optional>
 
-class GSlider;
 class QTimer;
-class SMButton;
 
 // The frame button: sends the frame texts the user programmed into its two
 // halves instead of frames built from a device address. The lower half
@@ -27,7 +23,7 @@ class SMButton;
 // The frames the halves send are kept apart from the programmed frames
 // (OPENCMDdwn, OPENCMDUp): what the bus or the slider changes in run mode
 // changes what is sent next, never what the project stores.
-class SendOpen : public DeviceWidget
+class SendOpen : public HalvesButton
 {
     Q_OBJECT
     // Configuration, written by the frame command editor.
@@ -43,56 +39,18 @@ class SendOpen : public DeviceWidget
     Q_PROPERTY(bool IsCiclicoDWN READ IsCiclicoDWN WRITE setIsCiclicoDWN)
     Q_PROPERTY(bool IsCiclicoUP READ IsCiclicoUP WRITE setIsCiclicoUP)
     Q_PROPERTY(bool IsDimmer100 READ IsDimmer100 WRITE setIsDimmer100)
-    Q_PROPERTY(bool SeguiDimmer READ SeguiDimmer WRITE setSeguiDimmer)
-    Q_PROPERTY(bool VediSlider READ VediSlider WRITE setVediSlider)
     Q_PROPERTY(int SliderPos READ SliderPos WRITE setSliderPos)
     Q_PROPERTY(int Param1 READ Param1 WRITE setParam1)
     Q_PROPERTY(int Param2 READ Param2 WRITE setParam2)
-    Q_PROPERTY(int SliderHeight READ SliderHeight WRITE setSliderHeight)
-    Q_PROPERTY(int PercSliderHeight READ PercSliderHeight WRITE setPercSliderHeight)
-    // Look, kept by the halves.
-    Q_PROPERTY(QString CaptionUp READ CaptionUp WRITE setCaptionUp)
-    Q_PROPERTY(QString CaptionDown READ CaptionDown WRITE setCaptionDown)
-    Q_PROPERTY(quint32 BackColorUp READ BackColorUp WRITE setBackColorUp)
-    Q_PROPERTY(quint32 BackColorDown READ BackColorDown WRITE setBackColorDown)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
-    Q_PROPERTY(quint32 Backover READ Backover WRITE setBackover)
-    Q_PROPERTY(int CaptionAlign READ CaptionAlign WRITE setCaptionAlign)
-    Q_PROPERTY(int CaptionEffect READ CaptionEffect WRITE setCaptionEffect)
-    Q_PROPERTY(int PicturePosition READ PicturePosition WRITE setPicturePosition)
-    Q_PROPERTY(int Appearance READ Appearance WRITE setAppearance)
     // The halves' enabled state; "Enabled" is its store key, and names the
     // halves' state here too, never the widget's own (which stays enabled).
     Q_PROPERTY(bool Enable READ Enable WRITE setEnable)
     Q_PROPERTY(bool Enabled READ Enable WRITE setEnable)
-    Q_PROPERTY(QFont Font READ Font WRITE setButtonFont)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(double FontSize READ FontSize WRITE setFontSize)
-    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
-    Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
-    Q_PROPERTY(bool FontUnderline READ FontUnderline WRITE setFontUnderline)
-    Q_PROPERTY(bool FontStrikethru READ FontStrikethru WRITE setFontStrikethru)
-    Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
-    Q_PROPERTY(QString ToolTipTextUp READ ToolTipTextUp WRITE setToolTipTextUp)
-    Q_PROPERTY(QString ToolTipTextDown READ ToolTipTextDown WRITE setToolTipTextDown)
-    Q_PROPERTY(QString PictureUp READ PictureUp WRITE setPictureUp)
-    Q_PROPERTY(QString PictureDown READ PictureDown WRITE setPictureDown)
-    Q_PROPERTY(QPixmap DownPictureUp READ DownPictureUp WRITE setDownPictureUp)
-    Q_PROPERTY(QPixmap DownPictureDown READ DownPictureDown WRITE setDownPictureDown)
-    Q_PROPERTY(QPixmap DisablePictureUp READ DisablePictureUp WRITE setDisablePictureUp)
-    Q_PROPERTY(QPixmap DisablePictureDown READ DisablePictureDown WRITE setDisablePictureDown)
-    Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE setMaskColor)
-    Q_PROPERTY(bool UseMaskColor READ UseMaskColor WRITE setUseMaskColor)
     Q_PROPERTY(int Status READ Status)
-    Q_PROPERTY(bool lcOneTime MEMBER lcOneTime)
 
 public:
     explicit SendOpen(QWidget* parent = nullptr);
     ~SendOpen() override;
-
-    // Set by the page editor when it inserts the widget; never cleared.
-    bool lcOneTime = false;
 
     QString OPENCMDdwn() const { return m_cmdDwn; }
     void setOPENCMDdwn(const QString& v);
@@ -118,84 +76,16 @@ public:
     void setIsCiclicoUP(bool v);
     bool IsDimmer100() const { return m_dimmer100; }
     void setIsDimmer100(bool v);
-    bool SeguiDimmer() const { return m_seguiDimmer; }
-    void setSeguiDimmer(bool v);
-    bool VediSlider() const { return m_vediSlider; }
-    void setVediSlider(bool v);
     int SliderPos() const { return m_sliderPos; }
     void setSliderPos(int v);
     int Param1() const { return m_param1; }
     void setParam1(int v);
     int Param2() const { return m_param2; }
     void setParam2(int v);
-    int SliderHeight() const { return m_sliderHeight; }
-    void setSliderHeight(int v);
-    int PercSliderHeight() const { return m_percSliderHeight; }
-    void setPercSliderHeight(int v);
 
-    QString CaptionUp() const;
-    void setCaptionUp(const QString& v);
-    QString CaptionDown() const;
-    void setCaptionDown(const QString& v);
-    quint32 BackColorUp() const;
-    void setBackColorUp(quint32 v);
-    quint32 BackColorDown() const;
-    void setBackColorDown(quint32 v);
-    quint32 ForeColor() const;
-    void setForeColor(quint32 v);
-    quint32 Backover() const;
-    void setBackover(quint32 v);
-    int CaptionAlign() const;
-    void setCaptionAlign(int v);
-    int CaptionEffect() const;
-    void setCaptionEffect(int v);
-    int PicturePosition() const;
-    void setPicturePosition(int v);
-    int Appearance() const { return m_appearance; }
-    void setAppearance(int v);
     // The upper half's own setting, not what its parents make of it.
     bool Enable() const;
     void setEnable(bool v);
-    QFont Font() const;
-    void setButtonFont(const QFont& f);
-    QString FontName() const;
-    void setFontName(const QString& v);
-    double FontSize() const;
-    void setFontSize(double v);
-    bool FontBold() const;
-    void setFontBold(bool v);
-    bool FontItalic() const;
-    void setFontItalic(bool v);
-    bool FontUnderline() const;
-    void setFontUnderline(bool v);
-    bool FontStrikethru() const;
-    void setFontStrikethru(bool v);
-    int MousePointer() const;
-    void setMousePointer(int v);
-    QPixmap MouseIcon() const;
-    void setMouseIcon(const QPixmap& v);
-    QString ToolTipTextUp() const;
-    void setToolTipTextUp(const QString& v);
-    QString ToolTipTextDown() const;
-    void setToolTipTextDown(const QString& v);
-    // Picture files of the halves: the path is kept even when the file
-    // cannot be loaded (the half then keeps its picture).
-    QString PictureUp() const { return m_pictureUp; }
-    void setPictureUp(const QString& path);
-    QString PictureDown() const { return m_pictureDown; }
-    void setPictureDown(const QString& path);
-    QPixmap DownPictureUp() const;
-    void setDownPictureUp(const QPixmap& v);
-    QPixmap DownPictureDown() const;
-    void setDownPictureDown(const QPixmap& v);
-    QPixmap DisablePictureUp() const;
-    void setDisablePictureUp(const QPixmap& v);
-    QPixmap DisablePictureDown() const;
-    void setDisablePictureDown(const QPixmap& v);
-    quint32 MaskColor() const { return m_maskColor; }
-    void setMaskColor(quint32 v);
-    bool UseMaskColor() const { return true; }
-    void setUseMaskColor(bool);
     // Also the tooltips of both halves, the lower one first.
     void setTagString(const QString& value) override;
 
@@ -211,9 +101,6 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
 
-    bool SetProp(const SkinProp& prop) override;
-    void reskin() override;
-
     // The run-time state, for the sheet's tools and the tests.
     const FrameButton::CmdAnalysis& analysisDown() const { return m_anDown; }
     const FrameButton::CmdAnalysis& analysisUp() const { return m_anUp; }
@@ -224,9 +111,6 @@ public:
     int StepCount() const { return m_stepCount; }
     bool RegDirDown() const { return m_regDirDown; }
     QString PendingStepTag() const { return m_pendingStepTag; }
-    SMButton* cmdUp() const { return m_up; }
-    SMButton* cmdDown() const { return m_down; }
-    GSlider* slider() const { return m_slider; }
     QTimer* timerDown() const { return m_tmrDWN; }
     QTimer* timerUp() const { return m_tmrUP; }
     QTimer* timerStep() const { return m_tmrStep; }
@@ -247,16 +131,12 @@ public:
     // outlined in red and its tooltip says why.
     bool halfReadable(bool lower) const;
 
-signals:
-    void ClickUp();
-    void ClickDown();
-
 protected:
     QString skinPath() const override { return QStringLiteral("//synoptic/open_button"); }
     void onOnline(bool Status) override;
     void onGatewayState(int SystemAddress, const QString& RemoteHost, const QString& PwdOpen,
                         int StatusOnLine) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void layoutHalves() override { UserControl_Resize(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -284,8 +164,6 @@ private:
     // A half rebuilds its frames (cyclic, following the dimmer) only from a
     // text the analysis could read; any other text is sent as programmed.
     bool followsDimmer(bool lower) const;
-    void showSliderLevel(int value);
-    void sliderTooltip();
     void linkReset();
 
     bool canSend() const;
@@ -304,13 +182,6 @@ private:
     void sliderMoved(int value);
     QPointF halfTwips(const QWidget* part, double x, double y) const;
 
-    template <typename T, typename V>
-    void bothHalves(void (SMButton::*set)(T), const V& v, const char* key, bool redraw = true);
-    QFont ambientFont() const;
-
-    SMButton* m_up = nullptr;
-    SMButton* m_down = nullptr;
-    GSlider* m_slider = nullptr;
     QPointer<QWidget> m_markDown, m_markUp; // made when first needed
     QTimer* m_tmrDWN = nullptr;
     QTimer* m_tmrUP = nullptr;
@@ -324,15 +195,8 @@ private:
     int m_regDwn = 0, m_regUp = 0; // -1 or 0, as stored
     bool m_ciclicoDwn = false, m_ciclicoUp = false;
     bool m_dimmer100 = false;
-    bool m_seguiDimmer = true;
-    bool m_vediSlider = true;
     int m_sliderPos = 0;
     int m_param1 = 0, m_param2 = 0;
-    int m_sliderHeight = 0;
-    int m_percSliderHeight = 50;
-    QString m_pictureUp, m_pictureDown;
-    int m_appearance = 0;
-    quint32 m_maskColor = 0;
 
     int m_status = 0;
     FrameButton::CmdAnalysis m_anDown, m_anUp;
