@@ -99,8 +99,14 @@ public:
     using ConsoleWindow::ConsoleWindow;
 
     // Shows the console and brings it to the front; its activation brings
-    // its side windows along.
+    // its side windows along. A console that opens (was hidden) is first
+    // moved as keepOnScreen moves it.
     virtual void Show();
+    // Moves the console, with the windows that follow it, by the least
+    // amount that puts it and them on the screen: its sliding side windows
+    // at both their places (slid in and slid out), its other followers where
+    // they are shown. Nothing when they are on the screen already.
+    void keepOnScreen();
 
     // The drag steps, with screen positions: a press with the left button
     // (code 1) starts a drag, any other press or a release ends it; each move
