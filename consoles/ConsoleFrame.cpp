@@ -163,9 +163,9 @@ void ConsoleFrame::keepOnScreen()
         if (auto* side = qobject_cast<SlidingSideWindow*>(w)) {
             all |= QRect(side->hiddenPos(), side->size());
             all |= QRect(side->exposedPos(), side->size());
-        } else if (w && w->isVisible()) {
-            all |= w->geometry();
         }
+        if (w && w->isVisible())
+            all |= w->geometry();
     }
     // The right and bottom edges first, so that a group larger than the
     // screen keeps its left and top edges in.
@@ -289,6 +289,9 @@ void ConsoleFrame::moveEvent(QMoveEvent* e)
     for (QWidget* w : dragFollowers())
         if (w)
             w->move(w->pos() + delta);
+    // The window system's place, too, keeps the side windows on the screen.
+    if (isVisible())
+        keepOnScreen();
 }
 
 void ConsoleFrame::mousePressEvent(QMouseEvent* e)

@@ -104,8 +104,8 @@ public:
     virtual void Show();
     // Moves the console, with the windows that follow it, by the least
     // amount that puts it and them on the screen: its sliding side windows
-    // at both their places (slid in and slid out), its other followers where
-    // they are shown. Nothing when they are on the screen already.
+    // at both their places (slid in and slid out), every follower shown
+    // where it is. Nothing when they are on the screen already.
     void keepOnScreen();
 
     // The drag steps, with screen positions: a press with the left button
@@ -147,7 +147,8 @@ protected:
 
     bool event(QEvent* e) override;
     // A console placed by the window system (no place of its own) carries its
-    // followers along, so they keep their offsets from it.
+    // followers along, so they keep their offsets from it, and then moves
+    // as keepOnScreen moves it.
     void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

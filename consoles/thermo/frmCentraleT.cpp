@@ -674,6 +674,9 @@ frmRegT* frmCentraleT::OpenProgrammeWindow(int view, int subMenu, const frmRegT*
     const QPoint c = twipsPos(this);
     moveToTwips(w, c.x() + left, c.y() + top);
     w->show();
+    // Opened below a console by the screen's edge, it comes on the screen
+    // with the console.
+    keepOnScreen();
     return w;
 }
 

@@ -71,8 +71,8 @@ inline bool userReaches(const QWidget* w, QPoint global)
 }
 
 // A point of area (w's pixels; all of w by default) where the user's click
-// reaches w; none when every point is covered, cut off or off the screen.
-inline std::optional<QPoint> userPointOf(const QWidget* w, QRect area = {})
+// reaches w now; none when every point is covered, cut off or off the screen.
+inline std::optional<QPoint> userPointNow(const QWidget* w, QRect area)
 {
     if (!windowSystemStacks() || !w->isVisible())
         return std::nullopt;
@@ -89,6 +89,18 @@ inline std::optional<QPoint> userPointOf(const QWidget* w, QRect area = {})
             if (const QPoint g = w->mapToGlobal(QPoint(x, y)); userReaches(w, g))
                 return g;
     return std::nullopt;
+}
+
+// The same, given the window system the moment a user takes to aim: a window
+// manager maps and moves windows on its own time.
+inline std::optional<QPoint> userPointOf(const QWidget* w, QRect area = {})
+{
+    std::optional<QPoint> g = userPointNow(w, area);
+    for (int i = 0; !g && i < 10 && w->isVisible(); ++i) {
+        QTest::qWait(50);
+        g = userPointNow(w, area);
+    }
+    return g;
 }
 
 // A user's click on w at a point userPointOf finds, given at that global

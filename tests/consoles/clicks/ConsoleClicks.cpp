@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
 
 namespace {
 
@@ -177,6 +180,23 @@ void ConsoleClicks::closeBy(QWidget* window, int closeId)
     ASSERT_TRUE(clickButton(window, closeId));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive && alive->isVisible());
+}
+
+void ConsoleClicks::keepScreenShot(const QList<QWidget*>& windows, const char* name) const
+{
+    const QString dir = qEnvironmentVariable("CUSTOVAR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(600); // the window system draws what moved
+    QRect all;
+    for (QWidget* w : windows)
+        if (w && w->isVisible())
+            all |= w->frameGeometry();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    all = all.adjusted(-16, -16, 16, 16) & screen->geometry();
+    QDir().mkpath(dir);
+    EXPECT_TRUE(screen->grabWindow(0, all.x(), all.y(), all.width(), all.height())
+                    .save(dir + QLatin1Char('/') + QLatin1String(name)));
 }
 
 bool ConsoleClicks::clickRow(FlexGrid* grid, int row, int col)

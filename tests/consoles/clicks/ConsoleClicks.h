@@ -58,6 +58,9 @@ protected:
     void slideOutAndIn(SlidingSideWindow* w, const std::function<void()>& whileOut = {});
     // Closes the window with its close button: hidden or gone after it.
     void closeBy(QWidget* window, int closeId);
+    // With CUSTOVAR_SCREENSHOT_DIR set: the screen around the windows, as
+    // the window system shows it, kept there under the name.
+    void keepScreenShot(const QList<QWidget*>& windows, const char* name) const;
     // A click on the row of a grid (its first column) as the user gives it.
     bool clickRow(class FlexGrid* grid, int row, int col = 0);
 

@@ -92,6 +92,16 @@ TEST_F(ConsoleClicks, SoundConsoleWithItsTunerAndSourceList)
     EXPECT_EQ(tuner->pos(), tuner->hiddenPos());
     expectReachable(c);
 
+    // Both out at once.
+    ASSERT_TRUE(clickButton(c, frmSorgenti::TunerButton));
+    ASSERT_TRUE(clickButton(list, frmListS::SlideButton));
+    expectReachable(c);
+    keepScreenShot({c, list, tuner}, "run-sound-console.png");
+    ASSERT_TRUE(clickButton(list, frmListS::SlideButton));
+    ASSERT_TRUE(clickButton(c, frmSorgenti::TunerButton));
+    EXPECT_EQ(list->pos(), list->hiddenPos());
+    EXPECT_EQ(tuner->pos(), tuner->hiddenPos());
+
     // The source list slides out on its own button; its row of the CD
     // player shows the CD player.
     slideOutAndIn(list, [&] {
@@ -172,10 +182,15 @@ TEST_F(ConsoleClicks, ThermoregulationConsoleWithItsZoneListAndProgrammeWindow)
     programme(kProgramme, 1); // holiday
     programme(kProgramme, 2); // weekly
     programme(kManual, 0);
-    // Closed by its own close button.
+    // Closed by its own close button, here with the zone list out too.
+    ASSERT_TRUE(clickButton(zones, 23));
     ASSERT_TRUE(clickButton(c, kProgramme));
     ASSERT_TRUE(c->programmeWindow());
+    expectReachable(c);
+    keepScreenShot({c, zones, c->programmeWindow()}, "run-thermo-console.png");
     ASSERT_TRUE(clickButton(c->programmeWindow(), kClose));
+    ASSERT_TRUE(clickButton(zones, 23));
+    EXPECT_EQ(zones->pos(), zones->hiddenPos());
 
     ASSERT_TRUE(clickButton(c, kClose));
     EXPECT_FALSE(c->isVisible() || zones->isVisible());
@@ -189,12 +204,14 @@ struct GatewayConsoleCase
     int sheet;
     const char* array;
     IConsoleRegistry::Single which;
+    const char* shot;
 };
 
 const GatewayConsoleCase kGatewayConsoles[] = {
-    {"loads", 1, "ElettroDLNK", IConsoleRegistry::Single::Loads},
-    {"gateways", 1, "pctWsW", IConsoleRegistry::Single::Gateways},
-    {"burglar alarm", 2, "CentraleAILNK", IConsoleRegistry::Single::AlarmUnit},
+    {"loads", 1, "ElettroDLNK", IConsoleRegistry::Single::Loads, "run-load-console.png"},
+    {"gateways", 1, "pctWsW", IConsoleRegistry::Single::Gateways, "run-gateway-console.png"},
+    {"burglar alarm", 2, "CentraleAILNK", IConsoleRegistry::Single::AlarmUnit,
+     "run-alarm-console.png"},
 };
 
 } // namespace
@@ -227,6 +244,7 @@ TEST_F(ConsoleClicks, LoadAlarmAndGatewayConsolesWithTheirGatewayLists)
             clickEveryButton(list, {23});
             ASSERT_TRUE(clickRow(list->gatewayGrid(), 0));
             expectReachable(c);
+            keepScreenShot({c, list}, k.shot);
         });
         expectReachable(c);
         closeBy(c, 1);
@@ -269,6 +287,14 @@ TEST_F(ConsoleClicks, CameraConsoleWithItsThreeSideWindows)
         ASSERT_TRUE(clickRow(c->listWindow()->cameraGrid(), 0));
         expectReachable(c);
     });
+    // All three out at once.
+    const QList<QWidget*> sides{c->snapshotWindow(), c->commandWindow(), c->listWindow()};
+    for (QWidget* w : sides)
+        ASSERT_TRUE(clickButton(w, 23));
+    expectReachable(c);
+    keepScreenShot(sides + QList<QWidget*>{c}, "run-camera-console.png");
+    for (QWidget* w : sides)
+        ASSERT_TRUE(clickButton(w, 23));
     // The camera off, and the console closed.
     ASSERT_TRUE(clickButton(c, kCamera));
     EXPECT_TRUE(waitUntil([&] { return sim->state().video.camera.isEmpty(); }, 5000));
@@ -297,6 +323,7 @@ TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
     ASSERT_TRUE(clickRow(sheets->listGrid(), 1));
     EXPECT_EQ(main->ActiveForm(), gl().glSheets.value(2).data());
     expectReachable(c);
+    keepScreenShot({c, sheets}, "run-navigation-sheets.png");
     ASSERT_TRUE(clickButton(c, frmTelecomando::SheetToggle));
     EXPECT_FALSE(c->sheetWindow() && c->sheetWindow()->isVisible());
 
@@ -306,6 +333,7 @@ TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
     clickEveryButton(filters);
     ASSERT_TRUE(clickRow(filters->listGrid(), 0));
     expectReachable(c);
+    keepScreenShot({c, filters}, "run-navigation-filters.png");
     ASSERT_TRUE(clickButton(c, frmTelecomando::FilterToggle));
     EXPECT_FALSE(c->filterWindow() && c->filterWindow()->isVisible());
 
@@ -326,11 +354,13 @@ TEST_F(ConsoleClicks, StateUpdateWindowAndClockSetDialog)
     EXPECT_TRUE(userPointOf(status->flex()->viewport()))
         << userMouseName(status->flex()->viewport());
     clickEveryButton(status);
+    keepScreenShot({status}, "run-state-update.png");
 
     ASSERT_TRUE(clickWidget(1, "OpenClockW"));
     QPointer<frmClockSet> d = dynamic_cast<frmClockSet*>(consoleRegistry().clockSet(false));
     ASSERT_TRUE(d && d->isVisible());
     expectReachable(d);
+    keepScreenShot({d}, "run-clock-set.png");
     clickEveryButton(d, {frmClockSet::CloseButton, frmClockSet::ApplyButton});
     ASSERT_TRUE(clickButton(d, frmClockSet::ApplyButton));
     EXPECT_FALSE(d && d->isVisible());
