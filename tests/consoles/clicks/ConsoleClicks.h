@@ -9,6 +9,7 @@
 #include "tests/common/UserMouse.h"
 #include "tests/shell/ShellFixture.h"
 
+#include "page/RunActions.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 
 #include <QPair>
@@ -63,6 +64,12 @@ protected:
     void keepScreenShot(const QList<QWidget*>& windows, const char* name) const;
     // A click on the row of a grid (its first column) as the user gives it.
     bool clickRow(class FlexGrid* grid, int row, int col = 0);
+
+    // One of the consoles switched from gateway to gateway, opened by a
+    // click on the first widget of the array on its sheet, clicked with its
+    // gateway list; the screenshot's name.
+    void gatewayConsole(int sheet, const char* array, IConsoleRegistry::Single which,
+                        const char* shot);
 
     std::unique_ptr<GatewaySimulator> sim;
     // Titles of the modal dialogs the clicks opened (each closed at once).

@@ -196,59 +196,53 @@ TEST_F(ConsoleClicks, ThermoregulationConsoleWithItsZoneListAndProgrammeWindow)
     EXPECT_FALSE(c->isVisible() || zones->isVisible());
 }
 
-namespace {
-
-struct GatewayConsoleCase
-{
-    const char* name;
-    int sheet;
-    const char* array;
-    IConsoleRegistry::Single which;
-    const char* shot;
-};
-
-const GatewayConsoleCase kGatewayConsoles[] = {
-    {"loads", 1, "ElettroDLNK", IConsoleRegistry::Single::Loads, "run-load-console.png"},
-    {"gateways", 1, "pctWsW", IConsoleRegistry::Single::Gateways, "run-gateway-console.png"},
-    {"burglar alarm", 2, "CentraleAILNK", IConsoleRegistry::Single::AlarmUnit,
-     "run-alarm-console.png"},
-};
-
-} // namespace
-
-TEST_F(ConsoleClicks, LoadAlarmAndGatewayConsolesWithTheirGatewayLists)
+void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistry::Single which,
+                                   const char* shot)
 {
     startDemo();
     if (HasFatalFailure())
         return;
-    for (const GatewayConsoleCase& k : kGatewayConsoles) {
-        SCOPED_TRACE(k.name);
-        if (k.sheet == 2) {
-            // Upstairs by the ground floor's link.
-            ASSERT_TRUE(clickWidget(1, "ShapeW"));
-            ASSERT_TRUE(waitUntil(
-                [&] {
-                    auto* s = qobject_cast<frmWork*>(main->ActiveForm());
-                    return s && s == gl().glSheets.value(2).data();
-                },
-                3000));
-        }
-        ASSERT_TRUE(clickWidget(k.sheet, k.array));
-        auto* c = dynamic_cast<GatewayConsole*>(consoleRegistry().console(k.which, false));
-        ASSERT_TRUE(c && c->isVisible());
-        ConsoleListWindow* list = c->listWindow();
-        ASSERT_TRUE(list && list->isVisible());
-        expectReachable(c);
-        clickEveryButton(c, {1});
-        slideOutAndIn(list, [&] {
-            clickEveryButton(list, {23});
-            ASSERT_TRUE(clickRow(list->gatewayGrid(), 0));
-            expectReachable(c);
-            keepScreenShot({c, list}, k.shot);
-        });
-        expectReachable(c);
-        closeBy(c, 1);
+    if (sheet == 2) {
+        // Upstairs by the ground floor's link.
+        ASSERT_TRUE(clickWidget(1, "ShapeW"));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                auto* s = qobject_cast<frmWork*>(main->ActiveForm());
+                return s && s == gl().glSheets.value(2).data();
+            },
+            3000));
     }
+    ASSERT_TRUE(clickWidget(sheet, array));
+    auto* c = dynamic_cast<GatewayConsole*>(consoleRegistry().console(which, false));
+    ASSERT_TRUE(c && c->isVisible());
+    ConsoleListWindow* list = c->listWindow();
+    ASSERT_TRUE(list && list->isVisible());
+    expectReachable(c);
+    clickEveryButton(c, {1});
+    slideOutAndIn(list, [&] {
+        clickEveryButton(list, {23});
+        ASSERT_TRUE(clickRow(list->gatewayGrid(), 0));
+        expectReachable(c);
+        keepScreenShot({c, list}, shot);
+    });
+    expectReachable(c);
+    closeBy(c, 1);
+}
+
+TEST_F(ConsoleClicks, LoadConsoleWithItsGatewayList)
+{
+    gatewayConsole(1, "ElettroDLNK", IConsoleRegistry::Single::Loads, "run-load-console.png");
+}
+
+TEST_F(ConsoleClicks, BurglarAlarmConsoleWithItsGatewayList)
+{
+    gatewayConsole(2, "CentraleAILNK", IConsoleRegistry::Single::AlarmUnit,
+                   "run-alarm-console.png");
+}
+
+TEST_F(ConsoleClicks, GatewayConsoleWithItsGatewayList)
+{
+    gatewayConsole(1, "pctWsW", IConsoleRegistry::Single::Gateways, "run-gateway-console.png");
 }
 
 TEST_F(ConsoleClicks, CameraConsoleWithItsThreeSideWindows)
@@ -343,19 +337,25 @@ TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
     closeBy(c, frmTelecomando::CloseButton);
 }
 
-TEST_F(ConsoleClicks, StateUpdateWindowAndClockSetDialog)
+TEST_F(ConsoleClicks, StateUpdateWindow)
 {
     startDemo();
     if (HasFatalFailure())
         return;
-    // The state-update window opens with the run.
+    // It opens with the run, where the user can reach it.
     auto* status = main->findChild<frmStatus*>();
     ASSERT_TRUE(status && status->isVisible());
     EXPECT_TRUE(userPointOf(status->flex()->viewport()))
         << userMouseName(status->flex()->viewport());
     clickEveryButton(status);
     keepScreenShot({status}, "run-state-update.png");
+}
 
+TEST_F(ConsoleClicks, ClockSetDialog)
+{
+    startDemo();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(clickWidget(1, "OpenClockW"));
     QPointer<frmClockSet> d = dynamic_cast<frmClockSet*>(consoleRegistry().clockSet(false));
     ASSERT_TRUE(d && d->isVisible());
