@@ -219,11 +219,17 @@ bool frmSorgenti::SetSingleS(const SoundSource& Sin)
         fillList();
     else
         selectShown(true);
+    const bool reopened = lcClosed;
     lcClosed = false;
     if (frmListS* l = listWindow())
         l->lcNotActivate = false;
     if (frmRegS* t = tunerWindow())
         t->lcNotActivate = false;
+    // Shown again after its close (the opening shows it before this call),
+    // it brings its side windows up as its activation does: a window system
+    // may not activate the window it shows.
+    if (reopened && isVisible())
+        activate();
     return false;
 }
 

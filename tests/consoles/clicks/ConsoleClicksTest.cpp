@@ -127,6 +127,14 @@ TEST_F(ConsoleClicks, SoundConsoleWithItsTunerAndSourceList)
 
     ASSERT_TRUE(clickButton(c, frmSorgenti::CloseButton));
     EXPECT_FALSE(c->isVisible() || list->isVisible() || tuner->isVisible());
+
+    // Opened again, it comes with its side windows, above them.
+    ASSERT_TRUE(userClick(radio));
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible() && tuner->isVisible(); }, 3000));
+    EXPECT_TRUE(c->isVisible());
+    expectReachable(c);
+    ASSERT_TRUE(clickButton(list, frmListS::SlideButton));
+    EXPECT_EQ(list->pos(), list->exposedPos());
 }
 
 TEST_F(ConsoleClicks, ThermoregulationConsoleWithItsZoneListAndProgrammeWindow)
@@ -194,6 +202,13 @@ TEST_F(ConsoleClicks, ThermoregulationConsoleWithItsZoneListAndProgrammeWindow)
 
     ASSERT_TRUE(clickButton(c, kClose));
     EXPECT_FALSE(c->isVisible() || zones->isVisible());
+
+    // Opened again, it comes with its zone list, above it.
+    ASSERT_TRUE(clickWidget(1, "CentraleTW"));
+    ASSERT_TRUE(waitUntil([&] { return c->isVisible() && zones->isVisible(); }, 3000));
+    expectReachable(c);
+    ASSERT_TRUE(clickButton(zones, 23));
+    EXPECT_EQ(zones->pos(), zones->exposedPos());
 }
 
 void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistry::Single which,
@@ -295,6 +310,14 @@ TEST_F(ConsoleClicks, CameraConsoleWithItsThreeSideWindows)
     ASSERT_TRUE(clickButton(c, kClose));
     EXPECT_FALSE(c->isVisible() || c->snapshotWindow()->isVisible() ||
                  c->commandWindow()->isVisible() || c->listWindow()->isVisible());
+
+    // Opened again, it comes with its side windows, above them.
+    ASSERT_TRUE(clickWidget(1, "pctCameraW"));
+    ASSERT_TRUE(waitUntil([&] { return c->isVisible() && c->listWindow()->isVisible(); }, 3000));
+    EXPECT_TRUE(c->snapshotWindow()->isVisible() && c->commandWindow()->isVisible());
+    expectReachable(c);
+    for (QWidget* w : sides)
+        EXPECT_TRUE(userPointOf(button(w, 23))) << w->objectName().toStdString();
 }
 
 TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
