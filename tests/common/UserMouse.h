@@ -44,7 +44,7 @@ inline std::string userMouseName(const QWidget* w)
 {
     const QWidget* top = w->window();
     const QRect g(w->mapToGlobal(QPoint()), w->size());
-    QString id = w->property("WhatsThisHelpID").toString();
+    const QString id = w->property("WhatsThisHelpID").toString();
     return QStringLiteral("%1 '%2'%3 of %4 at %5,%6 %7x%8")
         .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
              id.isEmpty() ? QString() : QStringLiteral(" (skin id %1)").arg(id.toInt() / 10000),
@@ -96,7 +96,7 @@ inline std::optional<QPoint> userPointNow(const QWidget* w, QRect area)
 inline std::optional<QPoint> userPointOf(const QWidget* w, QRect area = {})
 {
     std::optional<QPoint> g = userPointNow(w, area);
-    for (int i = 0; !g && i < 10 && w->isVisible(); ++i) {
+    for (int i = 0; !g && i < 10 && windowSystemStacks() && w->isVisible(); ++i) {
         QTest::qWait(50);
         g = userPointNow(w, area);
     }

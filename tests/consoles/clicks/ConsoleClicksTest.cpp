@@ -2,7 +2,10 @@
 // its buttons and those of its side windows clicked where a user clicks
 // them, every sliding side window slid out and back in by its own slide
 // button; after every click in a side window the console's own buttons are
-// still where the user can click them.
+// still where the user can click them. With CUSTOVAR_SCREENSHOT_DIR set the
+// pictures docs/screenshots/run-*.png are kept there; they are taken under
+// xvfb-run -s "-screen 0 1280x1024x24" with a window manager (openbox) started
+// on the display first.
 #include "tests/consoles/clicks/ConsoleClicks.h"
 
 #include "app/AppState.h"
