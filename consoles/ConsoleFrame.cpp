@@ -144,8 +144,49 @@ FlexGrid* ConsoleWindow::grid(int objectId) const
 
 void ConsoleFrame::Show()
 {
+    // Opened, the console comes where it and its side windows, slid in and
+    // slid out, lie on the screen; once open it stays where the user has it.
+    if (!isVisible())
+        keepOnScreen();
     show();
     raise();
+}
+
+void ConsoleFrame::keepOnScreen()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect room = s->availableGeometry();
+    const QList<QWidget*> followers = dragFollowers();
+    QRect all = geometry();
+    for (QWidget* w : followers) {
+        if (auto* side = qobject_cast<SlidingSideWindow*>(w)) {
+            all |= QRect(side->hiddenPos(), side->size());
+            all |= QRect(side->exposedPos(), side->size());
+        }
+        if (w && w->isVisible())
+            all |= w->geometry();
+    }
+    // The right and bottom edges first, so that a group larger than the
+    // screen keeps its left and top edges in.
+    QPoint delta;
+    if (all.right() > room.right())
+        delta.rx() = room.right() - all.right();
+    if (all.left() + delta.x() < room.left())
+        delta.rx() = room.left() - all.left();
+    if (all.bottom() > room.bottom())
+        delta.ry() = room.bottom() - all.bottom();
+    if (all.top() + delta.y() < room.top())
+        delta.ry() = room.top() - all.top();
+    if (delta.isNull())
+        return;
+    m_moving = true;
+    move(pos() + delta);
+    for (QWidget* w : followers)
+        if (w)
+            w->move(w->pos() + delta);
+    m_moving = false;
 }
 
 void ConsoleFrame::dragPress(int button, QPoint global)
@@ -307,6 +348,9 @@ void ConsoleFrame::moveEvent(QMoveEvent* e)
     for (QWidget* w : dragFollowers())
         if (w)
             w->move(w->pos() + delta);
+    // The window system's place, too, keeps the side windows on the screen.
+    if (isVisible())
+        keepOnScreen();
 }
 
 void ConsoleFrame::mousePressEvent(QMouseEvent* e)

@@ -100,8 +100,14 @@ public:
     using ConsoleWindow::ConsoleWindow;
 
     // Shows the console and brings it to the front; its activation brings
-    // its side windows along.
+    // its side windows along. A console that opens (was hidden) is first
+    // moved as keepOnScreen moves it.
     virtual void Show();
+    // Moves the console, with the windows that follow it, by the least
+    // amount that puts it and them on the screen: its sliding side windows
+    // at both their places (slid in and slid out), every follower shown
+    // where it is. Nothing when they are on the screen already.
+    void keepOnScreen();
 
     // The drag steps, with screen positions: a press with the left button
     // (code 1) starts a drag, any other press or a release ends it; each move
@@ -165,7 +171,8 @@ protected:
     // Moves the console and its followers by delta.
     void moveGroup(QPoint delta);
     // A console placed by the window system (no place of its own) carries its
-    // followers along, so they keep their offsets from it.
+    // followers along, so they keep their offsets from it, and then moves
+    // as keepOnScreen moves it.
     void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -673,6 +673,9 @@ frmRegT* frmCentraleT::OpenProgrammeWindow(int view, int subMenu, const frmRegT*
     // screen's bottom there.
     placeAttached(w, pos() + QPoint(Twips::toPixels(left), Twips::toPixels(top)), Qt::Vertical);
     w->show();
+    // Opened below a console by the screen's edge, it comes on the screen
+    // with the console.
+    keepOnScreen();
     return w;
 }
 

@@ -85,8 +85,8 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     c->ReposAll();
     ConsoleListWindow* list = c->listWindow();
     ASSERT_TRUE(list);
-    // The default skin: hidden 120, 24 and exposed 314, 24 pixels from the console.
-    EXPECT_EQ(list->pos(), QPoint(320, 124));
+    // The default skin: hidden 154, 24 and exposed 314, 24 pixels from the console.
+    EXPECT_EQ(list->pos(), QPoint(354, 124));
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->lcExpand);
 
@@ -107,7 +107,7 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
 
     list->button(23);
     EXPECT_FALSE(list->lcExpand);
-    EXPECT_EQ(list->pos(), QPoint(350, 164));
+    EXPECT_EQ(list->pos(), QPoint(384, 164));
 
     // Pressing on a label drags as the background does.
     QWidget* label = FindSkinControl(c.get(), 101, 0);
@@ -121,13 +121,13 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     send(QEvent::MouseMove, {505, 490}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {505, 490}, Qt::NoButton);
     EXPECT_EQ(c->pos(), QPoint(235, 130));
-    EXPECT_EQ(list->pos(), QPoint(355, 154));
+    EXPECT_EQ(list->pos(), QPoint(389, 154));
 
     // Reopening puts a slid-out list back behind the console.
     list->button(23);
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
-    EXPECT_EQ(list->pos(), QPoint(355, 154));
+    EXPECT_EQ(list->pos(), QPoint(389, 154));
 }
 
 TEST_F(ConsoleFrameTest, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)
