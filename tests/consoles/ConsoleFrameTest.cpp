@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmWebServer.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "widgets/devices/ElettroDLNK.h"
@@ -26,6 +27,15 @@ protected:
     {
         auto c = std::make_unique<frmCarichi>(host_);
         c->Load();
+        return c;
+    }
+    // The load console of one gateway at 200,100 with its list window.
+    std::unique_ptr<frmCarichi> openWithList()
+    {
+        place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+        auto c = open();
+        c->move(200, 100);
+        c->ReposAll();
         return c;
     }
     QString iniPath() const { return gl().glCacheFolder + "/Villa.ini"; }
@@ -79,10 +89,7 @@ TEST_F(ConsoleFrameTest, PositionIsKeptPerProjectAndPulledIntoTheScreen)
 
 TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
 {
-    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
-    auto c = open();
-    c->move(200, 100);
-    c->ReposAll();
+    auto c = openWithList();
     ConsoleListWindow* list = c->listWindow();
     ASSERT_TRUE(list);
     // The default skin: hidden 154, 24 and exposed 314, 24 pixels from the console.
@@ -128,6 +135,45 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
     EXPECT_EQ(list->pos(), QPoint(389, 154));
+}
+
+TEST_F(ConsoleFrameTest, ADragPutsTheListBesideItsConsoleWhereverItsPlaceWasRecorded)
+{
+    // Under a window manager the place recorded for a window behind another
+    // can go stale: it reads (0,0) while the window shows behind its console.
+    auto c = openWithList();
+    ConsoleListWindow* list = c->listWindow();
+    ASSERT_TRUE(list);
+    for (bool out : {false, true}) {
+        if (out)
+            list->button(23);
+        list->move(0, 0);
+        c->dragPress(1, {10, 10});
+        c->dragMove({40, 50});
+        c->dragRelease();
+        EXPECT_EQ(list->pos(), out ? list->exposedPos() : list->hiddenPos()) << out;
+    }
+}
+
+TEST_F(ConsoleFrameTest, EveryListSlidOutStandsAgainstItsConsole)
+{
+    // Slid out, each list lies as far under its console's right edge as the
+    // others do, with no gap between them.
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    frmCarichi loads(host_);
+    frmCentraleAI alarms(host_);
+    frmWebServer gateways(host_);
+    for (GatewayConsole* c : std::initializer_list<GatewayConsole*>{&loads, &alarms, &gateways}) {
+        c->Load();
+        c->move(200, 100);
+        c->ReposAll();
+        ConsoleListWindow* list = c->listWindow();
+        ASSERT_TRUE(list) << c->objectName().toStdString();
+        list->button(23);
+        ASSERT_TRUE(list->lcExpand);
+        EXPECT_EQ(c->geometry().right() - list->x(), 5) << c->objectName().toStdString();
+        c->CloseMe();
+    }
 }
 
 TEST_F(ConsoleFrameTest, ListWindowIsShownByTheLoadConsoleOnlyOnTheLocalNetwork)

@@ -2,11 +2,8 @@
 
 #include "app/AppState.h"
 #include "consoles/ConsoleFrame.h"
-#include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
-#include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
-#include "platform/Twips.h"
 #include "shell/ShellRunHost.h"
 #include "skin/SkinWindow.h"
 
@@ -57,7 +54,7 @@ void ConsoleClicks::TearDown()
     sim.reset();
 }
 
-void ConsoleClicks::startDemo(const QList<QPair<QString, QPoint>>& places)
+void ConsoleClicks::startDemo()
 {
     GatewaySimOptions o;
     o.password = "12345";
@@ -70,13 +67,6 @@ void ConsoleClicks::startDemo(const QList<QPair<QString, QPoint>>& places)
     qunsetenv("CUSTOVAR_CAMERA_URL");
     if (HasFatalFailure())
         return;
-    IniFile positions(projectPositionFile());
-    for (const auto& [section, at] : places) {
-        positions.writeString(section, QStringLiteral("TOP"),
-                              QString::number(Twips::fromPixels(at.y())));
-        positions.writeString(section, QStringLiteral("LEFT"),
-                              QString::number(Twips::fromPixels(at.x())));
-    }
     answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
     main->runTool("BandInterazione", "btRun");
     ASSERT_TRUE(gl().glRunMode);

@@ -12,7 +12,6 @@
 #include "page/RunActions.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 
-#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
@@ -31,10 +30,8 @@ protected:
     void TearDown() override;
 
     // The demo opened in the main window and monitoring started against the
-    // simulated gateway; places: windows' places (position sections and
-    // screen pixels) stored for the project before the start, as an earlier
-    // run leaves them.
-    void startDemo(const QList<QPair<QString, QPoint>>& places = {});
+    // simulated gateway.
+    void startDemo();
 
     // A click where the user can click on the first element of a sheet's
     // array (its sheet shown); false (and a failure) when there is none.

@@ -221,6 +221,11 @@ void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistr
     if (HasFatalFailure())
         return;
     if (sheet == 2) {
+        // The state-update window of the run start lies in the middle of the
+        // main window, over the ground floor's link upstairs: the user closes
+        // it first, as its close box (the window manager's) closes it.
+        if (auto* status = main->findChild<frmStatus*>())
+            status->close();
         // Upstairs by the ground floor's link.
         ASSERT_TRUE(clickWidget(1, "ShapeW"));
         ASSERT_TRUE(waitUntil(
@@ -325,10 +330,7 @@ TEST_F(ConsoleClicks, CameraConsoleWithItsThreeSideWindows)
 
 TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
 {
-    // The state-update window stands where the user left it in an earlier
-    // run, clear of the banner: where it opens without a place of its own
-    // is tested with it.
-    startDemo({{"frmStatus", QPoint(900, 700)}});
+    startDemo();
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(clickReaches(main->pctDummy->smbutton[0]));
