@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "consoles/ConsoleFrame.h"
+#include "consoles/frmStatus.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/ShellRunHost.h"
@@ -79,6 +80,13 @@ bool ConsoleClicks::clickWidget(int sheet, const char* array)
         ADD_FAILURE() << "no " << array << " on sheet " << sheet;
         return false;
     }
+    // The state-update window of the run start stands in the middle of the
+    // main window: where it covers the widget the user closes it first, as
+    // its close box (the window manager's) closes it.
+    if (auto* status = main->findChild<frmStatus*>();
+        status && status->isVisible() && !userPointOf(w) &&
+        status->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())))
+        status->close();
     return userClick(w);
 }
 

@@ -34,7 +34,8 @@ protected:
     void startDemo();
 
     // A click where the user can click on the first element of a sheet's
-    // array (its sheet shown); false (and a failure) when there is none.
+    // array (its sheet shown), the state-update window closed first where it
+    // covers it; false (and a failure) when there is none.
     bool clickWidget(int sheet, const char* array);
     // A click on b where the user can click it; true when it reached b
     // (b's clicked signal came).

@@ -221,11 +221,6 @@ void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistr
     if (HasFatalFailure())
         return;
     if (sheet == 2) {
-        // The state-update window of the run start lies in the middle of the
-        // main window, over the ground floor's link upstairs: the user closes
-        // it first, as its close box (the window manager's) closes it.
-        if (auto* status = main->findChild<frmStatus*>())
-            status->close();
         // Upstairs by the ground floor's link.
         ASSERT_TRUE(clickWidget(1, "ShapeW"));
         ASSERT_TRUE(waitUntil(
