@@ -107,8 +107,9 @@ public:
     virtual void Show();
     // Where the console opens, with the windows that follow it: without a
     // place of its own beside what opened it, else centred on the main
-    // window, clear of the banner (openingPlace over reaches()); then, as
-    // every opening, it moves as keepOnScreen moves it.
+    // window, clear of the banner, on the screen slid out as well where there
+    // is room for that (openingPlace over reaches()), its own place from then
+    // on; with a place of its own it moves as keepOnScreen moves it.
     void placeOpening();
     // Moves the console, with the windows that follow it, by the least
     // amount that puts it and them on the screen: its sliding side windows

@@ -81,8 +81,8 @@ QPoint insideMove(const QWidget* w, const QList<QRect>& reaches);
 // The move that opens w with the windows that go with it (reaches as for
 // openingPlace): without a place of its own (never moved) it goes where
 // openingPlace puts it with the installed WindowPlaces (inside the screen
-// with the largest reach that opens clear there); with one, or without
-// WindowPlaces installed, it moves as insideMove moves it.
+// with the largest reach that opens clear there); with a place of its own,
+// or without WindowPlaces installed, it moves as insideMove moves it.
 QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener);
 // Whether an opening gives a window without a place of its own one of the
 // program's (a WindowPlaces is installed): the window then keeps it as its
