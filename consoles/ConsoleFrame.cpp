@@ -150,6 +150,20 @@ void ConsoleFrame::Show()
     raise();
 }
 
+void ConsoleFrame::placeOpening()
+{
+    moveGroup(openingMove(this, reaches(), m_opener));
+    // The place chosen is its own from now on, as a stored one: a window
+    // manager does not place it anew, and it stays where the user drags it.
+    if (openingsPlaced())
+        setAttribute(Qt::WA_Moved);
+}
+
+void ConsoleFrame::keepOnScreen()
+{
+    moveGroup(insideMove(this, reaches()));
+}
+
 void ConsoleFrame::dragPress(int button, QPoint global)
 {
     m_dragging = button == 1;
@@ -181,31 +195,21 @@ void ConsoleFrame::writePosition(const QString& section, const QString& leftKey)
     writeWindowPosition(this, section, leftKey);
 }
 
-void ConsoleFrame::placeBeside(QWidget* side, int topOffset)
-{
-    placeAttached(side, QPoint(x() + width(), y() + topOffset), Qt::Horizontal);
-}
-
-void ConsoleFrame::placeAttached(QWidget* side, QPoint at, Qt::Orientations mirror)
+void ConsoleFrame::showBeside(QWidget* side, int topOffset)
 {
     if (!side)
         return;
     const QRect console = frameGeometry();
     const QRect area = screenArea(this, console);
-    QRect r = mirroredToFit(QRect(at, frameRect(side).size()), console, area, mirror);
-    if (!area.contains(r)) {
-        const QRect pulled = r.translated(shiftInside(r, area));
-        const QRect both = console | r;
-        if (pulled.intersects(console) && both.width() <= area.width() &&
-            both.height() <= area.height()) {
-            const QPoint d = shiftInside(both, area);
-            moveGroup(d);
-            r.translate(d);
-        } else {
-            r = pulled;
-        }
-    }
-    side->move(r.topLeft());
+    const int width = frameRect(side).width();
+    int left = console.right() + 1;
+    // At the console's left where its right passes the screen's edge.
+    if (left + width - 1 > area.right() && console.left() - width >= area.left())
+        left = console.left() - width;
+    side->move(left, y() + topOffset);
+    side->show();
+    side->raise();
+    keepOnScreen();
 }
 
 QList<QRect> ConsoleFrame::reaches() const
@@ -215,13 +219,14 @@ QList<QRect> ConsoleFrame::reaches() const
     for (const QWidget* w : dragFollowers()) {
         if (!w)
             continue;
-        // A sliding window lies slid in or out, wherever it lay before.
+        // A sliding window comes with the console, slid in or out, wherever
+        // it lay before.
         if (const auto* s = qobject_cast<const SlidingSideWindow*>(w)) {
             const QRect in(s->hiddenPos() - pos(), s->size());
             const QRect out(s->exposedPos() - pos(), s->size());
             all |= in | out;
             now |= s->lcExpand ? out : in;
-        } else {
+        } else if (w->isVisible()) {
             const QRect at = w->frameGeometry().translated(-pos());
             all |= at;
             now |= at;
@@ -233,13 +238,8 @@ QList<QRect> ConsoleFrame::reaches() const
 void ConsoleFrame::showEvent(QShowEvent* e)
 {
     ConsoleWindow::showEvent(e);
-    if (e->spontaneous())
-        return;
-    const QList<QRect> r = reaches();
-    if (!testAttribute(Qt::WA_Moved))
-        moveGroup(openingMove(this, r, m_opener));
-    // On the screen as its windows lie now (sliding out may pass its edge).
-    moveGroup(insideMove(this, r.mid(1)));
+    if (!e->spontaneous())
+        placeOpening();
 }
 
 void ConsoleFrame::moveGroup(QPoint delta)
@@ -249,10 +249,20 @@ void ConsoleFrame::moveGroup(QPoint delta)
     const bool moving = m_moving;
     m_moving = true;
     move(pos() + delta);
-    for (QWidget* w : dragFollowers())
-        if (w)
-            w->move(w->pos() + delta);
+    moveFollowers(delta, pos());
     m_moving = moving;
+}
+
+void ConsoleFrame::moveFollowers(QPoint delta, QPoint consoleAt)
+{
+    for (QWidget* w : dragFollowers()) {
+        // A sliding window goes to its place beside the console: the place
+        // recorded for a window behind another can be stale.
+        if (auto* s = qobject_cast<SlidingSideWindow*>(w))
+            s->move(s->slidPos(consoleAt));
+        else if (w)
+            w->move(w->pos() + delta);
+    }
 }
 
 void ConsoleFrame::hookDragControls(bool grids)
@@ -306,9 +316,10 @@ void ConsoleFrame::moveEvent(QMoveEvent* e)
     const QPoint delta = e->pos() - e->oldPos();
     if (delta.isNull())
         return;
-    for (QWidget* w : dragFollowers())
-        if (w)
-            w->move(w->pos() + delta);
+    moveFollowers(delta, e->pos());
+    // The window system's place, too, keeps the side windows on the screen.
+    if (isVisible())
+        keepOnScreen();
 }
 
 void ConsoleFrame::mousePressEvent(QMouseEvent* e)
@@ -375,15 +386,15 @@ bool ConsoleSideWindow::event(QEvent* e)
 
 // -- a sliding side window ---------------------------------------------------------
 
-QPoint SlidingSideWindow::hiddenPos() const
+QPoint SlidingSideWindow::hiddenPos(QPoint consoleAt) const
 {
-    return console().pos() + QPoint(Twips::toPixels(lcLeft_Hidden), Twips::toPixels(lcTop_Hidden));
+    return consoleAt + QPoint(Twips::toPixels(lcLeft_Hidden), Twips::toPixels(lcTop_Hidden));
 }
 
-QPoint SlidingSideWindow::exposedPos() const
+QPoint SlidingSideWindow::exposedPos(QPoint consoleAt) const
 {
     const int dx = Twips::toPixels(lcLeft_Exposed);
-    return console().pos() + QPoint(opensLeft() ? -dx : dx, Twips::toPixels(lcTop_Exposed));
+    return consoleAt + QPoint(opensLeft() ? -dx : dx, Twips::toPixels(lcTop_Exposed));
 }
 
 void SlidingSideWindow::slideIn()

@@ -29,8 +29,10 @@ class QMouseEvent;
 // its grids when it hooks them), the windows that follow a drag
 // (dragFollowers), the side windows brought up with it on activation
 // (activated, guarded against nested activations), its position per project
-// (readPosition/writePosition in a section of the project's position file)
-// and the placing of a side window beside it (placeBeside).
+// (readPosition/writePosition in a section of the project's position file),
+// where it opens and how it and its windows are kept on the screen
+// (placeOpening, keepOnScreen) and the showing of a side window beside it
+// (showBeside).
 //
 // ConsoleSideWindow: a side window of one console; activating it brings its
 // console up, which brings the console's side windows along.
@@ -101,8 +103,21 @@ public:
     using ConsoleWindow::ConsoleWindow;
 
     // Shows the console and brings it to the front; its activation brings
-    // its side windows along.
+    // its side windows along. A console that opens (was hidden) comes where
+    // placeOpening puts it.
     virtual void Show();
+    // Where the console opens, with the windows that follow it: without a
+    // place of its own beside what opened it, else centred on the main
+    // window, clear of the banner, on the screen slid out as well where there
+    // is room for that (openingPlace over reaches()), its own place from then
+    // on; with a place of its own it moves as keepOnScreen moves it.
+    void placeOpening();
+    // Moves the console, with the windows that follow it, by the least
+    // amount that puts it and them on the screen: its sliding side windows
+    // at both their places (slid in and slid out), every other follower
+    // shown where it is; where they do not fit, as they lie now; else the
+    // console alone. Nothing when they are on the screen already.
+    void keepOnScreen();
 
     // The drag steps, with screen positions: a press with the left button
     // (code 1) starts a drag, any other press or a release ends it; each move
@@ -120,17 +135,11 @@ public:
     // without regard to letter case: "left" and "LEFT" are one key).
     void writePosition(const QString& section,
                        const QString& leftKey = QStringLiteral("LEFT")) const;
-    // Places a side window at the console's right, or at its left when it
-    // would pass the screen's right edge, topOffset pixels below the
-    // console's top; kept inside the screen.
-    void placeBeside(QWidget* side, int topOffset);
-    // Moves a window attached to the console to at (screen pixels); where it
-    // would pass the screen's edge along an axis of mirror, to the console's
-    // other side when it has room there (above the console for one below it).
-    // Without room it is pulled inside the screen, unless it would then cover
-    // the console: then the console and its windows move so that it lies at
-    // its place on the screen.
-    void placeAttached(QWidget* side, QPoint at, Qt::Orientations mirror);
+    // Shows a side window (one of the followers) at the console's right, or
+    // at its left when it would pass the screen's right edge and has room
+    // there, topOffset pixels below the console's top; then the console and
+    // its windows are kept on the screen.
+    void showBeside(QWidget* side, int topOffset);
 
     // The screen rectangle of what opens the console (a widget clicked, a
     // banner button): a console without a place of its own opens beside it.
@@ -138,8 +147,9 @@ public:
     const QRect& opener() const { return m_opener; }
     // What the console and the windows that move with it take on the screen,
     // relative to its top-left corner, largest first: with its sliding side
-    // windows both slid in and slid out, then as they lie now, then the
-    // console alone.
+    // windows both slid in and slid out, then as they lie now (each at the
+    // place it is slid to), then the console alone; the other followers
+    // count where they are, while shown.
     QList<QRect> reaches() const;
 
 protected:
@@ -159,14 +169,17 @@ protected:
     virtual bool gridPress(FlexGrid* /*grid*/, QMouseEvent* /*e*/) { return false; }
 
     bool event(QEvent* e) override;
-    // A console without a place of its own opens beside what opened it, else
-    // centred on the main window; every opening keeps it and the windows that
-    // move with it on the screen.
+    // An opening (not the window system's showing again) runs placeOpening.
     void showEvent(QShowEvent* e) override;
-    // Moves the console and its followers by delta.
+    // Moves the console and its followers by delta (see moveFollowers).
     void moveGroup(QPoint delta);
+    // The followers after the console moved by delta to consoleAt: a sliding
+    // side window to the place it is slid to beside the console, wherever it
+    // was recorded last; any other by delta.
+    void moveFollowers(QPoint delta, QPoint consoleAt);
     // A console placed by the window system (no place of its own) carries its
-    // followers along, so they keep their offsets from it.
+    // followers along, so they keep their places beside it, and then moves
+    // as keepOnScreen moves it.
     void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -221,9 +234,18 @@ public:
     // The slide button (23): a window slid out brings its console up and
     // slides in; one slid in slides out.
     void slide();
-    // Where the window is slid in and slid out, in screen pixels.
-    QPoint hiddenPos() const;
-    QPoint exposedPos() const;
+    // Where the window is slid in and slid out, in screen pixels, beside its
+    // console where it is now.
+    QPoint hiddenPos() const { return hiddenPos(console().pos()); }
+    QPoint exposedPos() const { return exposedPos(console().pos()); }
+    // The same beside the console with its top-left corner at consoleAt, and
+    // the one of them that the window is slid to (lcExpand).
+    QPoint hiddenPos(QPoint consoleAt) const;
+    QPoint exposedPos(QPoint consoleAt) const;
+    QPoint slidPos(QPoint consoleAt) const
+    {
+        return lcExpand ? exposedPos(consoleAt) : hiddenPos(consoleAt);
+    }
     // The list window's buttons 15 and 16 (its grid one row up or down; none
     // without the grid) and 23; false for any other object.
     bool listButton(int objectId, FlexGrid* grid);

@@ -107,6 +107,10 @@ void GatewayConsole::Load()
     buildGatewayList();
     fillGatewayGrid();
     m_timer.start();
+    // Owned before it is first shown: a window manager then keeps it above
+    // the main window from its first showing (a new owner while shown
+    // would hide it and show it anew).
+    Own();
 }
 
 QString GatewayConsole::positionFile()

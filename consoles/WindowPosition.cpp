@@ -170,6 +170,8 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
     if (reaches.isEmpty())
         return area.topLeft();
     const QRect own = reaches.last();
+    // What shows as it opens: that lies beside the opener and covers nothing.
+    const QRect shown = reaches.size() > 1 ? reaches[reaches.size() - 2] : own;
     QList<QRect> avoid = keepClear;
     if (opener.isValid())
         avoid << opener;
@@ -202,11 +204,12 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
         for (bool lower : {false, true})
             for (const QPoint& t : tries) {
                 const QPoint at = lower ? lowered(inside(t)) : inside(t);
+                const QRect takes = (reach | shown).translated(at);
                 qint64 cost = 0;
                 for (const QRect& r : avoid)
-                    cost += overlap(reach.translated(at), r);
+                    cost += overlap(takes, r);
                 if (cost == 0 && !beside &&
-                    (!opener.isValid() || distance(own.translated(at), opener) <= kNear))
+                    (!opener.isValid() || distance(shown.translated(at), opener) <= kNear))
                     beside = at;
                 if (cost == 0 && !free)
                     free = at;
@@ -219,13 +222,9 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
     return beside ? *beside : free ? *free : least;
 }
 
-QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener)
+bool openingsPlaced()
 {
-    const WindowPlaces& places = windowPlaces();
-    const QWidget* main = places.centreWindow();
-    const QRect centreOn = main && main != w && main->isVisible() ? main->frameGeometry() : QRect();
-    return openingPlace(reaches, screenArea(w, opener), opener, centreOn, places.keepClear()) -
-           w->pos();
+    return installedPlaces() != nullptr;
 }
 
 QPoint insideMove(const QWidget* w, const QList<QRect>& reaches)
@@ -236,31 +235,25 @@ QPoint insideMove(const QWidget* w, const QList<QRect>& reaches)
     return shiftInside(fittingReach(reaches, area).translated(w->pos()), area);
 }
 
-QRect mirroredToFit(const QRect& side, const QRect& anchor, const QRect& area,
-                    Qt::Orientations mirror)
+QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener)
 {
-    QRect r = side;
-    if (mirror.testFlag(Qt::Horizontal) &&
-        (side.left() < area.left() || side.right() > area.right())) {
-        const int left = anchor.left() + anchor.right() - side.right();
-        if (left >= area.left() && left + side.width() - 1 <= area.right())
-            r.moveLeft(left);
-    }
-    if (mirror.testFlag(Qt::Vertical) &&
-        (side.top() < area.top() || side.bottom() > area.bottom())) {
-        const int top = anchor.top() + anchor.bottom() - side.bottom();
-        if (top >= area.top() && top + side.height() - 1 <= area.bottom())
-            r.moveTop(top);
-    }
-    return r;
+    if (w->testAttribute(Qt::WA_Moved) || !openingsPlaced())
+        return insideMove(w, reaches);
+    // The place chosen lies inside the screen with the largest reach that
+    // could open clear of what it must leave free.
+    const WindowPlaces& places = windowPlaces();
+    const QWidget* main = places.centreWindow();
+    const QRect centreOn = main && main != w && main->isVisible() ? main->frameGeometry() : QRect();
+    return openingPlace(reaches, screenArea(w, opener), opener, centreOn, places.keepClear()) -
+           w->pos();
 }
 
 void placeOpening(QWidget* w, const QRect& opener)
 {
-    const QList<QRect> own{frameRect(w)};
-    if (!w->testAttribute(Qt::WA_Moved))
-        w->move(w->pos() + openingMove(w, own, opener));
-    w->move(w->pos() + insideMove(w, own));
+    if (const QPoint d = openingMove(w, {frameRect(w)}, opener); !d.isNull())
+        w->move(w->pos() + d);
+    if (openingsPlaced())
+        w->setAttribute(Qt::WA_Moved);
 }
 
 void setOwnerKeepingPlace(QWidget* w, QWidget* owner, Qt::WindowFlags flags)

@@ -22,7 +22,8 @@ void writeWindowPosition(const QWidget* w, const QString& section,
                          const QString& leftKey = QStringLiteral("LEFT"));
 
 // Where the run-time windows open when they have no place of their own, and
-// how they are kept on the screen. A window opens beside what opened it (the
+// how they are kept on the screen: the one rule for every console, its side
+// windows and the run-time dialogs. A window opens beside what opened it (the
 // widget clicked, the banner's button), else centred on the main window;
 // either way clear of the areas the main window keeps clear (its banner) and
 // of what opened it, and inside the screen's free area.
@@ -35,8 +36,9 @@ public:
     // Screen rectangles that no window opens over.
     virtual QList<QRect> keepClear() const { return {}; }
 };
-// The installed one, else one that keeps nothing clear and centres on the
-// screen.
+// The installed one, else a default that keeps nothing clear. Without one
+// installed (no main window) a window that opens without a place of its own
+// keeps the one the window system gives it.
 WindowPlaces& windowPlaces();
 // nullptr: back to the default. Not owned.
 void setWindowPlaces(WindowPlaces* places);
@@ -58,37 +60,38 @@ QRect fittingReach(const QList<QRect>& reaches, const QRect& area);
 
 // Where the top-left corner of a window goes that opens without a place of
 // its own. reaches: what the window and the windows that go with it can
-// take, relative to its top-left corner, largest first, the window's own
-// rectangle last; opener: what opened it (null: nothing); centreOn: where it
-// centres without an opener; keepClear: what it never covers when it can
-// help it. For each reach that fits the area, largest first, these places
-// are tried: beside the opener at its right, at its left, below it, above
-// it, then centred; each pulled inside the area; then the same moved below
-// the areas kept clear that they cover. The first that covers neither the
-// opener nor the areas kept clear and leaves the window itself beside the
-// opener wins; else the first that covers neither; else the one that
-// covers least.
+// take, relative to its top-left corner, largest first: the last but one
+// what they take as they show when it opens, the last the window's own
+// rectangle (one only for a window alone); opener: what opened it (null:
+// nothing); centreOn: where it centres without an opener; keepClear: what it
+// never covers when it can help it. For each reach that fits the area,
+// largest first, these places are tried: beside the opener at its right, at
+// its left, below it, above it, then centred; each pulled inside the area
+// with that reach; then the same moved below the areas kept clear that they
+// cover. The first where neither the reach nor what shows covers the opener
+// or the areas kept clear, and what shows lies beside the opener, wins; else
+// the first that covers neither; else the one that covers least.
 QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect& opener,
                     const QRect& centreOn, const QList<QRect>& keepClear);
 
-// The move that opens w without a place of its own (openingPlace with the
-// installed WindowPlaces and w's screen); reaches relative to w's top-left
-// corner, largest first, the window's own rectangle last.
-QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener);
-// The move that brings the first of reaches that fits the screen inside it.
+// The move that keeps w and the windows that go with it on the screen:
+// reaches as for openingPlace; the first of them that fits the screen is
+// brought inside it by the least move.
 QPoint insideMove(const QWidget* w, const QList<QRect>& reaches);
+// The move that opens w with the windows that go with it (reaches as for
+// openingPlace): without a place of its own (never moved) it goes where
+// openingPlace puts it with the installed WindowPlaces (inside the screen
+// with the largest reach that opens clear there); with a place of its own,
+// or without WindowPlaces installed, it moves as insideMove moves it.
+QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& opener);
+// Whether an opening gives a window without a place of its own one of the
+// program's (a WindowPlaces is installed): the window then keeps it as its
+// own, and no window manager places it anew.
+bool openingsPlaced();
 
-// A window's opening: without a place of its own it goes where openingMove
-// puts it (its own rectangle as its reach), then it is pulled inside the
-// screen.
+// A single window's opening: moved by openingMove with its own rectangle as
+// its reach.
 void placeOpening(QWidget* w, const QRect& opener = {});
 // Makes owner the owner of the top-level window w (with flags), which keeps
 // its place and whether that place is its own.
 void setOwnerKeepingPlace(QWidget* w, QWidget* owner, Qt::WindowFlags flags);
-
-// A window attached beside another (anchor): along each axis of mirror where
-// it passes the area's edge, it goes to the anchor's other side (above it
-// for one below it, at its left for one at its right) when it lies inside
-// the area there.
-QRect mirroredToFit(const QRect& side, const QRect& anchor, const QRect& area,
-                    Qt::Orientations mirror);

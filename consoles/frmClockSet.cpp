@@ -63,6 +63,9 @@ frmClockSet::frmClockSet(ConsoleHost& host, AllGateways setAllGateways)
     int magenta = 0xFF00FF;
     SetFormTrasparente(this, magenta);
     hookControls();
+    // Owned before it is first shown: a window manager then keeps it above
+    // the main window from its first showing.
+    Own();
 }
 
 frmClockSet::~frmClockSet() = default;

@@ -106,7 +106,7 @@ void frmTelecomando::placeAtLoad()
     // Without a stored place the console opens beside the button that opened
     // it; without one, at the main window's left edge, centred on its height.
     if (opener().isValid()) {
-        move(pos() + openingMove(this, reaches(), opener()));
+        placeOpening();
     } else if (QWidget* main = m_host.mainWindow()) {
         const QRect m = main->frameGeometry();
         const int top = Twips::fromPixels(m.y()) +
@@ -366,9 +366,7 @@ void frmTelecomando::toggleSideWindow(bool sheetWindow, QWidget* toggle)
         f->Load();
         w = f;
     }
-    placeBeside(w, toggle ? toggle->y() : 0);
-    w->show();
-    w->raise();
+    showBeside(w, toggle ? toggle->y() : 0);
 }
 
 QList<QWidget*> frmTelecomando::dragFollowers() const

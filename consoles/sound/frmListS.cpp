@@ -4,10 +4,6 @@
 #include "consoles/sound/frmSorgenti.h"
 #include "platform/FlexGrid.h"
 
-namespace {
-constexpr int kListWait = 2; // refresh ticks left alone after a row click
-}
-
 frmListS::frmListS(frmSorgenti& console)
     : SoundSideWindow(console, QStringLiteral("frmListS"),
                       QStringLiteral("//synoptic/audio_console/right_window"),
@@ -38,7 +34,7 @@ void frmListS::gridClick(int row, int col)
         return;
     // The row picks the source by its channel; the gateway stays.
     sources().ChageWS(sources().ServerIp(), sources().PwdOpen(), g->RowData(row).toInt());
-    sources().lcWaitChangeS = kListWait;
+    sources().lcWaitChangeS = frmSorgenti::ChoiceWait;
     cancelMemorise();
 }
 

@@ -174,15 +174,6 @@ void frmSorgenti::CloseMe()
     hide();
 }
 
-void frmSorgenti::Show()
-{
-    // Shown, the console comes up with its side windows, also where the
-    // window system does not make a window it shows the active one.
-    SlotConsole::Show();
-    if (activationEnabled())
-        activated();
-}
-
 void frmSorgenti::activated()
 {
     // Opening the console brings its side windows up with it.
@@ -229,11 +220,17 @@ bool frmSorgenti::SetSingleS(const SoundSource& Sin)
         fillList();
     else
         selectShown(true);
+    const bool reopened = lcClosed;
     lcClosed = false;
     if (frmListS* l = listWindow())
         l->lcNotActivate = false;
     if (frmRegS* t = tunerWindow())
         t->lcNotActivate = false;
+    // Shown again after its close (the opening shows it before this call),
+    // it brings its side windows up as its activation does: a window system
+    // may not activate the window it shows.
+    if (reopened && isVisible())
+        activate();
     return false;
 }
 
@@ -294,6 +291,41 @@ void frmSorgenti::ChageWS(const QString& ServerIp, const QString& PwdOpen, int C
     }
 }
 
+void frmSorgenti::nextSource()
+{
+    // The console's own sources in turn, round to the first, each chosen as
+    // its row of the source list chooses it. The gateway's next-source
+    // command would also switch on the gateway's sources that have no
+    // widget, which the console can show only as not configured, one press
+    // after the other.
+    const int count = int(lcSources.size()) - 1;
+    if (MyObj.isNull() || count < 1)
+        return;
+    const int shown = MyObj.Canale();
+    int at = count;
+    for (int i = 1; i <= count; ++i)
+        if (!lcSources[i].isNull() && lcSources[i].Canale() == shown) {
+            at = i;
+            break;
+        }
+    // A channel is met at its first source in the list: that one is shown.
+    auto firstOfItsChannel = [this](int i) {
+        for (int j = 1; j < i; ++j)
+            if (!lcSources[j].isNull() && lcSources[j].Canale() == lcSources[i].Canale())
+                return false;
+        return true;
+    };
+    for (int step = 1; step <= count; ++step) {
+        const int i = (at - 1 + step) % count + 1;
+        const SoundSource& s = lcSources[i];
+        if (s.isNull() || s.Canale() == shown || !firstOfItsChannel(i))
+            continue;
+        ChageWS(ServerIp(), PwdOpen(), s.Canale());
+        lcWaitChangeS = ChoiceWait;
+        return;
+    }
+}
+
 // -- buttons ------------------------------------------------------------------------
 
 void frmSorgenti::button(int objectId)
@@ -324,7 +356,7 @@ void frmSorgenti::button(int objectId)
         MyObj.ChangeStation(2);
         break;
     case SourceChange:
-        MyObj.ChangeSourse();
+        nextSource();
         break;
     default:
         cancelMemorise = false;

@@ -53,8 +53,6 @@ public:
     // ISoundConsole
     bool SetSingleS(QObject* Sin) override;
     void tmrRefresh_Timer() override;
-    // Shows the console and brings its side windows up with it.
-    void Show() override;
 
     // Shows the listed source with the channel and gateway of Sin (the
     // first one), switching it on when the gateway reports another source;
@@ -66,9 +64,16 @@ public:
     // Shows the listed source of that gateway and channel, switching it on
     // when it is not the active one; no wait, nothing else.
     void ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale);
+    // The source change: the console's next source after the one shown, in
+    // the order of its list and round to the first, is shown and switched
+    // on as its row of the source list does it. Nothing with no other source.
+    void nextSource();
 
     // Refresh ticks still to leave the display alone after a switch.
     int lcWaitChangeS = 0;
+    // The wait after a source is chosen on the console (a row of the source
+    // list, the source change).
+    static constexpr int ChoiceWait = 2;
     SoundSource MyObj;
 
     const QVector<SoundSource>& sources() const { return lcSources; }

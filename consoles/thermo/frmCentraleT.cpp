@@ -9,7 +9,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
 #include "platform/TextNumber.h"
-#include "platform/Twips.h"
 #include "skin/SkinSetters.h"
 #include "widgets/thermo/CentraleT.h"
 
@@ -669,10 +668,14 @@ frmRegT* frmCentraleT::OpenProgrammeWindow(int view, int subMenu, const frmRegT*
         left = w->lcLeft_Exposed;
         top = w->lcTop_Exposed;
     }
-    // At its offsets from the console, above it when it would pass the
-    // screen's bottom there.
-    placeAttached(w, pos() + QPoint(Twips::toPixels(left), Twips::toPixels(top)), Qt::Vertical);
+    // Slid out at those offsets from the console, it follows the console's
+    // drags there. Opened below a console by the screen's edge, it comes on
+    // the screen with the console.
+    w->lcLeft_Exposed = left;
+    w->lcTop_Exposed = top;
+    w->slideOut();
     w->show();
+    keepOnScreen();
     return w;
 }
 

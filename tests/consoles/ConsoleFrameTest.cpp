@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
+#include "consoles/frmWebServer.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "platform/SMButton.h"
@@ -30,6 +31,15 @@ protected:
     {
         auto c = std::make_unique<frmCarichi>(host_);
         c->Load();
+        return c;
+    }
+    // The load console of one gateway at 200,100 with its list window.
+    std::unique_ptr<frmCarichi> openWithList()
+    {
+        place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+        auto c = open();
+        c->move(200, 100);
+        c->ReposAll();
         return c;
     }
     QString iniPath() const { return gl().glCacheFolder + "/Villa.ini"; }
@@ -83,14 +93,11 @@ TEST_F(ConsoleFrameTest, PositionIsKeptPerProjectAndPulledIntoTheScreen)
 
 TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
 {
-    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
-    auto c = open();
-    c->move(200, 100);
-    c->ReposAll();
+    auto c = openWithList();
     ConsoleListWindow* list = c->listWindow();
     ASSERT_TRUE(list);
-    // The default skin: hidden 120, 24 and exposed 314, 24 pixels from the console.
-    EXPECT_EQ(list->pos(), QPoint(320, 124));
+    // The default skin: hidden 154, 24 and exposed 314, 24 pixels from the console.
+    EXPECT_EQ(list->pos(), QPoint(354, 124));
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->lcExpand);
 
@@ -111,7 +118,7 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
 
     list->button(23);
     EXPECT_FALSE(list->lcExpand);
-    EXPECT_EQ(list->pos(), QPoint(350, 164));
+    EXPECT_EQ(list->pos(), QPoint(384, 164));
 
     // Pressing on a label drags as the background does.
     QWidget* label = FindSkinControl(c.get(), 101, 0);
@@ -125,13 +132,52 @@ TEST_F(ConsoleFrameTest, ListWindowSlidesOutAndBackAndFollowsTheDrag)
     send(QEvent::MouseMove, {505, 490}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {505, 490}, Qt::NoButton);
     EXPECT_EQ(c->pos(), QPoint(235, 130));
-    EXPECT_EQ(list->pos(), QPoint(355, 154));
+    EXPECT_EQ(list->pos(), QPoint(389, 154));
 
     // Reopening puts a slid-out list back behind the console.
     list->button(23);
     c->ReposAll();
     EXPECT_FALSE(list->lcExpand);
-    EXPECT_EQ(list->pos(), QPoint(355, 154));
+    EXPECT_EQ(list->pos(), QPoint(389, 154));
+}
+
+TEST_F(ConsoleFrameTest, ADragPutsTheListBesideItsConsoleWhereverItsPlaceWasRecorded)
+{
+    // Under a window manager the place recorded for a window behind another
+    // can go stale: it reads (0,0) while the window shows behind its console.
+    auto c = openWithList();
+    ConsoleListWindow* list = c->listWindow();
+    ASSERT_TRUE(list);
+    for (bool out : {false, true}) {
+        if (out)
+            list->button(23);
+        list->move(0, 0);
+        c->dragPress(1, {10, 10});
+        c->dragMove({40, 50});
+        c->dragRelease();
+        EXPECT_EQ(list->pos(), out ? list->exposedPos() : list->hiddenPos()) << out;
+    }
+}
+
+TEST_F(ConsoleFrameTest, EveryListSlidOutStandsAgainstItsConsole)
+{
+    // Slid out, each list lies as far under its console's right edge as the
+    // others do, with no gap between them.
+    place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
+    frmCarichi loads(host_);
+    frmCentraleAI alarms(host_);
+    frmWebServer gateways(host_);
+    for (GatewayConsole* c : std::initializer_list<GatewayConsole*>{&loads, &alarms, &gateways}) {
+        c->Load();
+        c->move(200, 100);
+        c->ReposAll();
+        ConsoleListWindow* list = c->listWindow();
+        ASSERT_TRUE(list) << c->objectName().toStdString();
+        list->button(23);
+        ASSERT_TRUE(list->lcExpand);
+        EXPECT_EQ(c->geometry().right() - list->x(), 5) << c->objectName().toStdString();
+        c->CloseMe();
+    }
 }
 
 // The slide button's arrow points where a click moves the window: outwards
@@ -166,7 +212,7 @@ TEST_F(ConsoleFrameTest, TheSlideButtonsArrowTurnsWhileTheListIsOut)
 
 // Slid in, the list window of the default skin lies wholly behind its console:
 // nothing of it sticks out beside or below the console.
-TEST_F(ConsoleFrameTest, TheListSlidInHidesBehindItsConsole)
+TEST_F(ConsoleFrameTest, TheListSlidInStandsOutOfItsConsoleOnlyByItsEdge)
 {
     place<ElettroDLNK>(1, "ElettroDLNK", kA, "");
     place<CentraleAILNK>(1, "CentraleAILNK", kA, "");
@@ -182,9 +228,13 @@ TEST_F(ConsoleFrameTest, TheListSlidInHidesBehindItsConsole)
         ConsoleListWindow* list = c->listWindow();
         ASSERT_TRUE(list && list->isVisible());
         ASSERT_FALSE(list->lcExpand);
-        EXPECT_TRUE(c->geometry().contains(list->geometry()))
+        // It stands out beside its console only by the edge that holds its
+        // slide button, never above or below the console.
+        EXPECT_GE(list->geometry().top(), c->geometry().top()) << c->objectName().toStdString();
+        EXPECT_LE(list->geometry().bottom(), c->geometry().bottom())
             << c->objectName().toStdString() << " " << list->geometry().bottom() << " below "
             << c->geometry().bottom();
+        EXPECT_LT(list->geometry().left(), c->geometry().right()) << c->objectName().toStdString();
         c->hide();
     }
 }

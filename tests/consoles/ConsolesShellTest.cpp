@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <functional>
@@ -58,6 +59,45 @@ TEST_F(ConsolesInShell, RunModeClickOpensTheConsoleAboveTheMainWindowAndTheStopU
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gl().glRunMode = false;
     }
+}
+
+TEST_F(ConsolesInShell, ConsolesAreOwnedByTheMainWindowFromTheirFirstShowing)
+{
+    // A window given its owner only once shown is hidden and shown anew,
+    // and a window manager may then leave it behind the main window.
+    main = load();
+    frmWork* s = addSheet(*main);
+    ASSERT_TRUE(s);
+    struct Watch : QObject
+    {
+        QStringList unowned;
+        QWidget* owner = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && e->type() == QEvent::Show && w->isWindow() && w->parentWidget() != owner)
+                unowned << w->objectName();
+            return false;
+        }
+    } watch;
+    watch.owner = main.get();
+    qApp->installEventFilter(&watch);
+    gl().glRunMode = true;
+    for (const ConsoleCase& k : kGatewayConsoles) {
+        SheetControl* e = s->Load(k.array, 1);
+        ASSERT_TRUE(e) << k.array;
+        RunModeClick(*s, e);
+        ASSERT_TRUE(consoleRegistry().console(k.which, false)) << k.array;
+    }
+    SheetControl* clock = s->Load("OpenClockW", 1);
+    ASSERT_TRUE(clock && clock->setMember("WhichData", 1));
+    RunModeClick(*s, clock);
+    ASSERT_TRUE(consoleRegistry().clockSet(false));
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.unowned.isEmpty()) << watch.unowned.join(", ").toStdString();
+    main->consoles().unloadRunWindows(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gl().glRunMode = false;
 }
 
 TEST_F(ConsolesInShell, TheGatewayListFollowsTheOrderTheWidgetsWereCreatedIn)

@@ -115,6 +115,23 @@ TEST_F(ThermoProgramme, TheChoiceListsTheFourActionsBelowTheConsole)
     expectClosed();
 }
 
+TEST_F(ThermoProgramme, OpenedBelowAConsoleByTheScreensBottomItComesOnTheScreenWithIt)
+{
+    const QRect screen = c->screen()->availableGeometry();
+    c->dragPress(1, QPoint(0, 0));
+    c->dragMove(QPoint(0, screen.bottom() - c->y() - c->height() + 1));
+    c->dragRelease();
+    ASSERT_EQ(c->geometry().bottom(), screen.bottom());
+    click(c, 45);
+    frmRegT* w = c->programmeWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->geometry().bottom(), screen.bottom());
+    // It keeps its place below the console, and the zone list its own.
+    EXPECT_EQ(w->pos(), c->pos() + QPoint(Twips::toPixels(w->lcLeft_Exposed),
+                                          Twips::toPixels(w->lcTop_Exposed)));
+    EXPECT_EQ(c->zoneList()->pos(), c->zoneList()->hiddenPos());
+}
+
 TEST_F(ThermoProgramme, AHolidayRunsToTheEnteredEndThenTheChosenProgramme)
 {
     frmRegT* w = choose(0);

@@ -481,3 +481,47 @@ TEST_F(CameraConsoleTest, SideWindowsSlideFromTheConsolesPlaceAndFollowItsDrag)
     EXPECT_TRUE(left->isVisible());
     EXPECT_EQ(left->pos(), left->hiddenPos());
 }
+
+TEST_F(CameraConsoleTest, TheConsoleOpensWhereItsSideWindowsSlidInAndOutLieOnTheScreen)
+{
+    camera(kHost, kPwd, 5, 1);
+    bindAll();
+    frmCamera* c = console();
+    ASSERT_TRUE(c);
+    const QRect screen = c->screen()->availableGeometry();
+    auto everyPlace = [&] {
+        QRect all = c->geometry();
+        for (SlidingSideWindow* w : {static_cast<SlidingSideWindow*>(c->snapshotWindow()),
+                                     static_cast<SlidingSideWindow*>(c->commandWindow()),
+                                     static_cast<SlidingSideWindow*>(c->listWindow())})
+            all |= QRect(w->hiddenPos(), w->size()) | QRect(w->exposedPos(), w->size());
+        return all;
+    };
+    // Without a place of its own the console stands at the screen's corner:
+    // it opens just far enough in for the snapshot window, which slides out
+    // to its left.
+    ASSERT_EQ(c->pos(), screen.topLeft());
+    open(5, 1);
+    EXPECT_TRUE(screen.contains(everyPlace())) << everyPlace().x() << "," << everyPlace().y();
+    EXPECT_EQ(everyPlace().left(), screen.left());
+    EXPECT_EQ(c->snapshotWindow()->pos(), c->snapshotWindow()->hiddenPos());
+    EXPECT_EQ(c->listWindow()->pos(), c->listWindow()->hiddenPos());
+
+    // A place by the screen's far corner: the list and the bottom window
+    // come in as well.
+    c->CloseMe();
+    c->move(screen.right() - c->width(), screen.bottom() - c->height());
+    open(5, 1);
+    EXPECT_TRUE(screen.contains(everyPlace()));
+    EXPECT_EQ(everyPlace().bottomRight(), screen.bottomRight());
+    EXPECT_EQ(c->commandWindow()->pos(), c->commandWindow()->hiddenPos());
+
+    // Once open, the console stays where the user drags it, also when a
+    // side window brings it up.
+    c->dragPress(1, QPoint(400, 300));
+    c->dragMove(QPoint(100, 0));
+    c->dragRelease();
+    const QPoint dragged = c->pos();
+    c->Show();
+    EXPECT_EQ(c->pos(), dragged);
+}

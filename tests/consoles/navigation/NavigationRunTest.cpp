@@ -297,7 +297,7 @@ TEST_F(NavigationRunTest, ASkinWithoutTheConsoleStillLeadsBackToDesign)
         const QPoint at = b->mapTo(b->window(), b->rect().center());
         QWidget* hit = b->window()->childAt(at);
         ASSERT_EQ(hit, b) << "covered by " << (hit ? hit->objectName().toStdString() : "nothing");
-        userClick(b);
+        userClickAt(b);
     };
     click(main->pctDummy->smbutton[0]);
     QPointer<frmTelecomando> c = console();

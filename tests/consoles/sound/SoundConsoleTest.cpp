@@ -179,6 +179,57 @@ TEST_F(SoundConsoleTest, ChangingFromTheListSwitchesOnWithoutAWait)
     EXPECT_TRUE(takeCalls().isEmpty());
 }
 
+TEST_F(SoundConsoleTest, TheSourceChangeGoesRoundTheConsolesOwnSources)
+{
+    source(1, "Radio", 1);
+    source(2, "CD");
+    source(1, "Radio again"); // a second widget of the radio's channel
+    source(5, "Aux");
+    frmSorgenti* c = bindAll();
+    setActive(1);
+    c->SetSingleS(fakes[0].get());
+    takeCalls();
+    // Each press shows the next source of the list and switches it on, as
+    // its row of the list does; the gateway's own next-source command, which
+    // also reaches sources without a widget, is never sent.
+    const struct
+    {
+        const char* shown;
+        QStringList calls;
+    } presses[] = {
+        {"CD", {"CD: SetSource(2)"}},
+        {"Aux", {"Aux: SetSource(5)"}},
+        {"Radio", {}}, // the gateway still reports the radio as on
+        {"CD", {"CD: SetSource(2)"}},
+    };
+    for (const auto& p : presses) {
+        c->lcWaitChangeS = 0;
+        c->button(frmSorgenti::SourceChange);
+        EXPECT_EQ(c->MyObj.Etichetta(), QLatin1String(p.shown));
+        EXPECT_EQ(takeCalls(), p.calls) << p.shown;
+        EXPECT_EQ(c->lcWaitChangeS, frmSorgenti::ChoiceWait) << p.shown;
+    }
+    // While the gateway plays a source the console does not list (not
+    // configured), the press goes on from the source shown last.
+    setActive(7);
+    c->button(frmSorgenti::SourceChange);
+    EXPECT_EQ(c->MyObj.Etichetta(), QStringLiteral("Aux"));
+    EXPECT_EQ(takeCalls(), QStringList{"Aux: SetSource(5)"});
+}
+
+TEST_F(SoundConsoleTest, TheSourceChangeOfAConsoleWithOneSourceDoesNothing)
+{
+    source(1, "Radio", 1);
+    frmSorgenti* c = bindAll();
+    setActive(1);
+    c->SetSingleS(fakes[0].get());
+    takeCalls();
+    c->button(frmSorgenti::SourceChange);
+    EXPECT_EQ(c->MyObj.Etichetta(), QStringLiteral("Radio"));
+    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_EQ(c->lcWaitChangeS, 0);
+}
+
 TEST_F(SoundConsoleTest, EachButtonCallsTheSourcesMembers)
 {
     source(1, "Radio", 1);
@@ -198,7 +249,7 @@ TEST_F(SoundConsoleTest, EachButtonCallsTheSourcesMembers)
         {42, {"Radio: VerStato(-1,-1,-1)", "CD: VerStato(-1,-1,-1)"}, true},
         {72, {"Radio: ChangeStation(1)"}, true},
         {73, {"Radio: ChangeStation(2)"}, true},
-        {74, {"Radio: ChangeSourse()"}, true},
+        {74, {"CD: SetSource(2)"}, true}, // the next source of the console
         {71, {}, true},
         {128, {}, false}, // a label's id: nothing
         {99, {}, false},
@@ -454,8 +505,15 @@ TEST_F(SoundConsoleTest, TheDefaultSkinHasEveryObjectOfTheThreeWindows)
     for (int col = 0; col < g->Cols(); ++col)
         codes << g->ColData(col).toInt();
     EXPECT_EQ(codes, (QList<int>{1020, 1021, 1022, 1023}));
-    // Slid in, the side windows lie wholly behind the console.
-    for (QWidget* side :
-         {static_cast<QWidget*>(c->listWindow()), static_cast<QWidget*>(c->tunerWindow())})
-        EXPECT_TRUE(c->geometry().contains(side->geometry())) << side->objectName().toStdString();
+    // Slid in, the tuner lies wholly behind the console (the console's own
+    // button slides it); the list lies behind it but for its edge with its
+    // slide button, which stays in sight beside the console.
+    EXPECT_TRUE(c->geometry().contains(c->tunerWindow()->geometry()));
+    frmListS* list = c->listWindow();
+    QWidget* slide = FindSkinControl(list, frmListS::SlideButton, 0);
+    ASSERT_TRUE(slide);
+    const QRect button(list->pos() + slide->pos(), slide->size());
+    EXPECT_FALSE(c->geometry().intersects(button));
+    EXPECT_EQ(button.left(), c->geometry().right() + 5);
+    EXPECT_TRUE(c->geometry().contains(list->geometry().topLeft()));
 }

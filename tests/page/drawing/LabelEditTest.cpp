@@ -180,7 +180,7 @@ TEST_F(DrawingTest, AUsersDoubleClickLeavesTheLabelEditorOpen)
     QTest::keyClicks(QApplication::focusWidget(), "Hall");
     EXPECT_EQ(captionOf(label), "Hall");
     // A click on another element ends the edit.
-    userClick(other->widget());
+    userClickAt(other->widget());
     QCoreApplication::processEvents();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(captionOf(label), "Hall");
