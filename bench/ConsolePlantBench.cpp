@@ -190,9 +190,7 @@ void BM_ConsoleRunStart(benchmark::State& state)
         returned += tReturned;
         closed += tClosed;
         ++runs;
-        ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
-        plant.main->runTool(QStringLiteral("BandInterazione"), QStringLiteral("btStop"));
-        runFor(300);
+        backToDesign(*plant.main);
     }
     state.counters["run_start_returned_ms"] = returned / runs;
     state.counters["update_closed_ms"] = closed / runs;

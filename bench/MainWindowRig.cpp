@@ -4,9 +4,11 @@
 #include "app/DefaultFiles.h"
 #include "app/LanguagePack.h"
 #include "app/ValueLists.h"
+#include "bench/PlantRig.h"
 #include "project/ProjectFiles.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProjectFilesPart.h"
+#include "shell/ShellRunHost.h"
 #include "skin/SkinArchive.h"
 
 namespace bench {
@@ -41,6 +43,13 @@ std::unique_ptr<MDIForm1> openInMainWindow(const QString& project, QString& erro
         return nullptr;
     }
     return main;
+}
+
+void backToDesign(MDIForm1& main)
+{
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main.runTool(QStringLiteral("BandInterazione"), QStringLiteral("btStop"));
+    runFor(300);
 }
 
 } // namespace bench

@@ -19,4 +19,8 @@ bool installProgramFiles(QString& error);
 // the project did not open.
 std::unique_ptr<MDIForm1> openInMainWindow(const QString& project, QString& error);
 
+// Run mode stopped from the banner, its question answered, and a moment for
+// the windows to settle.
+void backToDesign(MDIForm1& main);
+
 } // namespace bench

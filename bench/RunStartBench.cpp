@@ -145,9 +145,7 @@ void BM_DemoRunStart(benchmark::State& state)
         states += last;
         closed += tClosed;
         ++runs;
-        ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
-        demo.main->runTool(QStringLiteral("BandInterazione"), QStringLiteral("btStop"));
-        runFor(300);
+        backToDesign(*demo.main);
     }
     state.counters["run_start_returned_ms"] = returned / runs;
     state.counters["online_ms"] = online / runs;
