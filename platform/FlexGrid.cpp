@@ -270,8 +270,26 @@ void FlexGrid::setRowHeightMin(int twips)
     verticalHeader()->setDefaultSectionSize(qMax(px, fontMetrics().height() + 6));
 }
 
+FlexGrid::ColourHold::ColourHold(FlexGrid* grid) : m_grid(grid)
+{
+    if (m_grid)
+        ++m_grid->m_colourHolds;
+}
+
+FlexGrid::ColourHold::~ColourHold()
+{
+    if (!m_grid || --m_grid->m_colourHolds > 0 || !m_grid->m_coloursPending)
+        return;
+    m_grid->applyColours();
+}
+
 void FlexGrid::applyColours()
 {
+    if (m_colourHolds > 0) {
+        m_coloursPending = true;
+        return;
+    }
+    m_coloursPending = false;
     const QColor sel = WinColor::toQColor(m_backColorSel),
                  selText = WinColor::toQColor(m_foreColorSel);
     const QColor noSel = WinColor::toQColor(m_backColor),
@@ -287,10 +305,14 @@ void FlexGrid::applyColours()
     setPalette(pal);
     // The selection colours go into the style sheet too: once a style sheet
     // is set, a later palette change does not reach the selection.
-    setStyleSheet(
+    // Setting a style sheet restyles the grid and its parts even when its
+    // text stays the same.
+    const QString sheet =
         QStringLiteral("QTableView { gridline-color: %1; selection-background-color: %2;"
                        " selection-color: %3; }")
-            .arg(WinColor::toQColor(m_gridColor).name(), highlight.name(), highlightText.name()));
+            .arg(WinColor::toQColor(m_gridColor).name(), highlight.name(), highlightText.name());
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void FlexGrid::refreshFixedCells()

@@ -455,6 +455,18 @@ private:
         if (key >= -2147483648LL && key <= 2147483647LL)
             ctrl->setProperty(SkinObjectKeyProperty, QVariant(int(key)));
 
+        {
+            // A grid takes the colours of its entries in one restyle.
+            const FlexGrid::ColourHold colours(qobject_cast<FlexGrid*>(ctrl));
+            controlEntries(ctrl, r);
+        }
+        ctrl->setVisible(true);
+    }
+
+    // The entries of a control's node: its pictures for the pointer, font,
+    // columns and rows, cells and members.
+    void controlEntries(QWidget* ctrl, const pugi::xml_node& r)
+    {
         forEachElement(r, [&](const pugi::xml_node& m) {
             double t = 0;
             if (is(m, "MOUSE")) {
@@ -483,7 +495,6 @@ private:
                     m_lastGridCol = Twips::roundHalfEven(number(text(m)) - 1);
             }
         });
-        ctrl->setVisible(true);
     }
 
     // -- grids ---------------------------------------------------------------

@@ -196,6 +196,32 @@ TEST_F(ConsoleSkinTest, GridCellsFromASmallDescriptor)
     EXPECT_EQ(g->TextMatrix(3, 0), "x");
 }
 
+TEST_F(ConsoleSkinTest, AGridPaintsTheSelectionColourOfItsEntries)
+{
+    // Colours given one by one among other entries, the selection's twice:
+    // the last one counts.
+    writeCurrentSkin(descriptor(R"(
+        <test_console><main><OBJECT_LIST><OBJECT_1><ID_OBJECT>404</ID_OBJECT><PROPERTY_OBJECT_1>
+          <WIDTH TYPE="6">120</WIDTH><HEIGHT TYPE="7">80</HEIGHT>
+          <GRID_PARAMETER>
+            <BackColorSel TYPE="4">255</BackColorSel>
+            <ROWS TYPE="4">2</ROWS><COLS TYPE="4">1</COLS>
+            <BackColor TYPE="4">16711680</BackColor>
+            <COL INDEX="0"><WIDTH TYPE="6">100</WIDTH></COL>
+            <BackColorSel TYPE="4">65280</BackColorSel>
+            <ScrollBars TYPE="4">0</ScrollBars>
+          </GRID_PARAMETER>
+        </PROPERTY_OBJECT_1></OBJECT_1></OBJECT_LIST></main></test_console>)"));
+    TestConsole w;
+    apply(w);
+    auto* g = w.element<FlexGrid>("grid", 1);
+    ASSERT_TRUE(g);
+    g->setCurrentCell(0, 0);
+    const QImage shot = g->grab().toImage();
+    const QPoint at = g->viewport()->mapTo(g, QPoint(50, g->rowHeight(0) / 2));
+    EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
+}
+
 TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)
 {
     const QByteArray xml = descriptor(R"(
