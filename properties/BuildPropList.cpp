@@ -6,6 +6,7 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "properties/PropertySheets.h"
+#include "properties/SheetRows.h"
 
 const KindSheetEntry* KindSheetEntryFor(const QObject* element)
 {
@@ -38,18 +39,34 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
     return nullptr;
 }
 
+namespace {
+
+// The picture row tells whether the sheet has a background picture.
+QVariant backgroundPicture(const QVariant&, const QObject* element)
+{
+    bool hasPicture = false;
+    if (auto* area = qobject_cast<const WorkArea*>(element))
+        if (auto* sheet = qobject_cast<const frmWork*>(area->parent()); sheet && sheet->imgBack)
+            hasPicture = !sheet->imgBack->Picture().isNull();
+    return GetResString(hasPicture ? 555 : 556);
+}
+
+} // namespace
+
+const QList<SheetRow>& BackgroundRows()
+{
+    static const QList<SheetRow> rows = [] {
+        SheetRow picture = Rows::picture("PICTURE", 554, 555, 556);
+        picture.value = RowValue::Computed;
+        picture.compute = backgroundPicture;
+        return QList<SheetRow>{Rows::backColour(553), picture};
+    }();
+    return rows;
+}
+
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    MakeRow(grid, QStringLiteral("BACKCOLOR"), 553, ItemKindColour,
-            ReadPropOr(element, QStringLiteral("BACKCOLOR")), cats.Aspetto);
-    // The picture row tells whether the sheet has a background picture.
-    bool hasPicture = false;
-    if (auto* area = qobject_cast<WorkArea*>(element))
-        if (auto* sheet = qobject_cast<frmWork*>(area->parent()); sheet && sheet->imgBack)
-            hasPicture = !sheet->imgBack->Picture().isNull();
-    PropertyItem* picture = MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture,
-                                    GetResString(hasPicture ? 555 : 556), cats.Aspetto);
-    AddChoices(picture, gl().valueLists.glPictureChoiceList, true);
+    BuildSheet(BackgroundRows(), element, grid, cats, OnFail::Skip);
 }
 
 namespace {

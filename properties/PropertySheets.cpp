@@ -1,8 +1,16 @@
 #include "properties/PropertySheets.h"
 
+#include "properties/CameraManagerSheet.h"
+#include "properties/DeviceSheets.h"
+#include "properties/FrameClockSensorSheets.h"
+#include "properties/KindSheets.h"
+#include "properties/SoundSheets.h"
+#include "properties/ThermoSheets.h"
+
+#include <QHash>
 #include <cstring>
-#include <utility>
 #include <iterator>
+#include <utility>
 
 // The builders of the kinds join these tables as they are built.
 
@@ -76,4 +84,27 @@ PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build
             (e.className && std::strcmp(e.className, nameOrClass) == 0))
             return std::exchange(e.build, build);
     return nullptr;
+}
+
+QList<const QList<SheetRow>*> AllSheetTables()
+{
+    return {&GenericRows(),   &LineRows(),        &BackgroundRows(),    &ActuatorRows(),
+            &MoverRows(),     &CommandRows(),     &LabelRows(),         &ShapeRows(),
+            &PictureRows(),   &ContactRows(),     &GatewayPanelRows(),  &LoadRows(),
+            &AlarmUnitRows(), &CameraRows(),      &CameraManagerRows(), &FrameButtonRows(),
+            &ClockRows(),     &LightSensorRows(), &AmplifierRows(),     &SoundSourceRows(),
+            &ProbeRows(),     &ThermoUnitRows()};
+}
+
+const SheetRow* SheetRowOfKey(const QString& key)
+{
+    static const QHash<QString, const SheetRow*> byKey = [] {
+        QHash<QString, const SheetRow*> h;
+        for (const QList<SheetRow>* table : AllSheetTables())
+            for (const SheetRow& row : *table)
+                if (!h.contains(QLatin1String(row.key)))
+                    h.insert(QLatin1String(row.key), &row);
+        return h;
+    }();
+    return byKey.value(key);
 }

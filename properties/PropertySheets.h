@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
 
 // Where the sheets of the element kinds plug into the sheet builder. Each
 // entry names a builder, or none while that kind's sheet is not built: the
@@ -42,4 +42,11 @@ PropSheetBuilder replaceGenericSheet(PropSheetBuilder build);
 PropSheetBuilder replaceLineSheet(PropSheetBuilder build);
 
 // The sheet of the sheet background: its colour and its picture.
+const QList<SheetRow>& BackgroundRows();
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// Every table the sheets are built from, installed in the builder or not,
+// and the first row of a key among them (upper case); nullptr for a key no
+// sheet has. An edit of a row writes as the row of its key says.
+QList<const QList<SheetRow>*> AllSheetTables();
+const SheetRow* SheetRowOfKey(const QString& key);
