@@ -25,13 +25,18 @@ namespace {
 // The address typed for a gateway cannot be used.
 constexpr int kBadAddressText = 2370;
 
-const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("CameraLNK"),
-                                 QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK")};
+// The sheet entry of a kind whose emptied label takes a default label; nullptr
+// for the others.
+const KindSheetEntry* labelledKind(const QObject* element)
+{
+    const KindSheetEntry* e = KindSheetEntryFor(element);
+    return e && e->defaultLabel >= 0 ? e : nullptr;
+}
 
 // The tooltip members that follow the tag text of a kind.
-QStringList tooltipsOf(const QString& cls)
+QStringList tooltipsOf(const QObject* element)
 {
-    const ElementKind* k = kindByClass(cls);
+    const ElementKind* k = ElementKindOf(element);
     return k ? k->notesTooltipMembers() : QStringList();
 }
 
@@ -141,12 +146,12 @@ private:
         writeReadWhen(IsImageControl(m_shown), e, QStringLiteral("DataMember"));
     }
     // Each element's tooltips follow the notes by its own kind.
-    void notes(QObject* e, const QString& cls) const
+    void notes(QObject* e, const QString&) const { notesOf(e); }
+    void notesOf(QObject* e) const
     {
-        writeTooltips(e, cls);
+        writeTooltips(e);
         writeRead(e, QStringLiteral("TagString"));
     }
-    void notesOf(QObject* e) const { notes(e, ElementClass(e)); }
     void appearance(QObject* e, const QString&) const;
     void pictureSize(QObject* e, const QString&) const;
     void stretch(QObject* e, const QString&) const { stretchOf(e); }
@@ -211,12 +216,12 @@ private:
     }
     void setLayer(QObject* e) const;
     void keepWithinSheet(QObject* e) const;
-    void writeTooltips(QObject* e, const QString& cls) const
+    void writeTooltips(QObject* e) const
     {
-        for (const QString& name : tooltipsOf(cls))
+        for (const QString& name : tooltipsOf(e))
             write(e, name);
     }
-    QString defaultLabel() const;
+    QString defaultLabel(const KindSheetEntry& kind) const;
 
     QPointer<PropertyItem> m_row;
     QString m_key;
@@ -288,17 +293,14 @@ void Edit::keepWithinSheet(QObject* e) const
         WriteProp(e, QStringLiteral("Height"), int(h));
 }
 
-QString Edit::defaultLabel() const
+QString Edit::defaultLabel(const KindSheetEntry& kind) const
 {
     // Each window has its own texts: "Web Server", "Camera", "Control unit"
     // and "Load".
     const int first = m_from == EditFrom::PlantWindow ? 182 : 216;
-    const QString cls = ElementClass(m_shown);
-    if (cls == QLatin1String("ElettroDLNK"))
-        return GetResString(first + 3);
-    const int id = cls == QLatin1String("WSData")      ? first
-                   : cls == QLatin1String("CameraLNK") ? first + 1
-                                                       : first + 2;
+    const int id = first + kind.defaultLabel;
+    if (!kind.numberedLabel)
+        return GetResString(id);
     QString sheetTag;
     if (auto* c = qobject_cast<SheetControl*>(m_shown); c && c->Parent())
         sheetTag = c->Parent()->Tag();
@@ -323,14 +325,15 @@ void Edit::backColourOf(QObject* e) const
             sheet->MakeGrid(true);
 }
 
-void Edit::label(QObject* e, const QString& cls) const
+void Edit::label(QObject* e, const QString&) const
 {
-    if (!kLabelledKinds.contains(cls)) {
+    const KindSheetEntry* kind = labelledKind(e);
+    if (!kind) {
         writeRead(e, m_key);
         return;
     }
     if (v().toString().isEmpty())
-        m_row->setValue(defaultLabel());
+        m_row->setValue(defaultLabel(*kind));
     writeRead(e, QStringLiteral("Etichetta"));
     write(e, QStringLiteral("ToolTipText"));
 }
@@ -339,7 +342,7 @@ void Edit::label(QObject* e, const QString& cls) const
 void Edit::labelOf(QObject* e) const
 {
     writeRead(e, QStringLiteral("Etichetta"));
-    if (kLabelledKinds.contains(ElementClass(m_shown)))
+    if (labelledKind(m_shown))
         write(e, QStringLiteral("ToolTipText"));
 }
 

@@ -8,37 +8,6 @@
 #include "properties/PropertySheets.h"
 #include "properties/SheetRows.h"
 
-const KindSheetEntry* KindSheetEntryFor(const QObject* element)
-{
-    if (!element)
-        return nullptr;
-    const QString cls = ElementClass(element);
-    const bool camera = IsCameraManager(element);
-    int n = 0;
-    const KindSheetEntry* t = kindSheets(n);
-    for (int i = 0; i < n; ++i) {
-        const QLatin1String name(t[i].className);
-        if (name == QLatin1String("Camera1") ? camera : cls == name)
-            return &t[i];
-    }
-    return nullptr;
-}
-
-const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
-{
-    if (!element)
-        return nullptr;
-    const QString name = ElementName(element).toUpper();
-    const QString cls = ElementClass(element);
-    int n = 0;
-    const OwnSheetEntry* t = ownSheets(n);
-    for (int i = 0; i < n; ++i)
-        if ((t[i].name && name == QLatin1String(t[i].name)) ||
-            (t[i].className && cls == QLatin1String(t[i].className)))
-            return &t[i];
-    return nullptr;
-}
-
 namespace {
 
 // The picture row tells whether the sheet has a background picture.
@@ -109,17 +78,14 @@ void BuildPropList(QObject* element, PropertyList& grid, bool finish, bool keep)
     }
 
     if (element) {
-        const bool line = IsLineControl(element);
+        // A kind with a sheet of its own (lines too) shows it instead of the
+        // rows every element has.
         if (const KindSheetEntry* kind = KindSheetEntryFor(element)) {
             if (kind->build)
                 kind->build(element, grid, cats);
-        } else if (!line) {
-            if (PropSheetBuilder generic = GenericSheet())
-                generic(element, grid, cats);
+        } else if (PropSheetBuilder generic = GenericSheet()) {
+            generic(element, grid, cats);
         }
-        if (line)
-            if (PropSheetBuilder lines = LineSheet())
-                lines(element, grid, cats);
         if (!keep)
             if (const OwnSheetEntry* own = OwnSheetEntryFor(element); own && own->build)
                 own->build(element, grid, cats);
