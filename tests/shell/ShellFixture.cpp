@@ -38,6 +38,14 @@ void ShellTest::TearDown()
     TestHome::TearDown();
 }
 
+void ShellTest::installShippedDefaults()
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+}
+
 void ShellTest::offerEveryKind()
 {
     for (const ElementKind& k : elementKinds())
@@ -94,10 +102,7 @@ QString ShellTest::writeDemo(quint16 port, const QString& password)
 
 void ShellTest::openInMainWindow(const QString& project)
 {
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+    ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     main = load();
     main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
     main->setWindowState(Qt::WindowNoState);

@@ -27,6 +27,9 @@ protected:
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
 
+    // The default files installed as the first start installs them, with the
+    // default skin the program carries (until the test ends).
+    static void installShippedDefaults();
     // Plain widgets stand for the kinds the factory cannot make yet, so that
     // their insert tools are offered (until the test ends).
     static void offerEveryKind();
