@@ -40,18 +40,6 @@ QStringList tooltipsOf(const QObject* element)
     return k ? k->notesTooltipMembers() : QStringList();
 }
 
-bool horizontal(const QString& key)
-{
-    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
-           key == QLatin1String("X1") || key == QLatin1String("X2");
-}
-
-bool isLineEnd(const QString& key)
-{
-    return key == QLatin1String("X1") || key == QLatin1String("X2") || key == QLatin1String("Y1") ||
-           key == QLatin1String("Y2");
-}
-
 // The rows that name a widget's gateway (host and password).
 bool IsGatewayKey(const QString& key)
 {
@@ -164,7 +152,11 @@ private:
     void busLevelRule() const;
 
     QVariant v() const { return m_row ? m_row->Value() : QVariant(); }
-    double factor() const { return horizontal(m_key) ? TwipsPerPixelX() : TwipsPerPixelY(); }
+    // The twips of a pixel across or down, as the row shows its pixels.
+    double factor() const
+    {
+        return m_spec && m_spec->value == RowValue::PixelsX ? TwipsPerPixelX() : TwipsPerPixelY();
+    }
     bool write(QObject* e, const QString& name) const { return WriteProp(e, name, v()); }
     void readBack(QObject* e, const QString& name) const
     {
@@ -235,6 +227,7 @@ private:
 const Edit::Writer Edit::kWriters[] = {
     {RowWrite::Member, &Edit::member, &Edit::memberOf},
     {RowWrite::Placement, &Edit::placement, &Edit::placementOf},
+    {RowWrite::LineEnd, &Edit::placement, &Edit::placementOf},
     {RowWrite::Font, &Edit::font, &Edit::fontOf},
     {RowWrite::Layer, &Edit::layer, &Edit::layerOf},
     {RowWrite::BackColour, &Edit::backColour, &Edit::backColourOf},
@@ -263,7 +256,7 @@ bool Edit::acceptable(const QVariant& value) const
     const double x = value.toDouble();
     if (x < m_row->Minimum() || x > m_row->Maximum())
         return false;
-    if (isLineEnd(m_key)) {
+    if (rowWrite() == RowWrite::LineEnd) {
         const int step = gl().glGridStep;
         return step > 0 && std::fmod(x, double(step)) == 0;
     }

@@ -81,6 +81,7 @@ const QList<SheetRow>& LineRows()
             r.key = key;
             r.caption = caption;
             r.value = value;
+            r.write = RowWrite::LineEnd;
             return r;
         };
         SheetRow thickness = Rows::number("BORDERWIDTH", 551, RowCat::Appearance, 1, 20, 1);

@@ -67,8 +67,9 @@ enum class RowRule
 enum class RowWrite
 {
     Member,      // the member the key names, read back into the row
-    Placement,   // pixels to twips within the row's limits, a line end on the grid;
-                 // the selection takes only a value that passed
+    Placement,   // pixels to twips within the row's limits; the selection takes only a
+                 // value that passed
+    LineEnd,     // a line end: a placement on the grid
     Font,        // the font; the selection's fonts are not read back
     Layer,       // the layer (a line's in its sheet's line layers); the layers refreshed
     BackColour,  // the member; the sheet background's colour draws the grid again
