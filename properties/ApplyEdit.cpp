@@ -52,7 +52,7 @@ class Edit
 {
 public:
     Edit(PropertyItem* row, QObject* shown, EditFrom from = EditFrom::PropertyWindow)
-        : m_row(row), m_key(row->Key().toUpper()), m_spec(SheetRowOfKey(m_key)), m_shown(shown),
+        : m_row(row), m_key(row->Key().toUpper()), m_tableRow(SheetRowOfKey(m_key)), m_shown(shown),
           m_committed(row->Value()), m_from(from)
     {
     }
@@ -82,8 +82,8 @@ private:
     };
     static const Writer kWriters[];
 
-    RowWrite rowWrite() const { return m_spec ? m_spec->write : RowWrite::Member; }
-    RowRule rowRule() const { return m_spec ? m_spec->rule : RowRule::None; }
+    RowWrite rowWrite() const { return m_tableRow ? m_tableRow->write : RowWrite::Member; }
+    RowRule rowRule() const { return m_tableRow ? m_tableRow->rule : RowRule::None; }
     const Writer& writer() const;
 
     void member(QObject* e, const QString&) const { writeRead(e, m_key); }
@@ -155,7 +155,8 @@ private:
     // The twips of a pixel across or down, as the row shows its pixels.
     double factor() const
     {
-        return m_spec && m_spec->value == RowValue::PixelsX ? TwipsPerPixelX() : TwipsPerPixelY();
+        return m_tableRow && m_tableRow->value == RowValue::PixelsX ? TwipsPerPixelX()
+                                                                    : TwipsPerPixelY();
     }
     bool write(QObject* e, const QString& name) const { return WriteProp(e, name, v()); }
     void readBack(QObject* e, const QString& name) const
@@ -217,7 +218,7 @@ private:
 
     QPointer<PropertyItem> m_row;
     QString m_key;
-    const SheetRow* m_spec;
+    const SheetRow* m_tableRow;
     QObject* m_shown;
     // The value as the user committed it, before any read-back.
     QVariant m_committed;
