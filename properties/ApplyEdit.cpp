@@ -115,8 +115,8 @@ private:
     void orientationOf(QObject* e) const;
     void caption(QObject* e, const QString& cls) const;
     void captionOf(QObject* e) const;
-    // The sheet links of labels (and rectangles) and of pictures reach only
-    // elements of their own sort.
+    // A sheet link is written only while a label or rectangle (a picture)
+    // is shown; the selection's elements take it as far as they have one.
     void labelLink(QObject* e, const QString&) const
     {
         writeReadWhen(IsLabelControl(e), e, QStringLiteral("LinkItem"));
