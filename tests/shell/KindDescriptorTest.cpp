@@ -141,6 +141,12 @@ private:
     {
         if (!*m_k.listWord)
             fail(QStringLiteral("no object-list word"));
+        // An object-list entry names its kind by the word it holds.
+        const QString word = QString::fromLatin1(m_k.listWord).toUpper();
+        for (const ElementKind& other : elementKinds())
+            if (&other != &m_k && word.contains(QString::fromLatin1(other.listWord).toUpper()))
+                fail(QStringLiteral("its object-list word holds the word of ") +
+                     QLatin1String(other.array));
         const std::pair<const char*, int> ids[] = {{"object list", m_k.listTextId},
                                                    {"sheet tree's object list", m_k.treeListTextId},
                                                    {"limit", m_k.kindTextId}};
