@@ -40,6 +40,14 @@ void ShellTest::TearDown()
     TestHome::TearDown();
 }
 
+void ShellTest::installShippedDefaults()
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+}
+
 void ShellTest::offerEveryKind()
 {
     for (const ElementKind& k : elementKinds())
@@ -136,19 +144,9 @@ QString ShellTest::writeDemo(quint16 port, const QString& password)
     return out;
 }
 
-void ShellTest::installDefaultFiles()
-{
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
-}
-
 void ShellTest::openInMainWindow(const QString& project)
 {
-    installDefaultFiles();
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     main = load();
     main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
     main->setWindowState(Qt::WindowNoState);
