@@ -113,9 +113,10 @@ SheetControl* ShellTest::addBySystemAddress(frmWork& sheet, const char* array, i
 frmCamera* ShellTest::cameraConsoleIn(int slot) const
 {
     auto& parts = dynamic_cast<ConsolesPart&>(main->consoles());
-    frmCamera* c = frmCamera::Create(
+    frmCamera* c = MakeSlotConsole<frmCamera>(
         parts, parts.camera(), slot, QStringLiteral("10.0.0.1"),
-        IGatewayBound::GatewayKey::make(0, QStringLiteral("10.0.0.1"), 0, QStringLiteral("12345")));
+        IGatewayBound::GatewayKey::make(0, QStringLiteral("10.0.0.1"), 0, QStringLiteral("12345")),
+        /*owned*/ false);
     parts.camera().glCameraConsoles.put(slot, c);
     return c;
 }
