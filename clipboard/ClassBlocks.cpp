@@ -1,5 +1,7 @@
 #include "clipboard/ClassBlocks.h"
 
+#include "page/ElementKinds.h"
+
 #include <algorithm>
 
 namespace Clipboard {
@@ -656,21 +658,34 @@ const std::vector<ClassBlock>& classBlocks()
     return blocks;
 }
 
-const ClassBlock* blockForArray(const QString& array)
+void RegisterBlocks()
 {
-    for (const ClassBlock& b : classBlocks())
-        for (const PasteTarget& t : b.targets)
-            if (array.compare(QLatin1String(t.array), Qt::CaseInsensitive) == 0)
-                return &b;
-    return nullptr;
+    static const bool registered = [] {
+        for (const ClassBlock& b : classBlocks())
+            for (const PasteTarget& t : b.targets)
+                if (const ElementKind* k = kindByArray(QLatin1String(t.array)))
+                    k->parts.clipboard = &b;
+        return true;
+    }();
+    (void)registered;
 }
 
+const ClassBlock* blockForArray(const QString& array)
+{
+    RegisterBlocks();
+    const ElementKind* k = kindByArray(array);
+    return k ? k->parts.clipboard : nullptr;
+}
+
+// A copy's class is its block's: shapes are copied as labels (their class
+// names no block of its own).
 const ClassBlock* blockForClass(const QString& className)
 {
-    for (const ClassBlock& b : classBlocks())
-        if (className.compare(QLatin1String(b.className), Qt::CaseInsensitive) == 0)
-            return &b;
-    return nullptr;
+    RegisterBlocks();
+    const ElementKind* k = kindByClass(className);
+    const ClassBlock* b = k ? k->parts.clipboard : nullptr;
+    return b && className.compare(QLatin1String(b->className), Qt::CaseInsensitive) == 0 ? b
+                                                                                         : nullptr;
 }
 
 const PasteTarget* targetFor(const ClassBlock& block, const QString& copyName)

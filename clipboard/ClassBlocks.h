@@ -7,7 +7,8 @@
 // block per class, with the properties its copy reads from the element and
 // its paste writes to the new element, each at its position in the copy and
 // in the paste sequence. A widget kind joins the clipboard by adding its
-// block to the table in ClassBlocks.cpp.
+// block to the table in ClassBlocks.cpp; each block is registered into the
+// descriptors of the kinds it pastes to, where its kinds find it.
 namespace Clipboard {
 
 enum class Op
@@ -55,6 +56,9 @@ struct ClassBlock
 
 // The blocks, in the order the copy dispatch tries them.
 const std::vector<ClassBlock>& classBlocks();
+// Puts each block into the descriptors of its targets' kinds (once; the
+// lookups below do it first).
+void RegisterBlocks();
 // The block of the elements of a sheet array; nullptr when none.
 const ClassBlock* blockForArray(const QString& array);
 // The block of a clipboard copy's class; nullptr when none.

@@ -103,8 +103,12 @@ void ConsoleWindow::setOwnerWindow(QWidget* owner)
 void ConsoleWindow::connectSkinButtons()
 {
     for (QWidget* w : skinControls({QStringLiteral("smbutton")}))
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             connect(b, &QAbstractButton::clicked, this, [this, b] { skinButtonClick(b); });
+            if (auto* sb = qobject_cast<SMButton*>(b))
+                connect(sb, &SMButton::doubleClicked, this,
+                        [this, sb] { skinButtonDoubleClick(sb); });
+        }
 }
 
 QList<QWidget*> ConsoleWindow::skinControls(const QStringList& arrays) const
@@ -118,13 +122,20 @@ QList<QWidget*> ConsoleWindow::skinControls(const QStringList& arrays) const
     return out;
 }
 
-void ConsoleWindow::addSkinArrays()
+void addSkinArrays(SkinWindow& window, int arrays)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    if (arrays & SkinGrids)
+        window.addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(&window)));
+    if (arrays & SkinButtons)
+        window.addControlArray(
+            SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(&window)));
+    if (arrays & SkinLabels)
+        window.addControlArray(
+            SkinControlArray::of(QStringLiteral("label"), new SkinLabel(&window)));
+    if (arrays & SkinCheckPictures) {
+        window.addSkinImage(QStringLiteral("imgchecked"));
+        window.addSkinImage(QStringLiteral("imgunchecked"));
+    }
 }
 
 void ConsoleWindow::skinButtonClick(QAbstractButton* b)
@@ -140,6 +151,11 @@ QWidget* ConsoleWindow::control(int objectId, int element) const
 FlexGrid* ConsoleWindow::grid(int objectId) const
 {
     return qobject_cast<FlexGrid*>(control(objectId));
+}
+
+SMButton* ConsoleWindow::skinButton(int objectId) const
+{
+    return qobject_cast<SMButton*>(control(objectId));
 }
 
 // -- the console ------------------------------------------------------------------
@@ -459,6 +475,14 @@ bool SlidingSideWindow::listButton(int objectId, FlexGrid* grid)
 SlotConsole::SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode)
     : ConsoleFrame(windowName, skinNode), m_host(host)
 {
+    m_refresh.setInterval(1000);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { refreshTick(); });
+}
+
+SlotConsole::~SlotConsole()
+{
+    for (const SideTable& t : m_sideTables)
+        delete t.take();
 }
 
 void SlotConsole::setGateway(const QString& ServerIp, const GatewayKey& gateway)
@@ -466,6 +490,15 @@ void SlotConsole::setGateway(const QString& ServerIp, const GatewayKey& gateway)
     m_serverIp = ServerIp;
     m_pwdOpen = gateway.password;
     m_gateway = gateway;
+}
+
+void SlotConsole::setUpInSlot(int slot, const QString& ServerIp, const GatewayKey& gateway)
+{
+    setGateway(ServerIp, gateway);
+    lcPointerC = slot;
+    gatewayTaken();
+    ReadPos();
+    LoadSubForm();
 }
 
 void SlotConsole::followHost(const QString& ServerIp)
@@ -497,6 +530,60 @@ void SlotConsole::ReadPos()
     readPosition(positionSection());
 }
 
+void SlotConsole::loadFrame(bool grids)
+{
+    LoadSkin();
+    shape(true);
+    connectSkinButtons();
+    hookDragControls(grids);
+}
+
+void SlotConsole::refreshTick()
+{
+    m_refresh.stop();
+    refresh();
+    if (!m_unloaded)
+        m_refresh.start();
+}
+
+QList<SlotSideWindow*> SlotConsole::sideWindows() const
+{
+    QList<SlotSideWindow*> out;
+    for (const SideTable& t : m_sideTables)
+        if (SlotSideWindow* w = t.at())
+            out.append(w);
+    return out;
+}
+
+QList<QWidget*> SlotConsole::dragFollowers() const
+{
+    QList<QWidget*> out;
+    for (SlotSideWindow* w : sideWindows())
+        out.append(w);
+    return out;
+}
+
+void SlotConsole::activated()
+{
+    for (SlotSideWindow* w : sideWindows())
+        if (w->showsWithConsole()) {
+            w->show();
+            w->raise();
+        }
+}
+
+void SlotConsole::CloseMe()
+{
+    lcClosed = true;
+    // Each one looked up afresh: a window's close may take it from its slot.
+    for (const SideTable& t : m_sideTables)
+        if (SlotSideWindow* w = t.at())
+            w->closeWithConsole();
+    if (QWidget* main = m_host.mainWindow())
+        main->setFocus();
+    hide();
+}
+
 bool SlotConsole::Unload()
 {
     if (m_unloaded)
@@ -504,14 +591,24 @@ bool SlotConsole::Unload()
     if (!gl().glExiting)
         return false;
     m_unloaded = true;
+    m_refresh.stop();
     unloadOwn();
     // A console never shown nor placed has no place of its own to keep.
     if (m_everShown || testAttribute(Qt::WA_Moved))
         writePosition(positionSection());
-    unloadSideWindows();
+    for (const SideTable& t : m_sideTables)
+        if (SlotSideWindow* w = t.take()) {
+            w->unloadWithConsole();
+            letGo(w);
+        }
     hide();
     emit unloaded();
     return true;
+}
+
+void SlotConsole::letGo(SlotSideWindow* w)
+{
+    w->deleteLater();
 }
 
 void unloadForGood(SlotConsole* console)
@@ -559,6 +656,12 @@ void SlotSideWindow::loadFrame()
     connectSkinButtons();
     lcNotActivate = true;
     setOwnerWindow(m_console.host().mainWindow());
+}
+
+void SlotSideWindow::closeWithConsole()
+{
+    hide();
+    lcExpand = false;
 }
 
 void SlotSideWindow::deactivated()

@@ -9,11 +9,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 class ConsoleHost;
 class FlexGrid;
 class QAbstractButton;
 class QMouseEvent;
+class SMButton;
 
 // The frame that every run-time console window shares, the consoles and
 // their side windows alike. What a window adds of its own goes into its own
@@ -44,7 +48,28 @@ class QMouseEvent;
 // slot of a registry (ConsoleSlots) with their side windows in the same slot
 // of registries of their own: the console's slot names its position section,
 // closing only hides it, and it unloads only while the run-time windows are
-// unloaded for good (glExiting).
+// unloaded for good (glExiting). One lifecycle serves them all: the run
+// start's binding makes a console in a slot (BindSlotConsole,
+// MakeSlotConsole, setUpInSlot), its side windows are made in their slots
+// (LoadSideWindow), follow it, come up, close and unload with it by the
+// tables it names (addSideTable), and its refresh runs once a second from its
+// load to its unload (startRefresh, refresh).
+
+// The control arrays the skin loader fills (grid, smbutton, label) and the
+// pictures of the check lists (imgchecked, imgunchecked), as a window takes
+// them; a skin entry of an array the window does not take is passed over.
+enum SkinArray : int
+{
+    SkinGrids = 1,
+    SkinButtons = 2,
+    SkinLabels = 4,
+    SkinCheckPictures = 8,
+    AllSkinArrays = SkinGrids | SkinButtons | SkinLabels | SkinCheckPictures,
+};
+// Adds to the window the arrays and pictures named in arrays (SkinArray
+// values), before its skin is loaded.
+void addSkinArrays(SkinWindow& window, int arrays = AllSkinArrays);
+
 class ConsoleWindow : public SkinWindow
 {
     Q_OBJECT
@@ -65,11 +90,11 @@ public:
     // The window stays above owner (nullptr: a window of its own).
     void setOwnerWindow(QWidget* owner);
     // Connects the clicks of every skin button (elements 1 and up of the
-    // smbutton array) to skinButtonClick(). Run once after LoadSkin.
+    // smbutton array) to skinButtonClick() and their double clicks to
+    // skinButtonDoubleClick(). Run once after LoadSkin.
     void connectSkinButtons();
-    // The control arrays the skin loader fills (grid, smbutton, label) and
-    // the pictures of the check lists (imgchecked, imgunchecked).
-    void addSkinArrays();
+    // See the free addSkinArrays.
+    void addSkinArrays(int arrays = AllSkinArrays) { ::addSkinArrays(*this, arrays); }
     // The elements the skin loader made (element 1 and up) of the arrays
     // named, array by array.
     QList<QWidget*> skinControls(const QStringList& arrays) const;
@@ -78,6 +103,7 @@ public:
     // has none.
     QWidget* control(int objectId, int element = 0) const;
     FlexGrid* grid(int objectId) const;
+    SMButton* skinButton(int objectId) const;
 
     // The skin node's transparent colour.
     int lcTransparentColor = 0;
@@ -91,6 +117,8 @@ protected:
     // A click on a skin button; the default passes its object id to button().
     virtual void skinButtonClick(QAbstractButton* b);
     virtual void button(int /*objectId*/) {}
+    // A double click on a skin button; nothing by default.
+    virtual void skinButtonDoubleClick(SMButton* /*b*/) {}
 
 private:
     QString m_skinNode;
@@ -262,11 +290,16 @@ private:
     QPixmap m_outArrow, m_backArrow;
 };
 
+class SlotSideWindow;
+
 class SlotConsole : public ConsoleFrame, public virtual IGatewayBound
 {
     Q_OBJECT
 public:
     SlotConsole(ConsoleHost& host, const QString& windowName, const QString& skinNode);
+    // Side windows still in the console's slot (a console deleted without
+    // its unload) go with it.
+    ~SlotConsole() override;
 
     // IGatewayBound
     QString ServerIp() const override { return m_serverIp; }
@@ -286,6 +319,11 @@ public:
     // discovery found (the placeholder host until then).
     void followHost(const QString& ServerIp) override;
 
+    // The run start's steps for a console just made for a slot: its gateway
+    // (setGateway), its slot, what it takes of its gateway (gatewayTaken),
+    // its stored place (ReadPos) and its side windows (LoadSubForm).
+    void setUpInSlot(int slot, const QString& ServerIp, const GatewayKey& gateway);
+
     // The console's slot in its registry: its side windows' slot and the
     // suffix of its position section.
     int lcPointerC = 0;
@@ -296,25 +334,59 @@ public:
     QString positionSection() const;
     // The stored place of the slot, pulled into the screen.
     void ReadPos();
-    // Hides the console and its side windows; they stay loaded.
-    virtual void CloseMe() = 0;
+    // Hides the console and its side windows (each as closeWithConsole
+    // closes it), the main window taking the focus; they stay loaded.
+    virtual void CloseMe();
     // Refused (false, nothing changes) unless glExiting is set: then the
-    // position is saved (when the console has one: a stored one or one it
-    // was shown at), the side windows are unloaded and their slots emptied,
-    // and unloaded() is emitted. The owner deletes the console.
+    // refresh stops, the console's own steps run (unloadOwn), the position
+    // is saved (when the console has one: a stored one or one it was shown
+    // at), the side windows are taken from their slots and unloaded (each as
+    // unloadWithConsole unloads it, then let go by letGo), and unloaded() is
+    // emitted. The owner deletes the console.
     bool Unload();
     bool isUnloaded() const { return m_unloaded; }
 
     ConsoleHost& host() const { return m_host; }
+    // The refresh of a console that has one: every second from its load
+    // (startRefresh) to its unload.
+    QTimer& refreshTimer() { return m_refresh; }
 
 signals:
     void unloaded();
 
 protected:
     bool activationEnabled() const override { return !lcClosed && !m_unloaded; }
-    // The console's own unload steps (timers), then its side windows'.
+    // Names a table of the console's side windows (the console's own is the
+    // one in its slot), in the order they come up with it: the side windows
+    // follow its drags, come up with it (those that showsWithConsole), close
+    // and unload with it.
+    template <class W> void addSideTable(ConsoleSlots<W>& table)
+    {
+        m_sideTables.push_back({[this, &table] { return table.at(lcPointerC); },
+                                [this, &table] { return table.take(lcPointerC); }});
+    }
+    // The side windows in the console's slot, in the order of their tables.
+    QList<SlotSideWindow*> sideWindows() const;
+    QList<QWidget*> dragFollowers() const override;
+    // The side windows that showsWithConsole are shown and raised in turn.
+    void activated() override;
+    // The frame steps of the console's load: its skin, its outline cut on
+    // magenta, its skin buttons connected and the drags by its labels (and
+    // grids where grids) hooked.
+    void loadFrame(bool grids);
+    // Starts the refresh: each tick stops it, runs refresh() and starts it
+    // again unless the console has been unloaded meanwhile.
+    void startRefresh() { m_refresh.start(); }
+    // One refresh as a tick runs it (the console's tmrRefresh_Timer).
+    void refreshTick();
+    virtual void refresh() {}
+    // What the console takes of its gateway once it is set (its title...).
+    virtual void gatewayTaken() {}
+    // The console's own unload steps (a recording, a grabber).
     virtual void unloadOwn() {}
-    virtual void unloadSideWindows() {}
+    // Lets a side window taken from its slot at the unload go: deleted once
+    // the events being handled are through.
+    virtual void letGo(SlotSideWindow* w);
     // The window system's close only hides, as the close button does.
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -322,11 +394,18 @@ protected:
     virtual void hostChanged() {}
 
 private:
+    struct SideTable
+    {
+        std::function<SlotSideWindow*()> at, take;
+    };
+
     ConsoleHost& m_host;
     QString m_serverIp, m_pwdOpen;
     GatewayKey m_gateway;
     bool m_unloaded = false;
     bool m_everShown = false;
+    QTimer m_refresh;
+    std::vector<SideTable> m_sideTables;
 };
 
 // A side window of a slot console. Its tag is the console's slot; it raises
@@ -348,6 +427,13 @@ public:
     // main window as its owner.
     void loadFrame();
 
+    // What the console's opening, close and unload do to the window: it is
+    // shown with its console (when showsWithConsole), hidden and marked slid
+    // in by the close, hidden by the unload.
+    virtual bool showsWithConsole() const { return true; }
+    virtual void closeWithConsole();
+    virtual void unloadWithConsole() { hide(); }
+
     bool lcNotActivate = true;
 
 protected:
@@ -358,6 +444,45 @@ private:
     SlotConsole& m_console;
     bool m_clearsOnDeactivate;
 };
+
+// The run start's console of a slot: made for the tables, set up in the slot
+// (setUpInSlot) and, when owned, given the main window as its owner before it
+// is first shown.
+template <class C, class T>
+C* MakeSlotConsole(ConsoleHost& host, T& tables, int slot, const QString& ServerIp,
+                   const IGatewayBound::GatewayKey& gateway, bool owned)
+{
+    auto* c = new C(host, tables);
+    c->setUpInSlot(slot, ServerIp, gateway);
+    if (owned)
+        c->Own();
+    return c;
+}
+
+// The run start's binding of a widget to the console of its gateway in table:
+// the console that serves the gateway, or one made (MakeSlotConsole) in the
+// first free slot up to the tables' limit; none when every slot is taken.
+template <class C, class T>
+C* BindSlotConsole(ConsoleHost& host, T& tables, ConsoleSlots<C>& table, const QString& ServerIp,
+                   const IGatewayBound::GatewayKey& gateway, bool owned)
+{
+    return BindToConsole<C>(table, T::limit(), gateway, [&](int slot) {
+        return MakeSlotConsole<C>(host, tables, slot, ServerIp, gateway, owned);
+    });
+}
+
+// The console's side window of its slot in table: made for the console and
+// put in the slot when the slot has none, then slid in.
+template <class W, class C> W* LoadSideWindow(ConsoleSlots<W>& table, C& console)
+{
+    W* w = table.at(console.lcPointerC);
+    if (!w) {
+        w = new W(console);
+        table.put(console.lcPointerC, w);
+    }
+    w->slideIn();
+    return w;
+}
 
 // Unloads the console for good (glExiting set meanwhile) and deletes it;
 // nothing for none.

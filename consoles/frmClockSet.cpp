@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "app/Texts.h"
 #include "buslink/GatewayValues.h"
+#include "consoles/ConsoleFrame.h"
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/MsgBoxEx.h"
@@ -23,7 +24,11 @@ namespace {
 
 constexpr Qt::WindowFlags kFlags = Qt::Tool | Qt::FramelessWindowHint;
 const QString kSection = QStringLiteral("frmClockSet");
+// A held button steps again 200 ms after the window's first press, 400 ms
+// after every later one, then every 100 ms.
 constexpr int kFirstRepeatMs = 200;
+constexpr int kNextRepeatMs = 400;
+constexpr int kRepeatMs = 100;
 
 // The values the plus and minus buttons step: the label, its range, and
 // the object ids of its plus and minus buttons.
@@ -50,15 +55,11 @@ int captionNumber(const QString& text)
 } // namespace
 
 frmClockSet::frmClockSet(ConsoleHost& host, AllGateways setAllGateways)
-    : SkinWindow(nullptr, kFlags), m_host(host), m_setAll(std::move(setAllGateways))
+    : SkinWindow(nullptr, kFlags), m_host(host), m_setAll(std::move(setAllGateways)),
+      m_repeat(kFirstRepeatMs, kNextRepeatMs, kRepeatMs)
 {
     setObjectName(kSection);
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
-    m_repeat.setInterval(kFirstRepeatMs);
-    connect(&m_repeat, &QTimer::timeout, this, &frmClockSet::tmrRepeat_Timer);
+    addSkinArrays(*this, SkinButtons | SkinLabels | SkinCheckPictures);
     LoadSkin();
     int magenta = 0xFF00FF;
     SetFormTrasparente(this, magenta);
@@ -176,6 +177,13 @@ int frmClockSet::stepValue(int value, bool plus, int low, int high)
 
 void frmClockSet::buttonDown(int index)
 {
+    step(index);
+    // Every button repeats, those without a step as well.
+    m_repeat.hold([this, index] { step(index); });
+}
+
+void frmClockSet::step(int index)
+{
     SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
     QWidget* b = buttons ? buttons->element(index) : nullptr;
     const int id = b ? skinObjectId(b) : -1;
@@ -194,20 +202,16 @@ void frmClockSet::buttonDown(int index)
         }
         break;
     }
-    m_lastIndex = index;
-    m_repeat.start();
 }
 
 void frmClockSet::tmrRepeat_Timer()
 {
-    m_repeat.setInterval(100);
-    buttonDown(m_lastIndex);
+    m_repeat.tick();
 }
 
 void frmClockSet::buttonUp()
 {
-    m_repeat.setInterval(400);
-    m_repeat.stop();
+    m_repeat.release();
 }
 
 bool frmClockSet::switchOn(int objectId) const

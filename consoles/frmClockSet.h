@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consoles/HeldRepeat.h"
 #include "page/RunActions.h"
 #include "skin/SkinWindow.h"
 #include "widgets/clock/OpenClock.h"
@@ -72,7 +73,7 @@ public:
     void buttonUp();
     // The click of a button by its object id.
     void buttonClick(int objectId);
-    QTimer& tmrRepeat() { return m_repeat; }
+    QTimer& tmrRepeat() { return m_repeat.timer(); }
 
     // The date and time the labels give, with the zone; none when the date
     // does not exist or a value lies outside its range.
@@ -108,6 +109,9 @@ protected:
 
 private:
     void hookControls();
+    // The step of a plus or minus button by its array index; nothing for
+    // another button.
+    void step(int index);
     void setCaption(int objectId, const QString& text);
     void ShowGMT(int offset);
     bool switchOn(int objectId) const;
@@ -116,8 +120,7 @@ private:
     ConsoleHost& m_host;
     AllGateways m_setAll;
     QPointer<OpenClock> m_clock;
-    QTimer m_repeat;
-    int m_lastIndex = -1;
+    HeldRepeat m_repeat;
     int m_gmt = 0;
     bool m_dragging = false;
     QPoint m_dragLast;

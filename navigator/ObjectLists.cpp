@@ -7,32 +7,6 @@
 #include "page/frmWork.h"
 #include "properties/ObjectList.h"
 
-namespace {
-
-// The localised word of each kind in the object lists of a shown sheet.
-struct ListText
-{
-    const char* array;
-    int textId;
-};
-constexpr ListText kListTexts[] = {
-    {"LabelW", 205},     {"ShapeW", 206},        {"imageW", 207},     {"LineW", 208},
-    {"ComandoW", 209},   {"AttLuciW", 210},      {"MovimentaW", 211}, {"pctCameraW", 212},
-    {"pctWsW", 213},     {"CentraleAILNK", 214}, {"ElettroDLNK", 215}, {"SendOpenW", 1237},
-    {"SondaW", 1281},    {"CentraleTW", 1283},   {"SorgenteW", 1285}, {"AmpliW", 1287},
-    {"OpenClockW", 1606}, {"LuxmetroW", 1825},   {"PPTSTATW", 1921},
-};
-
-int listTextId(const QString& array)
-{
-    for (const ListText& t : kListTexts)
-        if (array.compare(QLatin1String(t.array), Qt::CaseInsensitive) == 0)
-            return t.textId;
-    return 0;
-}
-
-} // namespace
-
 void FillObjectLists(frmWork& sheet)
 {
     IPageHost& host = pageHost();
@@ -49,11 +23,11 @@ void FillObjectLists(frmWork& sheet)
     st.glComboSync = false;
     for (SheetControl* c : sheet.Controls()) {
         const int index = c->Index();
-        const ElementKind* kind = kindByArray(c->Name());
-        const int textId = listTextId(c->Name());
-        if (index <= 0 || !kind || !textId)
+        const ElementKind& kind = c->kind();
+        const int textId = kind.treeListTextId;
+        if (index <= 0 || !textId)
             continue;
-        const int at = host.cmbItemAdd(kind->listEntry(index));
+        const int at = host.cmbItemAdd(kind.listEntry(index));
         host.cmbItemTextAdd(GetResString(textId) + QStringLiteral(" -") + QString::number(index) +
                             QLatin1Char('-'));
         host.cmbItemSetItemData(at, index);

@@ -1,6 +1,7 @@
 #include "navigator/PlantTree.h"
 
 #include "app/Texts.h"
+#include "page/ElementKinds.h"
 #include "platform/PropertyList.h"
 #include "properties/ConfNames.h"
 #include "properties/PropRows.h"
@@ -10,38 +11,81 @@
 
 namespace Plant {
 
+namespace {
+
+Kind sensorKind(const RunElement& e)
+{
+    const bool lux = RunMember::flag(e, "ShowLux");
+    const bool pres = RunMember::flag(e, "ShowPresence");
+    if (lux && !pres)
+        return Kind{1916, QStringLiteral("lux"), true};
+    if (pres && !lux)
+        return Kind{1917, QStringLiteral("pres"), true};
+    // A sensor that shows neither is still listed, so that it can be
+    // reached and set right; it reads as the full detector.
+    return Kind{1915, QStringLiteral("luxpres"), true};
+}
+
+} // namespace
+
+const std::vector<KindEntry>& kindEntries()
+{
+    static const std::vector<KindEntry> entries = {
+        {"AttLuciW", 172, "Attuatore", true},
+        {"MovimentaW", 173, "Movimentatore", true},
+        {"ComandoW", 174, "Comando", true},
+        {"pctCameraW", 175, "Gestore Telecamere", false},
+        {"pctWsW", 176, "Orologio WS", false},
+        {"CentraleAILNK", 177, "Centrale Antifurto", false},
+        {"ElettroDLNK", 178, "Carico Controllato", false},
+        {"PPTSTATW", 1921, "PPTSTAT", false},
+        {"SendOpenW", 1237, "open", false},
+        {"SondaW", 1282, "sonda", false},
+        {"CentraleTW", 1284, "centralet", false},
+        {"SorgenteW", 1286, "sorgente", false},
+        {"AmpliW", 1288, "ampli", false},
+        {"OpenClockW", 1606, "openclock", false},
+        {"LuxmetroW", 1915, "luxpres", true, sensorKind},
+    };
+    return entries;
+}
+
+Kind KindEntry::of(const RunElement& e) const
+{
+    if (byWidget)
+        return byWidget(e);
+    return Kind{textId, QString::fromLatin1(picture), addressSuffix};
+}
+
+void RegisterKindEntries()
+{
+    static const bool registered = [] {
+        for (const KindEntry& entry : kindEntries())
+            if (const ElementKind* k = kindByArray(QLatin1String(entry.array)))
+                k->parts.plant = &entry;
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+const KindEntry* entryOf(const QString& array)
+{
+    RegisterKindEntries();
+    const ElementKind* k = kindByArray(array);
+    return k ? k->parts.plant : nullptr;
+}
+
+} // namespace
+
 std::optional<Kind> KindOf(const RunElement& e)
 {
     if (e.index <= 0)
         return std::nullopt;
-    switch (runKindOf(e.name)) {
-    case RunKind::AttLuciZBL30: return Kind{172, QStringLiteral("Attuatore"), true};
-    case RunKind::MovimentatoreZBL30: return Kind{173, QStringLiteral("Movimentatore"), true};
-    case RunKind::ComandoZBL30: return Kind{174, QStringLiteral("Comando"), true};
-    case RunKind::CameraLNK: return Kind{175, QStringLiteral("Gestore Telecamere"), false};
-    case RunKind::WSData: return Kind{176, QStringLiteral("Orologio WS"), false};
-    case RunKind::CentraleAILNK: return Kind{177, QStringLiteral("Centrale Antifurto"), false};
-    case RunKind::ElettroDLNK: return Kind{178, QStringLiteral("Carico Controllato"), false};
-    case RunKind::PPTSTAT: return Kind{1921, QStringLiteral("PPTSTAT"), false};
-    case RunKind::SendOpen: return Kind{1237, QStringLiteral("open"), false};
-    case RunKind::Sonda: return Kind{1282, QStringLiteral("sonda"), false};
-    case RunKind::CentraleT: return Kind{1284, QStringLiteral("centralet"), false};
-    case RunKind::Sorgente: return Kind{1286, QStringLiteral("sorgente"), false};
-    case RunKind::Ampli: return Kind{1288, QStringLiteral("ampli"), false};
-    case RunKind::OpenClock: return Kind{1606, QStringLiteral("openclock"), false};
-    case RunKind::Luxmetro: {
-        const bool lux = RunMember::flag(e, "ShowLux");
-        const bool pres = RunMember::flag(e, "ShowPresence");
-        if (lux && !pres)
-            return Kind{1916, QStringLiteral("lux"), true};
-        if (pres && !lux)
-            return Kind{1917, QStringLiteral("pres"), true};
-        // A sensor that shows neither is still listed, so that it can be
-        // reached and set right; it reads as the full detector.
-        return Kind{1915, QStringLiteral("luxpres"), true};
-    }
-    default: return std::nullopt;
-    }
+    if (const KindEntry* entry = entryOf(e.name))
+        return entry->of(e);
+    return std::nullopt;
 }
 
 QString AddressSuffix(int confA, int confPL)
@@ -159,30 +203,17 @@ Target TargetOf(const QString& key, bool parentIsRoot)
     const QStringList f = key.split(QLatin1Char('|'));
     if (f.size() < 7)
         return {};
-    const QString array = f[f.size() - 2].toUpper();
-    // The kinds in the order in which their words are tested.
-    static const char* const words[][2] = {
-        {"ATTLUCIW", "AttLuciW"},       {"COMANDOW", "ComandoW"},
-        {"MOVIMENTAW", "MovimentaW"},   {"PCTCAMERAW", "pctCameraW"},
-        {"PCTWSW", "pctWsW"},           {"CENTRALEAILNK", "CentraleAILNK"},
-        {"ELETTRODLNK", "ElettroDLNK"}, {"PPTSTAT", "PPTSTATW"},
-        {"OPENCLOCK", "OpenClockW"},    {"LUX", "LuxmetroW"},
-        {"SENDOPEN", "SendOpenW"},      {"SONDA", "SondaW"},
-        {"CENTRALET", "CentraleTW"},    {"SORGENTE", "SorgenteW"},
-        {"AMPLI", "AmpliW"},
-    };
-    for (const auto& w : words) {
-        if (!array.contains(QLatin1String(w[0])))
-            continue;
-        bool okSlot = false;
-        bool okIndex = false;
-        const int slot = f[f.size() - 3].toInt(&okSlot);
-        const int index = f.last().toInt(&okIndex);
-        if (!okSlot || !okIndex)
-            return {};
-        return Target{Target::Widget, QString::fromLatin1(w[1]), slot, index};
-    }
-    return {};
+    // The array of a kind the tree lists, as the tree wrote it.
+    const KindEntry* entry = entryOf(f[f.size() - 2]);
+    if (!entry)
+        return {};
+    bool okSlot = false;
+    bool okIndex = false;
+    const int slot = f[f.size() - 3].toInt(&okSlot);
+    const int index = f.last().toInt(&okIndex);
+    if (!okSlot || !okIndex)
+        return {};
+    return Target{Target::Widget, QString::fromLatin1(entry->array), slot, index};
 }
 
 Gateway ParseGatewayKey(const QString& key)

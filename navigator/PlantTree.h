@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 class PropertyList;
 
@@ -24,6 +25,22 @@ struct Kind
     QString picture;
     bool addressSuffix = false;
 };
+// The entry of a listed kind: how its widgets show, or for a kind listed by
+// what each widget is set to show (the light sensor), how a widget shows.
+// Registered into the descriptor of its kind.
+struct KindEntry
+{
+    const char* array;
+    int textId;
+    const char* picture;
+    bool addressSuffix;
+    Kind (*byWidget)(const RunElement& e) = nullptr;
+
+    Kind of(const RunElement& e) const;
+};
+const std::vector<KindEntry>& kindEntries();
+// Puts the entries into their kinds' descriptors (once; the tree does it first).
+void RegisterKindEntries();
 // The kind of a sheet element; none for drawn elements, the sheet's other
 // controls and the templates (index 0).
 std::optional<Kind> KindOf(const RunElement& e);

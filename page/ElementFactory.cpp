@@ -94,6 +94,11 @@ void setElementCreator(const QString& array, ElementCreator creator)
         creators().remove(array.toLower());
 }
 
+QStringList elementCreatorArrays()
+{
+    return creators().keys();
+}
+
 void resetElementCreators()
 {
     creators().clear();

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -36,6 +37,8 @@ using ElementCreator = std::function<QWidget*(const ElementTemplate&)>;
 const ElementCreator* elementCreator(const QString& array);
 void setElementCreator(const QString& array, ElementCreator creator);
 void resetElementCreators();
+// The arrays (in lower case) of every kind that has a creator.
+QStringList elementCreatorArrays();
 // Sets the template's members by name on a widget; a member the widget
 // refuses is skipped.
 void applyTemplateMembers(QWidget* widget, const ElementTemplate& tmpl);

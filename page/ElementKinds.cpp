@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "project/ProjectProperties.h"
 
 #include <vector>
 
@@ -35,37 +36,46 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
 {
     static const std::array<ElementKind, kElementKindCount> table = {{
         {"AttLuciW", "AttLuciZBL30", F::Widget, 31, L::Actuators, "Attuatore", 250, 1613, 600, 600,
-         "ToolTipText"},
+         "ToolTipText", "btAttuatoreZBL", "//synoptic/actuator", 210},
         {"MovimentaW", "MovimentatoreZBL30", F::Widget, 32, L::Movers, "Movimentatore", 251, 1614,
-         840, 600, "ToolTipText StopTooltip"},
+         840, 600, "ToolTipText StopTooltip", "btMovimentatore", "//synoptic/shutter", 211},
         {"ComandoW", "ComandoZBL30", F::Widget, 33, L::Commands, "Comando", 252, 1615, 1050, 675,
-         "ToolTipTextUp ToolTipTextDown"},
+         "ToolTipTextUp ToolTipTextDown", "btCommandZBL", "//synoptic/zbl_button", 209},
         {"pctCameraW", "CameraLNK", F::Widget, 38, L::Cameras, "Telecamera", 254, 1617, 600, 600,
-         "ToolTipText"},
+         "ToolTipText", "btCamera", "//synoptic/camera", 212},
         {"pctWsW", "WSData", F::Widget, 39, L::GatewayPanels, "WebServer", 255, 1618, 600, 600,
-         "ToolTipText"},
+         "ToolTipText", "btOrologio", "//synoptic/gateway", 213},
         {"CentraleAILNK", "CentraleAILNK", F::Widget, 40, L::AlarmUnits, "Centrale Antifurto", 256,
-         1619, 600, 600, "ToolTipText"},
+         1619, 600, 600, "ToolTipText", "btAi", "//synoptic/antitheft_main_unit", 214},
         {"ElettroDLNK", "ElettroDLNK", F::Widget, 41, L::Loads, "Carico Controllato", 257, 1620,
-         600, 600, "ToolTipText"},
-        {"PPTSTATW", "PPTSTAT", F::Widget, 42, L::Contacts, "PPTSTAT", 1921, 1921, 600, 600},
+         600, 600, "ToolTipText", "btElettro", "//synoptic/electric_load", 215},
+        {"PPTSTATW", "PPTSTAT", F::Widget, 42, L::Contacts, "PPTSTAT", 1921, 1921, 600, 600, "",
+         "btPPTSTAT", "//synoptic/contact", 1921},
         {"SendOpenW", "SendOpen", F::Widget, 43, L::FrameButtons, "SendOpen", 1237, 1623, 1110, 615,
-         "ToolTipText"},
-        {"SondaW", "Sonda", F::Widget, 44, L::Probes, "Sonda", 1281, 1624, 600, 600, "ToolTipText"},
+         "ToolTipText", "btOpen", "//synoptic/open_button", 1237},
+        {"SondaW", "Sonda", F::Widget, 44, L::Probes, "Sonda", 1281, 1624, 600, 600, "ToolTipText",
+         "btSonda", "//synoptic/thermo_probe", 1281},
         {"CentraleTW", "CentraleT", F::Widget, 45, L::ThermoUnits, "CentraleT", 1283, 1625, 600,
-         600, "ToolTipText"},
+         600, "ToolTipText", "btCentrTermo", "//synoptic/thermo_main_unit", 1283},
         {"SorgenteW", "Sorgente", F::Widget, 46, L::Sources, "Sorgente", 1285, 1626, 600, 600,
-         "ToolTipText"},
+         "ToolTipText", "btSorgente", "//synoptic/sound_source", 1285},
         {"AmpliW", "Ampli", F::Widget, 47, L::Amplifiers, "Amplificatore", 1287, 1627, 1200, 795,
-         "ToolTipText"},
+         "ToolTipText", "btAmpli", "//synoptic/amplifier", 1287},
+        // The clock has no skin of its own.
         {"OpenClockW", "OpenClock", F::Widget, 48, L::Clocks, "OPENCLOCK", 1606, 1628, 1365, 585,
-         "ToolTipText"},
+         "ToolTipText", "btclock", "", 1606},
+        // The node of a new sensor, which shows light and presence.
         {"LuxmetroW", "Luxmetro", F::Widget, 49, L::LightSensors, "LUX", 1825, 1825, 600, 600,
-         "ToolTipText"},
-        {"LineW", "Line", F::Line, 1, L::Lines, "Linea", 263, 1609, 0, 0},
-        {"ShapeW", "Shape", F::Shape, 2, L::Shapes, "Forma", 264, 1610, 0, 0},
-        {"LabelW", "Label", F::Label, 3, L::Labels, "Etichetta", 265, 1611, 0, 0},
-        {"imageW", "Image", F::Image, 4, L::Images, "Immagine", 266, 1612, 0, 0},
+         "ToolTipText", "btSensorLux", "//synoptic/lux_presence_probe_KO_128", 1825},
+        {"LineW", "Line", F::Line, 1, L::Lines, "Linea", 263, 1609, 0, 0, "", "btLinea",
+         "//synoptic/line", 208},
+        {"ShapeW", "Shape", F::Shape, 2, L::Shapes, "Forma", 264, 1610, 0, 0, "", "btForma",
+         "//synoptic/shape", 206},
+        {"LabelW", "Label", F::Label, 3, L::Labels, "Etichetta", 265, 1611, 0, 0, "", "btLabel",
+         "//synoptic/label", 205},
+        // Pictures take nothing from the skin.
+        {"imageW", "Image", F::Image, 4, L::Images, "Immagine", 266, 1612, 0, 0, "", "btImmagine",
+         "", 207},
     }};
     return table;
 }
@@ -102,6 +112,24 @@ void removeTestOnlyKinds() { testOnlyKinds().clear(); }
 QStringList ElementKind::notesTooltipMembers() const
 {
     return QString::fromLatin1(notesTooltips).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+const ProjectProperties::KindProperties* ElementKind::storedProperties() const
+{
+    // Looked up once for every kind of the program (the project's table is
+    // its own, by class); a test's own kind is looked up each time.
+    static const std::array<const ProjectProperties::KindProperties*, kElementKindCount> stored =
+        [] {
+            std::array<const ProjectProperties::KindProperties*, kElementKindCount> out{};
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = ProjectProperties::kindProperties(
+                    QString::fromLatin1(elementKinds()[i].className));
+            return out;
+        }();
+    const auto& kinds = elementKinds();
+    if (this >= kinds.data() && this < kinds.data() + kinds.size())
+        return stored[std::size_t(this - kinds.data())];
+    return ProjectProperties::kindProperties(QString::fromLatin1(className));
 }
 
 const ElementKind* kindByClass(const QString& className)

@@ -10,8 +10,43 @@
 // What an element of a sheet is drawn as.
 enum class ElementFamily { Widget, Line, Shape, Label, Image };
 
-// One control array of a sheet: an element kind with its fixed names, its
-// texts, its per-sheet maximum and the size of its template.
+// The parts of a kind that the layers above the sheets own; each layer
+// registers its own into the kind's descriptor (so nothing here depends on
+// them) and finds them there again.
+struct KindSheetEntry; // properties/PropertySheets.h
+struct OwnSheetEntry;  // properties/PropertySheets.h
+struct PictureSlotRow; // properties/PictureSlots.h
+namespace Clipboard {
+struct ClassBlock; // clipboard/ClassBlocks.h
+}
+namespace Plant {
+struct KindEntry; // navigator/PlantTree.h
+}
+namespace ProjectProperties {
+struct KindProperties; // project/ProjectProperties.h
+}
+
+struct KindParts
+{
+    // The property window: the kind's own sheet (used instead of the rows
+    // every element has) and the sheet built after it, each with its rows.
+    const KindSheetEntry* sheet = nullptr;
+    const OwnSheetEntry* ownSheet = nullptr;
+    // The picture rows: which member each picture row stands for.
+    const PictureSlotRow* pictures = nullptr;
+    // How its elements are copied and pasted.
+    const Clipboard::ClassBlock* clipboard = nullptr;
+    // How the plant-composition window lists its widgets.
+    const Plant::KindEntry* plant = nullptr;
+};
+
+// The descriptor of an element kind, one control array of a sheet: the one
+// place that names everything the layers look up about the kind. Its fixed
+// names, its insert tool, its texts, its per-sheet maximum, the size of its
+// template, its skin node and the tooltips its notes fill are here; the
+// parts the layers above own (property sheet, picture slots, clipboard
+// block, plant-window entry) are registered into parts, and the members the
+// project keeps are the project's table for its class.
 struct ElementKind
 {
     const char* array;     // the control array's name ("AttLuciW")
@@ -27,6 +62,16 @@ struct ElementKind
     // The tooltip members that show the kind's notes (TagString), in the
     // order they are written; blank-separated, empty for none.
     const char* notesTooltips = "";
+    // The tool of the factory layout that inserts or draws it (a split
+    // button where its drop-down chooses among several ways).
+    const char* insertTool = "";
+    // Its node in the skin descriptor ("//synoptic/actuator"); empty: none.
+    const char* skinNode = "";
+    // The localised word of the object lists when the sheet tree shows the
+    // element's sheet (the word and the index: "Actuator -3-").
+    int treeListTextId = 0;
+    // Registered by the layers above.
+    mutable KindParts parts{};
 
     QString name() const { return QString::fromLatin1(array); }
     bool isWidget() const { return family == ElementFamily::Widget; }
@@ -37,6 +82,9 @@ struct ElementKind
     // "Actuator -3-": the localised word, a blank, the index between hyphens.
     QString listText(int index) const;
     QStringList notesTooltipMembers() const;
+    // The members the project keeps of the kind's elements; nullptr for a
+    // kind the project does not know.
+    const ProjectProperties::KindProperties* storedProperties() const;
 };
 
 constexpr int kElementKindCount = 19;

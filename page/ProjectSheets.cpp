@@ -17,20 +17,6 @@
 
 namespace {
 
-const char* skinNodeOf(ElementFamily f)
-{
-    switch (f) {
-    case ElementFamily::Line:
-        return "//synoptic/line";
-    case ElementFamily::Shape:
-        return "//synoptic/shape";
-    case ElementFamily::Label:
-        return "//synoptic/label";
-    default:
-        return nullptr;
-    }
-}
-
 using ProjectProperties::MemberGetter;
 using ProjectProperties::MemberSetter;
 
@@ -88,8 +74,7 @@ const QStringList& derivedTooltips(const ElementKind& k)
     static QHash<const ElementKind*, QStringList> derived;
     auto it = derived.constFind(&k);
     if (it == derived.constEnd()) {
-        const ProjectProperties::KindProperties* kept =
-            ProjectProperties::kindProperties(QString::fromLatin1(k.className));
+        const ProjectProperties::KindProperties* kept = k.storedProperties();
         QStringList members = k.notesTooltipMembers();
         if (kept)
             members.removeIf([kept](const QString& m) {
@@ -221,8 +206,8 @@ public:
             RegisterCtrl(c, true, f);
             // A drawn element takes its skin node as a drawn one does; what
             // the project stored then overrides it.
-            if (const char* node = skinNodeOf(c->family()))
-                ApplySkin(QLatin1String(node), f, nullptr,
+            if (const ElementKind& k = c->kind(); !k.isWidget() && *k.skinNode)
+                ApplySkin(QLatin1String(k.skinNode), f, nullptr,
                           c->isLine() ? static_cast<QObject*>(c) : c->widget());
             if (c->isLine())
                 f->lcLayerLines.setLayer(e.index, e.layer);

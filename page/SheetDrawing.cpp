@@ -168,17 +168,17 @@ SheetControl* SheetDrawing::createDrawn(const ElementKind& kind, int index)
         m_sheet->lcLayerLines.setLayer(index, 0);
         m_sheet->BringToFront(e);
         e->setMember(QStringLiteral("BorderWidth"), 1);
-        ApplySkin(QStringLiteral("//synoptic/line"), m_sheet, nullptr, e);
+        ApplySkin(QLatin1String(kind.skinNode), m_sheet, nullptr, e);
         break;
     case ElementFamily::Shape:
         e->setMember(QStringLiteral("LinkItem"), QStringLiteral("0"));
         m_sheet->BringToFront(e);
-        ApplySkin(QStringLiteral("//synoptic/shape"), m_sheet, nullptr, e->widget());
+        ApplySkin(QLatin1String(kind.skinNode), m_sheet, nullptr, e->widget());
         break;
     case ElementFamily::Label:
         e->setMember(QStringLiteral("DataFIELD"), QStringLiteral("0"));
         e->setMember(QStringLiteral("LinkItem"), QStringLiteral("0"));
-        ApplySkin(QStringLiteral("//synoptic/label"), m_sheet, nullptr, e->widget());
+        ApplySkin(QLatin1String(kind.skinNode), m_sheet, nullptr, e->widget());
         m_sheet->BringToFront(e);
         break;
     case ElementFamily::Image:

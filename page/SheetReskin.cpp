@@ -55,27 +55,19 @@ void restore(QObject* target, const Values& values)
 // The skin node of a drawn element, with the object its skin is applied to.
 QString drawnSkinPath(const SheetControl& c, QObject*& target)
 {
-    switch (c.family()) {
-    case ElementFamily::Line:
-        target = const_cast<SheetControl*>(&c);
-        return QStringLiteral("//synoptic/line");
-    case ElementFamily::Shape:
-        target = c.widget();
-        return QStringLiteral("//synoptic/shape");
-    case ElementFamily::Label:
-        target = c.widget();
-        return QStringLiteral("//synoptic/label");
-    default:
-        target = nullptr;
+    const ElementKind& k = c.kind();
+    target = nullptr;
+    if (k.isWidget() || !*k.skinNode)
         return {};
-    }
+    target = c.isLine() ? const_cast<SheetControl*>(&c) : static_cast<QObject*>(c.widget());
+    return QString::fromLatin1(k.skinNode);
 }
 
 // The settings of a device widget that a user sets and the project keeps
 // (its pictures are the user's files, which no skin gives).
 QStringList widgetMembers(const SheetControl& c)
 {
-    const auto* kind = ProjectProperties::kindProperties(QLatin1String(c.kind().className));
+    const auto* kind = c.kind().storedProperties();
     if (!kind)
         return {};
     QStringList names = kind->members;

@@ -11,6 +11,7 @@
 #include "platform/MsgBoxEx.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
+#include "properties/PropertySheets.h"
 #include "properties/ShowSelection.h"
 #include "properties/frmProp.h"
 #include "widgets/common/GatewayAddress.h"
@@ -24,26 +25,19 @@ namespace {
 // The address typed for a gateway cannot be used.
 constexpr int kBadAddressText = 2370;
 
-const QStringList kLabelledKinds{QStringLiteral("WSData"), QStringLiteral("CameraLNK"),
-                                 QStringLiteral("CentraleAILNK"), QStringLiteral("ElettroDLNK")};
+// The sheet entry of a kind whose emptied label takes a default label; nullptr
+// for the others.
+const KindSheetEntry* labelledKind(const QObject* element)
+{
+    const KindSheetEntry* e = KindSheetEntryFor(element);
+    return e && e->defaultLabel >= 0 ? e : nullptr;
+}
 
 // The tooltip members that follow the tag text of a kind.
-QStringList tooltipsOf(const QString& cls)
+QStringList tooltipsOf(const QObject* element)
 {
-    const ElementKind* k = kindByClass(cls);
+    const ElementKind* k = ElementKindOf(element);
     return k ? k->notesTooltipMembers() : QStringList();
-}
-
-bool horizontal(const QString& key)
-{
-    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
-           key == QLatin1String("X1") || key == QLatin1String("X2");
-}
-
-bool isLineEnd(const QString& key)
-{
-    return key == QLatin1String("X1") || key == QLatin1String("X2") || key == QLatin1String("Y1") ||
-           key == QLatin1String("Y2");
 }
 
 // The rows that name a widget's gateway (host and password).
@@ -53,19 +47,13 @@ bool IsGatewayKey(const QString& key)
            key.compare(QLatin1String("PWDOPEN"), Qt::CaseInsensitive) == 0;
 }
 
-bool isPlacement(const QString& key)
-{
-    return key == QLatin1String("LEFT") || key == QLatin1String("WIDTH") ||
-           key == QLatin1String("TOP") || key == QLatin1String("HEIGHT");
-}
-
-// One edit: the row, its key and the element shown.
+// One edit: the row, its key, the table row of its key and the element shown.
 class Edit
 {
 public:
     Edit(PropertyItem* row, QObject* shown, EditFrom from = EditFrom::PropertyWindow)
-        : m_row(row), m_key(row->Key().toUpper()), m_shown(shown), m_committed(row->Value()),
-          m_from(from)
+        : m_row(row), m_key(row->Key().toUpper()), m_tableRow(SheetRowOfKey(m_key)), m_shown(shown),
+          m_committed(row->Value()), m_from(from)
     {
     }
 
@@ -81,9 +69,95 @@ public:
                      : PictureChoice::NotAChoice;
     }
 
+    PropertyList* m_grid = nullptr;
+
 private:
+    // What each way of writing does: to the element shown (whose class is
+    // given), and to each element of the selection.
+    struct Writer
+    {
+        RowWrite write;
+        void (Edit::*shown)(QObject* e, const QString& cls) const;
+        void (Edit::*selected)(QObject* e) const;
+    };
+    static const Writer kWriters[];
+
+    RowWrite rowWrite() const { return m_tableRow ? m_tableRow->write : RowWrite::Member; }
+    RowRule rowRule() const { return m_tableRow ? m_tableRow->rule : RowRule::None; }
+    const Writer& writer() const;
+
+    void member(QObject* e, const QString&) const { writeRead(e, m_key); }
+    void memberOf(QObject* e) const { writeRead(e, m_key); }
+    void placement(QObject* e, const QString&) const
+    {
+        if (acceptable(v()))
+            writeTwips(e, v());
+        readPixels(e);
+    }
+    // Only a committed value that passed the test reaches the selection (the
+    // row may hold the shown element's value read back by now), and the row
+    // keeps showing the element shown.
+    void placementOf(QObject* e) const
+    {
+        if (acceptable(m_committed))
+            writeTwips(e, m_committed);
+    }
+    void font(QObject* e, const QString&) const { writeRead(e, QStringLiteral("Font")); }
+    void fontOf(QObject* e) const { write(e, QStringLiteral("Font")); }
+    void layer(QObject* e, const QString&) const { setLayer(e); }
+    void layerOf(QObject* e) const { setLayer(e); }
+    void backColour(QObject* e, const QString&) const;
+    void backColourOf(QObject* e) const;
+    void label(QObject* e, const QString& cls) const;
+    void labelOf(QObject* e) const;
+    void refreshTime(QObject* e, const QString& cls) const;
+    void orientation(QObject* e, const QString&) const;
+    void orientationOf(QObject* e) const;
+    void caption(QObject* e, const QString& cls) const;
+    void captionOf(QObject* e) const;
+    // A sheet link is written only while a label or rectangle (a picture)
+    // is shown; the selection's elements take it as far as they have one.
+    void labelLink(QObject* e, const QString&) const
+    {
+        writeReadWhen(IsLabelControl(e), e, QStringLiteral("LinkItem"));
+    }
+    void labelLinkOf(QObject* e) const
+    {
+        writeReadWhen(IsLabelControl(m_shown), e, QStringLiteral("LinkItem"));
+    }
+    void pictureLink(QObject* e, const QString&) const
+    {
+        writeReadWhen(IsImageControl(e), e, QStringLiteral("DataMember"));
+    }
+    void pictureLinkOf(QObject* e) const
+    {
+        writeReadWhen(IsImageControl(m_shown), e, QStringLiteral("DataMember"));
+    }
+    // Each element's tooltips follow the notes by its own kind.
+    void notes(QObject* e, const QString&) const { notesOf(e); }
+    void notesOf(QObject* e) const
+    {
+        writeTooltips(e);
+        writeRead(e, QStringLiteral("TagString"));
+    }
+    void appearance(QObject* e, const QString&) const;
+    void pictureSize(QObject* e, const QString&) const;
+    void stretch(QObject* e, const QString&) const { stretchOf(e); }
+    void stretchOf(QObject* e) const
+    {
+        writeRead(e, QStringLiteral("Stretch"));
+        keepWithinSheet(e);
+    }
+    // The bus level switches the interface row of the grid.
+    void busLevelRule() const;
+
     QVariant v() const { return m_row ? m_row->Value() : QVariant(); }
-    double factor() const { return horizontal(m_key) ? TwipsPerPixelX() : TwipsPerPixelY(); }
+    // The twips of a pixel across or down, as the row shows its pixels.
+    double factor() const
+    {
+        return m_tableRow && m_tableRow->value == RowValue::PixelsX ? TwipsPerPixelX()
+                                                                    : TwipsPerPixelY();
+    }
     bool write(QObject* e, const QString& name) const { return WriteProp(e, name, v()); }
     void readBack(QObject* e, const QString& name) const
     {
@@ -103,6 +177,11 @@ private:
     {
         write(e, name);
         readBack(e, name);
+    }
+    void writeReadWhen(bool when, QObject* e, const QString& name) const
+    {
+        if (when)
+            writeRead(e, name);
     }
     // Within the row's limits and, for a line end, on the grid.
     bool acceptable(const QVariant& value) const;
@@ -130,31 +209,55 @@ private:
     }
     void setLayer(QObject* e) const;
     void keepWithinSheet(QObject* e) const;
-    void writeTooltips(QObject* e, const QString& cls) const
+    void writeTooltips(QObject* e) const
     {
-        for (const QString& name : tooltipsOf(cls))
+        for (const QString& name : tooltipsOf(e))
             write(e, name);
     }
-    QString defaultLabel() const;
+    QString defaultLabel(const KindSheetEntry& kind) const;
 
-public:
-    PropertyList* m_grid = nullptr;
-
-private:
     QPointer<PropertyItem> m_row;
     QString m_key;
+    const SheetRow* m_tableRow;
     QObject* m_shown;
     // The value as the user committed it, before any read-back.
     QVariant m_committed;
     EditFrom m_from;
 };
 
+const Edit::Writer Edit::kWriters[] = {
+    {RowWrite::Member, &Edit::member, &Edit::memberOf},
+    {RowWrite::Placement, &Edit::placement, &Edit::placementOf},
+    {RowWrite::LineEnd, &Edit::placement, &Edit::placementOf},
+    {RowWrite::Font, &Edit::font, &Edit::fontOf},
+    {RowWrite::Layer, &Edit::layer, &Edit::layerOf},
+    {RowWrite::BackColour, &Edit::backColour, &Edit::backColourOf},
+    {RowWrite::Label, &Edit::label, &Edit::labelOf},
+    {RowWrite::RefreshTime, &Edit::refreshTime, &Edit::memberOf},
+    {RowWrite::Orientation, &Edit::orientation, &Edit::orientationOf},
+    {RowWrite::Caption, &Edit::caption, &Edit::captionOf},
+    {RowWrite::LabelLink, &Edit::labelLink, &Edit::labelLinkOf},
+    {RowWrite::PictureLink, &Edit::pictureLink, &Edit::pictureLinkOf},
+    {RowWrite::Notes, &Edit::notes, &Edit::notesOf},
+    {RowWrite::Appearance, &Edit::appearance, &Edit::memberOf},
+    {RowWrite::PictureSize, &Edit::pictureSize, &Edit::memberOf},
+    {RowWrite::Stretch, &Edit::stretch, &Edit::stretchOf},
+};
+
+const Edit::Writer& Edit::writer() const
+{
+    for (const Writer& w : kWriters)
+        if (w.write == rowWrite())
+            return w;
+    return kWriters[0];
+}
+
 bool Edit::acceptable(const QVariant& value) const
 {
     const double x = value.toDouble();
     if (x < m_row->Minimum() || x > m_row->Maximum())
         return false;
-    if (isLineEnd(m_key)) {
+    if (rowWrite() == RowWrite::LineEnd) {
         const int step = gl().glGridStep;
         return step > 0 && std::fmod(x, double(step)) == 0;
     }
@@ -184,17 +287,14 @@ void Edit::keepWithinSheet(QObject* e) const
         WriteProp(e, QStringLiteral("Height"), int(h));
 }
 
-QString Edit::defaultLabel() const
+QString Edit::defaultLabel(const KindSheetEntry& kind) const
 {
     // Each window has its own texts: "Web Server", "Camera", "Control unit"
     // and "Load".
     const int first = m_from == EditFrom::PlantWindow ? 182 : 216;
-    const QString cls = ElementClass(m_shown);
-    if (cls == QLatin1String("ElettroDLNK"))
-        return GetResString(first + 3);
-    const int id = cls == QLatin1String("WSData")      ? first
-                   : cls == QLatin1String("CameraLNK") ? first + 1
-                                                       : first + 2;
+    const int id = first + kind.defaultLabel;
+    if (!kind.numberedLabel)
+        return GetResString(id);
     QString sheetTag;
     if (auto* c = qobject_cast<SheetControl*>(m_shown); c && c->Parent())
         sheetTag = c->Parent()->Tag();
@@ -202,153 +302,151 @@ QString Edit::defaultLabel() const
            ReadPropOr(m_shown, QStringLiteral("Index")).toString();
 }
 
+// The sheet background's colour draws the grid again.
+void Edit::backColour(QObject* e, const QString&) const
+{
+    writeRead(e, m_key);
+    if (IsSheetSurface(e))
+        if (frmWork* sheet = pageHost().ActiveForm())
+            sheet->MakeGrid(true);
+}
+
+void Edit::backColourOf(QObject* e) const
+{
+    writeRead(e, m_key);
+    if (IsSheetSurface(m_shown))
+        if (frmWork* sheet = pageHost().ActiveForm())
+            sheet->MakeGrid(true);
+}
+
+void Edit::label(QObject* e, const QString&) const
+{
+    const KindSheetEntry* kind = labelledKind(e);
+    if (!kind) {
+        writeRead(e, m_key);
+        return;
+    }
+    if (v().toString().isEmpty())
+        m_row->setValue(defaultLabel(*kind));
+    writeRead(e, QStringLiteral("Etichetta"));
+    write(e, QStringLiteral("ToolTipText"));
+}
+
+// Tooltips follow only when the element shown has a label of its own kind.
+void Edit::labelOf(QObject* e) const
+{
+    writeRead(e, QStringLiteral("Etichetta"));
+    if (labelledKind(m_shown))
+        write(e, QStringLiteral("ToolTipText"));
+}
+
+// The panels of the same gateway take the new refresh time.
+void Edit::refreshTime(QObject* e, const QString& cls) const
+{
+    if (cls != QLatin1String("WSData"))
+        return;
+    writeRead(e, QStringLiteral("TimeRefresh"));
+    if (frmProp* w = frmProp::existing())
+        w->UpdateWSTimerRefresh(ReadPropOr(e, QStringLiteral("ServerIp")).toString(),
+                                ReadPropOr(e, QStringLiteral("PwdOpen")).toString(), v().toInt());
+}
+
+void Edit::orientation(QObject* e, const QString&) const
+{
+    if (!IsLabelControl(e))
+        return;
+    writeRead(e, QStringLiteral("DataFIELD"));
+    SetLabelOrientation(qobject_cast<SheetControl*>(e));
+}
+
+void Edit::orientationOf(QObject* e) const
+{
+    if (!IsLabelControl(m_shown))
+        return;
+    writeRead(e, QStringLiteral("DataFIELD"));
+    SetLabelOrientation(qobject_cast<SheetControl*>(e));
+}
+
+void Edit::caption(QObject* e, const QString& cls) const
+{
+    if (!IsLabelControl(e) && cls != QLatin1String("SendOpen"))
+        return;
+    writeRead(e, QStringLiteral("Caption"));
+    if (IsLabelControl(e))
+        SetLabelOrientation(qobject_cast<SheetControl*>(e));
+}
+
+// A label's caption reaches every element selected with it; a frame
+// button's only the other frame buttons.
+void Edit::captionOf(QObject* e) const
+{
+    const QString shownCls = ElementClass(m_shown);
+    if (IsLabelControl(m_shown)) {
+        writeRead(e, QStringLiteral("Caption"));
+        SetLabelOrientation(qobject_cast<SheetControl*>(e));
+    } else if (shownCls == QLatin1String("SendOpen") && ElementClass(e) == shownCls) {
+        writeRead(e, QStringLiteral("Caption"));
+    }
+}
+
+// The rows of the colours and the caption effect that a style sets.
+void Edit::appearance(QObject* e, const QString&) const
+{
+    writeRead(e, QStringLiteral("Appearance"));
+    setRow("BACKCOLORUP", ReadPropOr(e, QStringLiteral("BackColorUp")));
+    setRow("BACKCOLORDOWN", ReadPropOr(e, QStringLiteral("BackColorDown")));
+    setRow("BACKOVER", ReadPropOr(e, QStringLiteral("Backover")));
+    setRow("BACKCOLOR", ReadPropOr(e, QStringLiteral("BackColor")));
+    setRow("CAPTIONEFFECT", ReadPropOr(e, QStringLiteral("CaptionEffect")));
+}
+
+void Edit::pictureSize(QObject* e, const QString&) const
+{
+    writeRead(e, QStringLiteral("TipoIMM"));
+    setRow("WIDTH", ReadPropOr(e, QStringLiteral("Width"), 0).toDouble() / TwipsPerPixelX());
+    setRow("HEIGHT", ReadPropOr(e, QStringLiteral("Height"), 0).toDouble() / TwipsPerPixelY());
+}
+
+// No interface on the private riser.
+void Edit::busLevelRule() const
+{
+    if (PropertyItem* r = m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr) {
+        if (m_from == EditFrom::PlantWindow)
+            SetRowEnabled(r, v().toInt() != 3);
+        else
+            r->setShown(v().toInt() != 3);
+    }
+}
+
 void Edit::firstPass()
 {
     QObject* e = m_shown;
     if (!e || cameraList())
         return;
-    const QString cls = ElementClass(e);
-    const QString& k = m_key;
     if (pictureChoice() != PictureChoice::NotAChoice) {
         applyPictureChoice(e);
-    } else if (isLineEnd(k) || isPlacement(k)) {
-        if (acceptable(v()))
-            writeTwips(e, v());
-        readPixels(e);
-    } else if (k == QLatin1String("FONT")) {
-        writeRead(e, QStringLiteral("Font"));
-    } else if (k == QLatin1String("LAYER")) {
-        setLayer(e);
-    } else if (k == QLatin1String("BACKCOLOR")) {
-        writeRead(e, k);
-        if (IsSheetSurface(e))
-            if (frmWork* sheet = pageHost().ActiveForm())
-                sheet->MakeGrid(true);
-    } else if (k == QLatin1String("ETICHETTA")) {
-        if (kLabelledKinds.contains(cls)) {
-            if (v().toString().isEmpty())
-                m_row->setValue(defaultLabel());
-            writeRead(e, QStringLiteral("Etichetta"));
-            write(e, QStringLiteral("ToolTipText"));
-        } else {
-            writeRead(e, k);
-        }
-    } else if (k == QLatin1String("TIMEREFRESH")) {
-        if (cls == QLatin1String("WSData")) {
-            writeRead(e, QStringLiteral("TimeRefresh"));
-            if (frmProp* w = frmProp::existing())
-                w->UpdateWSTimerRefresh(ReadPropOr(e, QStringLiteral("ServerIp")).toString(),
-                                        ReadPropOr(e, QStringLiteral("PwdOpen")).toString(),
-                                        v().toInt());
-        }
-    } else if (k == QLatin1String("DATAFIELD")) {
-        if (IsLabelControl(e)) {
-            writeRead(e, QStringLiteral("DataFIELD"));
-            SetLabelOrientation(qobject_cast<SheetControl*>(e));
-        }
-    } else if (k == QLatin1String("CAPTION")) {
-        if (IsLabelControl(e) || cls == QLatin1String("SendOpen")) {
-            writeRead(e, QStringLiteral("Caption"));
-            if (IsLabelControl(e))
-                SetLabelOrientation(qobject_cast<SheetControl*>(e));
-        }
-    } else if (k == QLatin1String("LINKITEM")) {
-        if (IsLabelControl(e))
-            writeRead(e, QStringLiteral("LinkItem"));
-    } else if (k == QLatin1String("DATAMEMBER")) {
-        if (IsImageControl(e))
-            writeRead(e, QStringLiteral("DataMember"));
-    } else if (k == QLatin1String("TAGSTRING")) {
-        writeTooltips(e, cls);
-        writeRead(e, QStringLiteral("TagString"));
-    } else if (k == QLatin1String("APPEARANCE")) {
-        writeRead(e, QStringLiteral("Appearance"));
-        setRow("BACKCOLORUP", ReadPropOr(e, QStringLiteral("BackColorUp")));
-        setRow("BACKCOLORDOWN", ReadPropOr(e, QStringLiteral("BackColorDown")));
-        setRow("BACKOVER", ReadPropOr(e, QStringLiteral("Backover")));
-        setRow("BACKCOLOR", ReadPropOr(e, QStringLiteral("BackColor")));
-        setRow("CAPTIONEFFECT", ReadPropOr(e, QStringLiteral("CaptionEffect")));
-    } else if (k == QLatin1String("TIPOIMM")) {
-        writeRead(e, QStringLiteral("TipoIMM"));
-        setRow("WIDTH", ReadPropOr(e, QStringLiteral("Width"), 0).toDouble() / TwipsPerPixelX());
-        setRow("HEIGHT", ReadPropOr(e, QStringLiteral("Height"), 0).toDouble() / TwipsPerPixelY());
-    } else if (k == QLatin1String("STRETCH")) {
-        writeRead(e, QStringLiteral("Stretch"));
-        keepWithinSheet(e);
-    } else if (k == QLatin1String("LIVELLOZBL")) {
-        writeRead(e, QStringLiteral("LivelloZBL"));
-        // No interface on the private riser.
-        if (PropertyItem* r =
-                m_grid ? m_grid->FindItem(QStringLiteral("ADDINTERFACEZBL")) : nullptr) {
-            if (m_from == EditFrom::PlantWindow)
-                SetRowEnabled(r, v().toInt() != 3);
-            else
-                r->setShown(v().toInt() != 3);
-        }
-    } else {
-        writeRead(e, k);
+        return;
     }
+    (this->*writer().shown)(e, ElementClass(e));
+    if (rowRule() == RowRule::BusLevel)
+        busLevelRule();
 }
 
 void Edit::secondPass(QObject* e)
 {
     if (!e || !m_row || cameraList())
         return;
-    const QString shownCls = ElementClass(m_shown);
-    const QString& k = m_key;
-    if (pictureChoice() != PictureChoice::NotAChoice) {
+    if (pictureChoice() != PictureChoice::NotAChoice)
         applyPictureChoice(e);
-    } else if (isLineEnd(k) || isPlacement(k)) {
-        // Only a committed value that passed the test reaches the selection
-        // (the row may hold the shown element's value read back by now), and
-        // the row keeps showing the element shown.
-        if (acceptable(m_committed))
-            writeTwips(e, m_committed);
-    } else if (k == QLatin1String("FONT")) {
-        write(e, QStringLiteral("Font"));
-    } else if (k == QLatin1String("LAYER")) {
-        setLayer(e);
-    } else if (k == QLatin1String("BACKCOLOR")) {
-        writeRead(e, k);
-        if (IsSheetSurface(m_shown))
-            if (frmWork* sheet = pageHost().ActiveForm())
-                sheet->MakeGrid(true);
-    } else if (k == QLatin1String("ETICHETTA")) {
-        writeRead(e, QStringLiteral("Etichetta"));
-        if (kLabelledKinds.contains(shownCls))
-            write(e, QStringLiteral("ToolTipText"));
-    } else if (k == QLatin1String("DATAFIELD") || k == QLatin1String("CAPTION")) {
-        if (IsLabelControl(m_shown)) {
-            writeRead(e, k == QLatin1String("CAPTION") ? QStringLiteral("Caption")
-                                                       : QStringLiteral("DataFIELD"));
-            SetLabelOrientation(qobject_cast<SheetControl*>(e));
-        } else if (k == QLatin1String("CAPTION") && shownCls == QLatin1String("SendOpen") &&
-                   ElementClass(e) == shownCls) {
-            writeRead(e, QStringLiteral("Caption"));
-        }
-    } else if (k == QLatin1String("LINKITEM")) {
-        if (IsLabelControl(m_shown))
-            writeRead(e, QStringLiteral("LinkItem"));
-    } else if (k == QLatin1String("DATAMEMBER")) {
-        if (IsImageControl(m_shown))
-            writeRead(e, QStringLiteral("DataMember"));
-    } else if (k == QLatin1String("TAGSTRING")) {
-        // Each selected element's tooltips follow the tag by its own kind.
-        writeTooltips(e, ElementClass(e));
-        writeRead(e, QStringLiteral("TagString"));
-    } else if (k == QLatin1String("STRETCH")) {
-        writeRead(e, QStringLiteral("Stretch"));
-        keepWithinSheet(e);
-    } else {
-        writeRead(e, k);
-    }
+    else
+        (this->*writer().selected)(e);
 }
 
 void Edit::finalSteps(PropertyList& grid)
 {
-    if (m_key == QLatin1String("LAYER")) {
+    if (rowWrite() == RowWrite::Layer) {
         RefreshLayers();
-    } else if (m_key == QLatin1String("ADDRESSMODE") && m_from == EditFrom::PropertyWindow) {
+    } else if (rowRule() == RowRule::AddressMode && m_from == EditFrom::PropertyWindow) {
         grid.BeginListUpdate();
         OfferAddressRows(grid, m_row ? m_row->Value() : QVariant(1));
         grid.EndListUpdate();

@@ -6,50 +6,36 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "properties/PropertySheets.h"
+#include "properties/SheetRows.h"
 
-const KindSheetEntry* KindSheetEntryFor(const QObject* element)
+namespace {
+
+// The picture row tells whether the sheet has a background picture.
+QVariant backgroundPicture(const QVariant&, const QObject* element)
 {
-    if (!element)
-        return nullptr;
-    const QString cls = ElementClass(element);
-    const bool camera = IsCameraManager(element);
-    int n = 0;
-    const KindSheetEntry* t = kindSheets(n);
-    for (int i = 0; i < n; ++i) {
-        const QLatin1String name(t[i].className);
-        if (name == QLatin1String("Camera1") ? camera : cls == name)
-            return &t[i];
-    }
-    return nullptr;
+    bool hasPicture = false;
+    if (auto* area = qobject_cast<const WorkArea*>(element))
+        if (auto* sheet = qobject_cast<const frmWork*>(area->parent()); sheet && sheet->imgBack)
+            hasPicture = !sheet->imgBack->Picture().isNull();
+    return GetResString(hasPicture ? 555 : 556);
 }
 
-const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
+} // namespace
+
+const QList<SheetRow>& BackgroundRows()
 {
-    if (!element)
-        return nullptr;
-    const QString name = ElementName(element).toUpper();
-    const QString cls = ElementClass(element);
-    int n = 0;
-    const OwnSheetEntry* t = ownSheets(n);
-    for (int i = 0; i < n; ++i)
-        if ((t[i].name && name == QLatin1String(t[i].name)) ||
-            (t[i].className && cls == QLatin1String(t[i].className)))
-            return &t[i];
-    return nullptr;
+    static const QList<SheetRow> rows = [] {
+        SheetRow picture = Rows::picture("PICTURE", 554, 555, 556);
+        picture.value = RowValue::Computed;
+        picture.compute = backgroundPicture;
+        return QList<SheetRow>{Rows::backColour(553), picture};
+    }();
+    return rows;
 }
 
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    MakeRow(grid, QStringLiteral("BACKCOLOR"), 553, ItemKindColour,
-            ReadPropOr(element, QStringLiteral("BACKCOLOR")), cats.Aspetto);
-    // The picture row tells whether the sheet has a background picture.
-    bool hasPicture = false;
-    if (auto* area = qobject_cast<WorkArea*>(element))
-        if (auto* sheet = qobject_cast<frmWork*>(area->parent()); sheet && sheet->imgBack)
-            hasPicture = !sheet->imgBack->Picture().isNull();
-    PropertyItem* picture = MakeRow(grid, QStringLiteral("PICTURE"), 554, ItemKindPicture,
-                                    GetResString(hasPicture ? 555 : 556), cats.Aspetto);
-    AddChoices(picture, gl().valueLists.glPictureChoiceList, true);
+    BuildSheet(BackgroundRows(), element, grid, cats, OnFail::Skip);
 }
 
 namespace {
@@ -92,17 +78,14 @@ void BuildPropList(QObject* element, PropertyList& grid, bool finish, bool keep)
     }
 
     if (element) {
-        const bool line = IsLineControl(element);
+        // A kind with a sheet of its own (lines too) shows it instead of the
+        // rows every element has.
         if (const KindSheetEntry* kind = KindSheetEntryFor(element)) {
             if (kind->build)
                 kind->build(element, grid, cats);
-        } else if (!line) {
-            if (PropSheetBuilder generic = GenericSheet())
-                generic(element, grid, cats);
+        } else if (PropSheetBuilder generic = GenericSheet()) {
+            generic(element, grid, cats);
         }
-        if (line)
-            if (PropSheetBuilder lines = LineSheet())
-                lines(element, grid, cats);
         if (!keep)
             if (const OwnSheetEntry* own = OwnSheetEntryFor(element); own && own->build)
                 own->build(element, grid, cats);

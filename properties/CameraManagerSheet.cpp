@@ -24,7 +24,9 @@ QVariant camerasText(const QVariant& read, const QObject*)
     return GetResString(read.toInt() != 0 ? 542 : 543);
 }
 
-const QList<SheetRow>& rows()
+} // namespace
+
+const QList<SheetRow>& CameraManagerRows()
 {
     static const QList<SheetRow> r = [] {
         constexpr RowCat Look = RowCat::Appearance;
@@ -53,10 +55,8 @@ const QList<SheetRow>& rows()
     return r;
 }
 
-} // namespace
-
 void LoadPropCameraManager(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
     // Ends at the first member the manager lacks.
-    BuildSheet(rows(), e, grid, cats, OnFail::Stop);
+    BuildSheet(CameraManagerRows(), e, grid, cats, OnFail::Stop);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
 
 class PropertyList;
 class QObject;
@@ -8,4 +8,5 @@ class QObject;
 // The sheet of a camera manager (the camera display settings of a camera
 // console, named "Camera1"): label colour, the three show switches, the
 // cameras, the picture interval and the gateway, each row read by name.
+const QList<SheetRow>& CameraManagerRows();
 void LoadPropCameraManager(QObject* e, PropertyList& grid, const PropCategories& cats);

@@ -28,6 +28,14 @@ SheetRow numberRow(const char* key, int caption, int minimum, int maximum)
     return r;
 }
 
+// The gateway panel's refresh time: its gateway's other panels take it too.
+SheetRow refreshTime()
+{
+    SheetRow r = Rows::choice("TIMEREFRESH", 527, Config, refreshPeriods);
+    r.write = RowWrite::RefreshTime;
+    return r;
+}
+
 QList<SheetRow> statePictures()
 {
     return {Rows::picture("PICTUREON", 605), Rows::picture("PICTUREOFF", 606),
@@ -50,16 +58,18 @@ QList<SheetRow> head()
     return {Rows::width(), Rows::height(), Rows::invisible()};
 }
 
+} // namespace
+
 // -- the sheets ------------------------------------------------------------------------
 
-const QList<SheetRow>& genericRows()
+const QList<SheetRow>& GenericRows()
 {
     static const QList<SheetRow> rows{Rows::layer(), Rows::left(), Rows::width(), Rows::top(),
                                       Rows::height()};
     return rows;
 }
 
-const QList<SheetRow>& lineRows()
+const QList<SheetRow>& LineRows()
 {
     static const QList<SheetRow> rows = [] {
         SheetRow layer = Rows::layer();
@@ -71,6 +81,7 @@ const QList<SheetRow>& lineRows()
             r.key = key;
             r.caption = caption;
             r.value = value;
+            r.write = RowWrite::LineEnd;
             return r;
         };
         SheetRow thickness = Rows::number("BORDERWIDTH", 551, RowCat::Appearance, 1, 20, 1);
@@ -91,7 +102,7 @@ const QList<SheetRow>& lineRows()
     return rows;
 }
 
-const QList<SheetRow>& contactRows()
+const QList<SheetRow>& ContactRows()
 {
     static const QList<SheetRow> rows =
         QList<SheetRow>{
@@ -113,16 +124,15 @@ const QList<SheetRow>& contactRows()
     return rows;
 }
 
-const QList<SheetRow>& gatewayPanelRows()
+const QList<SheetRow>& GatewayPanelRows()
 {
-    static const QList<SheetRow> rows =
-        head() + Rows::gateway() +
-        QList<SheetRow>{Rows::choice("TIMEREFRESH", 527, Config, refreshPeriods), Rows::layer()} +
-        panelTail(1024, false);
+    static const QList<SheetRow> rows = head() + Rows::gateway() +
+                                        QList<SheetRow>{refreshTime(), Rows::layer()} +
+                                        panelTail(1024, false);
     return rows;
 }
 
-const QList<SheetRow>& loadRows()
+const QList<SheetRow>& LoadRows()
 {
     static const QList<SheetRow> rows = head() + Rows::gateway() +
                                         QList<SheetRow>{numberRow("ADDCARICO", 533, 1, 8)} +
@@ -130,13 +140,13 @@ const QList<SheetRow>& loadRows()
     return rows;
 }
 
-const QList<SheetRow>& alarmUnitRows()
+const QList<SheetRow>& AlarmUnitRows()
 {
     static const QList<SheetRow> rows = head() + Rows::gateway() + panelTail(20, true);
     return rows;
 }
 
-const QList<SheetRow>& cameraRows()
+const QList<SheetRow>& CameraRows()
 {
     static const QList<SheetRow> rows = [] {
         SheetRow level = Rows::choice("LEVELTELECAMERA", 1591, Config, risers);
@@ -148,6 +158,8 @@ const QList<SheetRow>& cameraRows()
     }();
     return rows;
 }
+
+namespace {
 
 // These sheets end at the first member the element lacks.
 void build(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
@@ -161,31 +173,31 @@ void build(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
 void LoadPropGeneric(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
     if (!IsSheetSurface(e))
-        build(genericRows(), e, grid, cats);
+        build(GenericRows(), e, grid, cats);
 }
 void LoadPropLine(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(lineRows(), e, grid, cats);
+    build(LineRows(), e, grid, cats);
 }
 void LoadPropPPTSTAT(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(contactRows(), e, grid, cats);
+    build(ContactRows(), e, grid, cats);
 }
 void LoadPropWSData(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(gatewayPanelRows(), e, grid, cats);
+    build(GatewayPanelRows(), e, grid, cats);
 }
 void LoadPropElettroDLNK(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(loadRows(), e, grid, cats);
+    build(LoadRows(), e, grid, cats);
 }
 void LoadPropCentraleAILNK(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(alarmUnitRows(), e, grid, cats);
+    build(AlarmUnitRows(), e, grid, cats);
 }
 void LoadPropCameraLNK(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(cameraRows(), e, grid, cats);
+    build(CameraRows(), e, grid, cats);
 }
 
 void InstallDeviceSheets()

@@ -16,5 +16,14 @@ void LoadPropElettroDLNK(QObject* element, PropertyList& grid, const PropCategor
 void LoadPropCentraleAILNK(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropCameraLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
 
+// The rows of these sheets.
+const QList<SheetRow>& GenericRows();
+const QList<SheetRow>& LineRows();
+const QList<SheetRow>& ContactRows();
+const QList<SheetRow>& GatewayPanelRows();
+const QList<SheetRow>& LoadRows();
+const QList<SheetRow>& AlarmUnitRows();
+const QList<SheetRow>& CameraRows();
+
 // Puts these sheets into the builder's entries.
 void InstallDeviceSheets();

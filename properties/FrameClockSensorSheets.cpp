@@ -102,7 +102,16 @@ SheetRow frameConfiguration()
     return r;
 }
 
-const QList<SheetRow>& frameButtonRows()
+SheetRow styleRow()
+{
+    SheetRow r = Rows::choice("APPEARANCE", 1253, Aspetto, frameButtonStyles);
+    r.write = RowWrite::Appearance;
+    return r;
+}
+
+} // namespace
+
+const QList<SheetRow>& FrameButtonRows()
 {
     static const QList<SheetRow> rows =
         QList<SheetRow>{
@@ -138,12 +147,12 @@ const QList<SheetRow>& frameButtonRows()
             Rows::colour("BACKOVER", 1254),
             Rows::colour("BACKCOLORDOWN", 599),
             Rows::colour("BACKCOLORUP", 1441),
-            Rows::choice("APPEARANCE", 1253, Aspetto, frameButtonStyles),
+            styleRow(),
         };
     return rows;
 }
 
-const QList<SheetRow>& lightSensorRows()
+const QList<SheetRow>& LightSensorRows()
 {
     static const QList<SheetRow> rows =
         QList<SheetRow>{Rows::width(), Rows::height(), Rows::invisible()} + Rows::busLevel() +
@@ -162,7 +171,7 @@ const QList<SheetRow>& lightSensorRows()
     return rows;
 }
 
-const QList<SheetRow>& clockRows()
+const QList<SheetRow>& ClockRows()
 {
     static const QList<SheetRow> rows = [] {
         auto addedAsText = [](SheetRow r) {
@@ -177,7 +186,7 @@ const QList<SheetRow>& clockRows()
                    addedAsText(Rows::choice("FORMATDATE", 1636, Aspetto, (pairOf<1637, 1638>))),
                    addedAsText(Rows::choice("FORMATTIME", 1639, Aspetto, (pairOf<1640, 1641>))),
                    Rows::choice("BACKSTYLE", 1632, Aspetto, (pairOf<562, 563>)),
-                   Rows::colour("BACKCOLOR", 1631),
+                   Rows::backColour(1631),
                    Rows::colour("FORECOLOR", 1630),
                    Rows::font(),
                    Rows::choice("BORDERSTYLE", 568, Aspetto, (pairOf<569, 570>)),
@@ -192,8 +201,6 @@ const QList<SheetRow>& clockRows()
     }();
     return rows;
 }
-
-} // namespace
 
 QString FrameFamilyText(const QString& frames)
 {
@@ -224,17 +231,17 @@ QString FrameFamilyText(const QString& frames)
 
 void LoadPropSendOpen(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(frameButtonRows(), e, grid, cats, OnFail::Stop);
+    BuildSheet(FrameButtonRows(), e, grid, cats, OnFail::Stop);
 }
 
 void LoadPropLuxmetro(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(lightSensorRows(), e, grid, cats, OnFail::Skip);
+    BuildSheet(LightSensorRows(), e, grid, cats, OnFail::Skip);
 }
 
 void LoadPropOpenClock(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(clockRows(), e, grid, cats, OnFail::Stop);
+    BuildSheet(ClockRows(), e, grid, cats, OnFail::Stop);
 }
 
 void InstallFrameClockSensorSheets()

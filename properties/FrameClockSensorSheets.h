@@ -10,6 +10,11 @@ void LoadPropSendOpen(QObject* element, PropertyList& grid, const PropCategories
 void LoadPropOpenClock(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropLuxmetro(QObject* element, PropertyList& grid, const PropCategories& cats);
 
+// The rows of these sheets.
+const QList<SheetRow>& FrameButtonRows();
+const QList<SheetRow>& ClockRows();
+const QList<SheetRow>& LightSensorRows();
+
 // The family a frame button's lower frame belongs to, as its frame
 // configuration row names it ("Lighting", "Scenarios" ...): "Custom" for
 // several frames and for a frame of no family.

@@ -137,9 +137,17 @@ SheetRow textRow(const char* key, int caption, int maximum, const char* allowed 
     return Rows::text(key, caption, Aspetto, maximum, allowed);
 }
 
-SheetRow linkRow(const char* key, int caption)
+SheetRow linkRow(const char* key, int caption, RowWrite write)
 {
-    return Rows::choice(key, caption, Config, AddSheetLinkChoices, RowValue::Link);
+    SheetRow r = Rows::choice(key, caption, Config, AddSheetLinkChoices, RowValue::Link);
+    r.write = write;
+    return r;
+}
+
+SheetRow written(SheetRow r, RowWrite write)
+{
+    r.write = write;
+    return r;
 }
 
 // The gateway and bus-address rows every lighting widget shares, in sheet order.
@@ -160,12 +168,14 @@ QList<SheetRow> pointAddressRows()
                            };
 }
 
-const QList<SheetRow>& actuatorSpecs()
+} // namespace
+
+const QList<SheetRow>& ActuatorRows()
 {
     static const QList<SheetRow> specs =
         QList<SheetRow>{
             Rows::invisible(),
-            textRow("TAGSTRING", 601, 30),
+            Rows::notes(601),
             Rows::picture("PICTUREGUASTO", 602),
             Rows::picture("PICTUREON", 605),
             Rows::picture("PICTUREOFF", 606),
@@ -183,12 +193,12 @@ const QList<SheetRow>& actuatorSpecs()
     return specs;
 }
 
-const QList<SheetRow>& moverSpecs()
+const QList<SheetRow>& MoverRows()
 {
     static const QList<SheetRow> specs =
         QList<SheetRow>{
             Rows::invisible(),
-            textRow("TAGSTRING", 623, 30),
+            Rows::notes(623),
             Rows::picture("PICTUREGUASTO", 624, 625, 626),
             Rows::picture("PICTURESTOP", 627, 625, 626),
             Rows::picture("PICTURESU", 628, 625, 626),
@@ -208,7 +218,7 @@ const QList<SheetRow>& moverSpecs()
     return specs;
 }
 
-const QList<SheetRow>& commandSpecs()
+const QList<SheetRow>& CommandRows()
 {
     static const QList<SheetRow> specs =
         QList<SheetRow>{
@@ -224,7 +234,7 @@ const QList<SheetRow>& commandSpecs()
             Rows::choice("CONFIGURATORE_M", 588, Config, cmdModes),
             Rows::choice("CONFIGURATORE_PL", 589, Config, points15),
             Rows::choice("CONFIGURATORE_A", 590, Config, cmdAreas),
-            textRow("TAGSTRING", 591, 30),
+            Rows::notes(591),
             Rows::choice("CAPTIONALIGN", 1573, Aspetto, captionAligns),
             Rows::choice("PICTUREPOSITION", 1269, Aspetto, captionAligns),
             Rows::picture("PICTUREDOWN", 592, 593, 594),
@@ -238,22 +248,23 @@ const QList<SheetRow>& commandSpecs()
             Rows::colour("BACKOVER", 1254),
             Rows::colour("BACKCOLORDOWN", 599),
             Rows::colour("BACKCOLORUP", 600),
-            Rows::choice("APPEARANCE", 1253, Aspetto, appearances),
+            written(Rows::choice("APPEARANCE", 1253, Aspetto, appearances), RowWrite::Appearance),
         };
     return specs;
 }
 
-const QList<SheetRow>& labelSpecs()
+const QList<SheetRow>& LabelRows()
 {
     static const QList<SheetRow> specs = [] {
         SheetRow caption = textRow("CAPTION", 564, 1024, nullptr);
         caption.value = RowValue::Caption;
+        caption.write = RowWrite::Caption;
         return QList<SheetRow>{
-            linkRow("LINKITEM", 557),
-            Rows::choice("DATAFIELD", 558, Aspetto, orientations),
+            linkRow("LINKITEM", 557, RowWrite::LabelLink),
+            written(Rows::choice("DATAFIELD", 558, Aspetto, orientations), RowWrite::Orientation),
             Rows::choice("BACKSTYLE", 561, Aspetto, backStyles),
             caption,
-            Rows::colour("BACKCOLOR", 565),
+            Rows::backColour(565),
             Rows::colour("FORECOLOR", 566),
             Rows::font(567),
             Rows::choice("BORDERSTYLE", 568, Aspetto, labelEdges),
@@ -265,17 +276,17 @@ const QList<SheetRow>& labelSpecs()
     return specs;
 }
 
-const QList<SheetRow>& shapeSpecs()
+const QList<SheetRow>& ShapeRows()
 {
     static const QList<SheetRow> specs = {
-        Rows::colour("BACKCOLOR", 574),
+        Rows::backColour(574),
         Rows::choice("BORDERSTYLE", 575, Aspetto, shapeEdges),
-        linkRow("LINKITEM", 578),
+        linkRow("LINKITEM", 578, RowWrite::LabelLink),
     };
     return specs;
 }
 
-const QList<SheetRow>& pictureSpecs()
+const QList<SheetRow>& PictureRows()
 {
     static const QList<SheetRow> specs = [] {
         SheetRow picture = Rows::picture("PICTURE", 554, 555, 556);
@@ -283,12 +294,14 @@ const QList<SheetRow>& pictureSpecs()
         return QList<SheetRow>{
             picture,
             Rows::choice("BORDERSTYLE", 579, Aspetto, pictureEdges),
-            yesNo("STRETCH", 582, Aspetto),
-            linkRow("DATAMEMBER", 583),
+            written(yesNo("STRETCH", 582, Aspetto), RowWrite::Stretch),
+            linkRow("DATAMEMBER", 583, RowWrite::PictureLink),
         };
     }();
     return specs;
 }
+
+namespace {
 
 // The builder's own sheets make every row, also of a member the element
 // lacks.
@@ -322,27 +335,27 @@ void AddSheetLinkChoices(PropertyItem* row)
 
 void LoadPropAttLuci(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(actuatorSpecs(), e, grid, cats);
+    build(ActuatorRows(), e, grid, cats);
 }
 void LoadPropMovimentatore(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(moverSpecs(), e, grid, cats);
+    build(MoverRows(), e, grid, cats);
 }
 void LoadPropComando(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(commandSpecs(), e, grid, cats);
+    build(CommandRows(), e, grid, cats);
 }
 void LoadPropLabel(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(labelSpecs(), e, grid, cats);
+    build(LabelRows(), e, grid, cats);
 }
 void LoadPropShape(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(shapeSpecs(), e, grid, cats);
+    build(ShapeRows(), e, grid, cats);
 }
 void LoadPropImage(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    build(pictureSpecs(), e, grid, cats);
+    build(PictureRows(), e, grid, cats);
 }
 
 void InstallOwnSheets()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
 
 // The sheets that the property builder holds itself for the light actuator,
 // the shutter mover, the command button, labels, rectangles and pictures:
@@ -13,6 +13,14 @@ void LoadPropComando(QObject* element, PropertyList& grid, const PropCategories&
 void LoadPropLabel(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropShape(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropImage(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// The rows of these sheets.
+const QList<SheetRow>& ActuatorRows();
+const QList<SheetRow>& MoverRows();
+const QList<SheetRow>& CommandRows();
+const QList<SheetRow>& LabelRows();
+const QList<SheetRow>& ShapeRows();
+const QList<SheetRow>& PictureRows();
 
 // The choices of a sheet-link row: "none" (0), then every sheet of the sheet
 // tree in tree order under its name, with its slot as value. Rebuilds the

@@ -19,14 +19,6 @@
 
 namespace {
 
-// The arrays in the order in which an entry's words are tested. An entry's
-// word is its kind's fixed list word, found in the upper-cased entry.
-constexpr const char* kChoiceOrder[] = {
-    "LabelW",     "ShapeW",      "LineW",        "imageW",    "AttLuciW",   "MovimentaW", "ComandoW",
-    "pctWsW",     "pctCameraW",  "CentraleAILNK", "ElettroDLNK", "PPTSTATW", "SendOpenW",  "SondaW",
-    "CentraleTW", "SorgenteW",   "OpenClockW",   "LuxmetroW", "AmpliW",
-};
-
 // Words of kinds that old projects listed and that no sheet holds: such an
 // entry names no element.
 constexpr const char* kOldKinds[] = {"INTERFACCIA",     "COLLEGAMENTO", "QUADRO",
@@ -50,10 +42,11 @@ Entry classify(const QString& entry, const ElementKind*& kind)
     for (const char* word : kOldKinds)
         if (up.contains(QLatin1String(word)))
             return Entry::Element;
-    for (const char* array : kChoiceOrder) {
-        const ElementKind* k = kindByArray(QLatin1String(array));
-        if (k && up.contains(QString::fromLatin1(k->listWord).toUpper())) {
-            kind = k;
+    // An entry's word is its kind's fixed list word, found in the upper-cased
+    // entry (no kind's word holds another's).
+    for (const ElementKind& k : elementKinds()) {
+        if (up.contains(QString::fromLatin1(k.listWord).toUpper())) {
+            kind = &k;
             return Entry::Element;
         }
     }

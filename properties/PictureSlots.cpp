@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/frmSelIMG.h"
+#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -25,40 +26,38 @@ BackgroundPicture* backgroundOf(const QObject* element)
     return sheet ? sheet->imgBack : nullptr;
 }
 
-struct Slot
-{
-    const char* key;
-    const char* member;
-};
+using Behind = PictureSlotRow::Behind;
 
-struct SlotRow
+// The picture members of the widget kinds, by the arrays of their kinds and
+// the row key. The lights' and shutters' state pictures without a file of
+// their own show the skin's.
+const std::array<PictureSlotRow, 6>& slotTable()
 {
-    std::array<const char*, 5> names; // element names (upper case); nullptr ends
-    std::array<Slot, 6> members;      // {nullptr, nullptr} ends
-};
-
-// The picture members of the widget kinds, by element name and row key.
-const std::array<SlotRow, 5>& slotTable()
-{
-    static const std::array<SlotRow, 5> table = {{
-        {{"ATTLUCIW"},
-         {{{"PICTUREON", "PictureOn"},
-           {"PICTUREOFF", "PictureOff"},
-           {"PICTUREGUASTO", "PictureGuasto"},
-           {"PICTUREUNKNOW", "PictureUnknow"}}}},
-        {{"MOVIMENTAW"},
-         {{{"PICTUREGIU", "PictureGiu"},
-           {"PICTURESU", "PictureSu"},
-           {"PICTUREGUASTO", "PictureGuasto"},
-           {"PICTURESTOP", "PictureStop"},
+    static const std::array<PictureSlotRow, 6> table = {{
+        {{"AttLuciW"},
+         {{{"PICTUREON", "PictureOn", "attuatore_acceso.gif"},
+           {"PICTUREOFF", "PictureOff", "attuatore_spento.gif"},
+           {"PICTUREGUASTO", "PictureGuasto", "attuatore_offline.gif"},
+           {"PICTUREUNKNOW", "PictureUnknow"}}},
+         Behind::MemberOrSkin},
+        {{"MovimentaW"},
+         {{{"PICTUREGIU", "PictureGiu", "movimentatore_giu.gif"},
+           {"PICTURESU", "PictureSu", "movimentatore_su.gif"},
+           {"PICTUREGUASTO", "PictureGuasto", "movimentatore_offline.gif"},
+           {"PICTURESTOP", "PictureStop", "movimentatore_stop.gif"},
            {"PICTUREUNKNOW", "PictureUnknow"},
-           {"PICTUREACTSTOP", "PictureACTStop"}}}},
-        {{"COMANDOW", "SENDOPENW"}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
-        {{"PCTWSW", "ELETTRODLNK", "CENTRALEAILNK", "PCTCAMERAW", "PPTSTATW"},
+           {"PICTUREACTSTOP", "PictureACTStop"}}},
+         Behind::MemberOrSkin},
+        {{"ComandoW"},
+         {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}},
+         Behind::Member},
+        // The chooser shows no picture of the frame button's own.
+        {{"SendOpenW"}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
+        {{"pctWsW", "ElettroDLNK", "CentraleAILNK", "pctCameraW", "PPTSTATW"},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"}}}},
-        {{"SONDAW", "CENTRALETW", "SORGENTEW", "AMPLIW", "LUXMETROW"},
+        {{"SondaW", "CentraleTW", "SorgenteW", "AmpliW", "LuxmetroW"},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"},
@@ -67,40 +66,12 @@ const std::array<SlotRow, 5>& slotTable()
     return table;
 }
 
-const SlotRow* widgetRowOf(const QString& name)
+const PictureSlotRow* widgetRowOf(const QObject* element)
 {
-    for (const SlotRow& row : slotTable())
-        for (const char* n : row.names)
-            if (n && name == QLatin1String(n))
-                return &row;
-    return nullptr;
+    RegisterPictureSlots();
+    const ElementKind* k = kindByArray(ElementName(element));
+    return k ? k->parts.pictures : nullptr;
 }
-
-QString memberOf(const SlotRow& row, const QString& key)
-{
-    for (const Slot& s : row.members)
-        if (s.key && key == QLatin1String(s.key))
-            return QString::fromLatin1(s.member);
-    return {};
-}
-
-// Skin defaults of the rows that have one (element name, key, file).
-struct SkinDefault
-{
-    const char* name;
-    const char* key;
-    const char* member;
-    const char* file;
-};
-constexpr std::array<SkinDefault, 7> kSkinDefaults = {{
-    {"ATTLUCIW", "PICTUREON", "PictureOn", "attuatore_acceso.gif"},
-    {"ATTLUCIW", "PICTUREOFF", "PictureOff", "attuatore_spento.gif"},
-    {"ATTLUCIW", "PICTUREGUASTO", "PictureGuasto", "attuatore_offline.gif"},
-    {"MOVIMENTAW", "PICTUREGIU", "PictureGiu", "movimentatore_giu.gif"},
-    {"MOVIMENTAW", "PICTURESU", "PictureSu", "movimentatore_su.gif"},
-    {"MOVIMENTAW", "PICTUREGUASTO", "PictureGuasto", "movimentatore_offline.gif"},
-    {"MOVIMENTAW", "PICTURESTOP", "PictureStop", "movimentatore_stop.gif"},
-}};
 
 QString pathBehind(const QObject* element, const QString& name, const QString& key)
 {
@@ -109,22 +80,22 @@ QString pathBehind(const QObject* element, const QString& name, const QString& k
         const BackgroundPicture* back = backgroundOf(element);
         return key == QLatin1String("PICTURE") && back ? back->DataFIELD() : QString();
     }
-    if (name == QLatin1String("COMANDOW")) {
-        if (key != QLatin1String("PICTUREUP") && key != QLatin1String("PICTUREDOWN"))
+    const PictureSlotRow* row = widgetRowOf(element);
+    const PictureRowSlot* slot = row ? row->slotOf(key) : nullptr;
+    switch (row ? row->behind : Behind::DataField) {
+    case Behind::Member:
+        return slot && ReadProp(element, QLatin1String(slot->member), v) ? v.toString() : QString();
+    case Behind::MemberOrSkin: {
+        if (!slot || !slot->skinFile)
             return {};
-        return ReadProp(element, key, v) ? v.toString() : QString();
+        const QString own =
+            ReadProp(element, QLatin1String(slot->member), v) ? v.toString() : QString();
+        if (!own.isEmpty())
+            return own;
+        return gl().glSkinFolder + QLatin1Char('/') + QLatin1String(slot->skinFile);
     }
-    if (name == QLatin1String("ATTLUCIW") || name == QLatin1String("MOVIMENTAW")) {
-        for (const SkinDefault& d : kSkinDefaults) {
-            if (name != QLatin1String(d.name) || key != QLatin1String(d.key))
-                continue;
-            const QString own =
-                ReadProp(element, QLatin1String(d.member), v) ? v.toString() : QString();
-            if (!own.isEmpty())
-                return own;
-            return gl().glSkinFolder + QLatin1Char('/') + QLatin1String(d.file);
-        }
-        return {};
+    case Behind::DataField:
+        break;
     }
     return ReadProp(element, QStringLiteral("DataFIELD"), v) ? v.toString() : QString();
 }
@@ -158,9 +129,10 @@ QString storedState(const QObject* element, const QString& key)
     if (name == QLatin1String("PCTWORK")) {
         const BackgroundPicture* back = backgroundOf(element);
         picture = back ? back->DataFIELD() : QString();
-    } else if (const SlotRow* row = widgetRowOf(name)) {
-        const QString member = memberOf(*row, key.toUpper());
-        picture = !member.isEmpty() && ReadProp(element, member, v) ? v.toString() : QString();
+    } else if (const PictureSlotRow* row = widgetRowOf(element)) {
+        const PictureRowSlot* slot = row->slotOf(key.toUpper());
+        picture =
+            slot && ReadProp(element, QLatin1String(slot->member), v) ? v.toString() : QString();
     } else {
         picture = ReadProp(element, QStringLiteral("DataFIELD"), v) ? v.toString() : QString();
     }
@@ -171,6 +143,26 @@ QString storedState(const QObject* element, const QString& key)
 }
 
 } // namespace
+
+const PictureRowSlot* PictureSlotRow::slotOf(const QString& key) const
+{
+    for (const PictureRowSlot& s : members)
+        if (s.key && key == QLatin1String(s.key))
+            return &s;
+    return nullptr;
+}
+
+void RegisterPictureSlots()
+{
+    static const bool registered = [] {
+        for (const PictureSlotRow& row : slotTable())
+            for (const char* array : row.arrays)
+                if (const ElementKind* k = array ? kindByArray(QLatin1String(array)) : nullptr)
+                    k->parts.pictures = &row;
+        return true;
+    }();
+    (void)registered;
+}
 
 bool IsPictureRowKey(const QString& key)
 {
@@ -217,9 +209,9 @@ bool SetPropBitmap(QObject* Cin, const QString& FileName, const QString& key)
                    back->setDataFIELD(file);
                });
     }
-    if (const SlotRow* row = widgetRowOf(name)) {
-        const QString member = memberOf(*row, key.toUpper());
-        if (member.isEmpty())
+    if (const PictureSlotRow* row = widgetRowOf(Cin)) {
+        const PictureRowSlot* slot = row->slotOf(key.toUpper());
+        if (!slot)
             return false;
         QString copy;
         if (!FileName.isEmpty()) {
@@ -227,7 +219,7 @@ bool SetPropBitmap(QObject* Cin, const QString& FileName, const QString& key)
             if (copy.isEmpty())
                 return false; // the element keeps the picture it had
         }
-        return WriteProp(Cin, member, copy);
+        return WriteProp(Cin, QLatin1String(slot->member), copy);
     }
     return setOwnPicture(FileName, [Cin](const QPixmap& p, const QString& file) {
         WriteProp(Cin, QStringLiteral("Picture"), p);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <array>
 
 class QObject;
 class SheetControl;
@@ -12,6 +13,33 @@ class SheetControl;
 // picture row stands for, which file lies behind it, and the storing of a
 // chosen file. An element keeps a copy of the chosen file in the temporary
 // folder, never the file where the user picked it.
+
+// The picture rows of a widget kind (or of several kinds alike): the member
+// each row key stands for. Registered into the descriptors of its kinds.
+struct PictureRowSlot
+{
+    const char* key = nullptr; // the row key (upper case); nullptr ends a row's slots
+    const char* member = nullptr;
+    const char* skinFile = nullptr; // the skin's picture shown while the member is empty
+};
+struct PictureSlotRow
+{
+    // What the picture chooser shows as the element's current picture.
+    enum class Behind
+    {
+        DataField,    // the file of the element's DataFIELD member
+        Member,       // the file of the slot's member
+        MemberOrSkin, // the slot's member, or the skin's picture while it is empty; a
+                      // slot without a skin picture shows none
+    };
+    std::array<const char*, 5> arrays; // the kinds' arrays; nullptr ends
+    std::array<PictureRowSlot, 6> members;
+    Behind behind = Behind::DataField;
+
+    const PictureRowSlot* slotOf(const QString& key) const;
+};
+// Puts the rows into their kinds' descriptors (once; every lookup does it first).
+void RegisterPictureSlots();
 
 // True for the keys of the rows whose "..." button opens the picture chooser
 // (exact, upper case).

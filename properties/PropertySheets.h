@@ -1,17 +1,29 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
+
+struct ElementKind;
 
 // Where the sheets of the element kinds plug into the sheet builder. Each
 // entry names a builder, or none while that kind's sheet is not built: the
-// element then shows the builder's own rows only.
+// element then shows the builder's own rows only. The entries of the kinds
+// are registered into the kinds' descriptors (by class, or by array name);
+// an element finds its entries through its kind. Each entry also names the
+// rows its builder makes.
 
-// The kind builders, tried in table order by the element's class (the
-// camera manager by its name); the first match is the element's builder.
+// The kinds' own sheets, used instead of the rows of every element (and
+// the camera manager's, found by its name).
 struct KindSheetEntry
 {
     const char* className;
     PropSheetBuilder build;
+    const QList<SheetRow>& (*rows)() = nullptr;
+    // Which of the windows' four default labels ("Web Server", "Camera",
+    // "Control unit", "Load") an emptied label takes, its tooltip following
+    // it; -1: the kind has none, its label is written as it stands. A
+    // numbered label is followed by the sheet's tag and the element's index.
+    int defaultLabel = -1;
+    bool numberedLabel = true;
 };
 const KindSheetEntry* kindSheets(int& count);
 // The entry of an element's kind; nullptr when it is of none of them.
@@ -29,6 +41,7 @@ struct OwnSheetEntry
     const char* name;      // Name in upper case, or nullptr
     const char* className; // class, or nullptr
     PropSheetBuilder build;
+    const QList<SheetRow>& (*rows)() = nullptr;
 };
 const OwnSheetEntry* ownSheets(int& count);
 const OwnSheetEntry* OwnSheetEntryFor(const QObject* element);
@@ -41,5 +54,19 @@ PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build
 PropSheetBuilder replaceGenericSheet(PropSheetBuilder build);
 PropSheetBuilder replaceLineSheet(PropSheetBuilder build);
 
+// Puts the entries into the descriptors of their kinds (once; every lookup
+// above does it first).
+void RegisterPropertySheets();
+// The descriptor of an element's kind: its own for a placed element, else
+// the kind of its class; nullptr when it is of none.
+const ElementKind* ElementKindOf(const QObject* element);
+
 // The sheet of the sheet background: its colour and its picture.
+const QList<SheetRow>& BackgroundRows();
 void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// Every table the sheets are built from, installed in the builder or not,
+// and the first row of a key among them (upper case); nullptr for a key no
+// sheet has. An edit of a row writes as the row of its key says.
+QList<const QList<SheetRow>*> AllSheetTables();
+const SheetRow* SheetRowOfKey(const QString& key);

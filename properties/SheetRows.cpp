@@ -200,6 +200,7 @@ SheetRow placement(const char* key, int caption, RowCat category, RowValue value
     SheetRow r = number(key, caption, category, minimum, maximum, 5);
     r.value = value;
     r.findFirst = true;
+    r.write = RowWrite::Placement;
     return r;
 }
 
@@ -229,6 +230,7 @@ SheetRow layer()
     SheetRow r = choice("LAYER", 528, RowCat::Identification, AddLayerChoices);
     r.readAs = "WHATSTHISHELPID";
     r.findFirst = true;
+    r.write = RowWrite::Layer;
     return r;
 }
 
@@ -269,12 +271,16 @@ QList<SheetRow> busLevel()
 
 SheetRow notes(int caption)
 {
-    return text("TAGSTRING", caption, RowCat::Appearance, 30, "");
+    SheetRow r = text("TAGSTRING", caption, RowCat::Appearance, 30, "");
+    r.write = RowWrite::Notes;
+    return r;
 }
 
 SheetRow label(int maximum)
 {
-    return text("ETICHETTA", 530, RowCat::Appearance, maximum);
+    SheetRow r = text("ETICHETTA", 530, RowCat::Appearance, maximum);
+    r.write = RowWrite::Label;
+    return r;
 }
 
 SheetRow font(int caption)
@@ -284,6 +290,7 @@ SheetRow font(int caption)
     r.caption = caption;
     r.kind = ItemKindFont;
     r.fontFlagOff = true;
+    r.write = RowWrite::Font;
     return r;
 }
 
@@ -294,7 +301,9 @@ SheetRow maskColour(int caption)
 
 SheetRow pictureSize(int caption)
 {
-    return choice("TIPOIMM", caption, RowCat::Appearance, pictureSizes);
+    SheetRow r = choice("TIPOIMM", caption, RowCat::Appearance, pictureSizes);
+    r.write = RowWrite::PictureSize;
+    return r;
 }
 
 SheetRow groups()
@@ -369,6 +378,13 @@ SheetRow colour(const char* key, int caption, RowCat category)
     r.caption = caption;
     r.category = category;
     r.kind = ItemKindColour;
+    return r;
+}
+
+SheetRow backColour(int caption)
+{
+    SheetRow r = colour("BACKCOLOR", caption);
+    r.write = RowWrite::BackColour;
     return r;
 }
 

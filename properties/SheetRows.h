@@ -46,16 +46,44 @@ enum class RowValue
     Computed,   // what the row's compute function makes of the member read
 };
 
-// What a row does to other rows once it is made.
+// What a row does to other rows once it is made, and once it is edited.
 enum class RowRule
 {
     None,
     // The address-mode row: the IP address row is offered for mode 0, the
-    // system address row for any other mode.
+    // system address row for any other mode (after an edit in the property
+    // window; the plant window switches its rows itself).
     AddressMode,
     // The bus-level row: level 3 (private riser) withdraws the interface row
-    // ("ADDINTERFACEZBL"); other levels leave it as it is.
+    // ("ADDINTERFACEZBL"); other levels leave it as it is when the row is
+    // made. An edit offers the interface row again for other levels (the
+    // plant window disables the row instead of withdrawing it).
     BusLevel,
+};
+
+// What a value committed in the row writes: first into the element shown,
+// then into every element of the active sheet's selection. Every row of a
+// key writes the same way, whichever sheet it is on.
+enum class RowWrite
+{
+    Member,      // the member the key names, read back into the row
+    Placement,   // pixels to twips within the row's limits; the selection takes only a
+                 // value that passed
+    LineEnd,     // a line end: a placement on the grid
+    Font,        // the font; the selection's fonts are not read back
+    Layer,       // the layer (a line's in its sheet's line layers); the layers refreshed
+    BackColour,  // the member; the sheet background's colour draws the grid again
+    Label,       // the label: a gateway panel, camera, alarm unit or load takes its
+                 // default label for an empty one, and its tooltip follows
+    RefreshTime, // the gateway panel's refresh time, also for its gateway's other panels
+    Orientation, // a label's orientation: the label laid out again; labels only
+    Caption,     // a label's caption (laid out again), or a frame button's
+    LabelLink,   // the sheet link of labels and rectangles
+    PictureLink, // the sheet link of pictures
+    Notes,       // the notes and the tooltips that show them, by each element's kind
+    Appearance,  // the button style: the colour and caption-effect rows show its values
+    PictureSize, // the picture size: the size rows show the new size
+    Stretch,     // a picture's stretch: the element kept within the sheet
 };
 
 // Limits that are not numbers of the table: unset, and the project's grid
@@ -91,6 +119,7 @@ struct SheetRow
     bool notOnOldHost = false; // left out on the old 4.0 platform
     RowRule rule = RowRule::None;
     RowCompute compute = nullptr;
+    RowWrite write = RowWrite::Member;
 };
 
 // What a sheet does when a member cannot be read: end there (the rows made
@@ -149,5 +178,6 @@ SheetRow text(const char* key, int caption, RowCat category, int maximum,
 SheetRow number(const char* key, int caption, RowCat category, int minimum, int maximum,
                 int step = kRowUnset);
 SheetRow colour(const char* key, int caption, RowCat category = RowCat::Appearance);
+SheetRow backColour(int caption); // "BACKCOLOR", a colour under Appearance
 
 } // namespace Rows

@@ -22,7 +22,9 @@ void sources(PropertyItem* r)
     AddChoices(r, gl().valueLists.glSourceList, true);
 }
 
-const QList<SheetRow>& ampliRows()
+} // namespace
+
+const QList<SheetRow>& AmplifierRows()
 {
     // The amplifier's label is not on its sheet; "Controllable" is offered
     // as the 0 or 1 it holds.
@@ -39,7 +41,7 @@ const QList<SheetRow>& ampliRows()
     return rows;
 }
 
-const QList<SheetRow>& sourceRows()
+const QList<SheetRow>& SoundSourceRows()
 {
     static const QList<SheetRow> rows =
         Rows::sizeAndGateway() +
@@ -54,16 +56,14 @@ const QList<SheetRow>& sourceRows()
     return rows;
 }
 
-} // namespace
-
 void LoadPropAmpli(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(ampliRows(), e, grid, cats, OnFail::Skip);
+    BuildSheet(AmplifierRows(), e, grid, cats, OnFail::Skip);
 }
 
 void LoadPropSorgente(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(sourceRows(), e, grid, cats, OnFail::Skip);
+    BuildSheet(SoundSourceRows(), e, grid, cats, OnFail::Skip);
 }
 
 void InstallSoundSheets()

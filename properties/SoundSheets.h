@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/PropRows.h"
+#include "properties/SheetRows.h"
 
 // The sheets of the sound amplifier and the sound source. Each adds its
 // rows in a fixed order; a member its element cannot give leaves that row
@@ -8,6 +8,10 @@
 
 void LoadPropAmpli(QObject* element, PropertyList& grid, const PropCategories& cats);
 void LoadPropSorgente(QObject* element, PropertyList& grid, const PropCategories& cats);
+
+// The rows of these sheets.
+const QList<SheetRow>& AmplifierRows();
+const QList<SheetRow>& SoundSourceRows();
 
 // Puts these sheets into the builder's entries.
 void InstallSoundSheets();

@@ -24,7 +24,9 @@ QList<SheetRow> tail()
     return QList<SheetRow>{Rows::left(), Rows::top(), Rows::layer()} + Rows::statePictures();
 }
 
-const QList<SheetRow>& probeRows()
+} // namespace
+
+const QList<SheetRow>& ProbeRows()
 {
     static const QList<SheetRow> rows =
         Rows::sizeAndGateway() +
@@ -41,23 +43,21 @@ const QList<SheetRow>& probeRows()
     return rows;
 }
 
-const QList<SheetRow>& unitRows()
+const QList<SheetRow>& ThermoUnitRows()
 {
     static const QList<SheetRow> rows =
         Rows::sizeAndGateway() + QList<SheetRow>{Rows::notes(), Rows::label()} + tail();
     return rows;
 }
 
-} // namespace
-
 void LoadPropSonda(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(probeRows(), e, grid, cats, OnFail::Skip);
+    BuildSheet(ProbeRows(), e, grid, cats, OnFail::Skip);
 }
 
 void LoadPropCentraleT(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
-    BuildSheet(unitRows(), e, grid, cats, OnFail::Skip);
+    BuildSheet(ThermoUnitRows(), e, grid, cats, OnFail::Skip);
 }
 
 void InstallThermoSheets()

@@ -32,6 +32,7 @@
 #include "shell/ConsolesPart.h"
 #include "shell/ImportPart.h"
 #include "shell/InsertTools.h"
+#include "shell/KindParts.h"
 #include "shell/MainLayout.h"
 #include "shell/NavigatorPart.h"
 #include "shell/PropertyPart.h"
@@ -79,6 +80,7 @@ QString systemFile(const QString& name)
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
+    RegisterKindParts();
     // The plant control comes first: its connector makes the bus link, the
     // gateway registry and the service window.
     ImpiantoZBL201 = new ImpiantoZBL20(this);

@@ -62,34 +62,25 @@ frmCamera::frmCamera(ConsoleHost& host, CameraConsoleTables& tables)
                   QStringLiteral("//synoptic/camera_console/main")),
       m_tables(tables)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
+    addSkinArrays();
     addControlArray(SkinControlArray::of(QStringLiteral("imgIMAGE"), new PictureBox(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
     addImageList(QStringLiteral("ImageList1"));
+    // In the order they come up with the console, the console on top.
+    addSideTable(m_tables.glCameraCommandWindows);
+    addSideTable(m_tables.glSnapshotWindows);
+    addSideTable(m_tables.glCameraListWindows);
     Load();
 }
 
 frmCamera::~frmCamera()
 {
     releaseGrabber();
-    // Side windows still in the slot (a console deleted without its unload).
-    unloadSideWindows();
 }
 
-frmCamera* frmCamera::Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const GatewayKey& gateway)
+void frmCamera::gatewayTaken()
 {
-    auto* c = new frmCamera(host, tables);
-    c->setGateway(ServerIp, gateway);
-    c->setTitle(GetResString(329) + QLatin1Char('-') + ServerIp);
-    c->lcPointerC = slot;
-    c->setDisplay(CameraDisplays::of(ServerIp, gateway.password));
-    c->ReadPos();
-    c->LoadSubForm();
-    return c;
+    setTitle(GetResString(329) + QLatin1Char('-') + ServerIp());
+    setDisplay(CameraDisplays::of(ServerIp(), PwdOpen()));
 }
 
 frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
@@ -97,9 +88,9 @@ frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& 
 {
     const QString ip = RunMember::text(camera, "ServerIp");
     const GatewayKey gateway = GatewayKey::of(camera);
-    frmCamera* c =
-        BindToConsole<frmCamera>(tables.glCameraConsoles, CameraConsoleTables::limit(), gateway,
-                                 [&](int slot) { return Create(host, tables, slot, ip, gateway); });
+    // Its owner comes with its first opening.
+    frmCamera* c = BindSlotConsole(host, tables, tables.glCameraConsoles, ip, gateway,
+                                   /*owned*/ false);
     if (!c)
         return nullptr;
     QVector<QString> names;
@@ -141,11 +132,6 @@ PictureBox* frmCamera::imageArea() const
     SkinControlArray* a = controlArray(QStringLiteral("imgIMAGE"));
     return a && lcPointerImage > 0 ? qobject_cast<PictureBox*>(a->element(lcPointerImage))
                                    : nullptr;
-}
-
-SMButton* frmCamera::skinButton(int id) const
-{
-    return qobject_cast<SMButton*>(control(id));
 }
 
 void frmCamera::enableButton(int id, bool on)
@@ -196,65 +182,14 @@ frmListTLC* frmCamera::listWindow() const
     return m_tables.glCameraListWindows.at(lcPointerC);
 }
 
-namespace {
-
-// The side window of the console's slot, made and loaded when the slot has
-// none, then slid in.
-template <class W> W* sideWindow(ConsoleSlots<W>& table, frmCamera& console)
-{
-    W* w = table.at(console.lcPointerC);
-    if (!w) {
-        w = new W(console);
-        table.put(console.lcPointerC, w);
-        w->Load();
-    }
-    w->slideIn();
-    return w;
-}
-
-} // namespace
-
 void frmCamera::LoadSubForm()
 {
-    sideWindow(m_tables.glSnapshotWindows, *this);
+    LoadSideWindow(m_tables.glSnapshotWindows, *this);
     m_snapshotReady = true;
     // Without the commands the console has no adjustment window.
     if (m_display.showCommands)
-        sideWindow(m_tables.glCameraCommandWindows, *this);
-    sideWindow(m_tables.glCameraListWindows, *this);
-}
-
-QList<QWidget*> frmCamera::dragFollowers() const
-{
-    return {snapshotWindow(), commandWindow(), listWindow()};
-}
-
-void frmCamera::activated()
-{
-    // The command, snapshot and list windows come up with the console, the
-    // console on top of them.
-    for (QWidget* w :
-         {static_cast<QWidget*>(commandWindow()), static_cast<QWidget*>(snapshotWindow()),
-          static_cast<QWidget*>(listWindow())})
-        if (w) {
-            w->show();
-            w->raise();
-        }
-}
-
-void frmCamera::CloseMe()
-{
-    lcClosed = true;
-    for (SlidingSideWindow* w : {static_cast<SlidingSideWindow*>(snapshotWindow()),
-                                 static_cast<SlidingSideWindow*>(commandWindow()),
-                                 static_cast<SlidingSideWindow*>(listWindow())})
-        if (w) {
-            w->hide();
-            w->lcExpand = false;
-        }
-    if (QWidget* main = host().mainWindow())
-        main->setFocus();
-    hide();
+        LoadSideWindow(m_tables.glCameraCommandWindows, *this);
+    LoadSideWindow(m_tables.glCameraListWindows, *this);
 }
 
 void frmCamera::unloadOwn()
@@ -277,17 +212,12 @@ void frmCamera::unloadOwn()
         }
     }
     releaseGrabber();
+    m_snapshotReady = false;
 }
 
-void frmCamera::unloadSideWindows()
+void frmCamera::letGo(SlotSideWindow* w)
 {
-    if (frmSnapshot* s = m_tables.glSnapshotWindows.take(lcPointerC)) {
-        s->Unload();
-        delete s;
-    }
-    m_snapshotReady = false;
-    delete m_tables.glCameraCommandWindows.take(lcPointerC);
-    delete m_tables.glCameraListWindows.take(lcPointerC);
+    delete w;
 }
 
 // -- the camera list ----------------------------------------------------------------

@@ -24,15 +24,15 @@ class SMButton;
 struct RunElement;
 
 // The camera console of one gateway: the gateway's cameras in a list, the
-// current camera's pictures in the image area with their time stamp,
-// clicks on the picture's 4 x 4 cells that zoom and move it, the play and
-// stop button (9), recording (10, 11) and snapshot (12), and three side
-// windows in its slot of the tables: snapshots and movies on the left, the
-// camera list on the right, picture adjustments at the bottom. It follows
-// the camera from the gateway's monitor frames of the video family. Made at
-// run start in a slot of the tables (Create), one per gateway, it stays
-// loaded and hidden until a click on a camera of its gateway opens it;
-// closing only hides it.
+// current camera's pictures in the image area with their time stamp, clicks
+// on the picture's 4 x 4 cells that zoom and move it, the play and stop
+// button (9), recording (10, 11) and snapshot (12), and three side windows in
+// its slot of the tables: snapshots and movies on the left, the camera list
+// on the right, picture adjustments at the bottom. It follows the camera from
+// the gateway's monitor frames of the video family. Made at run start in a
+// slot of the tables (BindCameraConsole), one per gateway, it stays loaded
+// and hidden until a click on a camera of its gateway opens it; closing only
+// hides it.
 class frmCamera : public SlotConsole, public ICameraConsole
 {
     Q_OBJECT
@@ -42,18 +42,14 @@ public:
     frmCamera(ConsoleHost& host, CameraConsoleTables& tables);
     ~frmCamera() override;
 
-    // The run start's console of a slot: loaded, its gateway (the host and
-    // the gateway as the run start claims it), title, slot and stored place
-    // set, what its camera manager set of the gateway's display taken, its
-    // side windows made and slid in.
-    static frmCamera* Create(ConsoleHost& host, CameraConsoleTables& tables, int slot,
-                             const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a camera widget: the console of its gateway
     // (host and password, compared exactly, for a fixed address; system
-    // address and password otherwise), made in the first free slot when
-    // there is none; the camera joins the end of the console's list (named
-    // by its label, or "Camera" and its number). None when every slot serves
-    // another gateway. The console stays hidden.
+    // address and password otherwise), made in the first free slot when there
+    // is none (its title, what its camera manager set of the gateway's
+    // display, its stored place and its side windows, slid in); the camera
+    // joins the end of the console's list (named by its label, or "Camera"
+    // and its number). None when every slot serves another gateway. The
+    // console stays hidden.
     static frmCamera* BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,
                                         const RunElement& camera);
 
@@ -63,7 +59,6 @@ public:
     // Makes the side windows of the slot that are missing and slides all
     // three in; safe to call again.
     void LoadSubForm() override;
-    void CloseMe() override;
 
     // The camera list: three arrays from index 0 (empty names skipped).
     // False, changing nothing, while the bus link is online.
@@ -106,7 +101,6 @@ public:
     // The image area's picture with its stamp, and its time text.
     QPixmap shownPicture() const { return m_shown; }
     QString pictureTime() const { return m_pictureTime; }
-    SMButton* skinButton(int id) const;
 
     // The side windows of the console's slot; null while there is none.
     frmSnapshot* snapshotWindow() const;
@@ -131,12 +125,14 @@ public:
 
 protected:
     void button(int objectId) override;
-    QList<QWidget*> dragFollowers() const override;
-    void activated() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The title names the gateway's host; the display is its camera
+    // manager's.
+    void gatewayTaken() override;
     // A recording that still collects pictures is built; the grabber goes.
     void unloadOwn() override;
-    void unloadSideWindows() override;
+    // The side windows go at once with the console.
+    void letGo(SlotSideWindow* w) override;
     // The pictures come from the new host from the next start on.
     void hostChanged() override;
 

@@ -12,8 +12,8 @@ frmComandiVideo::frmComandiVideo(frmCamera& console)
                      /*clearsOnDeactivate*/ false),
       m_camera(console)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinArrays(SkinButtons | SkinLabels);
+    Load();
 }
 
 void frmComandiVideo::Load()

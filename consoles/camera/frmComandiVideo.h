@@ -14,7 +14,6 @@ class frmComandiVideo : public SlotSideWindow
 public:
     explicit frmComandiVideo(frmCamera& console);
 
-    void Load();
     frmCamera& camera() const { return m_camera; }
 
     // The frame of an adjustment button; empty for other ids.
@@ -24,5 +23,7 @@ protected:
     void button(int objectId) override;
 
 private:
+    void Load();
+
     frmCamera& m_camera;
 };

@@ -12,11 +12,8 @@ frmListTLC::frmListTLC(frmCamera& console)
                      /*clearsOnDeactivate*/ false),
       m_camera(console)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
+    Load();
 }
 
 void frmListTLC::Load()

@@ -15,7 +15,6 @@ class frmListTLC : public SlotSideWindow
 public:
     explicit frmListTLC(frmCamera& console);
 
-    void Load();
     frmCamera& camera() const { return m_camera; }
     FlexGrid* cameraGrid() const { return grid(CameraGrid); }
     // A click on a cell of the camera grid.
@@ -30,5 +29,7 @@ protected:
     void button(int objectId) override;
 
 private:
+    void Load();
+
     frmCamera& m_camera;
 };

@@ -155,11 +155,8 @@ frmSnapshot::frmSnapshot(frmCamera& console)
                      /*clearsOnDeactivate*/ true),
       m_camera(console)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
+    Load();
 }
 
 void frmSnapshot::Load()

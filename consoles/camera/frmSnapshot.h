@@ -41,8 +41,9 @@ class frmSnapshot : public SlotSideWindow
 public:
     explicit frmSnapshot(frmCamera& console);
 
-    void Load();
     void Unload();
+    // The console's unload unloads it.
+    void unloadWithConsole() override { Unload(); }
     frmCamera& camera() const { return m_camera; }
 
     // Refills the movie grid from the movie list.
@@ -81,6 +82,7 @@ protected:
     bool opensLeft() const override { return true; }
 
 private:
+    void Load();
     SMButton* modeButton(int id) const;
     // A picture step runs only while the movie button reads released, a
     // movie step while the picture button does.

@@ -9,11 +9,7 @@ NavigationSideWindow::NavigationSideWindow(frmTelecomando& console, const QStrin
                                            const QString& skinNode, int gridId)
     : ConsoleSideWindow(console, windowName, skinNode), m_navigation(console), m_gridId(gridId)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    addSkinImage(QStringLiteral("imgchecked"));
-    addSkinImage(QStringLiteral("imgunchecked"));
+    addSkinArrays();
 }
 
 FlexGrid* NavigationSideWindow::listGrid() const

@@ -55,8 +55,7 @@ frmTelecomando::frmTelecomando(NavigationHost& host)
                    QStringLiteral("//synoptic/navigation_console/main")),
       m_host(host)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
+    addSkinArrays(SkinButtons | SkinLabels);
 }
 
 frmTelecomando::~frmTelecomando()

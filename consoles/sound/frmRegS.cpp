@@ -26,10 +26,10 @@ enum : int
 frmRegS::frmRegS(frmSorgenti& console)
     : SoundSideWindow(console, QStringLiteral("frmRegS"),
                       QStringLiteral("//synoptic/audio_console/config_radio_freq"),
-                      /*clearsOnDeactivate*/ true)
+                      /*clearsOnDeactivate*/ true),
+      m_scan(kFirstRepeatMs, kFirstRepeatMs, kRepeatMs, /*waitsAnew*/ true)
 {
     m_tmrMEM.setInterval(kMemoriseMs);
-    connect(&m_tmrScan, &QTimer::timeout, this, &frmRegS::tmrScan_Timer);
     connect(&m_tmrMEM, &QTimer::timeout, this, &frmRegS::tmrMEM_Timer);
     if (SMButton* seek = skinButton(SeekMode)) {
         seek->setLatched(true);
@@ -50,20 +50,25 @@ frmRegS::frmRegS(frmSorgenti& console)
             // Up and down act on the press and the release, not on the click.
             connect(b, &SMButton::mouseDown, this, [this, b] { press(skinObjectId(b)); });
             connect(b, &SMButton::mouseUp, this, [this, b] { release(skinObjectId(b)); });
-            connect(b, &SMButton::doubleClicked, this, [this, b] { doubleClick(skinObjectId(b)); });
         }
 }
 
 void frmRegS::Unload()
 {
-    m_tmrScan.stop();
+    m_scan.stop();
     m_tmrMEM.stop();
     hide();
 }
 
-SMButton* frmRegS::skinButton(int objectId) const
+void frmRegS::closeWithConsole()
 {
-    return qobject_cast<SMButton*>(control(objectId));
+    // Where the tuner was slid to stays.
+    hide();
+}
+
+void frmRegS::skinButtonDoubleClick(SMButton* b)
+{
+    doubleClick(skinObjectId(b));
 }
 
 bool frmRegS::isDown(int objectId) const
@@ -121,10 +126,13 @@ void frmRegS::press(int objectId)
     if (isDown(StepMode)) {
         s.ScanFreq(direction, ModeStep);
         showFrequency();
-        lcScanStop = false;
-        lcScanDirection = direction;
-        m_tmrScan.setInterval(kFirstRepeatMs);
-        m_tmrScan.start();
+        // Held, it steps on while the step mode lasts.
+        m_scan.hold([this, direction] {
+            if (isDown(StepMode)) {
+                current().ScanFreq(direction, ModeStep);
+                showFrequency();
+            }
+        });
     }
     if (isDown(SeekMode)) {
         s.ScanFreq(direction, ModeSeek);
@@ -135,22 +143,14 @@ void frmRegS::press(int objectId)
 
 void frmRegS::tmrScan_Timer()
 {
-    m_tmrScan.stop();
-    m_tmrScan.setInterval(kRepeatMs);
-    if (isDown(StepMode)) {
-        current().ScanFreq(lcScanDirection, ModeStep);
-        showFrequency();
-    }
-    if (!lcScanStop)
-        m_tmrScan.start();
+    m_scan.tick();
 }
 
 void frmRegS::release(int objectId)
 {
     if (objectId != FrequencyUp && objectId != FrequencyDown)
         return;
-    lcScanStop = true;
-    m_tmrScan.stop();
+    m_scan.release();
     // The gateway's answer corrects the frequency stepped locally.
     if (isDown(StepMode))
         current().UpdateFreq();

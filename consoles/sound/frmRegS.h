@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consoles/HeldRepeat.h"
 #include "consoles/sound/SoundSideWindow.h"
 
 #include <QTimer>
@@ -23,6 +24,10 @@ public:
 
     // Its timers stop; the console deletes it.
     void Unload();
+    // The console's close hides it, where it is slid to, and its unload
+    // unloads it.
+    void closeWithConsole() override;
+    void unloadWithConsole() override { Unload(); }
 
     // The memorise mode ends: the memorise button up, its timer stopped
     // (nothing without a memorise button).
@@ -39,13 +44,10 @@ public:
     void tmrScan_Timer();
     void tmrMEM_Timer();
 
-    QTimer& tmrScan() { return m_tmrScan; }
+    QTimer& tmrScan() { return m_scan.timer(); }
     QTimer& tmrMEM() { return m_tmrMEM; }
-    SMButton* skinButton(int objectId) const;
 
     int lcFreqIndex = 0;
-    bool lcScanStop = false;
-    int lcScanDirection = 0;
 
     enum : int
     {
@@ -59,6 +61,9 @@ public:
         FrequencyLabel = 120,
     };
 
+protected:
+    void skinButtonDoubleClick(SMButton* b) override;
+
 private:
     SoundSource current() const;
     void showFrequency();
@@ -66,6 +71,6 @@ private:
     bool release(SMButton* b);
     bool isDown(int objectId) const;
 
-    QTimer m_tmrScan;
+    HeldRepeat m_scan;
     QTimer m_tmrMEM;
 };

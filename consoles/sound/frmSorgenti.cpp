@@ -25,31 +25,15 @@ frmSorgenti::frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables)
                   QStringLiteral("//synoptic/audio_console/main")),
       m_tables(tables)
 {
-    addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(this)));
-    addControlArray(SkinControlArray::of(QStringLiteral("label"), new SkinLabel(this)));
-    m_tmrRefresh.setInterval(1000);
-    connect(&m_tmrRefresh, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
+    addSkinArrays(SkinGrids | SkinButtons | SkinLabels);
+    addSideTable(m_tables.glSourceListWindows);
+    addSideTable(m_tables.glTunerWindows);
     Load();
 }
 
-frmSorgenti::~frmSorgenti()
+void frmSorgenti::gatewayTaken()
 {
-    delete m_tables.glSourceListWindows.take(lcPointerC);
-    delete m_tables.glTunerWindows.take(lcPointerC);
-}
-
-frmSorgenti* frmSorgenti::Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
-                                 const QString& ServerIp, const GatewayKey& gateway)
-{
-    auto* c = new frmSorgenti(host, tables);
-    c->setGateway(ServerIp, gateway);
-    c->setCaption(TitleLabel, GetResString(kSources) + QLatin1Char('-') + ServerIp);
-    c->lcPointerC = slot;
-    c->ReadPos();
-    c->LoadSubForm();
-    c->Own();
-    return c;
+    setCaption(TitleLabel, GetResString(kSources) + QLatin1Char('-') + ServerIp());
 }
 
 frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
@@ -61,10 +45,8 @@ frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTabl
     RunElement e;
     e.object = Sorgente;
     const GatewayKey gateway = GatewayKey::of(e);
-    const QString ip = source.ServerIp();
-    frmSorgenti* c = BindToConsole<frmSorgenti>(
-        tables.glSourceConsoles, SoundConsoleTables::limit(), gateway,
-        [&](int slot) { return Create(host, tables, slot, ip, gateway); });
+    frmSorgenti* c = BindSlotConsole(host, tables, tables.glSourceConsoles, source.ServerIp(),
+                                     gateway, /*owned*/ true);
     if (c)
         c->PutSorgenti(Sorgente);
     return c;
@@ -72,39 +54,14 @@ frmSorgenti* frmSorgenti::BindSourcesConsole(ConsoleHost& host, SoundConsoleTabl
 
 void frmSorgenti::Load()
 {
-    LoadSkin();
-    shape(true);
-    connectSkinButtons();
-    if (SkinControlArray* buttons = controlArray(QStringLiteral("smbutton")))
-        for (int i : buttons->indexes())
-            if (auto* b = qobject_cast<SMButton*>(buttons->element(i)); b && i > 0)
-                connect(b, &SMButton::doubleClicked, this,
-                        [this, b] { doubleClick(skinObjectId(b)); });
-    hookDragControls(false);
+    loadFrame(/*grids*/ false);
     lcSources = {SoundSource()};
     setCaption(SelectLabel, GetResString(kSelectSources));
     if (SMButton* tuner = skinButton(TunerButton))
         tuner->setLatched(true);
     if (FlexGrid* g = grid(TunerGrid))
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tmrRefresh.start();
-}
-
-void frmSorgenti::unloadOwn()
-{
-    m_tmrRefresh.stop();
-}
-
-void frmSorgenti::unloadSideWindows()
-{
-    if (frmListS* list = m_tables.glSourceListWindows.take(lcPointerC)) {
-        list->hide();
-        list->deleteLater();
-    }
-    if (frmRegS* tuner = m_tables.glTunerWindows.take(lcPointerC)) {
-        tuner->Unload();
-        tuner->deleteLater();
-    }
+    startRefresh();
 }
 
 frmListS* frmSorgenti::listWindow() const
@@ -115,11 +72,6 @@ frmListS* frmSorgenti::listWindow() const
 frmRegS* frmSorgenti::tunerWindow() const
 {
     return m_tables.glTunerWindows.at(lcPointerC);
-}
-
-SMButton* frmSorgenti::skinButton(int objectId) const
-{
-    return qobject_cast<SMButton*>(control(objectId));
 }
 
 void frmSorgenti::setCaption(int objectId, const QString& text)
@@ -135,15 +87,15 @@ void frmSorgenti::LoadSubForm()
 {
     if (lcPointerC < 1)
         return;
-    frmListS* list = listWindow();
-    if (!list) {
-        list = new frmListS(*this);
-        m_tables.glSourceListWindows.put(lcPointerC, list);
-    }
-    list->slideIn();
-    if (!tunerWindow())
-        m_tables.glTunerWindows.put(lcPointerC, new frmRegS(*this));
-    slideTuner(false);
+    LoadSideWindow(m_tables.glSourceListWindows, *this);
+    LoadSideWindow(m_tables.glTunerWindows, *this);
+    if (SMButton* b = skinButton(TunerButton))
+        b->setPressed(false);
+}
+
+void frmSorgenti::CloseMe()
+{
+    SlotConsole::CloseMe();
     if (SMButton* b = skinButton(TunerButton))
         b->setPressed(false);
 }
@@ -156,37 +108,6 @@ void frmSorgenti::slideTuner(bool out)
         else
             t->slideIn();
     }
-}
-
-void frmSorgenti::CloseMe()
-{
-    lcClosed = true;
-    if (frmListS* l = listWindow()) {
-        l->hide();
-        l->lcExpand = false;
-    }
-    if (frmRegS* t = tunerWindow())
-        t->hide();
-    if (SMButton* b = skinButton(TunerButton))
-        b->setPressed(false);
-    if (QWidget* main = host().mainWindow())
-        main->setFocus();
-    hide();
-}
-
-void frmSorgenti::activated()
-{
-    // Opening the console brings its side windows up with it.
-    if (frmListS* l = listWindow())
-        l->show();
-    if (frmRegS* t = tunerWindow())
-        t->show();
-    ConsoleFrame::activated();
-}
-
-QList<QWidget*> frmSorgenti::dragFollowers() const
-{
-    return {listWindow(), tunerWindow()};
 }
 
 // -- sources -------------------------------------------------------------------------
@@ -368,6 +289,11 @@ void frmSorgenti::button(int objectId)
     setEnabled(true);
 }
 
+void frmSorgenti::skinButtonDoubleClick(SMButton* b)
+{
+    doubleClick(skinObjectId(b));
+}
+
 void frmSorgenti::doubleClick(int objectId)
 {
     // The button changes back once more after this handler, so its state
@@ -382,7 +308,11 @@ void frmSorgenti::doubleClick(int objectId)
 
 void frmSorgenti::tmrRefresh_Timer()
 {
-    m_tmrRefresh.stop();
+    refreshTick();
+}
+
+void frmSorgenti::refresh()
+{
     if (!MyObj.isNull()) {
         bool followed = false;
         bool examined = false;
@@ -416,8 +346,6 @@ void frmSorgenti::tmrRefresh_Timer()
                                                                  : SoundDisplay::Kind::OtherSource);
         }
     }
-    if (!isUnloaded())
-        m_tmrRefresh.start();
 }
 
 void frmSorgenti::draw(SoundDisplay::Kind kind)

@@ -6,7 +6,6 @@
 #include "consoles/sound/SoundSource.h"
 #include "page/RunActions.h"
 
-#include <QTimer>
 #include <QVector>
 
 class ConsoleHost;
@@ -21,33 +20,28 @@ class frmRegS;
 // is a member of the shown source's widget. A refresh once a second follows
 // the source the gateway reports switched on and redraws the console.
 //
-// Made at run start in a slot of the tables (Create) with its side windows,
-// it stays loaded and hidden until a click on a source of its gateway opens
-// it; closing only hides it, and it unloads only while the program unloads
-// its run-time windows for good (glExiting).
+// Made at run start in a slot of the tables (BindSourcesConsole) with its
+// side windows, it stays loaded and hidden until a click on a source of its
+// gateway opens it; closing only hides it, and it unloads only while the
+// program unloads its run-time windows for good (glExiting).
 class frmSorgenti : public SlotConsole, public ISoundConsole
 {
     Q_OBJECT
 public:
     frmSorgenti(ConsoleHost& host, SoundConsoleTables& tables);
-    ~frmSorgenti() override;
 
-    // The run start's console of a slot: loaded, its gateway (the host and
-    // the gateway as the run start claims it), title, slot and stored place
-    // set, its side windows made, all hidden.
-    static frmSorgenti* Create(ConsoleHost& host, SoundConsoleTables& tables, int slot,
-                               const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a source widget: the console of its
     // gateway (by host for a fixed address, by system address otherwise),
-    // made in the first free slot when there is none, takes the source.
-    // None when every slot holds another gateway's console.
+    // made in the first free slot when there is none (its side windows made,
+    // all hidden, the main window its owner), takes the source. None when
+    // every slot holds another gateway's console.
     static frmSorgenti* BindSourcesConsole(ConsoleHost& host, SoundConsoleTables& tables,
                                            QObject* Sorgente);
 
     // Makes the side windows of the slot when there are none, puts them at
     // their hidden places and releases the tuner button. Nothing is shown.
     void LoadSubForm() override;
-    // Hides the console and its side windows; everything stays loaded.
+    // The frame's close, the tuner button released.
     void CloseMe() override;
 
     // ISoundConsole
@@ -78,12 +72,10 @@ public:
 
     const QVector<SoundSource>& sources() const { return lcSources; }
     bool listFilled() const { return lcListFilled; }
-    QTimer& tmrRefresh() { return m_tmrRefresh; }
     SoundConsoleTables& tables() const { return m_tables; }
     // The side windows of the console's slot; null when there are none.
     frmListS* listWindow() const;
     frmRegS* tunerWindow() const;
-    SMButton* skinButton(int objectId) const;
     // The action of a click and a double click on a skin button.
     void button(int objectId) override;
     void doubleClick(int objectId);
@@ -107,10 +99,10 @@ public:
     };
 
 protected:
-    void activated() override;
-    QList<QWidget*> dragFollowers() const override;
-    void unloadOwn() override;
-    void unloadSideWindows() override;
+    void skinButtonDoubleClick(SMButton* b) override;
+    void refresh() override;
+    // The title names the gateway's host.
+    void gatewayTaken() override;
 
 private:
     void Load();
@@ -125,5 +117,4 @@ private:
     SoundConsoleTables& m_tables;
     QVector<SoundSource> lcSources; // slot 0 stays empty
     bool lcListFilled = false;
-    QTimer m_tmrRefresh;
 };

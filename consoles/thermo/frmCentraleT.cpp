@@ -110,27 +110,9 @@ frmCentraleT::frmCentraleT(ConsoleHost& host, ThermoConsoleTables& tables)
 {
     addSkinArrays();
     enableVarStatus();
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { tmrRefresh_Timer(); });
+    addSideTable(m_tables.glThermoZoneLists);
+    addSideTable(m_tables.glThermoProgWindows);
     Load();
-}
-
-frmCentraleT::~frmCentraleT()
-{
-    delete m_tables.glThermoZoneLists.take(lcPointerC);
-    delete m_tables.glThermoProgWindows.take(lcPointerC);
-}
-
-frmCentraleT* frmCentraleT::Create(ConsoleHost& host, ThermoConsoleTables& tables, int slot,
-                                   const QString& ServerIp, const GatewayKey& gateway)
-{
-    auto* c = new frmCentraleT(host, tables);
-    c->setGateway(ServerIp, gateway);
-    c->lcPointerC = slot;
-    c->ReadPos();
-    c->LoadSubForm();
-    c->Own();
-    return c;
 }
 
 frmCentraleT* frmCentraleT::BindThermoConsole(ConsoleHost& host, ThermoConsoleTables& tables,
@@ -144,9 +126,8 @@ frmCentraleT* frmCentraleT::BindThermoConsole(ConsoleHost& host, ThermoConsoleTa
     // has given the unit its host.
     const GatewayKey gateway = GatewayKey::make(unit->AddressMode(), unit->ServerIp(),
                                                 unit->SystemAddress(), unit->PwdOpen());
-    frmCentraleT* c = BindToConsole<frmCentraleT>(
-        tables.glThermoConsoles, ThermoConsoleTables::limit(), gateway,
-        [&](int slot) { return Create(host, tables, slot, unit->ServerIp(), gateway); });
+    frmCentraleT* c = BindSlotConsole(host, tables, tables.glThermoConsoles, unit->ServerIp(),
+                                      gateway, /*owned*/ true);
     if (c)
         c->PutCentrale(unit);
     return c;
@@ -154,14 +135,7 @@ frmCentraleT* frmCentraleT::BindThermoConsole(ConsoleHost& host, ThermoConsoleTa
 
 void frmCentraleT::Load()
 {
-    LoadSkin();
-    shape(true);
-    connectSkinButtons();
-    for (QWidget* w : skinControls({QStringLiteral("smbutton")}))
-        if (auto* b = qobject_cast<SMButton*>(w))
-            connect(b, &SMButton::doubleClicked, this,
-                    [this, b] { buttonDoubleClick(skinObjectId(b), b); });
-    hookDragControls(true);
+    loadFrame(/*grids*/ true);
     if (SMButton* b = skinButton(UnitViewButton)) {
         b->setLatched(true);
         b->setPressed(true);
@@ -183,7 +157,7 @@ void frmCentraleT::Load()
     }
     m_currentZone = -1;
     ChangeView(0);
-    m_timer.start();
+    startRefresh();
 }
 
 frmListT* frmCentraleT::zoneList() const
@@ -194,11 +168,6 @@ frmListT* frmCentraleT::zoneList() const
 frmRegT* frmCentraleT::programmeWindow() const
 {
     return m_tables.glThermoProgWindows.at(lcPointerC);
-}
-
-SMButton* frmCentraleT::skinButton(int objectId) const
-{
-    return qobject_cast<SMButton*>(control(objectId));
 }
 
 void frmCentraleT::release(int objectId)
@@ -219,12 +188,7 @@ void frmCentraleT::PutCentrale(CentraleT* Sin)
 
 void frmCentraleT::LoadSubForm()
 {
-    frmListT* list = zoneList();
-    if (!list) {
-        list = new frmListT(*this);
-        m_tables.glThermoZoneLists.put(lcPointerC, list);
-    }
-    list->slideIn();
+    LoadSideWindow(m_tables.glThermoZoneLists, *this);
     lcClosed = false;
 }
 
@@ -372,7 +336,11 @@ void frmCentraleT::ChangeView(int ActIn)
 
 void frmCentraleT::tmrRefresh_Timer()
 {
-    m_timer.stop();
+    refreshTick();
+}
+
+void frmCentraleT::refresh()
+{
     if (CentraleT* u = m_myObj) {
         int state = 0;
         QVariant param;
@@ -429,7 +397,6 @@ void frmCentraleT::tmrRefresh_Timer()
         });
         refreshSetPoint(mode, profile, setPoint, offset);
     }
-    m_timer.start();
 }
 
 void frmCentraleT::refreshSetPoint(int T_Mode, int T_Profile, double T_SetPoint, int T_Offset)
@@ -628,6 +595,11 @@ void frmCentraleT::setPointStep(double step)
     }
 }
 
+void frmCentraleT::skinButtonDoubleClick(SMButton* b)
+{
+    buttonDoubleClick(skinObjectId(b), b);
+}
+
 void frmCentraleT::buttonDoubleClick(int objectId, SMButton* b)
 {
     switch (objectId) {
@@ -683,53 +655,4 @@ void frmCentraleT::UnloadProgrammeWindow()
 {
     if (frmRegT* w = m_tables.glThermoProgWindows.take(lcPointerC))
         w->unload();
-}
-
-// -- the frame ---------------------------------------------------------------------
-
-QList<QWidget*> frmCentraleT::dragFollowers() const
-{
-    // The zone list window whenever it exists, shown or not, and the
-    // programme window when one is open.
-    return {zoneList(), programmeWindow()};
-}
-
-void frmCentraleT::activated()
-{
-    if (frmListT* list = zoneList()) {
-        list->show();
-        list->raise();
-    }
-    if (ViewBottom)
-        if (frmRegT* w = programmeWindow()) {
-            w->show();
-            w->raise();
-        }
-}
-
-void frmCentraleT::CloseMe()
-{
-    lcClosed = true;
-    if (frmListT* list = zoneList()) {
-        list->hide();
-        list->lcExpand = false;
-    }
-    UnloadProgrammeWindow();
-    if (QWidget* main = host().mainWindow())
-        main->setFocus();
-    hide();
-}
-
-void frmCentraleT::unloadOwn()
-{
-    m_timer.stop();
-}
-
-void frmCentraleT::unloadSideWindows()
-{
-    if (frmListT* list = m_tables.glThermoZoneLists.take(lcPointerC)) {
-        list->hide();
-        list->deleteLater();
-    }
-    UnloadProgrammeWindow();
 }

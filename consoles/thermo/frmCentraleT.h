@@ -4,35 +4,29 @@
 #include "consoles/thermo/ThermoConsoleTables.h"
 
 #include <QPointer>
-#include <QTimer>
 
 class CentraleT;
 class FlexGrid;
 class SMButton;
 
-// The thermoregulation console of one gateway: the state of its central
-// unit (the unit view) or of one of its zones (the zone view), refreshed
-// once a second from the unit widget, the unit's and the zones' commands
-// sent through that widget, its zone list window behind it and, while one
-// is open, a programme window below it. Made at run start in a slot of the
-// tables (Create), it stays loaded and hidden until a click on a central
+// The thermoregulation console of one gateway: the state of its central unit
+// (the unit view) or of one of its zones (the zone view), refreshed once a
+// second from the unit widget, the unit's and the zones' commands sent
+// through that widget, its zone list window behind it and, while one is open,
+// a programme window below it. Made at run start in a slot of the tables
+// (BindThermoConsole), it stays loaded and hidden until a click on a central
 // unit or a zone probe of its gateway opens it; closing only hides it.
 class frmCentraleT : public SlotConsole, public IThermoConsole
 {
     Q_OBJECT
 public:
     frmCentraleT(ConsoleHost& host, ThermoConsoleTables& tables);
-    ~frmCentraleT() override;
 
-    // The run start's console of a slot: loaded, its gateway (the host and
-    // the gateway named as the run start claims it), slot and stored place
-    // set, its zone list window made.
-    static frmCentraleT* Create(ConsoleHost& host, ThermoConsoleTables& tables, int slot,
-                                const QString& ServerIp, const GatewayKey& gateway);
     // The run start's binding of a central unit: the console of its gateway
     // (by host for a fixed address, by system address otherwise), made in
-    // the first free slot when there is none; the unit becomes the console's
-    // unit. None when every slot is taken.
+    // the first free slot when there is none (its zone list window made and
+    // the main window its owner); the unit becomes the console's unit. None
+    // when every slot is taken.
     static frmCentraleT* BindThermoConsole(ConsoleHost& host, ThermoConsoleTables& tables,
                                            CentraleT* unit);
 
@@ -42,7 +36,6 @@ public:
     void LoadAllZone() override;
     bool SetSingleZone(int ZAZB) override;
     void tmrRefresh_Timer() override;
-    void CloseMe() override;
 
     // The unit whose state and zones the console shows; replaces the last.
     void PutCentrale(CentraleT* Sin);
@@ -60,7 +53,6 @@ public:
     frmListT* zoneList() const;
     frmRegT* programmeWindow() const;
     ThermoConsoleTables& tables() const { return m_tables; }
-    QTimer& refreshTimer() { return m_timer; }
 
     // Opens the console's programme window in a view (1 choose, 2 end date,
     // 3 list, 4 manual set point) after unloading the one open; subMenu is
@@ -71,7 +63,6 @@ public:
     void UnloadProgrammeWindow();
     // Releases a toggle button of the console (its pressed state off).
     void release(int objectId);
-    SMButton* skinButton(int objectId) const;
 
     // The clicks and double clicks of the skin buttons.
     void buttonClick(int objectId, SMButton* b);
@@ -79,10 +70,8 @@ public:
 
 protected:
     void skinButtonClick(QAbstractButton* b) override;
-    QList<QWidget*> dragFollowers() const override;
-    void activated() override;
-    void unloadOwn() override;
-    void unloadSideWindows() override;
+    void skinButtonDoubleClick(SMButton* b) override;
+    void refresh() override;
 
 private:
     void Load();
@@ -94,5 +83,4 @@ private:
     int m_currentZone = -1;
     int m_currentView = 0;
     bool m_unitLabelWritten = false;
-    QTimer m_timer;
 };

@@ -64,6 +64,10 @@ const char* nodeOf(int view)
     }
 }
 
+// A held button steps again after 400 ms, then every 100 ms.
+constexpr int kRepeatWaitMs = 400;
+constexpr int kRepeatMs = 100;
+
 std::function<QDateTime()>& nowClock()
 {
     static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
@@ -94,13 +98,11 @@ void frmRegT::setClock(std::function<QDateTime()> now)
 
 frmRegT::frmRegT(frmCentraleT& console)
     : SlotSideWindow(console, QStringLiteral("frmRegT"), QString(), /*clearsOnDeactivate*/ true),
-      m_owner(console)
+      m_owner(console), m_repeat(kRepeatWaitMs, kRepeatWaitMs, kRepeatMs)
 {
     addSkinArrays();
     lcSubMenu = 0;
     lcNotActivate = true;
-    m_repeat.setInterval(400);
-    connect(&m_repeat, &QTimer::timeout, this, &frmRegT::tmrRepeat_Timer);
     setOwnerWindow(console.host().mainWindow());
 }
 
@@ -210,6 +212,16 @@ void frmRegT::LoadView()
 void frmRegT::press(int element)
 {
     SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
+    if (!buttons || !buttons->element(element))
+        return;
+    step(element);
+    // Every button repeats, those without a step as well.
+    m_repeat.hold([this, element] { step(element); });
+}
+
+void frmRegT::step(int element)
+{
+    SkinControlArray* buttons = controlArray(QStringLiteral("smbutton"));
     QWidget* b = buttons ? buttons->element(element) : nullptr;
     if (!b)
         return;
@@ -228,20 +240,16 @@ void frmRegT::press(int element)
             setCaption(SetPointText, setPointCaption(t));
         }
     }
-    lcRepeatButton = element;
-    m_repeat.start();
 }
 
 void frmRegT::releasePress()
 {
-    m_repeat.setInterval(400);
-    m_repeat.stop();
+    m_repeat.release();
 }
 
 void frmRegT::tmrRepeat_Timer()
 {
-    m_repeat.setInterval(100);
-    press(lcRepeatButton);
+    m_repeat.tick();
 }
 
 std::optional<QDateTime> frmRegT::GetEnteredDateTime() const
@@ -363,6 +371,16 @@ void frmRegT::CloseMe()
     if (table.at(m_owner.lcPointerC) == this)
         table.take(m_owner.lcPointerC);
     unload();
+}
+
+bool frmRegT::showsWithConsole() const
+{
+    return m_owner.ViewBottom;
+}
+
+void frmRegT::closeWithConsole()
+{
+    m_owner.UnloadProgrammeWindow();
 }
 
 void frmRegT::unload()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consoles/ConsoleFrame.h"
+#include "consoles/HeldRepeat.h"
 #include "consoles/thermo/ThermoConsoleText.h"
 
 #include <QDateTime>
@@ -47,12 +48,18 @@ public:
     void unload();
     bool isUnloaded() const { return m_unloaded; }
 
+    // With its console: it comes up while it is open below it; the
+    // console's close and unload unload it.
+    bool showsWithConsole() const override;
+    void closeWithConsole() override;
+    void unloadWithConsole() override { unload(); }
+
     // The pressing steps of a button element (also run by the repeat) and
     // the release that ends the repeat.
     void press(int element);
     void releasePress();
     void tmrRepeat_Timer();
-    QTimer& repeatTimer() { return m_repeat; }
+    QTimer& repeatTimer() { return m_repeat.timer(); }
     // The end entered in the end-date view; none when it is not a date.
     std::optional<QDateTime> GetEnteredDateTime() const;
 
@@ -63,6 +70,9 @@ protected:
     void skinButtonClick(QAbstractButton* b) override;
 
 private:
+    // The step of a button element (a date or set-point step); nothing for
+    // another button.
+    void step(int element);
     // Fills a list from row 0; true when a filled row is out of sight.
     bool fillList(FlexGrid* g, const QVector<ThermoConsoleText::ListEntry>& entries);
     void next();
@@ -71,7 +81,6 @@ private:
     void setCaption(int objectId, const QString& text);
 
     frmCentraleT& m_owner;
-    QTimer m_repeat;
-    int lcRepeatButton = 0;
+    HeldRepeat m_repeat;
     bool m_unloaded = false;
 };

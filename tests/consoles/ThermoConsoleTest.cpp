@@ -215,6 +215,23 @@ TEST_F(ThermoConsoleTest, CloseOnlyHidesAndUnloadIsRefusedUntilTheRunTimeWindows
     EXPECT_TRUE(list.isNull());
 }
 
+TEST_F(ThermoConsoleTest, AConsoleDeletedWithoutItsUnloadTakesItsSideWindowsAlong)
+{
+    // As when the main window that owns it goes first.
+    frmCentraleT* c = console();
+    c->SetCentrale();
+    c->Show();
+    c->OpenProgrammeWindow(frmRegT::Choose, 0);
+    QPointer<frmListT> list = c->zoneList();
+    QPointer<frmRegT> programme = c->programmeWindow();
+    ASSERT_TRUE(list && programme);
+    delete tables.glThermoConsoles.take(1);
+    EXPECT_TRUE(list.isNull());
+    EXPECT_TRUE(programme.isNull());
+    EXPECT_EQ(tables.glThermoZoneLists.at(1), nullptr);
+    EXPECT_EQ(tables.glThermoProgWindows.at(1), nullptr);
+}
+
 TEST_F(ThermoConsoleTest, SideWindowsBringTheConsoleUpOnlyOnceItWasOpenedOnADevice)
 {
     frmCentraleT* c = console();

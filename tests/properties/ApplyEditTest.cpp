@@ -2,6 +2,7 @@
 #include "page/Layers.h"
 #include "page/frmWork.h"
 #include "properties/PropRows.h"
+#include "properties/PropertySheets.h"
 #include "tests/properties/PropTestEnv.h"
 
 #include <QComboBox>
@@ -343,4 +344,24 @@ TEST_F(ApplyEditTest, AChoiceMadeInTheGridsEditorIsAppliedAndTheGridRedrawnSafel
     EXPECT_TRUE(system->Shown());
     EXPECT_TRUE(grid().viewItem(ip)->isHidden());
     EXPECT_FALSE(grid().viewItem(system)->isHidden());
+}
+
+// An edit writes as the row of its key says, whichever sheet showed the row:
+// every row of a key, on every sheet, must write and act on other rows alike.
+TEST_F(ApplyEditTest, EveryRowOfAKeyWritesTheSameWayOnEverySheet)
+{
+    QHash<QString, const SheetRow*> first;
+    for (const QList<SheetRow>* table : AllSheetTables())
+        for (const SheetRow& row : *table) {
+            const QString key = QLatin1String(row.key);
+            const SheetRow* other = first.value(key);
+            if (!other) {
+                first.insert(key, &row);
+                continue;
+            }
+            EXPECT_EQ(int(row.write), int(other->write)) << row.key;
+            EXPECT_EQ(int(row.rule), int(other->rule)) << row.key;
+        }
+    EXPECT_EQ(SheetRowOfKey(QStringLiteral("TAGSTRING")), first.value(QStringLiteral("TAGSTRING")));
+    EXPECT_EQ(SheetRowOfKey(QStringLiteral("ECHO")), nullptr);
 }

@@ -36,7 +36,7 @@ void keep(const QImage& shot, const char* name)
 
 TEST_F(ShellTest, TheInsertToolsOfTheToolbarPlaceWidgetsOnTheSheet)
 {
-    ASSERT_NO_FATAL_FAILURE(installDefaultFiles());
+    ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     main = load();
     main->setWindowState(Qt::WindowNoState);
     main->resize(1400, 900);

@@ -40,6 +40,14 @@ void ShellTest::TearDown()
     TestHome::TearDown();
 }
 
+void ShellTest::installShippedDefaults()
+{
+    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
+    installDefaultSkinHooks();
+    QString detail;
+    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+}
+
 void ShellTest::offerEveryKind()
 {
     for (const ElementKind& k : elementKinds())
@@ -105,9 +113,10 @@ SheetControl* ShellTest::addBySystemAddress(frmWork& sheet, const char* array, i
 frmCamera* ShellTest::cameraConsoleIn(int slot) const
 {
     auto& parts = dynamic_cast<ConsolesPart&>(main->consoles());
-    frmCamera* c = frmCamera::Create(
+    frmCamera* c = MakeSlotConsole<frmCamera>(
         parts, parts.camera(), slot, QStringLiteral("10.0.0.1"),
-        IGatewayBound::GatewayKey::make(0, QStringLiteral("10.0.0.1"), 0, QStringLiteral("12345")));
+        IGatewayBound::GatewayKey::make(0, QStringLiteral("10.0.0.1"), 0, QStringLiteral("12345")),
+        /*owned*/ false);
     parts.camera().glCameraConsoles.put(slot, c);
     return c;
 }
@@ -136,19 +145,9 @@ QString ShellTest::writeDemo(quint16 port, const QString& password)
     return out;
 }
 
-void ShellTest::installDefaultFiles()
-{
-    setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-    installDefaultSkinHooks();
-    QString detail;
-    ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
-}
-
 void ShellTest::openInMainWindow(const QString& project)
 {
-    installDefaultFiles();
-    if (::testing::Test::HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     main = load();
     main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
     main->setWindowState(Qt::WindowNoState);

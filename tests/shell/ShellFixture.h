@@ -28,15 +28,15 @@ protected:
     // A new project with its first sheet, the active sheet.
     frmWork* addSheet(MDIForm1& w);
 
+    // The default files installed as the first start installs them, with the
+    // default skin the program carries (until the test ends).
+    static void installShippedDefaults();
     // Plain widgets stand for the kinds the factory cannot make yet, so that
     // their insert tools are offered (until the test ends).
     static void offerEveryKind();
     // The demo project, written by the program's own demo writer for a
     // gateway's port and password.
     QString writeDemo(quint16 port, const QString& password = QStringLiteral("12345"));
-    // The default files installed as the first start installs them, the
-    // default skin among them.
-    void installDefaultFiles();
     // The main window with the default files installed and the default
     // skin, shown, with a project opened as from the command line.
     void openInMainWindow(const QString& project);

@@ -285,7 +285,7 @@ TEST_F(ShellLockTest, ARefusedStartLeavesTheDesignLayout)
 // skin, with its font, whole.
 TEST_F(ShellTest, TheSkinnedPauseNoticeOfASuspendedMonitoringReadsPauseWhole)
 {
-    ASSERT_NO_FATAL_FAILURE(installDefaultFiles());
+    ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     main = load();
     main->resize(1000, 700);
     main->show();

@@ -69,10 +69,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-        installDefaultSkinHooks();
-        QString detail;
-        ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+        ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
         makeBlueSkin();
         QFile broken(gl().glDataFolder + "/skin/Broken.zip");
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

@@ -43,10 +43,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        setShippedDefaultSkin(binDir() + "/data/DEFAULT.zip");
-        installDefaultSkinHooks();
-        QString detail;
-        ASSERT_TRUE(InstallDefaults(detail)) << detail.toStdString();
+        ASSERT_NO_FATAL_FAILURE(installShippedDefaults());
     }
 
     // The program as it starts: its main window with the project files.

@@ -42,6 +42,8 @@ class DeviceWidget : public QWidget, public ISkinTarget, private HostTextReceive
     Q_PROPERTY(QString TagString READ TagString WRITE setTagString)
 
 public:
+    // The kind's skin node ("//synoptic/zbl_button" ...); empty: no skin.
+    virtual QString skinPath() const { return {}; }
     // The bus-link events a kind handles (each kind its own set).
     enum BusEvent
     {
@@ -172,8 +174,6 @@ protected:
     void storeGateway(const QString& pwd, int addressMode, int systemAddress);
     void storeDisplay(bool invisibleRunTime, const QString& tagString);
 
-    // The kind's skin node ("//synoptic/zbl_button" ...); empty: no skin.
-    virtual QString skinPath() const { return {}; }
     // Runs change and applies the kind's skin again (LoadSkin). With
     // otherNode (change chooses another node) the settings among names that
     // held what the old node gave follow the new one; the others, and all of

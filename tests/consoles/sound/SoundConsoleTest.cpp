@@ -65,8 +65,8 @@ TEST_F(SoundConsoleTest, EachGatewayGetsOneConsoleInTheFirstFreeSlot)
         EXPECT_FALSE(c->isVisible() || c->listWindow()->isVisible() ||
                      c->tunerWindow()->isVisible());
         EXPECT_TRUE(c->listWindow()->lcNotActivate);
-        EXPECT_TRUE(c->tmrRefresh().isActive());
-        EXPECT_EQ(c->tmrRefresh().interval(), 1000);
+        EXPECT_TRUE(c->refreshTimer().isActive());
+        EXPECT_EQ(c->refreshTimer().interval(), 1000);
     }
     EXPECT_TRUE(takeCalls().isEmpty());
 }
@@ -331,7 +331,7 @@ TEST_F(SoundConsoleTest, CloseHidesEverythingAndTheUnloadWaitsForTheExit)
     c->move(150, 90);
     EXPECT_FALSE(c->Unload());
     EXPECT_FALSE(c->isUnloaded());
-    EXPECT_TRUE(c->tmrRefresh().isActive());
+    EXPECT_TRUE(c->refreshTimer().isActive());
     QPointer<frmListS> list = c->listWindow();
     tables->unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -361,7 +361,7 @@ TEST_F(SoundConsoleTest, AWaitOfFourTicksLeavesTheDisplayForFourTicks)
         c->tmrRefresh_Timer();
         EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), QString()) << tick;
         EXPECT_EQ(c->lcWaitChangeS, 4 - tick);
-        EXPECT_TRUE(c->tmrRefresh().isActive());
+        EXPECT_TRUE(c->refreshTimer().isActive());
     }
     setActive(1); // the gateway reports the switch
     c->tmrRefresh_Timer();
@@ -484,7 +484,7 @@ TEST_F(SoundConsoleTest, BeforeItIsOpenedATickDoesNothing)
     setActive(1);
     c->tmrRefresh_Timer();
     EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), QString());
-    EXPECT_TRUE(c->tmrRefresh().isActive());
+    EXPECT_TRUE(c->refreshTimer().isActive());
 }
 
 TEST_F(SoundConsoleTest, TheDefaultSkinHasEveryObjectOfTheThreeWindows)
