@@ -81,7 +81,7 @@ public:
 
     // While a hold lasts, the grid's colours change in its members only; the
     // look follows once, when the last hold ends. A skin sets a grid's colours
-    // one at a time, and restyling a grid costs as much as making it.
+    // one at a time, and each palette change goes to every part of the grid.
     class ColourHold
     {
     public:

@@ -38,6 +38,17 @@ protected:
         ApplySkin(xpath, &w, w.picSkin(), transparent, nullptr);
         return transparent;
     }
+
+    // A console whose one grid takes the entries given.
+    void writeOneGridSkin(const char* gridEntries)
+    {
+        QByteArray body = R"(
+        <test_console><main><OBJECT_LIST><OBJECT_1><ID_OBJECT>404</ID_OBJECT><PROPERTY_OBJECT_1>
+          <WIDTH TYPE="6">120</WIDTH><HEIGHT TYPE="7">80</HEIGHT>
+          <GRID_PARAMETER>@</GRID_PARAMETER>
+        </PROPERTY_OBJECT_1></OBJECT_1></OBJECT_LIST></main></test_console>)";
+        writeCurrentSkin(descriptor(body.replace('@', gridEntries)));
+    }
 };
 
 TEST_F(ConsoleSkinTest, BackgroundAndPositions)
@@ -200,18 +211,13 @@ TEST_F(ConsoleSkinTest, AGridPaintsTheSelectionColourOfItsEntries)
 {
     // Colours given one by one among other entries, the selection's twice:
     // the last one counts.
-    writeCurrentSkin(descriptor(R"(
-        <test_console><main><OBJECT_LIST><OBJECT_1><ID_OBJECT>404</ID_OBJECT><PROPERTY_OBJECT_1>
-          <WIDTH TYPE="6">120</WIDTH><HEIGHT TYPE="7">80</HEIGHT>
-          <GRID_PARAMETER>
+    writeOneGridSkin(R"(
             <BackColorSel TYPE="4">255</BackColorSel>
             <ROWS TYPE="4">2</ROWS><COLS TYPE="4">1</COLS>
             <BackColor TYPE="4">16711680</BackColor>
             <COL INDEX="0"><WIDTH TYPE="6">100</WIDTH></COL>
             <BackColorSel TYPE="4">65280</BackColorSel>
-            <ScrollBars TYPE="4">0</ScrollBars>
-          </GRID_PARAMETER>
-        </PROPERTY_OBJECT_1></OBJECT_1></OBJECT_LIST></main></test_console>)"));
+            <ScrollBars TYPE="4">0</ScrollBars>)");
     TestConsole w;
     apply(w);
     auto* g = w.element<FlexGrid>("grid", 1);
@@ -220,6 +226,35 @@ TEST_F(ConsoleSkinTest, AGridPaintsTheSelectionColourOfItsEntries)
     const QImage shot = g->grab().toImage();
     const QPoint at = g->viewport()->mapTo(g, QPoint(50, g->rowHeight(0) / 2));
     EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
+}
+
+TEST_F(ConsoleSkinTest, AGridPaintsTheCellColoursOfItsEntriesBesideItsSelection)
+{
+    // The ground, text and line colours of the grid, given with a selection
+    // colour, all show: a cell's ground blue, its text red, the lines green.
+    writeOneGridSkin(R"(
+            <ROWS TYPE="4">2</ROWS><COLS TYPE="4">1</COLS>
+            <BackColorSel TYPE="4">65535</BackColorSel>
+            <BackColor TYPE="4">16711680</BackColor>
+            <ForeColor TYPE="4">255</ForeColor>
+            <GridColor TYPE="4">65280</GridColor>
+            <BackColorBkg TYPE="4">16777215</BackColorBkg>
+            <COL INDEX="0"><WIDTH TYPE="6">100</WIDTH></COL>
+            <ScrollBars TYPE="4">0</ScrollBars>)");
+    TestConsole w;
+    apply(w);
+    auto* g = w.element<FlexGrid>("grid", 1);
+    ASSERT_TRUE(g);
+    g->setTextMatrix(1, 0, QStringLiteral("\u2588\u2588\u2588"));
+    g->setCurrentCell(0, 0);
+    const QImage shot = g->grab().toImage();
+    const QRect text = g->visualRect(g->model()->index(1, 0)).translated(g->viewport()->pos());
+    EXPECT_EQ(shot.pixelColor(text.right() - 2, text.center().y()), QColor(Qt::blue));
+    int red = 0;
+    for (int x = text.left(); x < text.right(); ++x)
+        red += shot.pixelColor(x, text.center().y()) == QColor(Qt::red);
+    EXPECT_GT(red, 5) << "the text in its colour";
+    EXPECT_EQ(shot.pixelColor(text.left() + 30, text.top() - 1), QColor(Qt::green));
 }
 
 TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)
