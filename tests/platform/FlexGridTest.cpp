@@ -3,8 +3,8 @@
 
 #include <QPixmap>
 #include <QScrollBar>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(FlexGrid, CellPropertiesOverARange)
 {

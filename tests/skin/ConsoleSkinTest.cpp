@@ -1,10 +1,13 @@
 #include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
 #include "skin/SkinWindow.h"
 #include "tests/skin/SkinDemo.h"
 #include "tests/skin/SkinTestEnv.h"
+
+#include <QMetaProperty>
 
 namespace {
 // The console double with its first button placed where the tests expect it.
@@ -255,6 +258,67 @@ TEST_F(ConsoleSkinTest, AGridPaintsTheCellColoursOfItsEntriesBesideItsSelection)
         red += shot.pixelColor(x, text.center().y()) == QColor(Qt::red);
     EXPECT_GT(red, 5) << "the text in its colour";
     EXPECT_EQ(shot.pixelColor(text.left() + 30, text.top() - 1), QColor(Qt::green));
+}
+
+namespace {
+// Everything a copy takes from its template, as text.
+QStringList lookOf(const QWidget* w)
+{
+    QStringList out{QStringLiteral("geometry %1,%2 %3x%4")
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(w->width())
+                        .arg(w->height()),
+                    w->font().toString(),
+                    QString::number(w->palette().cacheKey() != 0),
+                    QString::number(w->testAttribute(Qt::WA_SetFont)),
+                    QString::number(w->testAttribute(Qt::WA_SetPalette)),
+                    w->palette().color(QPalette::Base).name(),
+                    w->palette().color(QPalette::Text).name(),
+                    w->palette().color(QPalette::Window).name(),
+                    w->palette().color(QPalette::Highlight).name(),
+                    QString::number(w->isEnabled()),
+                    w->toolTip()};
+    const QMetaObject* meta = w->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        if (meta->property(i).isReadable())
+            out << QStringLiteral("%1=%2").arg(QLatin1String(meta->property(i).name()),
+                                               meta->property(i).read(w).toString());
+    return out;
+}
+
+template <class T> void expectLaterTemplateMakesTheSameElements()
+{
+    // One window makes its template at once, the other when it is asked
+    // for: the elements loaded are alike, and the second window holds no
+    // template until then.
+    SkinWindow now, later;
+    now.addControlArray(SkinControlArray::of(QStringLiteral("a"), new T(&now)));
+    SkinControlArray* lazy =
+        later.addControlArray(SkinControlArray::ofLater<T>(QStringLiteral("a"), &later));
+    QWidget* a = now.controlArray(QStringLiteral("a"))->load();
+    int index = -1;
+    QWidget* b = lazy->load(&index);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(later.findChildren<T*>().size(), 1) << "no template made";
+    EXPECT_EQ(lookOf(a), lookOf(b)) << T::staticMetaObject.className();
+    QWidget* e0 = lazy->element(0);
+    ASSERT_TRUE(e0);
+    EXPECT_TRUE(e0->isHidden());
+    EXPECT_EQ(lazy->element(0), e0) << "made once";
+    e0->setGeometry(3, 4, 50, 20);
+    lazy->load(&index);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(lazy->element(2)->geometry(), QRect(3, 4, 50, 20)) << "copied from the template";
+}
+} // namespace
+
+TEST(SkinControlArray, ATemplateMadeWhenAskedForGivesTheElementsOneMadeAtOnceGives)
+{
+    expectLaterTemplateMakesTheSameElements<FlexGrid>();
+    expectLaterTemplateMakesTheSameElements<SMButton>();
+    expectLaterTemplateMakesTheSameElements<SkinLabel>();
 }
 
 TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)
