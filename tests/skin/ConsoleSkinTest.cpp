@@ -261,8 +261,8 @@ TEST_F(ConsoleSkinTest, AGridPaintsTheCellColoursOfItsEntriesBesideItsSelection)
 }
 
 namespace {
-// Everything a copy takes from its template, as text.
-QStringList lookOf(const QWidget* w)
+// Everything a copy takes from its template, as text, a line each.
+QString lookOf(const QWidget* w)
 {
     QStringList out{QStringLiteral("geometry %1,%2 %3x%4")
                         .arg(w->x())
@@ -284,7 +284,7 @@ QStringList lookOf(const QWidget* w)
         if (meta->property(i).isReadable())
             out << QStringLiteral("%1=%2").arg(QLatin1String(meta->property(i).name()),
                                                meta->property(i).read(w).toString());
-    return out;
+    return out.join(QLatin1Char('\n'));
 }
 
 template <class T> void expectLaterTemplateMakesTheSameElements()
