@@ -11,18 +11,13 @@
 //
 // Run from the build folder: ./bin/bench_runstart
 #include "app/AppState.h"
-#include "app/DefaultFiles.h"
-#include "app/LanguagePack.h"
 #include "app/Texts.h"
-#include "app/ValueLists.h"
+#include "bench/MainWindowRig.h"
 #include "bench/PlantRig.h"
 #include "buslink/WebServer.h"
 #include "platform/MsgBoxEx.h"
-#include "project/ProjectFiles.h"
 #include "shell/MDIForm1.h"
-#include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
-#include "skin/SkinArchive.h"
 #include "tests/common/DemoStates.h"
 
 #include <QApplication>
@@ -48,18 +43,8 @@ struct Demo
                 answered.start();
             return int(MsgBox::IdYes);
         });
-        QString reason;
-        if (!LoadLanguagePack(reason)) {
-            error = QStringLiteral("no language pack: ") + reason;
+        if (!installProgramFiles(error))
             return;
-        }
-        LoadresStringsGen();
-        setShippedDefaultSkin(QStringLiteral(CUSTOVAR_BIN_DIR "/data/DEFAULT.zip"));
-        installDefaultSkinHooks();
-        if (!InstallDefaults(reason)) {
-            error = QStringLiteral("default files: ") + reason;
-            return;
-        }
         sim = std::make_unique<GatewayProcesses>(
             1, QStringList{QStringLiteral("--password"), QStringLiteral("12345")}, 15000, 1);
         if (!sim->ok()) {
@@ -75,16 +60,9 @@ struct Demo
                     QString::fromLocal8Bit(writer.readAllStandardError());
             return;
         }
-        main = std::make_unique<MDIForm1>();
-        main->setProjectFiles(std::make_unique<ProjectFilesPart>(*main));
-        main->MDIForm_Load();
-        main->setGeometry(40, 40, 1200, 820);
-        main->show();
-        ProjectFiles::OpenCommandLineProject(project);
-        if (gl().glProjectFile.isEmpty()) {
-            error = QStringLiteral("the demo did not open");
+        main = openInMainWindow(project, error);
+        if (!main)
             return;
-        }
         watched = DemoStates::widgets();
     }
     ~Demo()
@@ -167,9 +145,7 @@ void BM_DemoRunStart(benchmark::State& state)
         states += last;
         closed += tClosed;
         ++runs;
-        ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
-        demo.main->runTool(QStringLiteral("BandInterazione"), QStringLiteral("btStop"));
-        runFor(300);
+        backToDesign(*demo.main);
     }
     state.counters["run_start_returned_ms"] = returned / runs;
     state.counters["online_ms"] = online / runs;

@@ -125,13 +125,14 @@ QList<QWidget*> ConsoleWindow::skinControls(const QStringList& arrays) const
 void addSkinArrays(SkinWindow& window, int arrays)
 {
     if (arrays & SkinGrids)
-        window.addControlArray(SkinControlArray::of(QStringLiteral("grid"), new FlexGrid(&window)));
+        window.addControlArray(
+            SkinControlArray::ofLater<FlexGrid>(QStringLiteral("grid"), &window));
     if (arrays & SkinButtons)
         window.addControlArray(
-            SkinControlArray::of(QStringLiteral("smbutton"), new SMButton(&window)));
+            SkinControlArray::ofLater<SMButton>(QStringLiteral("smbutton"), &window));
     if (arrays & SkinLabels)
         window.addControlArray(
-            SkinControlArray::of(QStringLiteral("label"), new SkinLabel(&window)));
+            SkinControlArray::ofLater<SkinLabel>(QStringLiteral("label"), &window));
     if (arrays & SkinCheckPictures) {
         window.addSkinImage(QStringLiteral("imgchecked"));
         window.addSkinImage(QStringLiteral("imgunchecked"));

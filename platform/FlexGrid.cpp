@@ -4,9 +4,13 @@
 #include "platform/TextNumber.h"
 #include "platform/WinColor.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 
 #include <cmath>
@@ -99,10 +103,45 @@ protected:
     }
 };
 
+// The grid lines in the grid's own colour. One style serves every grid: a
+// style sheet per grid would give the same look, but makes every grid and
+// each of its parts style itself anew, which costs more than making the grid.
+class GridStyle : public QProxyStyle
+{
+public:
+    GridStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Table_GridLineColor)
+            if (const auto* grid = qobject_cast<const FlexGrid*>(widget))
+                return int(WinColor::toQColor(grid->GridColor()).rgba());
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* sharedGridStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new GridStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
+    setStyle(sharedGridStyle());
+    // The scroll bars keep the program's colours whatever the grid's are.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QPalette own = QApplication::palette(bar);
+        own.setResolveMask(~QPalette::ResolveMask(0));
+        bar->setPalette(own);
+    }
     setItemDelegate(new CellDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -270,8 +309,26 @@ void FlexGrid::setRowHeightMin(int twips)
     verticalHeader()->setDefaultSectionSize(qMax(px, fontMetrics().height() + 6));
 }
 
+FlexGrid::ColourHold::ColourHold(FlexGrid* grid) : m_grid(grid)
+{
+    if (m_grid)
+        ++m_grid->m_colourHolds;
+}
+
+FlexGrid::ColourHold::~ColourHold()
+{
+    if (!m_grid || --m_grid->m_colourHolds > 0 || !m_grid->m_coloursPending)
+        return;
+    m_grid->applyColours();
+}
+
 void FlexGrid::applyColours()
 {
+    if (m_colourHolds > 0) {
+        m_coloursPending = true;
+        return;
+    }
+    m_coloursPending = false;
     const QColor sel = WinColor::toQColor(m_backColorSel),
                  selText = WinColor::toQColor(m_foreColorSel);
     const QColor noSel = WinColor::toQColor(m_backColor),
@@ -285,12 +342,8 @@ void FlexGrid::applyColours()
     pal.setColor(QPalette::Highlight, highlight);
     pal.setColor(QPalette::HighlightedText, highlightText);
     setPalette(pal);
-    // The selection colours go into the style sheet too: once a style sheet
-    // is set, a later palette change does not reach the selection.
-    setStyleSheet(
-        QStringLiteral("QTableView { gridline-color: %1; selection-background-color: %2;"
-                       " selection-color: %3; }")
-            .arg(WinColor::toQColor(m_gridColor).name(), highlight.name(), highlightText.name()));
+    // The grid lines follow from the grid's style; a repaint shows them.
+    viewport()->update();
 }
 
 void FlexGrid::refreshFixedCells()

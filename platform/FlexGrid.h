@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QTableWidget>
 #include <QVariant>
@@ -77,6 +78,21 @@ public:
     };
 
     explicit FlexGrid(QWidget* parent = nullptr);
+
+    // While a hold lasts, the grid's colours change in its members only; the
+    // look follows once, when the last hold ends. A skin sets a grid's colours
+    // one at a time, and each palette change goes to every part of the grid.
+    class ColourHold
+    {
+    public:
+        explicit ColourHold(FlexGrid* grid);
+        ~ColourHold();
+        ColourHold(const ColourHold&) = delete;
+        ColourHold& operator=(const ColourHold&) = delete;
+
+    private:
+        QPointer<FlexGrid> m_grid;
+    };
 
     int Rows() const { return rowCount(); }
     void setRows(int n);
@@ -190,6 +206,8 @@ private:
     int m_selectionMode = 0;
     int m_highLight = 1;
     int m_rowHeightMin = 0;
+    int m_colourHolds = 0;
+    bool m_coloursPending = false;
     QString m_tag;
     QHash<int, QVariant> m_rowData;
     QHash<int, QVariant> m_colData;

@@ -13,6 +13,7 @@
 #include "skin/Twips.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <memory>
 
@@ -20,35 +21,58 @@ using namespace SkinXml;
 
 namespace {
 
-// The parsed descriptor is kept while its file stays the same: a sheet with
-// thousands of widgets applies the same document once per widget.
+// The parsed descriptor is kept while its file stays the same, and so is
+// each skin node read out of it: a sheet with thousands of widgets applies the
+// same node once per widget, and every run start makes the consoles of every
+// gateway.
 struct CachedDescriptor
 {
     QString path;
     FileStamp stamp;
     quint64 generation = 0;
     std::shared_ptr<pugi::xml_document> doc;
+    // By skin path (and, for the banner, the product's target); null where
+    // the path selects no element.
+    QHash<QString, std::shared_ptr<const Element>> nodes;
 };
 
-std::shared_ptr<pugi::xml_document> loadDescriptor(const QString& path)
+pugi::xml_node chooseBanner(const pugi::xml_document& doc);
+
+std::shared_ptr<const Element> skinNode(const QString& path, const QString& SkinPath)
 {
     static CachedDescriptor cache;
     FileStamp stamp;
     FileStamp::of(path, stamp);
-    if (cache.doc && cache.path == path && cache.stamp == stamp &&
-        cache.generation == skinCacheGeneration())
-        return cache.doc;
-    auto doc = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result r = doc->load_file(QFile::encodeName(path).constData());
-    if (!r) {
+    if (!cache.doc || cache.path != path || cache.stamp != stamp ||
+        cache.generation != skinCacheGeneration()) {
         cache = CachedDescriptor();
-        return nullptr;
+        auto doc = std::make_shared<pugi::xml_document>();
+        if (!doc->load_file(QFile::encodeName(path).constData()))
+            return nullptr;
+        cache.path = path;
+        cache.stamp = stamp;
+        cache.generation = skinCacheGeneration();
+        cache.doc = doc;
     }
-    cache.path = path;
-    cache.stamp = stamp;
-    cache.generation = skinCacheGeneration();
-    cache.doc = doc;
-    return doc;
+    const bool banner = SkinPath.toUpper() == QLatin1String("//SYNOPTIC/BANNER");
+    const QString key =
+        banner ? SkinPath + QLatin1Char('\n') + gl().glAppConfig.Target.toUpper() : SkinPath;
+    if (const auto it = cache.nodes.constFind(key); it != cache.nodes.constEnd())
+        return *it;
+    const std::shared_ptr<pugi::xml_document> doc = cache.doc;
+    pugi::xml_node node;
+    try {
+        node = doc->select_node(SkinPath.toUtf8().constData()).node();
+    } catch (...) {
+        node = pugi::xml_node(); // not a valid XPath
+    }
+    if (node && node.type() == pugi::node_element && banner)
+        node = chooseBanner(*doc);
+    std::shared_ptr<const Element> element;
+    if (node && node.type() == pugi::node_element)
+        element = std::make_shared<const Element>(Element::of(node));
+    cache.nodes.insert(key, element);
+    return element;
 }
 
 constexpr double Unset = -1000;
@@ -62,9 +86,9 @@ public:
     {
     }
 
-    void applyNode(const pugi::xml_node& node)
+    void applyNode(const Element& node)
     {
-        forEachElement(node, [&](const pugi::xml_node& e) { firstLevel(e, node); });
+        forEachElement(node, [&](const Element& e) { firstLevel(e, node); });
     }
 
 private:
@@ -80,7 +104,7 @@ private:
         }
     }
 
-    void call5(const pugi::xml_node& entry, int type, const QString& parent, const QString& grand)
+    void call5(const Element& entry, int type, const QString& parent, const QString& grand)
     {
         SkinProp p;
         p.NamePrp = name(entry);
@@ -91,7 +115,7 @@ private:
         callTarget(p);
     }
 
-    void call6(const pugi::xml_node& entry, int type, const QString& parent, const QString& grand,
+    void call6(const Element& entry, int type, const QString& parent, const QString& grand,
                const QString& great)
     {
         SkinProp p;
@@ -105,7 +129,7 @@ private:
         callTarget(p);
     }
 
-    void call7(const pugi::xml_node& entry, int type, const QString& parent, const QString& grand,
+    void call7(const Element& entry, int type, const QString& parent, const QString& grand,
                const QString& great, int objectId, const QString* image = nullptr)
     {
         SkinProp p;
@@ -124,7 +148,7 @@ private:
         callTarget(p);
     }
 
-    void callHost(QObject* cin, const pugi::xml_node& entry, int type)
+    void callHost(QObject* cin, const Element& entry, int type)
     {
         auto* h = dynamic_cast<ISkinHostWindow*>(m_host);
         if (!h)
@@ -135,7 +159,7 @@ private:
         }
     }
 
-    static int typeOf(const pugi::xml_node& n)
+    static int typeOf(const Element& n)
     {
         double t = 0;
         typed(n, t);
@@ -143,7 +167,7 @@ private:
     }
 
     // -- first level ---------------------------------------------------------
-    void firstLevel(const pugi::xml_node& e, const pugi::xml_node& node)
+    void firstLevel(const Element& e, const Element& node)
     {
         const QString up = upperName(e);
         const QString eName = name(e), nName = name(node);
@@ -151,12 +175,12 @@ private:
             if (typedAs(e, 4))
                 call5(e, 4, nName, QString());
         } else if (up == QLatin1String("STATUS_IMG")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 if (typedAs(c, 1))
                     call5(c, 1, eName, nName);
             });
         } else if (up == QLatin1String("ALARM_ICON")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 double t = 0;
                 if (typed(c, t))
                     call5(c, typeOf(c), eName, nName);
@@ -164,10 +188,10 @@ private:
         } else if (up == QLatin1String("STOP_COMMAND") || up == QLatin1String("TEMPERATURE") ||
                    up == QLatin1String("LUX")) {
             const char* inner = up == QLatin1String("STOP_COMMAND") ? "SENSIBLE_AREA" : "STDFONT";
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 double t = 0;
                 if (is(c, inner)) {
-                    forEachElement(c, [&](const pugi::xml_node& g) {
+                    forEachElement(c, [&](const Element& g) {
                         if (typed(g, t))
                             call5(g, typeOf(g), name(c), eName);
                     });
@@ -179,14 +203,14 @@ private:
                    up == QLatin1String("SENSIBLE_AREA_CLOSE")) {
             // The shutter's open and close areas: the mover's callback expects
             // them with the area's name as parent.
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 double t = 0;
                 if (typed(c, t))
                     call5(c, typeOf(c), eName, nName);
             });
         } else if (up == QLatin1String("MAIN")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
-                forEachElement(c, [&](const pugi::xml_node& g) {
+            forEachElement(e, [&](const Element& c) {
+                forEachElement(c, [&](const Element& g) {
                     double t = 0;
                     if (typed(g, t))
                         call5(g, typeOf(g), name(c), eName);
@@ -195,13 +219,13 @@ private:
         } else if (up == QLatin1String("VOLUME_UP_COMMAND") ||
                    up == QLatin1String("VOLUME_DOWN_COMMAND") || up == QLatin1String("UP_BUTTON") ||
                    up == QLatin1String("DOWN_BUTTON") || up == QLatin1String("SLIDER")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 if (!is(c, "SMBUTTON") && !is(c, "GSLIDER"))
                     return;
-                forEachElement(c, [&](const pugi::xml_node& g) {
+                forEachElement(c, [&](const Element& g) {
                     double t = 0;
                     if (is(g, "STDFONT")) {
-                        forEachElement(g, [&](const pugi::xml_node& f) {
+                        forEachElement(g, [&](const Element& f) {
                             if (typed(f, t))
                                 call6(f, typeOf(f), name(g), name(c), eName);
                         });
@@ -211,18 +235,18 @@ private:
                 });
             });
         } else if (up == QLatin1String("SHEET")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 if (is(c, "BACKCOLOR") && typedAs(c, 4))
                     callHost(m_target, c, 4);
             });
         } else if (up == QLatin1String("DEFAULT")) {
-            forEachElement(e, [&](const pugi::xml_node& c) {
+            forEachElement(e, [&](const Element& c) {
                 double t = 0;
                 if (is(c, "STDFONT")) {
                     if (!m_target)
                         return;
                     SkinFont font(m_target);
-                    forEachElement(c, [&](const pugi::xml_node& g) {
+                    forEachElement(c, [&](const Element& g) {
                         if (typed(g, t))
                             callHost(&font, g, typeOf(g));
                     });
@@ -243,21 +267,21 @@ private:
     }
 
     // -- banner ------------------------------------------------------------
-    void bannerPart(const pugi::xml_node& part)
+    void bannerPart(const Element& part)
     {
-        forEachElement(part, [&](const pugi::xml_node& c) {
+        forEachElement(part, [&](const Element& c) {
             double t = 0;
             if (is(c, "BACKGROUND")) {
-                forEachElement(c, [&](const pugi::xml_node& g) {
+                forEachElement(c, [&](const Element& g) {
                     if (typed(g, t))
                         call5(g, typeOf(g), name(c), name(part));
                 });
             } else if (is(c, "OBJECT_LIST")) {
-                forEachElement(c, [&](const pugi::xml_node& o) {
+                forEachElement(c, [&](const Element& o) {
                     if (!startsWith(o, "OBJECT_"))
                         return;
                     int id = 0;
-                    forEachElement(o, [&](const pugi::xml_node& q) {
+                    forEachElement(o, [&](const Element& q) {
                         if (is(q, "ID_OBJECT"))
                             id = wholeNumber(text(q));
                         else if (startsWith(q, "PROPERTY_OBJECT_"))
@@ -268,10 +292,9 @@ private:
         });
     }
 
-    void bannerProperties(const pugi::xml_node& q, const pugi::xml_node& o,
-                          const pugi::xml_node& list, int id)
+    void bannerProperties(const Element& q, const Element& o, const Element& list, int id)
     {
-        forEachElement(q, [&](const pugi::xml_node& r) {
+        forEachElement(q, [&](const Element& r) {
             double t = 0;
             if (typed(r, t)) {
                 if (is(r, "LEFT_ALIGNMENTOIMG")) {
@@ -282,9 +305,9 @@ private:
                     call7(r, typeOf(r), name(q), name(o), name(list), id);
                 }
             }
-            forEachElement(r, [&](const pugi::xml_node& s) {
+            forEachElement(r, [&](const Element& s) {
                 if (is(s, "STDFONT")) {
-                    forEachElement(s, [&](const pugi::xml_node& f) {
+                    forEachElement(s, [&](const Element& f) {
                         if (typed(f, t))
                             call7(f, typeOf(f), name(s), name(r), name(q), id);
                     });
@@ -296,9 +319,9 @@ private:
     }
 
     // -- console windows -----------------------------------------------------
-    void background(const pugi::xml_node& e)
+    void background(const Element& e)
     {
-        forEachElement(e, [&](const pugi::xml_node& c) {
+        forEachElement(e, [&](const Element& c) {
             if (is(c, "TRANSPARENT_COLOR") && typedAs(c, 4))
                 m_transparent = wholeNumber(text(c));
             else if (is(c, "PICTURE") && typedAs(c, 5) && m_back)
@@ -306,11 +329,11 @@ private:
         });
     }
 
-    void position(const pugi::xml_node& e)
+    void position(const Element& e)
     {
         if (!m_host)
             return;
-        forEachElement(e, [&](const pugi::xml_node& c) {
+        forEachElement(e, [&](const Element& c) {
             const QString up = upperName(c);
             const double v = number(text(c));
             if ((up == QLatin1String("TOP_HIDDEN") || up == QLatin1String("TOP_EXPOSED")) &&
@@ -332,7 +355,7 @@ private:
         });
     }
 
-    void setWindowPicture(const char* member, const pugi::xml_node& p)
+    void setWindowPicture(const char* member, const Element& p)
     {
         if (!m_window)
             return;
@@ -340,14 +363,14 @@ private:
             SetPropByType(img, QStringLiteral("Picture"), text(p), 5, m_folder);
     }
 
-    void objectList(const pugi::xml_node& e)
+    void objectList(const Element& e)
     {
         if (!m_host)
             return;
-        forEachElement(e, [&](const pugi::xml_node& o) {
+        forEachElement(e, [&](const Element& o) {
             if (!startsWith(o, "OBJECT_"))
                 return;
-            forEachElement(o, [&](const pugi::xml_node& q) {
+            forEachElement(o, [&](const Element& q) {
                 if (is(q, "ID_OBJECT"))
                     m_objectId = wholeNumber(text(q));
                 else if (startsWith(q, "CONST"))
@@ -360,17 +383,17 @@ private:
         });
     }
 
-    static bool pictureEntry(const pugi::xml_node& p)
+    static bool pictureEntry(const Element& p)
     {
         double t = 0;
         return !text(p).isEmpty() && typed(p, t);
     }
 
     // Two picture entries of the window, each naming its picture holder.
-    void windowPictures(const pugi::xml_node& parent, const char* a, const char* memberA,
-                        const char* b, const char* memberB)
+    void windowPictures(const Element& parent, const char* a, const char* memberA, const char* b,
+                        const char* memberB)
     {
-        forEachElement(parent, [&](const pugi::xml_node& p) {
+        forEachElement(parent, [&](const Element& p) {
             if (!pictureEntry(p) || !typedAs(p, 5))
                 return;
             if (is(p, a))
@@ -381,20 +404,20 @@ private:
     }
 
     // The same one level deeper, below STATUS_IMG.
-    void statusPictures(const pugi::xml_node& parent, const char* a, const char* memberA,
-                        const char* b, const char* memberB)
+    void statusPictures(const Element& parent, const char* a, const char* memberA, const char* b,
+                        const char* memberB)
     {
-        forEachElement(parent, [&](const pugi::xml_node& s) {
+        forEachElement(parent, [&](const Element& s) {
             if (is(s, "STATUS_IMG"))
                 windowPictures(s, a, memberA, b, memberB);
         });
     }
 
-    void function(const pugi::xml_node& q)
+    void function(const Element& q)
     {
         m_top = m_left = m_width = m_height = Unset;
         m_function = 0;
-        forEachElement(q, [&](const pugi::xml_node& r) {
+        forEachElement(q, [&](const Element& r) {
             const QString up = upperName(r);
             if (up == QLatin1String("ELECTRIC_LOAD_STATUS")) {
                 windowPictures(r, "LOAD_ACTIVE", "imgchecked", "LOAD_DISABLE", "imgunchecked");
@@ -420,7 +443,7 @@ private:
         });
     }
 
-    void createControl(const pugi::xml_node& r, const QString& up)
+    void createControl(const Element& r, const QString& up)
     {
         if (!m_window)
             return;
@@ -455,10 +478,22 @@ private:
         if (key >= -2147483648LL && key <= 2147483647LL)
             ctrl->setProperty(SkinObjectKeyProperty, QVariant(int(key)));
 
-        forEachElement(r, [&](const pugi::xml_node& m) {
+        {
+            // A grid takes the colours of its entries in one restyle.
+            const FlexGrid::ColourHold colours(qobject_cast<FlexGrid*>(ctrl));
+            controlEntries(ctrl, r);
+        }
+        ctrl->setVisible(true);
+    }
+
+    // The entries of a control's node: its pictures for the pointer, font,
+    // columns and rows, cells and members.
+    void controlEntries(QWidget* ctrl, const Element& r)
+    {
+        forEachElement(r, [&](const Element& m) {
             double t = 0;
             if (is(m, "MOUSE")) {
-                forEachElement(m, [&](const pugi::xml_node& p) {
+                forEachElement(m, [&](const Element& p) {
                     QString id;
                     if (!typedAs(p, 5) || !attribute(p, "ID_OBJECT", id))
                         return;
@@ -467,7 +502,7 @@ private:
                 });
             } else if (is(m, "STDFONT")) {
                 SkinFont font(ctrl);
-                forEachElement(m, [&](const pugi::xml_node& f) {
+                forEachElement(m, [&](const Element& f) {
                     if (typed(f, t))
                         SetPropByType(&font, name(f), text(f), typeOf(f), m_folder);
                 });
@@ -483,18 +518,17 @@ private:
                     m_lastGridCol = Twips::roundHalfEven(number(text(m)) - 1);
             }
         });
-        ctrl->setVisible(true);
     }
 
     // -- grids ---------------------------------------------------------------
-    void columnOrRow(QWidget* ctrl, const pugi::xml_node& m)
+    void columnOrRow(QWidget* ctrl, const Element& m)
     {
         QString indexText;
         if (!attribute(m, "INDEX", indexText))
             return;
         const int index = wholeNumber(indexText);
         auto* indexed = dynamic_cast<IndexedMembers*>(ctrl);
-        forEachElement(m, [&](const pugi::xml_node& p) {
+        forEachElement(m, [&](const Element& p) {
             double t = 0;
             if (!typed(p, t))
                 return;
@@ -526,14 +560,14 @@ private:
         return out.toDouble();
     }
 
-    void cells(QWidget* ctrl, const pugi::xml_node& m)
+    void cells(QWidget* ctrl, const Element& m)
     {
         QString idText;
         if (!attribute(m, "ID_VALUE", idText))
             return;
         const int valueId = wholeNumber(idText);
         auto* grid = qobject_cast<FlexGrid*>(ctrl);
-        forEachElement(m, [&](const pugi::xml_node& p) {
+        forEachElement(m, [&](const Element& p) {
             const QString up = upperName(p);
             if (up == QLatin1String("ROW1")) {
                 m_firstRow = wholeNumber(text(p));
@@ -565,21 +599,21 @@ private:
     }
 
     // -- state variables -----------------------------------------------------
-    void constants(const pugi::xml_node& q)
+    void constants(const Element& q)
     {
         if (!m_window || !m_window->hasVarStatus())
             return;
-        forEachElement(q, [&](const pugi::xml_node& v) {
+        forEachElement(q, [&](const Element& v) {
             QString idValue;
             if (!startsWith(v, "VAR_") || !attribute(v, "ID_VALUE", idValue))
                 return;
             const int valueId = wholeNumber(idValue);
-            forEachElement(v, [&](const pugi::xml_node& s) {
+            forEachElement(v, [&](const Element& s) {
                 QString idText;
                 if (!attribute(s, "ID", idText))
                     return;
                 const int state = wholeNumber(idText);
-                forEachElement(s, [&](const pugi::xml_node& p) {
+                forEachElement(s, [&](const Element& p) {
                     QString typeText, indexText;
                     if (!attribute(p, "TYPE", typeText) || !attribute(p, "INDEX", indexText))
                         return;
@@ -663,23 +697,10 @@ void ApplySkin(const QString& SkinPath, QWidget* HostForm, PictureBox* BackPictu
         const QString path = skinDescriptorPath();
         if (path.isEmpty())
             return;
-        const std::shared_ptr<pugi::xml_document> doc = loadDescriptor(path);
-        if (!doc)
+        const std::shared_ptr<const Element> node = skinNode(path, SkinPath);
+        if (!node)
             return;
-        pugi::xml_node node;
-        try {
-            node = doc->select_node(SkinPath.toUtf8().constData()).node();
-        } catch (...) {
-            return; // not a valid XPath
-        }
-        if (!node || node.type() != pugi::node_element)
-            return;
-        if (SkinPath.toUpper() == QLatin1String("//SYNOPTIC/BANNER")) {
-            node = chooseBanner(*doc);
-            if (!node)
-                return;
-        }
-        Walker(HostForm, BackPicture, TransparentColor, SkinTarget).applyNode(node);
+        Walker(HostForm, BackPicture, TransparentColor, SkinTarget).applyNode(*node);
     } catch (...) {
         // The loader never fails towards its caller.
     }

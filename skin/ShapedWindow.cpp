@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QHash>
 
 namespace {
 quint32 winColorOf(QRgb p)
@@ -55,6 +56,33 @@ QRegion RegionFromPicture(const PictureBox* picture, int& transparentColor)
     return RegionFromImage(picture->Picture().toImage(), transparentColor);
 }
 
+QRegion WindowOutline(const QPixmap& picture, int& transparentColor)
+{
+    // The windows of one kind share their skin picture (one pixmap a file),
+    // and every run start makes the consoles of every gateway: the outline
+    // of a picture in a colour is worked out once, as scanning every pixel
+    // would cost more than making the window.
+    struct Outline
+    {
+        QRegion region;
+        int colour = 0;
+    };
+    static QHash<QPair<qint64, int>, Outline> outlines;
+    const QPair<qint64, int> key(picture.cacheKey(), transparentColor);
+    if (const auto it = outlines.constFind(key); it != outlines.constEnd()) {
+        transparentColor = it->colour;
+        return it->region;
+    }
+    if (outlines.size() >= 64)
+        outlines.clear();
+    Outline o;
+    o.colour = transparentColor;
+    o.region = RegionFromImage(picture.toImage(), o.colour);
+    outlines.insert(key, o);
+    transparentColor = o.colour;
+    return o.region;
+}
+
 void SetFormTrasparente(SkinWindow* form, int& transparentColor)
 {
     if (!form)
@@ -65,7 +93,7 @@ void SetFormTrasparente(SkinWindow* form, int& transparentColor)
     form->setFormPicture(picture);
     if (!picture.isNull()) {
         form->resize(picture.size());
-        form->setMask(RegionFromPicture(box, transparentColor));
+        form->setMask(WindowOutline(picture, transparentColor));
     }
     box->setPicture(QPixmap());
     QApplication::restoreOverrideCursor();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QRegion>
 
 class PictureBox;
@@ -15,6 +16,9 @@ class SkinWindow;
 // are fully transparent in the picture are cut out as well.
 QRegion RegionFromImage(const QImage& picture, int& transparentColor);
 QRegion RegionFromPicture(const PictureBox* picture, int& transparentColor);
+// RegionFromImage of a picture, kept for the picture's pixels and the colour
+// asked for.
+QRegion WindowOutline(const QPixmap& picture, int& transparentColor);
 
 // Gives the window the picture of its picSkin and its size, clips the window
 // to the picture's outline, and empties picSkin.

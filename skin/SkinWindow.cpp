@@ -15,6 +15,22 @@ SkinControlArray::SkinControlArray(QString name, QWidget* element0, Factory fact
     }
 }
 
+SkinControlArray::SkinControlArray(QString name, TemplateMaker makeTemplate, Factory factory)
+    : m_name(std::move(name)), m_factory(std::move(factory)),
+      m_makeTemplate(std::move(makeTemplate))
+{
+}
+
+void SkinControlArray::makeTemplate() const
+{
+    const TemplateMaker make = std::move(m_makeTemplate);
+    m_makeTemplate = nullptr;
+    if (QWidget* e0 = make()) {
+        e0->hide();
+        m_elements.insert(0, e0);
+    }
+}
+
 int SkinControlArray::indexOf(const QWidget* w) const
 {
     for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it)
@@ -25,13 +41,13 @@ int SkinControlArray::indexOf(const QWidget* w) const
 
 QWidget* SkinControlArray::load(int* index)
 {
-    QWidget* e0 = element(0);
-    if (!e0 || !m_factory)
+    QWidget* e0 = m_makeTemplate ? nullptr : element(0);
+    if ((!e0 && !m_makeTemplate) || !m_factory)
         return nullptr;
     QWidget* w = m_factory(e0);
     if (!w)
         return nullptr;
-    const int i = upperBound() + 1;
+    const int i = qMax(upperBound(), 0) + 1;
     w->hide();
     m_elements.insert(i, w);
     if (index)

@@ -16,10 +16,16 @@
 class SkinControlArray
 {
 public:
-    // Creates a new element for the array from its template.
+    // Creates a new element for the array from its template (null: from a
+    // template as it is made, which nobody has changed).
     using Factory = std::function<QWidget*(QWidget* element0)>;
+    // Makes element 0.
+    using TemplateMaker = std::function<QWidget*()>;
 
     SkinControlArray(QString name, QWidget* element0, Factory factory);
+    // Element 0 is made only when it is asked for; until then an element is
+    // made as a copy of a template just made, without making one.
+    SkinControlArray(QString name, TemplateMaker makeTemplate, Factory factory);
 
     // An array whose elements are of class T, copied from element 0: geometry,
     // font, palette, style sheet, cursor and every writable member declared
@@ -32,9 +38,32 @@ public:
             return w;
         });
     }
+    // The same with element 0 a T of parent, made when it is asked for: the
+    // consoles of every gateway make their arrays at the run start, and a
+    // template costs as much as an element.
+    template <class T>
+    static std::unique_ptr<SkinControlArray> ofLater(const QString& name, QWidget* parent)
+    {
+        const QPointer<QWidget> owner(parent);
+        return std::make_unique<SkinControlArray>(
+            name, TemplateMaker([owner]() -> QWidget* { return owner ? new T(owner) : nullptr; }),
+            [owner](QWidget* e0) -> QWidget* {
+                if (!owner)
+                    return nullptr;
+                auto* w = new T(owner);
+                // A template just made holds what a new element holds.
+                copyTemplate(e0 ? e0 : w, w);
+                return w;
+            });
+    }
 
     const QString& name() const { return m_name; }
-    QWidget* element(int index) const { return m_elements.value(index); }
+    QWidget* element(int index) const
+    {
+        if (index == 0 && m_makeTemplate)
+            makeTemplate();
+        return m_elements.value(index);
+    }
     int upperBound() const { return m_elements.isEmpty() ? -1 : m_elements.lastKey(); }
     int indexOf(const QWidget* w) const;
     QList<int> indexes() const { return m_elements.keys(); }
@@ -44,9 +73,13 @@ public:
     static void copyTemplate(const QWidget* from, QWidget* to);
 
 private:
+    void makeTemplate() const;
+
     QString m_name;
     Factory m_factory;
-    QMap<int, QPointer<QWidget>> m_elements;
+    // Element 0 is made on demand by a const look-up.
+    mutable TemplateMaker m_makeTemplate;
+    mutable QMap<int, QPointer<QWidget>> m_elements;
 };
 
 // A list of pictures with keys (the camera console's mouse pictures). A

@@ -99,4 +99,90 @@ bool typedAs(const pugi::xml_node& node, int code)
     return typed(node, t) && t == code;
 }
 
+namespace {
+// The element's fields and the raw text of it and its descendants (the
+// bytes text() trims), built bottom up so that every text is read once.
+QByteArray fill(const pugi::xml_node& node, Element& e)
+{
+    e.name = name(node);
+    e.upper = e.name.toUpper();
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+        e.attributes.emplace_back(QString::fromUtf8(a.name()).toUpper(),
+                                  QString::fromUtf8(a.value()));
+    QString type;
+    if (attribute(e, "TYPE", type)) {
+        e.hasType = true;
+        e.type = number(type);
+    }
+    QByteArray raw;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+            raw += c.value();
+        } else if (c.type() == pugi::node_element) {
+            e.children.emplace_back();
+            raw += fill(c, e.children.back());
+        }
+    }
+    e.text = QString::fromUtf8(raw).trimmed();
+    return raw;
+}
+} // namespace
+
+Element Element::of(const pugi::xml_node& node)
+{
+    Element e;
+    if (node.type() == pugi::node_element)
+        fill(node, e);
+    return e;
+}
+
+QString name(const Element& e)
+{
+    return e.name;
+}
+
+QString upperName(const Element& e)
+{
+    return e.upper;
+}
+
+bool is(const Element& e, const char* upper)
+{
+    return e.upper == QLatin1String(upper);
+}
+
+bool startsWith(const Element& e, const char* upperPrefix)
+{
+    return e.upper.startsWith(QLatin1String(upperPrefix));
+}
+
+QString text(const Element& e)
+{
+    return e.text;
+}
+
+bool attribute(const Element& e, const char* wanted, QString& value)
+{
+    const QString up = QString::fromLatin1(wanted).toUpper();
+    for (const auto& [n, v] : e.attributes)
+        if (n == up) {
+            value = v;
+            return true;
+        }
+    return false;
+}
+
+bool typed(const Element& e, double& type)
+{
+    if (!e.hasType)
+        return false;
+    type = e.type;
+    return true;
+}
+
+bool typedAs(const Element& e, int code)
+{
+    return e.hasType && e.type == code;
+}
+
 } // namespace SkinXml

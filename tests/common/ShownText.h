@@ -36,15 +36,17 @@ inline QString shownToolTipOf(QWidget* w)
 }
 
 // The heights of the bands of pixel rows of a picture that hold dark pixels
-// inside a rectangle: the lines of a text drawn dark on a light ground.
-inline QList<int> inkBands(const QImage& img, const QRect& inside)
+// inside a rectangle: the lines of a text drawn dark on a light ground. A
+// pixel is dark when its grey is below darkerThan (for a coloured text, half
+// way between the grey of the text and that of its ground).
+inline QList<int> inkBands(const QImage& img, const QRect& inside, int darkerThan = 96)
 {
     QList<int> bands;
     int run = 0;
     for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
         bool ink = false;
         for (int x = inside.left(); x <= inside.right() && y <= inside.bottom() && !ink; ++x)
-            ink = qGray(img.pixel(x, y)) < 96;
+            ink = qGray(img.pixel(x, y)) < darkerThan;
         if (ink) {
             ++run;
         } else if (run) {

@@ -488,12 +488,16 @@ TEST_F(ThermoConsoleTest, TheModeCellShowsBothLinesOfItsTextAndEveryRowOfTheGrid
          3}, // choose ... the 31/12/24 18:30
     };
     const int capital = QFontMetrics(g->font()).capHeight();
+    // The grid's text in the skin's colour on the grid's ground.
+    const int ink = (qGray(g->palette().color(QPalette::Text).rgb()) +
+                     qGray(g->palette().color(QPalette::Base).rgb())) /
+                    2;
     for (const auto& k : cases) {
         hear(k.frames);
         c->tmrRefresh_Timer();
         const QRect cell =
             g->visualRect(g->model()->index(mode, 1)).translated(g->viewport()->pos());
-        const QList<int> lines = inkBands(g->grab().toImage(), cell.adjusted(2, 1, -2, -1));
+        const QList<int> lines = inkBands(g->grab().toImage(), cell.adjusted(2, 1, -2, -1), ink);
         EXPECT_EQ(lines.size(), k.lines) << k.frames;
         for (int h : lines)
             EXPECT_GE(h, capital) << k.frames << ": a line cut off";

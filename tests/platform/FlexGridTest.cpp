@@ -2,7 +2,9 @@
 #include "platform/MemberTable.h"
 
 #include <QPixmap>
+#include <QScrollBar>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(FlexGrid, CellPropertiesOverARange)
 {
@@ -65,6 +67,32 @@ TEST(FlexGrid, SelectionTakesTheSelectionColourSetLast)
     const QImage shot = g.grab().toImage();
     const QPoint at = g.viewport()->mapTo(&g, QPoint(g.columnWidth(0) - 5, g.rowHeight(0) / 2));
     EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
+}
+
+TEST(FlexGrid, GridLinesTakeTheGridColourAndScrollBarsKeepTheProgramsColours)
+{
+    // Two grids that differ only in their colours: the lines between the
+    // cells in each grid's own colour, the scroll bars drawn alike.
+    auto make = [](quint32 grid, quint32 background) {
+        auto g = std::make_unique<FlexGrid>();
+        g->setRows(8);
+        g->setCols(3);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidthTwips(c, 1500);
+        g->resize(200, 120);
+        g->setGridColor(grid);
+        g->setBackColorBkg(background);
+        return g;
+    };
+    const auto red = make(0x0000FF, 0x646464), green = make(0x00FF00, 0xFFFFFF);
+    const QImage a = red->grab().toImage(), b = green->grab().toImage();
+    const QPoint line = red->viewport()->mapTo(red.get(), QPoint(red->columnWidth(0) - 1, 5));
+    EXPECT_EQ(a.pixelColor(line), QColor(Qt::red));
+    EXPECT_EQ(b.pixelColor(line), QColor(Qt::green));
+    const QScrollBar* bar = red->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisibleTo(red.get()));
+    const QRect barArea(bar->mapTo(red.get(), QPoint(0, 0)), bar->size());
+    EXPECT_EQ(a.copy(barArea), b.copy(barArea));
 }
 
 TEST(FlexGrid, ARowGrowsToTheLinesOfItsTextAndComesBackToItsOwnHeight)

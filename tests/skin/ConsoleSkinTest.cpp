@@ -1,10 +1,13 @@
 #include "platform/FlexGrid.h"
+#include "platform/SMButton.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
 #include "skin/SkinWindow.h"
 #include "tests/skin/SkinDemo.h"
 #include "tests/skin/SkinTestEnv.h"
+
+#include <QMetaProperty>
 
 namespace {
 // The console double with its first button placed where the tests expect it.
@@ -37,6 +40,17 @@ protected:
         int transparent = -5;
         ApplySkin(xpath, &w, w.picSkin(), transparent, nullptr);
         return transparent;
+    }
+
+    // A console whose one grid takes the entries given.
+    void writeOneGridSkin(const char* gridEntries)
+    {
+        QByteArray body = R"(
+        <test_console><main><OBJECT_LIST><OBJECT_1><ID_OBJECT>404</ID_OBJECT><PROPERTY_OBJECT_1>
+          <WIDTH TYPE="6">120</WIDTH><HEIGHT TYPE="7">80</HEIGHT>
+          <GRID_PARAMETER>@</GRID_PARAMETER>
+        </PROPERTY_OBJECT_1></OBJECT_1></OBJECT_LIST></main></test_console>)";
+        writeCurrentSkin(descriptor(body.replace('@', gridEntries)));
     }
 };
 
@@ -194,6 +208,117 @@ TEST_F(ConsoleSkinTest, GridCellsFromASmallDescriptor)
     // ROW1 3, ROW2 2: no row marked, the cell entries still reach the range.
     EXPECT_EQ(g->TextMatrix(2, 0), "x");
     EXPECT_EQ(g->TextMatrix(3, 0), "x");
+}
+
+TEST_F(ConsoleSkinTest, AGridPaintsTheSelectionColourOfItsEntries)
+{
+    // Colours given one by one among other entries, the selection's twice:
+    // the last one counts.
+    writeOneGridSkin(R"(
+            <BackColorSel TYPE="4">255</BackColorSel>
+            <ROWS TYPE="4">2</ROWS><COLS TYPE="4">1</COLS>
+            <BackColor TYPE="4">16711680</BackColor>
+            <COL INDEX="0"><WIDTH TYPE="6">100</WIDTH></COL>
+            <BackColorSel TYPE="4">65280</BackColorSel>
+            <ScrollBars TYPE="4">0</ScrollBars>)");
+    TestConsole w;
+    apply(w);
+    auto* g = w.element<FlexGrid>("grid", 1);
+    ASSERT_TRUE(g);
+    g->setCurrentCell(0, 0);
+    const QImage shot = g->grab().toImage();
+    const QPoint at = g->viewport()->mapTo(g, QPoint(50, g->rowHeight(0) / 2));
+    EXPECT_EQ(shot.pixelColor(at), QColor(Qt::green));
+}
+
+TEST_F(ConsoleSkinTest, AGridPaintsTheCellColoursOfItsEntriesBesideItsSelection)
+{
+    // The ground, text and line colours of the grid, given with a selection
+    // colour, all show: a cell's ground blue, its text red, the lines green.
+    writeOneGridSkin(R"(
+            <ROWS TYPE="4">2</ROWS><COLS TYPE="4">1</COLS>
+            <BackColorSel TYPE="4">65535</BackColorSel>
+            <BackColor TYPE="4">16711680</BackColor>
+            <ForeColor TYPE="4">255</ForeColor>
+            <GridColor TYPE="4">65280</GridColor>
+            <BackColorBkg TYPE="4">16777215</BackColorBkg>
+            <COL INDEX="0"><WIDTH TYPE="6">100</WIDTH></COL>
+            <ScrollBars TYPE="4">0</ScrollBars>)");
+    TestConsole w;
+    apply(w);
+    auto* g = w.element<FlexGrid>("grid", 1);
+    ASSERT_TRUE(g);
+    g->setTextMatrix(1, 0, QStringLiteral("\u2588\u2588\u2588"));
+    g->setCurrentCell(0, 0);
+    const QImage shot = g->grab().toImage();
+    const QRect text = g->visualRect(g->model()->index(1, 0)).translated(g->viewport()->pos());
+    EXPECT_EQ(shot.pixelColor(text.right() - 2, text.center().y()), QColor(Qt::blue));
+    int red = 0;
+    for (int x = text.left(); x < text.right(); ++x)
+        red += shot.pixelColor(x, text.center().y()) == QColor(Qt::red);
+    EXPECT_GT(red, 5) << "the text in its colour";
+    EXPECT_EQ(shot.pixelColor(text.left() + 30, text.top() - 1), QColor(Qt::green));
+}
+
+namespace {
+// Everything a copy takes from its template, as text, a line each.
+QString lookOf(const QWidget* w)
+{
+    QStringList out{QStringLiteral("geometry %1,%2 %3x%4")
+                        .arg(w->x())
+                        .arg(w->y())
+                        .arg(w->width())
+                        .arg(w->height()),
+                    w->font().toString(),
+                    QString::number(w->palette().cacheKey() != 0),
+                    QString::number(w->testAttribute(Qt::WA_SetFont)),
+                    QString::number(w->testAttribute(Qt::WA_SetPalette)),
+                    w->palette().color(QPalette::Base).name(),
+                    w->palette().color(QPalette::Text).name(),
+                    w->palette().color(QPalette::Window).name(),
+                    w->palette().color(QPalette::Highlight).name(),
+                    QString::number(w->isEnabled()),
+                    w->toolTip()};
+    const QMetaObject* meta = w->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        if (meta->property(i).isReadable())
+            out << QStringLiteral("%1=%2").arg(QLatin1String(meta->property(i).name()),
+                                               meta->property(i).read(w).toString());
+    return out.join(QLatin1Char('\n'));
+}
+
+template <class T> void expectLaterTemplateMakesTheSameElements()
+{
+    // One window makes its template at once, the other when it is asked
+    // for: the elements loaded are alike, and the second window holds no
+    // template until then.
+    SkinWindow now, later;
+    now.addControlArray(SkinControlArray::of(QStringLiteral("a"), new T(&now)));
+    SkinControlArray* lazy =
+        later.addControlArray(SkinControlArray::ofLater<T>(QStringLiteral("a"), &later));
+    QWidget* a = now.controlArray(QStringLiteral("a"))->load();
+    int index = -1;
+    QWidget* b = lazy->load(&index);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(later.findChildren<T*>().size(), 1) << "no template made";
+    EXPECT_EQ(lookOf(a), lookOf(b)) << T::staticMetaObject.className();
+    QWidget* e0 = lazy->element(0);
+    ASSERT_TRUE(e0);
+    EXPECT_TRUE(e0->isHidden());
+    EXPECT_EQ(lazy->element(0), e0) << "made once";
+    e0->setGeometry(3, 4, 50, 20);
+    lazy->load(&index);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(lazy->element(2)->geometry(), QRect(3, 4, 50, 20)) << "copied from the template";
+}
+} // namespace
+
+TEST(SkinControlArray, ATemplateMadeWhenAskedForGivesTheElementsOneMadeAtOnceGives)
+{
+    expectLaterTemplateMakesTheSameElements<FlexGrid>();
+    expectLaterTemplateMakesTheSameElements<SMButton>();
+    expectLaterTemplateMakesTheSameElements<SkinLabel>();
 }
 
 TEST_F(ConsoleSkinTest, StateVariablesKeptAndAppliedPerState)

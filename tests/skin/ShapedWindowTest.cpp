@@ -76,3 +76,40 @@ TEST(ShapedWindow, SetFormTrasparenteShapesTheWindow)
     EXPECT_EQ(form.size(), QSize(20, 10));
     EXPECT_EQ(form.mask(), QRegion(0, 1, 20, 9));
 }
+
+TEST(ShapedWindow, WindowsOfOnePictureShareItsOutlineAndAChangedPictureHasItsOwn)
+{
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    for (int x = 0; x < 20; ++x)
+        img.setPixel(x, 0, M);
+    const QPixmap shared = QPixmap::fromImage(img);
+    QPixmap changed = shared;
+    {
+        QImage other = changed.toImage();
+        other.setPixel(0, 9, M);
+        changed.convertFromImage(other);
+    }
+    const struct
+    {
+        QPixmap picture;
+        int colourIn, colourOut;
+        QRegion outline;
+    } cases[] = {
+        {shared, 0xFF00FF, 0xFF00FF, QRegion(0, 1, 20, 9)},
+        {shared, 0xFF00FF, 0xFF00FF, QRegion(0, 1, 20, 9)},
+        // No colour chosen: the top-left pixel's, given back also the second time.
+        {shared, 0, 0xFF00FF, QRegion(0, 1, 20, 9)},
+        {shared, 0, 0xFF00FF, QRegion(0, 1, 20, 9)},
+        {shared, 0x00FF00, 0x00FF00, QRegion(0, 0, 20, 1)},
+        {changed, 0xFF00FF, 0xFF00FF, QRegion(0, 1, 20, 9).subtracted(QRegion(0, 9, 1, 1))},
+    };
+    for (const auto& k : cases) {
+        SkinWindow form;
+        form.picSkin()->setPicture(k.picture);
+        int colour = k.colourIn;
+        SetFormTrasparente(&form, colour);
+        EXPECT_EQ(colour, k.colourOut) << k.colourIn;
+        EXPECT_EQ(form.mask(), k.outline) << k.colourIn;
+    }
+}
