@@ -83,8 +83,8 @@ struct HttpCameraGrabber::Session
     curl_slist* headers = nullptr;
     bool busy = false;
     CURLcode result = CURLE_OK;
-    // What the answer under way brought: at most the picture limit, and no
-    // more than its headers' count.
+    // The body of the answer under way (at most the picture limit) and the
+    // bytes of the transfer's headers so far.
     QByteArray body;
     qint64 headBytes = 0;
     QString refused; // why a callback ended the transfer

@@ -44,8 +44,11 @@ TestCertificate makeCertificate(const char* address)
     TestCertificate out;
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* x = X509_new();
-    if (!key || !x)
+    if (!key || !x) {
+        X509_free(x);
+        EVP_PKEY_free(key);
         return out;
+    }
     X509_set_version(x, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
     X509_gmtime_adj(X509_getm_notBefore(x), -3600);
