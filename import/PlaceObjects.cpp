@@ -192,9 +192,9 @@ PlaceResult PlaceObjects(frmWork& sheet, const PlantDocument& document,
         const int pos = host.cmbItemAdd(k->listEntry(i));
         host.cmbItemTextAdd(k->listText(i));
         host.cmbItemSetItemData(pos, i);
-        ApplyInsertSettings(*w, k->toolCode, o.kind->subCode, sheet.sheetNumber(), i, false);
+        ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, false);
         w->setVisible(true);
-        ApplyInsertSettings(*w, k->toolCode, o.kind->subCode, sheet.sheetNumber(), i, true);
+        ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, true);
         finish(*w, o);
         const QSize size(w->Width(), w->Height());
         place(sheet, *w,

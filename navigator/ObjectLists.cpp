@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "properties/ObjectList.h"

@@ -282,7 +282,7 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
     auto isCamera = [](const RunElement& e) { return runKindOf(e.name) == RunKind::CameraLNK; };
     for (int slot : m_sheets.loadedSlots()) {
         for (const RunElement& e : m_sheets.controls(slot)) {
-            if (e.index <= 0 || !isDeviceKind(runKindOf(e.name)))
+            if (e.index <= 0 || !isDeviceArray(e.name))
                 continue;
             QVariant current;
             if (!RunMember::get(e, QString::fromLatin1(prop), current) ||

@@ -1,7 +1,7 @@
 #include "page/SheetReskin.h"
 
 #include "app/AppState.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -67,11 +67,9 @@ QString drawnSkinPath(const SheetControl& c, QObject*& target)
 // (its pictures are the user's files, which no skin gives).
 QStringList widgetMembers(const SheetControl& c)
 {
-    const auto* kind = c.kind().storedProperties();
-    if (!kind)
-        return {};
-    QStringList names = kind->members;
-    for (const QString& p : kind->pictures)
+    const ProjectProperties::KindProperties& kind = ProjectProperties::storedOf(c.kind());
+    QStringList names = kind.members;
+    for (const QString& p : kind.pictures)
         names.removeAll(p);
     return names;
 }

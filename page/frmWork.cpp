@@ -595,9 +595,9 @@ bool frmWork::insertWidget(int code, int subCode, float sx, float sy)
     gl().glCurrentCtrl = w;
     w->setLeft(int(sx));
     w->setTop(int(sy));
-    ApplyInsertSettings(*w, code, subCode, sheetNumber(), i, false);
+    ApplyInsertSettings(*w, *k, subCode, sheetNumber(), i, false);
     w->setVisible(true);
-    ApplyInsertSettings(*w, code, subCode, sheetNumber(), i, true);
+    ApplyInsertSettings(*w, *k, subCode, sheetNumber(), i, true);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/Layers.h"
 #include "page/ScrollLayout.h"
 #include "page/SheetControl.h"

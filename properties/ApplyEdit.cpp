@@ -3,9 +3,9 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
 #include "page/CameraManagers.h"
 #include "page/DrawnElements.h"
-#include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"

@@ -204,10 +204,10 @@ void InstallDeviceSheets()
 {
     replaceGenericSheet(LoadPropGeneric);
     replaceLineSheet(LoadPropLine);
-    replaceKindSheet("PPTSTAT", LoadPropPPTSTAT);
-    replaceKindSheet("WSData", LoadPropWSData);
-    replaceKindSheet("ElettroDLNK", LoadPropElettroDLNK);
-    replaceKindSheet("CentraleAILNK", LoadPropCentraleAILNK);
-    replaceKindSheet("CameraLNK", LoadPropCameraLNK);
-    replaceKindSheet("Camera1", LoadPropCameraManager);
+    replaceKindSheet(RunKind::PPTSTAT, LoadPropPPTSTAT);
+    replaceKindSheet(RunKind::WSData, LoadPropWSData);
+    replaceKindSheet(RunKind::ElettroDLNK, LoadPropElettroDLNK);
+    replaceKindSheet(RunKind::CentraleAILNK, LoadPropCentraleAILNK);
+    replaceKindSheet(RunKind::CameraLNK, LoadPropCameraLNK);
+    replaceCameraManagerSheet(LoadPropCameraManager);
 }

@@ -246,7 +246,7 @@ void LoadPropOpenClock(QObject* e, PropertyList& grid, const PropCategories& cat
 
 void InstallFrameClockSensorSheets()
 {
-    replaceKindSheet("SendOpen", LoadPropSendOpen);
-    replaceKindSheet("OpenClock", LoadPropOpenClock);
-    replaceKindSheet("Luxmetro", LoadPropLuxmetro);
+    replaceKindSheet(RunKind::SendOpen, LoadPropSendOpen);
+    replaceKindSheet(RunKind::OpenClock, LoadPropOpenClock);
+    replaceKindSheet(RunKind::Luxmetro, LoadPropLuxmetro);
 }

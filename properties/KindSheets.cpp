@@ -360,10 +360,10 @@ void LoadPropImage(QObject* e, PropertyList& grid, const PropCategories& cats)
 
 void InstallOwnSheets()
 {
-    replaceOwnSheet("LABELW", LoadPropLabel);
-    replaceOwnSheet("SHAPEW", LoadPropShape);
-    replaceOwnSheet("IMAGEW", LoadPropImage);
-    replaceOwnSheet("ComandoZBL30", LoadPropComando);
-    replaceOwnSheet("AttLuciZBL30", LoadPropAttLuci);
-    replaceOwnSheet("MovimentatoreZBL30", LoadPropMovimentatore);
+    replaceOwnSheet(RunKind::Label, LoadPropLabel);
+    replaceOwnSheet(RunKind::Shape, LoadPropShape);
+    replaceOwnSheet(RunKind::Image, LoadPropImage);
+    replaceOwnSheet(RunKind::ComandoZBL30, LoadPropComando);
+    replaceOwnSheet(RunKind::AttLuciZBL30, LoadPropAttLuci);
+    replaceOwnSheet(RunKind::MovimentatoreZBL30, LoadPropMovimentatore);
 }

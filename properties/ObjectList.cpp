@@ -1,8 +1,8 @@
 #include "properties/ObjectList.h"
 
 #include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/CameraManagers.h"
-#include "page/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/LabelEdit.h"
 #include "page/PageHost.h"

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/frmSelIMG.h"
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -28,19 +28,18 @@ BackgroundPicture* backgroundOf(const QObject* element)
 
 using Behind = PictureSlotRow::Behind;
 
-// The picture members of the widget kinds, by the arrays of their kinds and
-// the row key. The lights' and shutters' state pictures without a file of
-// their own show the skin's.
+// The picture members of the widget kinds, by their kinds and the row key. The lights' and
+// shutters' state pictures without a file of their own show the skin's.
 const std::array<PictureSlotRow, 6>& slotTable()
 {
     static const std::array<PictureSlotRow, 6> table = {{
-        {{"AttLuciW"},
+        {{RunKind::AttLuciZBL30},
          {{{"PICTUREON", "PictureOn", "attuatore_acceso.gif"},
            {"PICTUREOFF", "PictureOff", "attuatore_spento.gif"},
            {"PICTUREGUASTO", "PictureGuasto", "attuatore_offline.gif"},
            {"PICTUREUNKNOW", "PictureUnknow"}}},
          Behind::MemberOrSkin},
-        {{"MovimentaW"},
+        {{RunKind::MovimentatoreZBL30},
          {{{"PICTUREGIU", "PictureGiu", "movimentatore_giu.gif"},
            {"PICTURESU", "PictureSu", "movimentatore_su.gif"},
            {"PICTUREGUASTO", "PictureGuasto", "movimentatore_offline.gif"},
@@ -48,16 +47,17 @@ const std::array<PictureSlotRow, 6>& slotTable()
            {"PICTUREUNKNOW", "PictureUnknow"},
            {"PICTUREACTSTOP", "PictureACTStop"}}},
          Behind::MemberOrSkin},
-        {{"ComandoW"},
+        {{RunKind::ComandoZBL30},
          {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}},
          Behind::Member},
         // The chooser shows no picture of the frame button's own.
-        {{"SendOpenW"}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
-        {{"pctWsW", "ElettroDLNK", "CentraleAILNK", "pctCameraW", "PPTSTATW"},
+        {{RunKind::SendOpen}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
+        {{RunKind::WSData, RunKind::ElettroDLNK, RunKind::CentraleAILNK, RunKind::CameraLNK,
+          RunKind::PPTSTAT},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"}}}},
-        {{"SondaW", "CentraleTW", "SorgenteW", "AmpliW", "LuxmetroW"},
+        {{RunKind::Sonda, RunKind::CentraleT, RunKind::Sorgente, RunKind::Ampli, RunKind::Luxmetro},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"},
@@ -69,8 +69,7 @@ const std::array<PictureSlotRow, 6>& slotTable()
 const PictureSlotRow* widgetRowOf(const QObject* element)
 {
     RegisterPictureSlots();
-    const ElementKind* k = kindByArray(ElementName(element));
-    return k ? k->parts.pictures : nullptr;
+    return KindPart<PictureSlotRow>::of(kindByArray(ElementName(element)));
 }
 
 QString pathBehind(const QObject* element, const QString& name, const QString& key)
@@ -152,13 +151,18 @@ const PictureRowSlot* PictureSlotRow::slotOf(const QString& key) const
     return nullptr;
 }
 
+void RegisterPictureSlots(const ElementKind& kind, const PictureSlotRow* row)
+{
+    KindPart<PictureSlotRow>::set(kind, row);
+}
+
 void RegisterPictureSlots()
 {
     static const bool registered = [] {
         for (const PictureSlotRow& row : slotTable())
-            for (const char* array : row.arrays)
-                if (const ElementKind* k = array ? kindByArray(QLatin1String(array)) : nullptr)
-                    k->parts.pictures = &row;
+            for (RunKind kind : row.kinds)
+                if (kind != RunKind::None)
+                    KindPart<PictureSlotRow>::set(kindOf(kind), &row);
         return true;
     }();
     (void)registered;

@@ -7,7 +7,7 @@
 #include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
 
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "page/SheetControl.h"
 
 #include <QHash>
@@ -19,51 +19,70 @@
 
 namespace {
 
-// The camera manager is no element kind: its entry is found by its name.
-constexpr char kCameraManager[] = "Camera1";
-
 KindSheetEntry kKindSheets[] = {
-    {"Sonda", nullptr, ProbeRows},                // LoadPropSonda
-    {"CentraleT", nullptr, ThermoUnitRows},       // LoadPropCentraleT
-    {"Sorgente", nullptr, SoundSourceRows},       // LoadPropSorgente
-    {"Ampli", nullptr, AmplifierRows},            // LoadPropAmpli
-    {"SendOpen", nullptr, FrameButtonRows},       // LoadPropSendOpen
-    {"PPTSTAT", nullptr, ContactRows},            // LoadPropPPTSTAT
-    {"WSData", nullptr, GatewayPanelRows, 0},     // LoadPropWSData
-    {"ElettroDLNK", nullptr, LoadRows, 3, false}, // LoadPropElettroDLNK
-    {"CentraleAILNK", nullptr, AlarmUnitRows, 2}, // LoadPropCentraleAILNK
-    {"CameraLNK", nullptr, CameraRows, 1},        // LoadPropCameraLNK
-    {kCameraManager, nullptr, CameraManagerRows}, // LoadPropCameraManager
-    {"OpenClock", nullptr, ClockRows},            // LoadPropOpenClock
-    {"Luxmetro", nullptr, LightSensorRows},       // LoadPropLuxmetro
-    {"Line", nullptr, LineRows},                  // LoadPropLine
+    {RunKind::Sonda, nullptr, ProbeRows},                // LoadPropSonda
+    {RunKind::CentraleT, nullptr, ThermoUnitRows},       // LoadPropCentraleT
+    {RunKind::Sorgente, nullptr, SoundSourceRows},       // LoadPropSorgente
+    {RunKind::Ampli, nullptr, AmplifierRows},            // LoadPropAmpli
+    {RunKind::SendOpen, nullptr, FrameButtonRows},       // LoadPropSendOpen
+    {RunKind::PPTSTAT, nullptr, ContactRows},            // LoadPropPPTSTAT
+    {RunKind::WSData, nullptr, GatewayPanelRows, 0},     // LoadPropWSData
+    {RunKind::ElettroDLNK, nullptr, LoadRows, 3, false}, // LoadPropElettroDLNK
+    {RunKind::CentraleAILNK, nullptr, AlarmUnitRows, 2}, // LoadPropCentraleAILNK
+    {RunKind::CameraLNK, nullptr, CameraRows, 1},        // LoadPropCameraLNK
+    {RunKind::OpenClock, nullptr, ClockRows},            // LoadPropOpenClock
+    {RunKind::Luxmetro, nullptr, LightSensorRows},       // LoadPropLuxmetro
+    {RunKind::Line, nullptr, LineRows},                  // LoadPropLine
 };
 
-KindSheetEntry& entryOfClass(const char* className)
+// The camera manager is no element kind: its entry is found by its name.
+constexpr char kCameraManager[] = "Camera1";
+KindSheetEntry gCameraManagerSheet{RunKind::None, nullptr,
+                                   CameraManagerRows}; // LoadPropCameraManager
+
+KindSheetEntry* entryOfKind(RunKind kind)
 {
     for (KindSheetEntry& e : kKindSheets)
-        if (std::strcmp(e.className, className) == 0)
-            return e;
-    Q_UNREACHABLE();
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
 }
 
 // Lines have a sheet of their own instead of the rows of every element.
 KindSheetEntry& lineEntry()
 {
-    static KindSheetEntry& line = entryOfClass("Line");
+    static KindSheetEntry& line = *entryOfKind(RunKind::Line);
     return line;
 }
 
 // The sheet surface is no element kind: its entry is found by its name.
+OwnSheetEntry gBackgroundSheet{RunKind::None, LoadPropBackground, BackgroundRows};
 OwnSheetEntry kOwnSheets[] = {
-    {"PCTWORK", nullptr, LoadPropBackground, BackgroundRows},
-    {"LABELW", nullptr, nullptr, LabelRows},             // label sheet
-    {"SHAPEW", nullptr, nullptr, ShapeRows},             // rectangle sheet
-    {"IMAGEW", nullptr, nullptr, PictureRows},           // picture sheet
-    {nullptr, "ComandoZBL30", nullptr, CommandRows},     // command-button sheet
-    {nullptr, "AttLuciZBL30", nullptr, ActuatorRows},    // light-actuator sheet
-    {nullptr, "MovimentatoreZBL30", nullptr, MoverRows}, // shutter-mover sheet
+    {RunKind::Label, nullptr, LabelRows},              // label sheet
+    {RunKind::Shape, nullptr, ShapeRows},              // rectangle sheet
+    {RunKind::Image, nullptr, PictureRows},            // picture sheet
+    {RunKind::ComandoZBL30, nullptr, CommandRows},     // command-button sheet
+    {RunKind::AttLuciZBL30, nullptr, ActuatorRows},    // light-actuator sheet
+    {RunKind::MovimentatoreZBL30, nullptr, MoverRows}, // shutter-mover sheet
 };
+
+OwnSheetEntry* ownEntryOfKind(RunKind kind)
+{
+    for (OwnSheetEntry& e : kOwnSheets)
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
+}
+
+// The kind a test names by its class, or by its array in upper case.
+RunKind namedKind(const char* name)
+{
+    const QString n = QLatin1String(name);
+    const ElementKind* k = kindByClass(n);
+    if (!k)
+        k = kindByArray(n);
+    return k ? k->run : RunKind::None;
+}
 
 } // namespace
 
@@ -71,17 +90,22 @@ void RegisterPropertySheets()
 {
     static const bool registered = [] {
         for (KindSheetEntry& e : kKindSheets)
-            if (const ElementKind* k = kindByClass(QLatin1String(e.className)))
-                k->parts.sheet = &e;
-        for (OwnSheetEntry& e : kOwnSheets) {
-            const ElementKind* k = e.name ? kindByArray(QLatin1String(e.name))
-                                          : kindByClass(QLatin1String(e.className));
-            if (k)
-                k->parts.ownSheet = &e;
-        }
+            KindPart<KindSheetEntry>::set(kindOf(e.kind), &e);
+        for (OwnSheetEntry& e : kOwnSheets)
+            KindPart<OwnSheetEntry>::set(kindOf(e.kind), &e);
         return true;
     }();
     (void)registered;
+}
+
+void RegisterKindSheet(const ElementKind& kind, const KindSheetEntry* entry)
+{
+    KindPart<KindSheetEntry>::set(kind, entry);
+}
+
+void RegisterOwnSheet(const ElementKind& kind, const OwnSheetEntry* entry)
+{
+    KindPart<OwnSheetEntry>::set(kind, entry);
 }
 
 const KindSheetEntry* kindSheets(int& count)
@@ -105,15 +129,20 @@ const ElementKind* ElementKindOf(const QObject* element)
     return kindByClass(ElementClass(element));
 }
 
+bool IsOfKind(const QObject* element, RunKind kind)
+{
+    const ElementKind* k = ElementKindOf(element);
+    return k && k->run == kind;
+}
+
 const KindSheetEntry* KindSheetEntryFor(const QObject* element)
 {
     if (!element)
         return nullptr;
     RegisterPropertySheets();
     if (IsCameraManager(element))
-        return &entryOfClass(kCameraManager);
-    const ElementKind* k = ElementKindOf(element);
-    return k ? k->parts.sheet : nullptr;
+        return &gCameraManagerSheet;
+    return KindPart<KindSheetEntry>::of(ElementKindOf(element));
 }
 
 const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
@@ -122,11 +151,11 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
         return nullptr;
     RegisterPropertySheets();
     if (IsSheetSurface(element))
-        return &kOwnSheets[0];
+        return &gBackgroundSheet;
     const ElementKind* k = kindByArray(ElementName(element));
-    if (!k || !k->parts.ownSheet)
+    if (!k || !KindPart<OwnSheetEntry>::of(k))
         k = ElementKindOf(element);
-    return k ? k->parts.ownSheet : nullptr;
+    return KindPart<OwnSheetEntry>::of(k);
 }
 
 namespace {
@@ -147,21 +176,37 @@ PropSheetBuilder replaceLineSheet(PropSheetBuilder build)
     return std::exchange(lineEntry().build, build);
 }
 
+PropSheetBuilder replaceKindSheet(RunKind kind, PropSheetBuilder build)
+{
+    KindSheetEntry* e = entryOfKind(kind);
+    return e ? std::exchange(e->build, build) : nullptr;
+}
+
+PropSheetBuilder replaceOwnSheet(RunKind kind, PropSheetBuilder build)
+{
+    OwnSheetEntry* e = ownEntryOfKind(kind);
+    return e ? std::exchange(e->build, build) : nullptr;
+}
+
+PropSheetBuilder replaceCameraManagerSheet(PropSheetBuilder build)
+{
+    return std::exchange(gCameraManagerSheet.build, build);
+}
+
 PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build)
 {
-    for (KindSheetEntry& e : kKindSheets)
-        if (std::strcmp(e.className, className) == 0)
-            return std::exchange(e.build, build);
-    return nullptr;
+    if (std::strcmp(className, kCameraManager) == 0)
+        return replaceCameraManagerSheet(build);
+    const RunKind kind = namedKind(className);
+    return kind == RunKind::None ? nullptr : replaceKindSheet(kind, build);
 }
 
 PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build)
 {
-    for (OwnSheetEntry& e : kOwnSheets)
-        if ((e.name && std::strcmp(e.name, nameOrClass) == 0) ||
-            (e.className && std::strcmp(e.className, nameOrClass) == 0))
-            return std::exchange(e.build, build);
-    return nullptr;
+    if (std::strcmp(nameOrClass, "PCTWORK") == 0)
+        return std::exchange(gBackgroundSheet.build, build);
+    const RunKind kind = namedKind(nameOrClass);
+    return kind == RunKind::None ? nullptr : replaceOwnSheet(kind, build);
 }
 
 QList<const QList<SheetRow>*> AllSheetTables()

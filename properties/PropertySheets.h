@@ -2,20 +2,19 @@
 
 #include "properties/SheetRows.h"
 
-struct ElementKind;
+#include "kinds/ElementKinds.h"
 
 // Where the sheets of the element kinds plug into the sheet builder. Each
 // entry names a builder, or none while that kind's sheet is not built: the
-// element then shows the builder's own rows only. The entries of the kinds
-// are registered into the kinds' descriptors (by class, or by array name);
-// an element finds its entries through its kind. Each entry also names the
-// rows its builder makes.
+// element then shows the builder's own rows only. The entries are
+// registered for the kinds' rows (kinds/KindParts.h); an element finds its
+// entries through its kind. Each entry also names the rows its builder makes.
 
 // The kinds' own sheets, used instead of the rows of every element (and
 // the camera manager's, found by its name).
 struct KindSheetEntry
 {
-    const char* className;
+    RunKind kind; // None: the camera manager's
     PropSheetBuilder build;
     const QList<SheetRow>& (*rows)() = nullptr;
     // Which of the windows' four default labels ("Web Server", "Camera",
@@ -38,8 +37,7 @@ PropSheetBuilder LineSheet();
 // class (command button, light actuator, shutter mover), in table order.
 struct OwnSheetEntry
 {
-    const char* name;      // Name in upper case, or nullptr
-    const char* className; // class, or nullptr
+    RunKind kind; // None: the sheet surface's
     PropSheetBuilder build;
     const QList<SheetRow>& (*rows)() = nullptr;
 };
@@ -51,15 +49,24 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element);
 // one it replaced. For tests and for sheets installed at run time.
 PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build);
 PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build);
+PropSheetBuilder replaceKindSheet(RunKind kind, PropSheetBuilder build);
+PropSheetBuilder replaceOwnSheet(RunKind kind, PropSheetBuilder build);
+// The camera manager's sheet.
+PropSheetBuilder replaceCameraManagerSheet(PropSheetBuilder build);
 PropSheetBuilder replaceGenericSheet(PropSheetBuilder build);
 PropSheetBuilder replaceLineSheet(PropSheetBuilder build);
 
-// Puts the entries into the descriptors of their kinds (once; every lookup
-// above does it first).
+// Registers the entries for their kinds (once; every lookup above does it
+// first).
 void RegisterPropertySheets();
+// A kind's entries, registered by a kind added to the program.
+void RegisterKindSheet(const ElementKind& kind, const KindSheetEntry* entry);
+void RegisterOwnSheet(const ElementKind& kind, const OwnSheetEntry* entry);
 // The descriptor of an element's kind: its own for a placed element, else
 // the kind of its class; nullptr when it is of none.
 const ElementKind* ElementKindOf(const QObject* element);
+// Whether the element is of that first-release kind.
+bool IsOfKind(const QObject* element, RunKind kind);
 
 // The sheet of the sheet background: its colour and its picture.
 const QList<SheetRow>& BackgroundRows();

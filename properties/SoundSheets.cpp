@@ -68,6 +68,6 @@ void LoadPropSorgente(QObject* e, PropertyList& grid, const PropCategories& cats
 
 void InstallSoundSheets()
 {
-    replaceKindSheet("Ampli", LoadPropAmpli);
-    replaceKindSheet("Sorgente", LoadPropSorgente);
+    replaceKindSheet(RunKind::Ampli, LoadPropAmpli);
+    replaceKindSheet(RunKind::Sorgente, LoadPropSorgente);
 }

@@ -62,6 +62,6 @@ void LoadPropCentraleT(QObject* e, PropertyList& grid, const PropCategories& cat
 
 void InstallThermoSheets()
 {
-    replaceKindSheet("Sonda", LoadPropSonda);
-    replaceKindSheet("CentraleT", LoadPropCentraleT);
+    replaceKindSheet(RunKind::Sonda, LoadPropSonda);
+    replaceKindSheet(RunKind::CentraleT, LoadPropCentraleT);
 }

@@ -4,7 +4,7 @@
 // names and the way each value is written stay as they are.
 #include "app/AppState.h"
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -89,8 +89,7 @@ TEST_F(EveryKindDocumentTest, AProjectOfEveryKindIsWrittenAsItAlwaysWas)
         ASSERT_TRUE(c);
         RegisterCtrl(c, true, f);
         f->BringToFront(c);
-        const ProjectProperties::KindProperties* kept = k.storedProperties();
-        ASSERT_TRUE(kept);
+        const ProjectProperties::KindProperties* kept = &ProjectProperties::storedOf(k);
         for (const QString& m : kept->members) {
             QVariant v;
             if (!c->getMember(m, v))

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ValueLists.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 

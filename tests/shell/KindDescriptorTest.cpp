@@ -9,9 +9,10 @@
 #include "app/Texts.h"
 #include "buslink/RunSheets.h"
 #include "clipboard/ClassBlocks.h"
+#include "kinds/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "navigator/PlantTree.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -110,7 +111,7 @@ private:
             fail(QStringLiteral("its array does not find it"));
         if (kindByClass(QLatin1String(m_k.className)) != &m_k)
             fail(QStringLiteral("its class does not find it"));
-        if (runKindOf(QLatin1String(m_k.array)) == RunKind::None)
+        if (runKindOf(QLatin1String(m_k.array)) != m_k.run)
             fail(QStringLiteral("the run mode does not know its array"));
         for (const QString& tooltip : m_k.notesTooltipMembers())
             member(QStringLiteral("the notes' tooltips"), tooltip);
@@ -159,8 +160,8 @@ private:
 
     void stored()
     {
-        const ProjectProperties::KindProperties* kept = m_k.storedProperties();
-        if (!kept) {
+        const ProjectProperties::KindProperties* kept = &ProjectProperties::storedOf(m_k);
+        if (kept->members.isEmpty()) {
             fail(QStringLiteral("the project keeps nothing of it"));
             return;
         }
@@ -177,20 +178,20 @@ private:
     QList<SheetRow> rows() const
     {
         QList<SheetRow> out;
-        const KindSheetEntry* own = m_k.parts.sheet;
+        const KindSheetEntry* own = KindPart<KindSheetEntry>::of(m_k);
         if (own && own->rows)
             out += own->rows();
         else if (!own)
             out += GenericRows();
-        if (const OwnSheetEntry* after = m_k.parts.ownSheet; after && after->rows)
+        if (const OwnSheetEntry* after = KindPart<OwnSheetEntry>::of(m_k); after && after->rows)
             out += after->rows();
         return out;
     }
 
     void sheets()
     {
-        const KindSheetEntry* own = m_k.parts.sheet;
-        const OwnSheetEntry* after = m_k.parts.ownSheet;
+        const KindSheetEntry* own = KindPart<KindSheetEntry>::of(m_k);
+        const OwnSheetEntry* after = KindPart<OwnSheetEntry>::of(m_k);
         if (!own && !after)
             fail(QStringLiteral("no property sheet"));
         if ((own && (!own->rows || !own->build)) || (after && (!after->rows || !after->build)))
@@ -203,7 +204,7 @@ private:
 
     void pictures()
     {
-        const PictureSlotRow* slotRow = m_k.parts.pictures;
+        const PictureSlotRow* slotRow = KindPart<PictureSlotRow>::of(m_k);
         if (slotRow) {
             for (const PictureRowSlot& s : slotRow->members)
                 if (s.key)
@@ -221,15 +222,14 @@ private:
 
     void clipboard()
     {
-        const Clipboard::ClassBlock* block = m_k.parts.clipboard;
+        const Clipboard::ClassBlock* block = KindPart<Clipboard::ClassBlock>::of(m_k);
         if (!block) {
             fail(QStringLiteral("no clipboard block"));
             return;
         }
         const Clipboard::PasteTarget* target = nullptr;
         for (const Clipboard::PasteTarget& t : block->targets)
-            if (QString::fromLatin1(t.array).compare(QLatin1String(m_k.array),
-                                                     Qt::CaseInsensitive) == 0)
+            if (t.kind == &m_k)
                 target = &t;
         if (!target)
             fail(QStringLiteral("its clipboard block pastes to another kind"));
@@ -251,20 +251,17 @@ private:
 
     void plant()
     {
-        const Plant::KindEntry* entry = m_k.parts.plant;
+        const KindPlant& entry = m_k.plant;
         if (!m_k.isWidget()) {
-            if (entry)
+            if (entry.textId)
                 fail(QStringLiteral("a drawn element in the plant window"));
             return;
         }
-        if (!entry) {
+        if (!entry.textId) {
             fail(QStringLiteral("no plant-window entry"));
             return;
         }
-        if (QString::fromLatin1(entry->array)
-                .compare(QLatin1String(m_k.array), Qt::CaseInsensitive))
-            fail(QStringLiteral("its plant-window entry is another kind's"));
-        if (!hasText(entry->textId) || !*entry->picture)
+        if (!hasText(entry.textId) || !entry.picture || !*entry.picture)
             fail(QStringLiteral("its plant-window entry has no text or no picture"));
     }
 
