@@ -167,7 +167,8 @@ private:
     void skinBanner();
     // Lays the maximized sheets out again after the menu bar was shown or hidden.
     void refreshSheetFrames();
-    void hideSheetGrid();
+    // MakeGrid on the active sheet.
+    void makeSheetGrid(bool Action);
     void clearSheetSelectionForRun();
     void showWait(const QString& line1, const QString& line2);
     void hideWait();
