@@ -170,14 +170,17 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
     if (reaches.isEmpty())
         return area.topLeft();
     const QRect own = reaches.last();
-    // What shows as it opens: that lies beside the opener and covers nothing.
+    // What shows as it opens: it covers nothing, whatever the reach.
     const QRect shown = reaches.size() > 1 ? reaches[reaches.size() - 2] : own;
     QList<QRect> avoid = keepClear;
     if (opener.isValid())
         avoid << opener;
-    // The first free place beside the opener, else the first free place, else
-    // the one that covers least.
-    std::optional<QPoint> beside, free;
+    // The largest reach that has a free place wins: there, the first free
+    // place where what shows lies beside the opener, else the first where
+    // what it takes (slid out too) reaches up to it, else its first free
+    // place. A smaller reach beside the opener never wins over a larger one
+    // away from it: a window slid out later would pass the screen's edge or
+    // cover the opener. Without a free place, the one that covers least.
     QPoint least;
     qint64 leastCost = std::numeric_limits<qint64>::max();
     for (const QRect& reach : reaches) {
@@ -201,6 +204,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                        ? at
                        : inside(QPoint(at.x(), below - reach.top()));
         };
+        auto beside = [&](const QRect& r) {
+            return !opener.isValid() || distance(r, opener) <= kNear;
+        };
+        std::optional<QPoint> reachBeside, free;
         for (bool lower : {false, true})
             for (const QPoint& t : tries) {
                 const QPoint at = lower ? lowered(inside(t)) : inside(t);
@@ -208,9 +215,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                 qint64 cost = 0;
                 for (const QRect& r : avoid)
                     cost += overlap(takes, r);
-                if (cost == 0 && !beside &&
-                    (!opener.isValid() || distance(shown.translated(at), opener) <= kNear))
-                    beside = at;
+                if (cost == 0 && beside(shown.translated(at)))
+                    return at;
+                if (cost == 0 && !reachBeside && beside(takes))
+                    reachBeside = at;
                 if (cost == 0 && !free)
                     free = at;
                 if (cost < leastCost) {
@@ -218,8 +226,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                     leastCost = cost;
                 }
             }
+        if (reachBeside || free)
+            return reachBeside ? *reachBeside : *free;
     }
-    return beside ? *beside : free ? *free : least;
+    return least;
 }
 
 bool openingsPlaced()
