@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -126,18 +127,27 @@ void setWindowPlaces(WindowPlaces* places)
     installedPlaces() = places;
 }
 
+namespace {
+
+// The frame a decorated window not framed yet will get, as the main
+// window's: how far its frame reaches past its inside at each side (none
+// for a window framed already, a frameless one or without a main window).
+QMargins frameMargins(const QWidget* w)
+{
+    const QWidget* main = windowPlaces().centreWindow();
+    if (w->frameGeometry() != w->geometry() || w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        !main || main == w)
+        return {};
+    const QRect mf = main->frameGeometry(), mg = main->geometry();
+    return {mg.left() - mf.left(), mg.top() - mf.top(), mf.right() - mg.right(),
+            mf.bottom() - mg.bottom()};
+}
+
+} // namespace
+
 QRect frameRect(const QWidget* w)
 {
-    QRect frame = w->frameGeometry();
-    // A decorated window not shown yet has no frame: take the main window's.
-    const QWidget* main = windowPlaces().centreWindow();
-    if (frame == w->geometry() && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && main &&
-        main != w) {
-        const QRect mf = main->frameGeometry(), mg = main->geometry();
-        frame.adjust(mf.left() - mg.left(), mf.top() - mg.top(), mf.right() - mg.right(),
-                     mf.bottom() - mg.bottom());
-    }
-    return {QPoint(0, 0), frame.size()};
+    return {QPoint(0, 0), w->frameGeometry().marginsAdded(frameMargins(w)).size()};
 }
 
 QRect screenArea(const QWidget* w, const QRect& opener)
@@ -260,8 +270,15 @@ QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& o
 
 void placeOpening(QWidget* w, const QRect& opener)
 {
-    if (const QPoint d = openingMove(w, {frameRect(w)}, opener); !d.isNull())
-        w->move(w->pos() + d);
+    if (const QPoint d = openingMove(w, {frameRect(w)}, opener); !d.isNull()) {
+        QPoint at = w->pos() + d;
+        // A window made but not framed yet (placed as it shows) takes the
+        // place for its inside, and a window manager puts its frame around
+        // it: the inside goes where the frame's inside will be.
+        if (w->testAttribute(Qt::WA_WState_Created))
+            at += QPoint(frameMargins(w).left(), frameMargins(w).top());
+        w->move(at);
+    }
     if (openingsPlaced())
         w->setAttribute(Qt::WA_Moved);
 }

@@ -104,10 +104,17 @@ protected:
         for (const QWidget* w : windows) {
             if (!w)
                 continue;
-            expectPlaceClear(w, w->frameGeometry(), opener, "shown");
-            if (const auto* s = qobject_cast<const SlidingSideWindow*>(w))
-                expectPlaceClear(w, QRect(s->exposedPos(), s->frameGeometry().size()), opener,
-                                 "slid out");
+            // A sliding side window at the place it is slid to beside its
+            // console (a window manager can leave the place Qt records for
+            // a window behind another stale); whether that is where it
+            // shows, the clicks on the banner and the opener tell.
+            const auto* s = qobject_cast<const SlidingSideWindow*>(w);
+            const QSize size = w->frameGeometry().size();
+            expectPlaceClear(w,
+                             s ? QRect(s->slidPos(s->console().pos()), size) : w->frameGeometry(),
+                             opener, "shown");
+            if (s)
+                expectPlaceClear(w, QRect(s->exposedPos(), size), opener, "slid out");
         }
         for (QWidget* b : bannerButtons()) {
             EXPECT_TRUE(userPointOf(b)) << "the user cannot reach " << userMouseName(b);
