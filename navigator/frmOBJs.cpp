@@ -199,11 +199,10 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
             st.glModified = true;
         }
     } else {
-        ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
-        // A rebuild of the tree fills the grid anew and the edited row goes:
-        // what is still needed of it is taken first.
-        const QVariant value = row->Value();
         const int kind = row->Kind();
+        const QVariant value = ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
+        // The row is not read from here on: a rebuild of the tree fills the
+        // grid anew.
         if (isAddressKey(key) || key == QLatin1String("ADDRESSMODE"))
             LoadData();
         if (key == QLatin1String("ADDRESSMODE")) {

@@ -12,6 +12,7 @@
 #include "project/CameraDisplays.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
+#include "tests/common/CaughtMessages.h"
 #include "tests/common/UserMouse.h"
 #include "tests/shell/SheetCommandFixture.h"
 #include "tests/widgets/QtPrinters.h"
@@ -32,28 +33,6 @@
 #include <optional>
 
 namespace {
-
-// The messages Qt writes while it lives (warnings of the view among them).
-class CaughtMessages
-{
-public:
-    CaughtMessages()
-    {
-        seen() = &messages;
-        m_before = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& m) { seen()->append(m); });
-    }
-    ~CaughtMessages() { qInstallMessageHandler(m_before); }
-    QStringList messages;
-
-private:
-    static QStringList*& seen()
-    {
-        static QStringList* list = nullptr;
-        return list;
-    }
-    QtMessageHandler m_before;
-};
 
 class EditorsShellTest : public SheetCommandTest
 {
