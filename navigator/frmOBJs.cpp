@@ -130,12 +130,27 @@ void frmOBJs::LoadData()
     pageHost().SetDefaultMousePointer();
 
     QTreeWidgetItem* node = made.value(remembered);
+    // A widget whose address changed stands under another gateway now: the
+    // grid keeps showing it there.
+    if (!node)
+        node = made.value(shownWidgetKey());
     if (!node)
         node = made.value(lcNewNodeKey());
     if (!node)
         node = TW1->topLevelItem(0);
     TW1_NodeClick(node);
     TW1->setCurrentItem(node);
+}
+
+QString frmOBJs::shownWidgetKey() const
+{
+    if (!MyObj)
+        return {};
+    for (int slot : m_sheets.loadedSlots())
+        for (const RunElement& e : m_sheets.controls(slot))
+            if (e.index > 0 && (e.container ? e.container : e.object) == MyObj.data())
+                return Plant::WidgetKey(Plant::SheetKey(Plant::GatewayKey(e), slot), e);
+    return {};
 }
 
 void frmOBJs::TW1_NodeClick(QTreeWidgetItem* node)

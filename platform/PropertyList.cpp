@@ -129,6 +129,9 @@ const char* const kShownProperty = "custovarShown";
 // once the view has closed the editor meanwhile.
 const char* const kPressingProperty = "custovarPressing";
 const char* const kClosedProperty = "custovarClosed";
+// Set on a drop-down once the user picked one of its entries, the one shown
+// included: a picture row's entries are things to do, not values.
+const char* const kPickedProperty = "custovarPicked";
 
 QString colourText(quint32 c)
 {
@@ -405,8 +408,7 @@ public:
             edit->setText(text);
             editor->setProperty(kShownProperty, edit->text());
         } else if (auto* combo = editorCombo(editor)) {
-            const PropertyValueList::Entry* e = row->ValueList().MatchingEntry(row->Value());
-            combo->setCurrentIndex(e ? int(e - row->ValueList().entries().data()) : -1);
+            combo->setCurrentIndex(entryShown(*row));
             editor->setProperty(kShownProperty, combo->currentIndex());
         }
     }
@@ -437,7 +439,10 @@ public:
         } else {
             return;
         }
-        if (shown == editor->property(kShownProperty))
+        const bool picked =
+            editorCombo(editor) && editorCombo(editor)->property(kPickedProperty).toBool();
+        if (shown == editor->property(kShownProperty) &&
+            !(picked && row->Kind() == ItemKindPicture))
             return;
         bool accept = true;
         emit m_list->ItemValidate(row, text, value, &accept);
@@ -455,7 +460,23 @@ private:
         auto* combo = new QComboBox(parent);
         for (const PropertyValueList::Entry& e : row->ValueList().entries())
             combo->addItem(e.text);
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         [combo] { combo->setProperty(kPickedProperty, true); });
         return combo;
+    }
+    // The entry whose value the row holds, else the entry whose text the row
+    // holds (a row that shows what its entries are called); -1 for none.
+    static int entryShown(const PropertyItem& row)
+    {
+        const auto& entries = row.ValueList().entries();
+        if (const PropertyValueList::Entry* e = row.ValueList().MatchingEntry(row.Value()))
+            return int(e - entries.data());
+        if (row.Value().typeId() != QMetaType::QString)
+            return -1;
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries[i].text == row.Value().toString())
+                return i;
+        return -1;
     }
     static QComboBox* editorCombo(QWidget* editor)
     {
