@@ -98,6 +98,17 @@ TEST_F(GatewayConsoleTest, ListsEachGatewayOnceAndSelectsByHostAndPassword)
     EXPECT_EQ(caption(c.get(), 101), "Cellar");
 }
 
+TEST_F(GatewayConsoleTest, APanelsLabelIsListedAndShownWithoutControlCharacters)
+{
+    panel(1, kA, "", QStringLiteral("Hall\x1b[5m\a"));
+    auto c = open();
+    FlexGrid* list = c->listWindow()->gatewayGrid();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->TextMatrix(0, 0), "Hall [5m");
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(caption(c.get(), 101), "Hall [5m");
+}
+
 TEST_F(GatewayConsoleTest, ShowsTheMeasuresOfThePanelAndHidesThoseNotKnown)
 {
     WSData* p = panel(1, kA, "", QStringLiteral("Hall"));
