@@ -800,12 +800,15 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
             kinds << c->Name();
             if (!c->kind().isWidget())
                 continue;
-            QVariant host, port;
+            QVariant host, port, password;
             c->getMember("ServerIp", host);
             EXPECT_EQ(host.toString(), "127.0.0.1");
             // Some kinds always send to the gateway's default port and have no member.
             if (c->getMember("PortIp", port)) {
-                EXPECT_EQ(port.toString(), "20000");
+                EXPECT_EQ(port.toString(), CUSTOVAR_DEMO_PORT) << c->Name().toStdString();
+            }
+            if (c->getMember("PwdOpen", password)) {
+                EXPECT_EQ(password.toString(), CUSTOVAR_DEMO_PASSWORD) << c->Name().toStdString();
             }
         }
     // Every shown text is a real one, and a command button's captions say
