@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "page/ElementKinds.h"
+#include "page/InsertDefaults.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -852,6 +853,50 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
         if (k.family == ElementFamily::Line || elementCreator(k.name())) {
             EXPECT_TRUE(kinds.contains(k.name())) << k.array;
         }
+}
+
+// What a user reads of the demo's widgets (on the sheets and in their
+// consoles) is the demo's own text or the one an insertion of the kind
+// gives from the language pack, never a kind's built-in default that an
+// insertion replaces.
+TEST_F(ProjectSheetsTest, TheDemosWidgetsShowTheTextsAnInsertionGives)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators();
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
+        << error.toStdString();
+    QStringList builtIn;
+    for (int slot : pageProjectSheets().sheetSlots()) {
+        frmWork* f = SheetAt(slot);
+        const QVector<SheetControl*> demo = f->Controls();
+        for (SheetControl* c : demo) {
+            auto* w = qobject_cast<WidgetControl*>(c);
+            if (!w)
+                continue;
+            const int index = f->FirstFreeIndex(c->Name());
+            auto* fresh = qobject_cast<WidgetControl*>(f->Load(c->Name(), index));
+            ASSERT_TRUE(fresh) << c->Name().toStdString();
+            const char* members[] = {"Etichetta", "CaptionUp", "CaptionDown"};
+            QVariant before[3];
+            for (int m = 0; m < 3; ++m)
+                fresh->getMember(QLatin1String(members[m]), before[m]);
+            const int code = c->kind().toolCode;
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, false);
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, true);
+            for (int m = 0; m < 3; ++m) {
+                QVariant shown, inserted;
+                if (!c->getMember(QLatin1String(members[m]), shown))
+                    continue;
+                fresh->getMember(QLatin1String(members[m]), inserted);
+                if (shown == before[m] && inserted != before[m])
+                    builtIn << c->Name() + QLatin1Char(' ') + QLatin1String(members[m]) +
+                                   QStringLiteral(" \"") + shown.toString() + QLatin1Char('"');
+            }
+            f->Unload(fresh);
+        }
+    }
+    EXPECT_TRUE(builtIn.isEmpty()) << builtIn.join(QLatin1String(", ")).toStdString();
 }
 
 #include "ProjectSheetsTest.moc"
