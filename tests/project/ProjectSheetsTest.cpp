@@ -35,9 +35,11 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QSet>
+#include <QtEndian>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <zlib.h>
 
 using namespace ProjectSamples;
 
@@ -301,6 +303,32 @@ protected:
     FakeProjectHost projectHostRecorder;
     QString on, photo, back;
 };
+
+// A PNG whose header makes it side x side grey pixels, with the data of one
+// row: a picture too large for a sheet to show, which the picture reader
+// refuses on its header before it reads any pixel.
+QByteArray hugePng(quint32 side)
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        QByteArray out(4, Qt::Uninitialized);
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        out += body;
+        const quint32 crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+        QByteArray tail(4, Qt::Uninitialized);
+        qToBigEndian<quint32>(crc, tail.data());
+        return out + tail;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(side, header.data());
+    qToBigEndian<quint32>(side, header.data() + 4);
+    header[8] = 8; // bits per sample, grey
+    QByteArray row = qCompress(QByteArray(int(side) + 1, '\0'));
+    row.remove(0, 4); // qCompress's own length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", row) +
+           chunk("IEND", {});
+}
 
 } // namespace
 
@@ -571,6 +599,46 @@ TEST_F(ProjectSheetsTest, ProjectsBeyondTheLimitsLoadInPartWithOneMessage)
     EXPECT_EQ(v.toString(), "|3|9|");
     act->getMember("Configuratore_G1", v);
     EXPECT_EQ(v.toInt(), 0);
+}
+
+TEST_F(ProjectSheetsTest, ABackgroundThatCannotBeShownIsNamedAndKept)
+{
+    const QByteArray huge = hugePng(30000);
+    const QByteArray damaged("\x89PNG\r\n\x1a\n not a picture", 24);
+    const QByteArray blue = picture(Qt::blue, "PNG", 20);
+    const QString file = path("backgrounds.cvp");
+    {
+        ZipArchive::Writer w(file);
+        const auto password = ProjectArchive::projectArchivePassword();
+        w.add("project.xml",
+              "<project format='2'><sheets>"
+              "<sheet id='1' nome='Ground&#7;floor'><background "
+              "picture='pictures/p0001.png'/></sheet>"
+              "<sheet id='2' nome='Attic'><background picture='pictures/p0002.png'/></sheet>"
+              "<sheet id='3' nome='Cellar'><background picture='pictures/p0003.png'/></sheet>"
+              "</sheets></project>",
+              password);
+        w.add("pictures/p0001.png", huge, password);
+        w.add("pictures/p0002.png", blue, password);
+        w.add("pictures/p0003.png", damaged, password);
+        ASSERT_TRUE(w.commit().ok);
+    }
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    const QString& m = shown[0].prompt;
+    EXPECT_TRUE(m.contains(GetResString(3300).arg("Ground floor").arg(30000).arg(30000)))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(GetResString(3301).arg("Cellar"))) << m.toStdString();
+    EXPECT_FALSE(m.contains("Attic")) << m.toStdString();
+    EXPECT_TRUE(SheetAt(1)->imgBack->Picture().isNull());
+    EXPECT_FALSE(SheetAt(2)->imgBack->Picture().isNull());
+    // What was not shown is saved as it came.
+    const ProjectDocument saved = ProjectFiles::CaptureProject();
+    ASSERT_EQ(saved.sheets.size(), 3);
+    const QByteArray expected[] = {huge, blue, damaged};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(saved.pictureBytes(saved.sheets[i].background.picture), expected[i]) << i;
 }
 
 TEST_F(ProjectSheetsTest, PlainXmlProjectIsSavedAsAnArchiveOnTheNextSave)
