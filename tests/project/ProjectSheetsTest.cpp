@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "page/ElementKinds.h"
+#include "page/InsertDefaults.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -868,12 +869,15 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
             kinds << c->Name();
             if (!c->kind().isWidget())
                 continue;
-            QVariant host, port;
+            QVariant host, port, password;
             c->getMember("ServerIp", host);
             EXPECT_EQ(host.toString(), "127.0.0.1");
             // Some kinds always send to the gateway's default port and have no member.
             if (c->getMember("PortIp", port)) {
-                EXPECT_EQ(port.toString(), "20000");
+                EXPECT_EQ(port.toString(), CUSTOVAR_DEMO_PORT) << c->Name().toStdString();
+            }
+            if (c->getMember("PwdOpen", password)) {
+                EXPECT_EQ(password.toString(), CUSTOVAR_DEMO_PASSWORD) << c->Name().toStdString();
             }
         }
     // Every shown text is a real one, and a command button's captions say
@@ -917,6 +921,50 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
         if (k.family == ElementFamily::Line || elementCreator(k.name())) {
             EXPECT_TRUE(kinds.contains(k.name())) << k.array;
         }
+}
+
+// What a user reads of the demo's widgets (on the sheets and in their
+// consoles) is the demo's own text or the one an insertion of the kind
+// gives from the language pack, never a kind's built-in default that an
+// insertion replaces.
+TEST_F(ProjectSheetsTest, TheDemosWidgetsShowTheTextsAnInsertionGives)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators();
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
+        << error.toStdString();
+    QStringList builtIn;
+    for (int slot : pageProjectSheets().sheetSlots()) {
+        frmWork* f = SheetAt(slot);
+        const QVector<SheetControl*> demo = f->Controls();
+        for (SheetControl* c : demo) {
+            auto* w = qobject_cast<WidgetControl*>(c);
+            if (!w)
+                continue;
+            const int index = f->FirstFreeIndex(c->Name());
+            auto* fresh = qobject_cast<WidgetControl*>(f->Load(c->Name(), index));
+            ASSERT_TRUE(fresh) << c->Name().toStdString();
+            const char* members[] = {"Etichetta", "CaptionUp", "CaptionDown"};
+            QVariant before[3];
+            for (int m = 0; m < 3; ++m)
+                fresh->getMember(QLatin1String(members[m]), before[m]);
+            const int code = c->kind().toolCode;
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, false);
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, true);
+            for (int m = 0; m < 3; ++m) {
+                QVariant shown, inserted;
+                if (!c->getMember(QLatin1String(members[m]), shown))
+                    continue;
+                fresh->getMember(QLatin1String(members[m]), inserted);
+                if (shown == before[m] && inserted != before[m])
+                    builtIn << c->Name() + QLatin1Char(' ') + QLatin1String(members[m]) +
+                                   QStringLiteral(" \"") + shown.toString() + QLatin1Char('"');
+            }
+            f->Unload(fresh);
+        }
+    }
+    EXPECT_TRUE(builtIn.isEmpty()) << builtIn.join(QLatin1String(", ")).toStdString();
 }
 
 #include "ProjectSheetsTest.moc"
