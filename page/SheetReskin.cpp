@@ -1,6 +1,5 @@
 #include "page/SheetReskin.h"
 
-#include "app/AppState.h"
 #include "page/ElementKinds.h"
 #include "page/Selection.h"
 #include "page/SheetControl.h"
@@ -175,11 +174,13 @@ void SheetReskin::apply()
         if (n.widget)
             n.widget->keepSkinValues(n.members, n.skinOwned);
     }
+    // Each sheet is drawn again with the grid it had: drawing the grid on
+    // one sheet takes it off every other, which would leave the sheet shown
+    // without its dots, and in run mode no sheet shows them.
     for (const QPointer<frmWork>& sheet : m_sheets) {
         if (!sheet)
             continue;
         sheet->selection().KeepLineColours();
-        // Each sheet keeps its grid as it is (only the sheet in front shows it).
         sheet->pctWork->update();
     }
     m_noted.clear();
