@@ -97,6 +97,9 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
                       "AddInterFaceZBL",
             .storedLayout = "TipoIMM AttMode",
             .storedPictures = kFourPictures,
+            // The store's version, its alarm state and its autosize stay out of the
+            // project's record.
+            .unstored = "Version IsAllarmed AutoSize",
             .templateStore = {{"MaskColor", S::Colour, kMagenta}},
             .gridSquare = true,
             .resize = ResizeRule::SizeClass,
@@ -146,6 +149,7 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
             .storedLayout = "TipoIMM",
             .storedPictures =
                 "PictureSu PictureGiu PictureStop PictureUnknow PictureGuasto PictureACTStop",
+            .unstored = "Version IsAllarmed AutoSize",
             .templateStore = {{"MaskColor", S::Colour, kMagenta}},
             .gridSquare = true,
             .resize = ResizeRule::SizeClass,
@@ -194,6 +198,10 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
                       "Configuratore_A Configuratore_PL Configuratore_M Configuratore_SPE "
                       "Configuratore_AUX PortIp LivelloZBL AddInterFaceZBL",
             .storedPictures = "PictureUp PictureDown",
+            // The store's version, the halves' pressed and greyed pictures, its enabled
+            // and shown flags and its pointer's picture stay out of the project's record.
+            .unstored = "Version DisablePictureUp DisablePictureDown DownPictureUp "
+                        "DownPictureDown Enabled MouseIcon VisibleUp VisibleDown",
             .templateStore = {{"CaptionDown", S::TextId, 997},
                               {"CaptionUp", S::TextId, 998},
                               {"BackColorUp", S::Colour, 0xE4E2DF},
@@ -272,6 +280,9 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
                       "FontUnderline ForeColor Attivo Etichetta Disabled DisableRic",
             .storedLayout = "TipoIMM",
             .storedPictures = kThreePictures,
+            // The gateway's port and the last date and time shown stay out of the
+            // project's record.
+            .unstored = "PortIp Data Ora",
             .templateStore = {{"BackColor", S::Colour, 0x0000FF},
                               {"MaskColor", S::Colour, kMagenta},
                               {"FontName", S::Text, 0, "MS Sans Serif"},
@@ -469,6 +480,10 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
                       "OPENCMDdwn SliderHeight PercSliderHeight EnableRegDWN EnableRegUP "
                       "Backover CaptionEffect PicturePosition CaptionAlign Appearance ForeColor",
             .storedPictures = "PictureUp PictureDown",
+            // The halves' pressed and greyed pictures and the pointer's picture stay out
+            // of the project's record; its mask-colour switch keeps nothing.
+            .unstored = "DisablePictureUp DisablePictureDown DownPictureUp DownPictureDown "
+                        "MouseIcon UseMaskColor",
             .templateStore = {{"Font", S::Font, 825},
                               {"VediSlider", S::Flag, false},
                               {"SeguiDimmer", S::Flag, false},

@@ -256,9 +256,9 @@ struct ElementKind
     const char* storedLayout = "";
     const char* storedPictures = "";
     const char* storedLink = ""; // the member written as the record's link
-    // The store keys the widget writes that the project does not keep
-    // (they come back from the skin or from the widget's other members).
-    const char* unstoredKeys = "";
+    // What the widget's store writes or its clipboard copy carries that the
+    // project does not keep (store keys and members, blank-separated).
+    const char* unstored = "";
 
     // Insertion: the template's store and members, the settings before and
     // after the new widget is shown, those of a tool entry's sub-code

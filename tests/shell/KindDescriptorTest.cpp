@@ -23,6 +23,7 @@
 #include "properties/PropButtons.h"
 #include "properties/PropertySheets.h"
 #include "properties/frmProp.h"
+#include "shell/CommandTable.h"
 #include "shell/InsertTools.h"
 #include "skin/ApplySkin.h"
 #include "widgets/common/DeviceWidget.h"
@@ -83,6 +84,7 @@ public:
     {
         names();
         insertTool();
+        rules();
         skinNode();
         texts();
         stored();
@@ -119,13 +121,36 @@ private:
 
     void insertTool()
     {
-        const QString tool = QLatin1String(m_k.insertTool);
-        if (!m_layout.Tools().item(tool))
-            fail(QStringLiteral("insert tool \"%1\" is not in the factory layout").arg(tool));
-        if (InsertTools::codeOf(tool) != m_k.toolCode)
-            fail(QStringLiteral("insert tool \"%1\" sets another code than %2")
-                     .arg(tool)
-                     .arg(m_k.toolCode));
+        QStringList tools{QLatin1String(m_k.insertTool)};
+        for (const KindToolEntry& t : m_k.tools)
+            tools << QLatin1String(t.tool);
+        for (const QString& tool : tools) {
+            if (!m_layout.Tools().item(tool))
+                fail(QStringLiteral("insert tool \"%1\" is not in the factory layout").arg(tool));
+            if (InsertTools::codeOf(tool) != m_k.toolCode)
+                fail(QStringLiteral("insert tool \"%1\" sets another code than %2")
+                         .arg(tool)
+                         .arg(m_k.toolCode));
+            // A tool whose name another command bears never reaches the kind.
+            if (const Command c = commandOf(tool); c != Command::KindTool)
+                fail(QStringLiteral("insert tool \"%1\" has no insert command (it runs \"%2\")")
+                         .arg(tool, commandName(c)));
+        }
+    }
+
+    // What the handles, the state update and the project check do with it.
+    void rules()
+    {
+        if (m_k.resize == ResizeRule::Unset)
+            fail(QStringLiteral("no resize rule"));
+        if (!m_k.isWidget())
+            return;
+        if (m_k.requests.form == KindRequests::Unset)
+            fail(QStringLiteral("no state request form"));
+        if (!m_k.check.textId)
+            fail(QStringLiteral("no project-check row"));
+        else if (!hasText(m_k.check.textId))
+            fail(QStringLiteral("the project-check text %1 does not exist").arg(m_k.check.textId));
     }
 
     void skinNode()
@@ -160,18 +185,45 @@ private:
 
     void stored()
     {
-        const ProjectProperties::KindProperties* kept = &ProjectProperties::storedOf(m_k);
-        if (kept->members.isEmpty()) {
+        const ProjectProperties::KindProperties* stored = &ProjectProperties::storedOf(m_k);
+        if (stored->members.isEmpty()) {
             fail(QStringLiteral("the project keeps nothing of it"));
             return;
         }
-        for (const QString& m : kept->members)
+        for (const QString& m : stored->members)
             member(QStringLiteral("a stored property"), m);
-        for (const QString& p : kept->pictures)
-            if (!kept->members.contains(p))
+        for (const QString& p : stored->pictures)
+            if (!stored->members.contains(p))
                 fail(QStringLiteral("stored picture \"%1\" is not a stored property").arg(p));
-        if (!kept->linkMember.isEmpty())
-            member(QStringLiteral("the stored link"), kept->linkMember);
+        if (!stored->linkMember.isEmpty())
+            member(QStringLiteral("the stored link"), stored->linkMember);
+        // The other way: every key the widget's store writes is a member
+        // the project keeps, or one its row says the project leaves out.
+        const auto* w = qobject_cast<const DeviceWidget*>(m_c.widget());
+        if (!w)
+            return;
+        PropertyBag bag;
+        QStringList keys;
+        bag.noteWrittenKeys(&keys);
+        w->WriteProperties(bag);
+        for (const QString& key : keys)
+            if (!kept(ProjectProperties::memberFor(key)))
+                fail(QStringLiteral("its store writes \"%1\", which the project does not keep")
+                         .arg(key));
+    }
+
+    // Whether the project keeps the member: itself, the font it is a part
+    // of (a font is one setting, kept whole or by its parts), or it is one
+    // the kind's row leaves out.
+    bool kept(const QString& member) const
+    {
+        const QStringList& members = ProjectProperties::storedOf(m_k).members;
+        const auto font = [](const QString& m) {
+            return m.startsWith(QLatin1String("Font"), Qt::CaseInsensitive);
+        };
+        return members.contains(member, Qt::CaseInsensitive) ||
+               (font(member) && std::any_of(members.begin(), members.end(), font)) ||
+               kindWords(m_k.unstored).contains(member, Qt::CaseInsensitive);
     }
 
     // The rows the property window shows for the kind's elements.
@@ -242,6 +294,15 @@ private:
             }
         };
         steps("clipboard copy", block->copy);
+        // What a copy carries of a widget is what the project keeps of it
+        // too (besides what every element has on its sheet).
+        if (m_k.isWidget())
+            for (const Clipboard::Step& s : block->copy)
+                if (s.op == Clipboard::Op::Property &&
+                    !MemberTable::of(&m_c).has(QLatin1String(s.name)) && !kept(QLatin1String(s.name)))
+                    fail(QStringLiteral("its clipboard copies \"%1\", which the project does not "
+                                        "keep")
+                             .arg(QLatin1String(s.name)));
         if (target)
             steps("clipboard paste", target->paste);
         if (target && !hasText(target->listTextId))
@@ -283,7 +344,8 @@ TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNames
         if (!kindByArray(array))
             problems << array + QStringLiteral(
                                     ": the element factory makes a kind without a descriptor");
-    for (const ElementKind& k : elementKinds()) {
+    for (const ElementKind* kind : programKinds()) {
+        const ElementKind& k = *kind;
         // Lines are data the work area paints; every other kind is made.
         if (k.family != ElementFamily::Line && !elementCreator(k.name())) {
             problems << QLatin1String(k.array) +
@@ -299,3 +361,76 @@ TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNames
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// A door chime whose store keeps what the project does not.
+class BrokenChime : public DeviceWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Chime MEMBER m_chime)
+
+public:
+    BrokenChime() : DeviceWidget(QStringLiteral("ServerIp"), OnlineEvent, nullptr) {}
+    void InitProperties() override {}
+    void ReadProperties(const PropertyBag& bag) override
+    {
+        m_chime = bag.readBool(QStringLiteral("Chime"), false);
+    }
+    void WriteProperties(PropertyBag& bag) const override
+    {
+        bag.writeBool(QStringLiteral("Chime"), m_chime, false);
+    }
+
+private:
+    bool m_chime = false;
+};
+
+const QList<SheetRow>& brokenChimeRows()
+{
+    static const QList<SheetRow> rows{Rows::text("MELODY", 530, RowCat::Appearance, 30)};
+    return rows;
+}
+
+} // namespace
+
+TEST_F(KindDescriptorTest, EachPartAKindLacksHasItsOwnMessage)
+{
+    // Its tool bears another command's name; it states no resize rule, no
+    // state request and no project-check row; its project keeps no "Chime";
+    // its sheet has a row of a member it lacks.
+    static const ElementKind chime{.array = "BrokenChimeW",
+                                   .className = "BrokenChime",
+                                   .family = ElementFamily::Widget,
+                                   .toolCode = 60,
+                                   .limit = LimitKind::Count,
+                                   .listWord = "BrokenChime",
+                                   .listTextId = 1612,
+                                   .kindTextId = 1612,
+                                   .templateWidth = 600,
+                                   .templateHeight = 600,
+                                   .insertTool = "btLayer",
+                                   .ownMaximum = 4};
+    static const KindSheetEntry sheetEntry{RunKind::None, nullptr, brokenChimeRows};
+    addTestOnlyKind(chime);
+    setElementCreator(chime.name(), [](const ElementTemplate&) { return new BrokenChime; });
+    RegisterKindSheet(chime, &sheetEntry);
+    SheetControl* c = sheet->Load(chime.name(), 1);
+    ASSERT_TRUE(c);
+    const QStringList problems = KindCheck(chime, *c, *main->ab, defaultSkin).problems();
+    RegisterKindSheet(chime, nullptr);
+    removeTestOnlyKinds();
+    const char* const messages[] = {
+        "BrokenChimeW: its store writes \"Chime\", which the project does not keep",
+        "BrokenChimeW: insert tool \"btLayer\" has no insert command (it runs \"btLayer\")",
+        "BrokenChimeW: no resize rule",
+        "BrokenChimeW: no state request form",
+        "BrokenChimeW: no project-check row",
+        "BrokenChimeW: sheet row MELODY names \"MELODY\", which the element lacks",
+    };
+    for (const char* m : messages)
+        EXPECT_EQ(problems.count(QLatin1String(m)), 1) << m << "\n"
+                                                       << problems.join('\n').toStdString();
+}
+
+#include "KindDescriptorTest.moc"
