@@ -312,10 +312,9 @@ bool PasteControl(const ClipCopy* ClipCtrlIn)
     sheet->BringToFront(element);
     RegisterCtrl(element, true, sheet);
     IPageHost& host = pageHost();
-    const int pos = host.cmbItemAdd(kind->listEntry(i));
-    host.cmbItemTextAdd(GetResString(target->listTextId) + QStringLiteral(" -") + QString::number(i) +
-                        QLatin1Char('-'));
-    host.cmbItemSetItemData(pos, i);
+    AddObjectListEntry(host, *kind, i,
+                       GetResString(target->listTextId) + QStringLiteral(" -") +
+                           QString::number(i) + QLatin1Char('-'));
     for (; it != steps.end(); ++it)
         pasteStep(*it, c);
     return true;

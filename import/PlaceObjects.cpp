@@ -189,9 +189,7 @@ PlaceResult PlaceObjects(frmWork& sheet, const PlantDocument& document,
         }
         sheet.BringToFront(w);
         RegisterCtrl(w, true, &sheet);
-        const int pos = host.cmbItemAdd(k->listEntry(i));
-        host.cmbItemTextAdd(k->listText(i));
-        host.cmbItemSetItemData(pos, i);
+        AddObjectListEntry(host, *k, i, k->listText(i));
         ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, false);
         w->setVisible(true);
         ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, true);

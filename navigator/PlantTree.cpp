@@ -173,7 +173,8 @@ QVector<Node> BuildTree(const RunSheets& sheets, const QString& rootText)
             if (kind->addressSuffix)
                 text += AddressSuffix(RunMember::number(e, "Configuratore_A"),
                                       RunMember::number(e, "Configuratore_PL"));
-            g.sheets.last().widgets.append(Node{wKey, shKey, text, kind->picture});
+            g.sheets.last().widgets.append(
+                Node{wKey, shKey, text, kind->picture, kindByArray(e.name), slot, e.index});
         }
     }
 

@@ -61,6 +61,10 @@ struct Node
     QString parentKey; // empty for the root
     QString text;
     QString picture;
+    // A widget node: its kind, its sheet and its index.
+    const ElementKind* kind = nullptr;
+    int slot = 0;
+    int index = 0;
 };
 // The whole tree of the project: the root, then gateways, sheets, widgets.
 QVector<Node> BuildTree(const RunSheets& sheets, const QString& rootText);

@@ -191,9 +191,7 @@ SheetControl* SheetDrawing::createDrawn(const ElementKind& kind, int index)
     }
     RegisterCtrl(e, true, m_sheet);
     IPageHost& host = pageHost();
-    const int pos = host.cmbItemAdd(kind.listEntry(index));
-    host.cmbItemTextAdd(kind.listText(index));
-    host.cmbItemSetItemData(pos, index);
+    AddObjectListEntry(host, kind, index, kind.listText(index));
     return e;
 }
 

@@ -587,9 +587,7 @@ bool frmWork::insertWidget(int code, int subCode, float sx, float sy)
         BringToFront(w);
         RegisterCtrl(w, true, this);
         IPageHost& host = pageHost();
-        const int pos = host.cmbItemAdd(k->listEntry(i));
-        host.cmbItemTextAdd(k->listText(i));
-        host.cmbItemSetItemData(pos, i);
+        AddObjectListEntry(host, *k, i, k->listText(i));
     }
     gl().glCurrentCtrl = w;
     w->setLeft(int(sx));

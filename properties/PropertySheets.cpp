@@ -15,30 +15,31 @@
 #include <iterator>
 #include <utility>
 
-// The builders of the kinds join these tables as they are built.
+// The builders of the kinds join these tables as they are built (their
+// Install functions).
 
 namespace {
 
 KindSheetEntry kKindSheets[] = {
-    {RunKind::Sonda, nullptr, ProbeRows},                // LoadPropSonda
-    {RunKind::CentraleT, nullptr, ThermoUnitRows},       // LoadPropCentraleT
-    {RunKind::Sorgente, nullptr, SoundSourceRows},       // LoadPropSorgente
-    {RunKind::Ampli, nullptr, AmplifierRows},            // LoadPropAmpli
-    {RunKind::SendOpen, nullptr, FrameButtonRows},       // LoadPropSendOpen
-    {RunKind::PPTSTAT, nullptr, ContactRows},            // LoadPropPPTSTAT
-    {RunKind::WSData, nullptr, GatewayPanelRows, 0},     // LoadPropWSData
-    {RunKind::ElettroDLNK, nullptr, LoadRows, 3, false}, // LoadPropElettroDLNK
-    {RunKind::CentraleAILNK, nullptr, AlarmUnitRows, 2}, // LoadPropCentraleAILNK
-    {RunKind::CameraLNK, nullptr, CameraRows, 1},        // LoadPropCameraLNK
-    {RunKind::OpenClock, nullptr, ClockRows},            // LoadPropOpenClock
-    {RunKind::Luxmetro, nullptr, LightSensorRows},       // LoadPropLuxmetro
-    {RunKind::Line, nullptr, LineRows},                  // LoadPropLine
+    {RunKind::Sonda, nullptr, ProbeRows},
+    {RunKind::CentraleT, nullptr, ThermoUnitRows},
+    {RunKind::Sorgente, nullptr, SoundSourceRows},
+    {RunKind::Ampli, nullptr, AmplifierRows},
+    {RunKind::SendOpen, nullptr, FrameButtonRows, OnFail::Stop},
+    {RunKind::PPTSTAT, nullptr, ContactRows, OnFail::Stop},
+    {RunKind::WSData, nullptr, GatewayPanelRows, OnFail::Stop, 0},
+    {RunKind::ElettroDLNK, nullptr, LoadRows, OnFail::Stop, 3, false},
+    {RunKind::CentraleAILNK, nullptr, AlarmUnitRows, OnFail::Stop, 2},
+    {RunKind::CameraLNK, nullptr, CameraRows, OnFail::Stop, 1},
+    {RunKind::OpenClock, nullptr, ClockRows, OnFail::Stop},
+    {RunKind::Luxmetro, nullptr, LightSensorRows},
+    {RunKind::Line, nullptr, LineRows, OnFail::Stop},
 };
 
 // The camera manager is no element kind: its entry is found by its name.
+// It ends at the first member the manager lacks.
 constexpr char kCameraManager[] = "Camera1";
-KindSheetEntry gCameraManagerSheet{RunKind::None, nullptr,
-                                   CameraManagerRows}; // LoadPropCameraManager
+KindSheetEntry gCameraManagerSheet{RunKind::None, nullptr, CameraManagerRows, OnFail::Stop};
 
 KindSheetEntry* entryOfKind(RunKind kind)
 {
@@ -56,7 +57,7 @@ KindSheetEntry& lineEntry()
 }
 
 // The sheet surface is no element kind: its entry is found by its name.
-OwnSheetEntry gBackgroundSheet{RunKind::None, LoadPropBackground, BackgroundRows};
+OwnSheetEntry gBackgroundSheet{RunKind::None, BuildOwnSheet, BackgroundRows};
 OwnSheetEntry kOwnSheets[] = {
     {RunKind::Label, nullptr, LabelRows},              // label sheet
     {RunKind::Shape, nullptr, ShapeRows},              // rectangle sheet
@@ -209,25 +210,14 @@ PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build
     return kind == RunKind::None ? nullptr : replaceOwnSheet(kind, build);
 }
 
-QList<const QList<SheetRow>*> AllSheetTables()
+void BuildKindSheet(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    return {&GenericRows(),   &LineRows(),        &BackgroundRows(),    &ActuatorRows(),
-            &MoverRows(),     &CommandRows(),     &LabelRows(),         &ShapeRows(),
-            &PictureRows(),   &ContactRows(),     &GatewayPanelRows(),  &LoadRows(),
-            &AlarmUnitRows(), &CameraRows(),      &CameraManagerRows(), &FrameButtonRows(),
-            &ClockRows(),     &LightSensorRows(), &AmplifierRows(),     &SoundSourceRows(),
-            &ProbeRows(),     &ThermoUnitRows()};
+    if (const KindSheetEntry* e = KindSheetEntryFor(element); e && e->rows)
+        BuildSheet(e->rows(), element, grid, cats, e->onFail);
 }
 
-const SheetRow* SheetRowOfKey(const QString& key)
+void BuildOwnSheet(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    static const QHash<QString, const SheetRow*> byKey = [] {
-        QHash<QString, const SheetRow*> h;
-        for (const QList<SheetRow>* table : AllSheetTables())
-            for (const SheetRow& row : *table)
-                if (!h.contains(QLatin1String(row.key)))
-                    h.insert(QLatin1String(row.key), &row);
-        return h;
-    }();
-    return byKey.value(key);
+    if (const OwnSheetEntry* e = OwnSheetEntryFor(element); e && e->rows)
+        BuildSheet(e->rows(), element, grid, cats, e->onFail);
 }

@@ -14,9 +14,13 @@
 // the camera manager's, found by its name).
 struct KindSheetEntry
 {
-    RunKind kind; // None: the camera manager's
+    RunKind kind; // None: the camera manager's, or a kind added to the program
+    // BuildKindSheet once the kind's sheet is built (nullptr while not), or
+    // a test's own builder.
     PropSheetBuilder build;
     const QList<SheetRow>& (*rows)() = nullptr;
+    // Whether the sheet ends at the first member the element lacks.
+    OnFail onFail = OnFail::Skip;
     // Which of the windows' four default labels ("Web Server", "Camera",
     // "Control unit", "Load") an emptied label takes, its tooltip following
     // it; -1: the kind has none, its label is written as it stands. A
@@ -37,12 +41,18 @@ PropSheetBuilder LineSheet();
 // class (command button, light actuator, shutter mover), in table order.
 struct OwnSheetEntry
 {
-    RunKind kind; // None: the sheet surface's
-    PropSheetBuilder build;
+    RunKind kind;           // None: the sheet surface's, or a kind added to the program
+    PropSheetBuilder build; // BuildOwnSheet once built
     const QList<SheetRow>& (*rows)() = nullptr;
+    OnFail onFail = OnFail::Skip;
 };
 const OwnSheetEntry* ownSheets(int& count);
 const OwnSheetEntry* OwnSheetEntryFor(const QObject* element);
+
+// The one builder of every kind's sheet: the rows of the element's entry,
+// each grid row keeping the table row it was built from.
+void BuildKindSheet(QObject* element, PropertyList& grid, const PropCategories& cats);
+void BuildOwnSheet(QObject* element, PropertyList& grid, const PropCategories& cats);
 
 // Puts another builder into the entry of a kind (its class, or "Camera1")
 // or of an own sheet (its upper-case name or its class); gives back the
@@ -70,10 +80,3 @@ bool IsOfKind(const QObject* element, RunKind kind);
 
 // The sheet of the sheet background: its colour and its picture.
 const QList<SheetRow>& BackgroundRows();
-void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats);
-
-// Every table the sheets are built from, installed in the builder or not,
-// and the first row of a key among them (upper case); nullptr for a key no
-// sheet has. An edit of a row writes as the row of its key says.
-QList<const QList<SheetRow>*> AllSheetTables();
-const SheetRow* SheetRowOfKey(const QString& key);
