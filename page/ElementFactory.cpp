@@ -36,16 +36,6 @@ void ElementTemplate::setMember(const QString& name, const QVariant& value)
 
 namespace {
 
-// A device widget of kind W: created with its defaults, restored from the
-// template's store (which applies its skin), then the template's members.
-template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
-{
-    auto* w = new W;
-    w->ReadProperties(tmpl.store);
-    applyTemplateMembers(w, tmpl);
-    return w;
-}
-
 // The makers of the kinds added to the program, by their registrations.
 std::vector<std::pair<const ElementKind*, ElementCreator>>& addedCreators()
 {

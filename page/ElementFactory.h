@@ -45,3 +45,13 @@ QStringList elementCreatorArrays();
 // Sets the template's members by name on a widget; a member the widget
 // refuses is skipped.
 void applyTemplateMembers(QWidget* widget, const ElementTemplate& tmpl);
+
+// A device widget of kind W: created with its defaults, restored from the
+// template's store (which applies its skin), then the template's members.
+template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
+{
+    auto* w = new W;
+    w->ReadProperties(tmpl.store);
+    applyTemplateMembers(w, tmpl);
+    return w;
+}
