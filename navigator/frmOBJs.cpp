@@ -6,6 +6,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/PropertyList.h"
+#include "platform/ShownText.h"
 #include "project/CameraDisplays.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropButtons.h"
@@ -114,7 +115,7 @@ void frmOBJs::LoadData()
     for (const Plant::Node& n : Plant::BuildTree(m_sheets, GetResString(171))) {
         QTreeWidgetItem* parent = made.value(n.parentKey);
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TW1);
-        item->setText(0, n.text);
+        item->setText(0, ShownText::name(n.text));
         item->setData(0, KeyRole, n.key);
         item->setData(0, PictureRole, n.picture);
         item->setIcon(0, ImageList1.value(n.picture));
