@@ -131,12 +131,27 @@ void frmOBJs::LoadData()
     pageHost().SetDefaultMousePointer();
 
     QTreeWidgetItem* node = made.value(remembered);
+    // A widget whose address changed stands under another gateway now: the
+    // grid keeps showing it there.
+    if (!node)
+        node = made.value(shownWidgetKey());
     if (!node)
         node = made.value(lcNewNodeKey());
     if (!node)
         node = TW1->topLevelItem(0);
     TW1_NodeClick(node);
     TW1->setCurrentItem(node);
+}
+
+QString frmOBJs::shownWidgetKey() const
+{
+    if (!MyObj)
+        return {};
+    for (int slot : m_sheets.loadedSlots())
+        for (const RunElement& e : m_sheets.controls(slot))
+            if (e.index > 0 && (e.container ? e.container : e.object) == MyObj.data())
+                return Plant::WidgetKey(Plant::SheetKey(Plant::GatewayKey(e), slot), e);
+    return {};
 }
 
 void frmOBJs::TW1_NodeClick(QTreeWidgetItem* node)
@@ -200,11 +215,10 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
             st.glModified = true;
         }
     } else {
-        ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
-        // A rebuild of the tree fills the grid anew and the edited row goes:
-        // what is still needed of it is taken first.
-        const QVariant value = row->Value();
         const int kind = row->Kind();
+        const QVariant value = ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
+        // The row is not read from here on: a rebuild of the tree fills the
+        // grid anew.
         if (isAddressKey(key) || key == QLatin1String("ADDRESSMODE"))
             LoadData();
         if (key == QLatin1String("ADDRESSMODE")) {
