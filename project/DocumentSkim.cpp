@@ -68,8 +68,12 @@ public:
                 return error(t, q);
             return done(t, Kind::End, q + 1);
         }
-        if (at(q) == '?')
-            return skipTo(t, q + 1, "?>");
+        if (at(q) == '?') {
+            // A processing instruction: a target, then anything up to "?>".
+            if (!isNameStart(uchar(at(q + 1))))
+                return error(t, q + 1);
+            return skipTo(t, q + 2, "?>");
+        }
         if (at(q) == '!') {
             if (startsWith(q + 1, "--"))
                 return skipTo(t, q + 3, "-->");
@@ -84,26 +88,7 @@ public:
         if (!isNameStart(uchar(at(q))))
             return error(t, q);
         t.name = nameAt(q);
-        // The attributes: a quoted value may hold any '>' or '/'.
-        for (q = t.name.end; q < m_end;) {
-            const char c = m_d[q];
-            if (c == '>')
-                return done(t, Kind::Start, q + 1);
-            if (c == '/') {
-                if (at(q + 1) != '>')
-                    return error(t, q);
-                return done(t, Kind::Empty, q + 2);
-            }
-            if (c == '"' || c == '\'') {
-                const void* close = std::memchr(m_d + q + 1, c, size_t(m_end - q - 1));
-                if (!close)
-                    return error(t, q);
-                q = static_cast<const char*>(close) - m_d + 1;
-                continue;
-            }
-            ++q;
-        }
-        return error(t, m_end);
+        return startTag(t);
     }
 
     bool sameName(Span a, Span b) const
@@ -156,6 +141,44 @@ public:
     }
 
 private:
+    // The rest of a start tag after its name, as the parser reads it: white
+    // space, then attributes (a name, '=', a quoted value that may hold any
+    // '>' or '/', then white space, '/' or '>'), then ">" or "/>".
+    Token startTag(Token t)
+    {
+        qsizetype q = t.name.end;
+        if (at(q) != '>' && at(q) != '/' && !isSpace(uchar(at(q))))
+            return error(t, q);
+        for (;;) {
+            while (isSpace(uchar(at(q))))
+                ++q;
+            const char c = at(q);
+            if (c == '>')
+                return done(t, Kind::Start, q + 1);
+            if (c == '/')
+                return at(q + 1) == '>' ? done(t, Kind::Empty, q + 2) : error(t, q + 1);
+            if (!isNameStart(uchar(c)))
+                return error(t, q);
+            q = nameAt(q).end;
+            while (isSpace(uchar(at(q))))
+                ++q;
+            if (at(q) != '=')
+                return error(t, q);
+            ++q;
+            while (isSpace(uchar(at(q))))
+                ++q;
+            const char quote = at(q);
+            if (quote != '"' && quote != '\'')
+                return error(t, q);
+            const void* close = std::memchr(m_d + q + 1, quote, size_t(m_end - q - 1));
+            if (!close)
+                return error(t, q);
+            q = static_cast<const char*>(close) - m_d + 1;
+            if (at(q) != '>' && at(q) != '/' && !isSpace(uchar(at(q))))
+                return error(t, q);
+        }
+    }
+
     char at(qsizetype i) const { return i < m_end ? m_d[i] : '\0'; }
     bool startsWith(qsizetype i, const char* s) const
     {
