@@ -17,9 +17,9 @@ JOBS=${JOBS:-$(nproc)}
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-image-formats-plugins
-  libquazip1-qt6-dev zlib1g-dev libpugixml-dev libssl-dev
+  libquazip1-qt6-dev zlib1g-dev libpugixml-dev libssl-dev libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth librsvg2-bin libxcb1-dev
+  xvfb xauth openbox librsvg2-bin libxcb1-dev
   qt6-multimedia-dev ffmpeg gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 

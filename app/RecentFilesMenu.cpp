@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Settings.h"
+#include "platform/ShownText.h"
 
 #include <QStringList>
 
@@ -43,7 +44,7 @@ RecentFilesMenu LoadMenuFileCfg()
         if (!e.visible)
             continue;
         // A "&" of the path is shown as such, not taken as the entry's mnemonic.
-        QString shown = compactPath(e.path);
+        QString shown = compactPath(ShownText::name(e.path));
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
         e.caption = QLatin1Char('&') + QString::number(i) + QLatin1Char(' ') + shown;
         menu.separatorVisible = true;

@@ -15,15 +15,17 @@ const QString Gen = QStringLiteral("Generale");
 const QString FileCfg = QStringLiteral("FileCfg");
 
 // Whether a folder lies inside one of the two folders the program writes
-// under, also once the links on its way are followed.
+// under, also once the links on its way are followed: for a folder that does
+// not exist yet, those of its nearest existing ancestor, where making it
+// would put it.
 bool insideProgramFolders(const AppState& st, const QString& folder)
 {
     for (const QString& own : {st.glDataFolder, st.glDocsFolder}) {
         if (own.isEmpty() || !PathUtil::isInside(own, folder))
             continue;
-        const QString real = QFileInfo(folder).canonicalFilePath();
-        const QString ownReal = QFileInfo(own).canonicalFilePath();
-        if (real.isEmpty() || ownReal.isEmpty() || PathUtil::isInside(ownReal, real))
+        const QString real = PathUtil::reachedPath(folder);
+        const QString ownReal = PathUtil::reachedPath(own);
+        if (!real.isEmpty() && !ownReal.isEmpty() && PathUtil::isInside(ownReal, real))
             return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "platform/ShownText.h"
 #include "platform/TextNumber.h"
 
 #include <initializer_list>
@@ -113,6 +114,6 @@ void LoadPageNames(const QList<QPair<QString, QString>>& sheetNodes)
             continue;
         while (names.size() <= index)
             names << QString();
-        names[index] = key;
+        names[index] = ShownText::name(key);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "buslink/ClassZBL.h"
 #include "buslink/ImpiantoZBL20.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void GatewayCollection::widgetSteps(RunKind kind, const RunElement& e)
             entry->PortFromPortRow = entry->PortFromPortRow || ownRow;
         }
         if (kind == RunKind::WSData)
-            entry->Etichetta = RunMember::text(e, "Etichetta");
+            entry->Etichetta = ShownText::name(RunMember::text(e, "Etichetta"));
     }
 
     if (entry && (kind == RunKind::AttLuciZBL30 || kind == RunKind::MovimentatoreZBL30) &&

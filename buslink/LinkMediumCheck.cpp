@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/RunSheets.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool ValidatePrjZBL(const RunSheets& sheets, int TipoMedia, QString& MSGOUT)
         return true;
     QString list;
     for (int slot : sheets.loadedSlots()) {
-        const QString caption = sheets.sheetCaption(slot);
+        const QString caption = ShownText::name(sheets.sheetCaption(slot));
         for (const RunElement& e : sheets.controls(slot)) {
             if (e.index <= 0)
                 continue;

@@ -34,7 +34,7 @@ public:
     QString IP;
     QString Port;
     QString PwdOpen;
-    QString Etichetta;
+    QString Etichetta;   // the gateway panel's label as windows show it
     int AddressMode = 0; // 0 by IP address, 1 by system address
     int SystemAddress = 0;
     int Tipo = 0; // model code; -1..-9 while it is being asked

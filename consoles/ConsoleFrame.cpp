@@ -452,6 +452,9 @@ void SlidingSideWindow::slide()
         slideIn();
     } else {
         slideOut();
+        // Slid out, it stays on the screen with its slide button: where it
+        // would pass the screen's edge, its console moves with its windows.
+        console().keepOnScreen();
     }
 }
 

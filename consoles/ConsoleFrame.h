@@ -260,7 +260,8 @@ public:
     void slideIn();
     void slideOut();
     // The slide button (23): a window slid out brings its console up and
-    // slides in; one slid in slides out.
+    // slides in; one slid in slides out, and the console and its windows are
+    // kept on the screen (keepOnScreen).
     void slide();
     // Where the window is slid in and slid out, in screen pixels, beside its
     // console where it is now.

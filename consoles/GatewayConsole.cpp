@@ -4,6 +4,7 @@
 #include "consoles/ConsoleHost.h"
 #include "consoles/WindowPosition.h"
 #include "platform/FlexGrid.h"
+#include "platform/ShownText.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QHeaderView>
@@ -151,7 +152,8 @@ void GatewayConsole::buildGatewayList()
                 continue;
             m_units.append(Unit{e.container, e.object});
             const int k = int(m_units.size()) - 1;
-            m_items.append(Item{itemText(e), k, QStringLiteral("ITEM_") + QString::number(k)});
+            m_items.append(Item{ShownText::name(itemText(e)), k,
+                                QStringLiteral("ITEM_") + QString::number(k)});
         }
     }
 }

@@ -140,7 +140,7 @@ signals:
 protected:
     // The console's own steps of the load, after the skin and before shaping.
     virtual void loadSettings() {}
-    // The text of a new gateway's item.
+    // The text of a new gateway's item (its control characters are taken out).
     virtual QString itemText(const RunElement& representative) const = 0;
     // Buttons other than 1, 15 and 16.
     virtual void ownButton(int /*objectId*/) {}

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -126,18 +127,27 @@ void setWindowPlaces(WindowPlaces* places)
     installedPlaces() = places;
 }
 
+namespace {
+
+// The frame a decorated window not framed yet will get, as the main
+// window's: how far its frame reaches past its inside at each side (none
+// for a window framed already, a frameless one or without a main window).
+QMargins frameMargins(const QWidget* w)
+{
+    const QWidget* main = windowPlaces().centreWindow();
+    if (w->frameGeometry() != w->geometry() || w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        !main || main == w)
+        return {};
+    const QRect mf = main->frameGeometry(), mg = main->geometry();
+    return {mg.left() - mf.left(), mg.top() - mf.top(), mf.right() - mg.right(),
+            mf.bottom() - mg.bottom()};
+}
+
+} // namespace
+
 QRect frameRect(const QWidget* w)
 {
-    QRect frame = w->frameGeometry();
-    // A decorated window not shown yet has no frame: take the main window's.
-    const QWidget* main = windowPlaces().centreWindow();
-    if (frame == w->geometry() && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && main &&
-        main != w) {
-        const QRect mf = main->frameGeometry(), mg = main->geometry();
-        frame.adjust(mf.left() - mg.left(), mf.top() - mg.top(), mf.right() - mg.right(),
-                     mf.bottom() - mg.bottom());
-    }
-    return {QPoint(0, 0), frame.size()};
+    return {QPoint(0, 0), w->frameGeometry().marginsAdded(frameMargins(w)).size()};
 }
 
 QRect screenArea(const QWidget* w, const QRect& opener)
@@ -170,14 +180,17 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
     if (reaches.isEmpty())
         return area.topLeft();
     const QRect own = reaches.last();
-    // What shows as it opens: that lies beside the opener and covers nothing.
+    // What shows as it opens: it covers nothing, whatever the reach.
     const QRect shown = reaches.size() > 1 ? reaches[reaches.size() - 2] : own;
     QList<QRect> avoid = keepClear;
     if (opener.isValid())
         avoid << opener;
-    // The first free place beside the opener, else the first free place, else
-    // the one that covers least.
-    std::optional<QPoint> beside, free;
+    // The largest reach that has a free place wins: there, the first free
+    // place where what shows lies beside the opener, else the first where
+    // what it takes (slid out too) reaches up to it, else its first free
+    // place. A smaller reach beside the opener never wins over a larger one
+    // away from it: a window slid out later would pass the screen's edge or
+    // cover the opener. Without a free place, the one that covers least.
     QPoint least;
     qint64 leastCost = std::numeric_limits<qint64>::max();
     for (const QRect& reach : reaches) {
@@ -201,6 +214,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                        ? at
                        : inside(QPoint(at.x(), below - reach.top()));
         };
+        auto beside = [&](const QRect& r) {
+            return !opener.isValid() || distance(r, opener) <= kNear;
+        };
+        std::optional<QPoint> reachBeside, free;
         for (bool lower : {false, true})
             for (const QPoint& t : tries) {
                 const QPoint at = lower ? lowered(inside(t)) : inside(t);
@@ -208,9 +225,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                 qint64 cost = 0;
                 for (const QRect& r : avoid)
                     cost += overlap(takes, r);
-                if (cost == 0 && !beside &&
-                    (!opener.isValid() || distance(shown.translated(at), opener) <= kNear))
-                    beside = at;
+                if (cost == 0 && beside(shown.translated(at)))
+                    return at;
+                if (cost == 0 && !reachBeside && beside(takes))
+                    reachBeside = at;
                 if (cost == 0 && !free)
                     free = at;
                 if (cost < leastCost) {
@@ -218,8 +236,10 @@ QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect&
                     leastCost = cost;
                 }
             }
+        if (reachBeside || free)
+            return reachBeside ? *reachBeside : *free;
     }
-    return beside ? *beside : free ? *free : least;
+    return least;
 }
 
 bool openingsPlaced()
@@ -250,8 +270,15 @@ QPoint openingMove(const QWidget* w, const QList<QRect>& reaches, const QRect& o
 
 void placeOpening(QWidget* w, const QRect& opener)
 {
-    if (const QPoint d = openingMove(w, {frameRect(w)}, opener); !d.isNull())
-        w->move(w->pos() + d);
+    if (const QPoint d = openingMove(w, {frameRect(w)}, opener); !d.isNull()) {
+        QPoint at = w->pos() + d;
+        // A window made but not framed yet (placed as it shows) takes the
+        // place for its inside, and a window manager puts its frame around
+        // it: the inside goes where the frame's inside will be.
+        if (w->testAttribute(Qt::WA_WState_Created))
+            at += QPoint(frameMargins(w).left(), frameMargins(w).top());
+        w->move(at);
+    }
     if (openingsPlaced())
         w->setAttribute(Qt::WA_Moved);
 }

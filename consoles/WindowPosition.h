@@ -68,9 +68,11 @@ QRect fittingReach(const QList<QRect>& reaches, const QRect& area);
 // largest first, these places are tried: beside the opener at its right, at
 // its left, below it, above it, then centred; each pulled inside the area
 // with that reach; then the same moved below the areas kept clear that they
-// cover. The first where neither the reach nor what shows covers the opener
-// or the areas kept clear, and what shows lies beside the opener, wins; else
-// the first that covers neither; else the one that covers least.
+// cover. A place is free where neither the reach nor what shows covers the
+// opener or the areas kept clear. The first reach with a free place wins,
+// at its first free place where what shows lies beside the opener, else
+// where what the reach takes does, else its first free place; without a
+// free place for any reach, the place that covers least.
 QPoint openingPlace(const QList<QRect>& reaches, const QRect& area, const QRect& opener,
                     const QRect& centreOn, const QList<QRect>& keepClear);
 

@@ -6,6 +6,7 @@
 #include "buslink/WebServer.h"
 #include "consoles/ConsoleHost.h"
 #include "platform/FlexGrid.h"
+#include "platform/ShownText.h"
 
 #include <QMouseEvent>
 
@@ -114,7 +115,7 @@ void frmCarichi::tmrRefresh_Timer()
             for (int c = 0; c < g->Cols(); ++c) {
                 switch (g->ColData(c).toInt()) {
                 case LabelColumn: {
-                    QString label = RunMember::text(e, "Etichetta");
+                    QString label = ShownText::name(RunMember::text(e, "Etichetta"));
                     if (label.isEmpty())
                         label = GetResString(kLoad);
                     g->setTextMatrix(r, c, QString::number(n) + QStringLiteral(" - ") + label);

@@ -228,11 +228,11 @@ std::optional<frmClockSet::Entered> frmClockSet::ReadDataOra() const
     // Each value inside its range (nothing outside reaches a gateway), and
     // the day must exist in that month of that year (no 31 April, no
     // 29 February outside leap years).
-    if (!GatewayValues::isDateFields(d, m, y) || !GatewayValues::isTimeFields(h, n, 0))
+    if (!GatewayValues::isCalendarDay(d, m, y) || !GatewayValues::isTimeFields(h, n, 0))
         return std::nullopt;
     const QDate date(y, m, d);
     const int gmt = control(ZoneLabel) ? m_gmt : 0;
-    if (!date.isValid() || !GatewayValues::isZone(gmt))
+    if (!GatewayValues::isZone(gmt))
         return std::nullopt;
     Entered e;
     e.dateTime = QDateTime(date, QTime(h, n));

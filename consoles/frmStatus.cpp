@@ -140,6 +140,9 @@ frmStatus::frmStatus(QWidget* mainWindow) : m_main(mainWindow)
     m_ok->setObjectName(QStringLiteral("lblServerOK"));
     m_timer.setInterval(RefreshMs);
     connect(&m_timer, &QTimer::timeout, this, &frmStatus::Timer1_Timer);
+    m_closing.setSingleShot(true);
+    m_closing.setInterval(ClosesAfterUpdatedMs);
+    connect(&m_closing, &QTimer::timeout, this, &QWidget::close);
 }
 
 void frmStatus::Load()
@@ -227,6 +230,10 @@ void frmStatus::Timer1_Timer()
     m_ko->setText(counted(TxtNotAvailable, notAvailable, total));
     m_wait->setText(counted(TxtUpdating, updating, total));
     m_ok->setText(counted(TxtUpdatedCount, updated, total));
+    if (total == 0 || updated < total)
+        m_closing.stop();
+    else if (!m_closing.isActive())
+        m_closing.start();
 }
 
 void frmStatus::showEvent(QShowEvent* e)
@@ -241,6 +248,7 @@ void frmStatus::closeEvent(QCloseEvent* e)
     if (!m_unloaded) {
         m_unloaded = true;
         m_timer.stop();
+        m_closing.stop();
         writeWindowPosition(this, kSection);
     }
     QWidget::closeEvent(e);

@@ -12,12 +12,16 @@ class QLabel;
 // progress or whether it is available) and three summary lines, redrawn
 // every 500 ms from the gateway records. It only reads the records. Its
 // position is kept per project. Load() runs once after construction; the
-// window deletes itself when it closes.
+// window deletes itself when it closes. Once a refresh finds every gateway
+// updated it closes itself a moment later, unless a refresh meanwhile finds
+// one that is not: it would otherwise stay over the sheet's widgets.
 class frmStatus : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int RefreshMs = 500;
+    // How long the window stays once a refresh finds every gateway updated.
+    static constexpr int ClosesAfterUpdatedMs = 3000;
 
     // The main window is the owner the window stays above; may be null.
     explicit frmStatus(QWidget* mainWindow);
@@ -49,5 +53,6 @@ private:
     QLabel* m_wait = nullptr;
     QLabel* m_ok = nullptr;
     QTimer m_timer;
+    QTimer m_closing;
     bool m_unloaded = false;
 };

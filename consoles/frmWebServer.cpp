@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "consoles/ConsoleHost.h"
 #include "platform/FlexGrid.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void frmWebServer::loadSettings()
 
 QString frmWebServer::itemText(const RunElement& representative) const
 {
-    const QString label = RunMember::text(representative, "Etichetta");
+    const QString label = ShownText::name(RunMember::text(representative, "Etichetta"));
     return label.isEmpty() ? RunMember::text(representative, "ServerIp") : label;
 }
 
@@ -92,7 +93,7 @@ void frmWebServer::tmrRefresh_Timer()
         for (const auto& [id, member] : labels) {
             QVariant v;
             if (QWidget* l = control(id); l && RunMember::get(panel, QLatin1String(member), v))
-                l->setProperty("Caption", v.toString());
+                l->setProperty("Caption", ShownText::name(v.toString()));
         }
     }
     FlexGrid* g = grid(MeasureGrid);

@@ -10,6 +10,7 @@
 #include "page/ProjectSheets.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ShownText.h"
 #include "project/ProjectHost.h"
 
 namespace {
@@ -93,7 +94,7 @@ bool frmPrj::TWPrj_AfterLabelEdit(int position, const QString& newText)
         return false;
     if (position == 1) {
         const QString name = newText.left(kProjectNameMax);
-        n->setText(0, name);
+        n->setText(0, ShownText::name(name));
         st.glProjectName = name;
         st.glModified = true;
         return true;
@@ -113,7 +114,7 @@ bool frmPrj::TWPrj_AfterLabelEdit(int position, const QString& newText)
     if (frmWork* sheet = SheetAt(LinkedSlot(nodeTag(position).toString())))
         sheet->setCaption(name);
     n->setData(0, KeyRole, name);
-    n->setText(0, name);
+    n->setText(0, ShownText::name(name));
     st.glModified = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/PropertyList.h"
+#include "platform/ShownText.h"
 #include "project/CameraDisplays.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropButtons.h"
@@ -114,7 +115,7 @@ void frmOBJs::LoadData()
     for (const Plant::Node& n : Plant::BuildTree(m_sheets, GetResString(171))) {
         QTreeWidgetItem* parent = made.value(n.parentKey);
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TW1);
-        item->setText(0, n.text);
+        item->setText(0, ShownText::name(n.text));
         item->setData(0, KeyRole, n.key);
         item->setData(0, PictureRole, n.picture);
         item->setIcon(0, ImageList1.value(n.picture));
@@ -130,12 +131,27 @@ void frmOBJs::LoadData()
     pageHost().SetDefaultMousePointer();
 
     QTreeWidgetItem* node = made.value(remembered);
+    // A widget whose address changed stands under another gateway now: the
+    // grid keeps showing it there.
+    if (!node)
+        node = made.value(shownWidgetKey());
     if (!node)
         node = made.value(lcNewNodeKey());
     if (!node)
         node = TW1->topLevelItem(0);
     TW1_NodeClick(node);
     TW1->setCurrentItem(node);
+}
+
+QString frmOBJs::shownWidgetKey() const
+{
+    if (!MyObj)
+        return {};
+    for (int slot : m_sheets.loadedSlots())
+        for (const RunElement& e : m_sheets.controls(slot))
+            if (e.index > 0 && (e.container ? e.container : e.object) == MyObj.data())
+                return Plant::WidgetKey(Plant::SheetKey(Plant::GatewayKey(e), slot), e);
+    return {};
 }
 
 void frmOBJs::TW1_NodeClick(QTreeWidgetItem* node)
@@ -199,11 +215,10 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
             st.glModified = true;
         }
     } else {
-        ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
-        // A rebuild of the tree fills the grid anew and the edited row goes:
-        // what is still needed of it is taken first.
-        const QVariant value = row->Value();
         const int kind = row->Kind();
+        const QVariant value = ApplyEditToElement(row, MyObj, *LwProp, EditFrom::PlantWindow);
+        // The row is not read from here on: a rebuild of the tree fills the
+        // grid anew.
         if (isAddressKey(key) || key == QLatin1String("ADDRESSMODE"))
             LoadData();
         if (key == QLatin1String("ADDRESSMODE")) {

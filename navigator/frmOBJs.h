@@ -43,7 +43,9 @@ public:
     static QString& lcNewNodeKey();
 
     // Rebuilds the tree from the sheets, selects the node that was selected
-    // (else lcNewNodeKey's, else the project node) and shows it.
+    // (else the node of the widget the grid shows, which an address change
+    // may have moved to another gateway, else lcNewNodeKey's, else the
+    // project node) and shows it.
     void LoadData();
     void TW1_NodeClick(QTreeWidgetItem* node);
     QTreeWidgetItem* findNode(const QString& key) const;
@@ -69,6 +71,8 @@ protected:
 
 private:
     void Form_Resize();
+    // The key the tree gives the widget the grid shows; empty for none.
+    QString shownWidgetKey() const;
 
     const RunSheets& m_sheets;
     std::unique_ptr<cSplitDDC> m_split;

@@ -4,10 +4,11 @@
 #include "app/Localize.h"
 #include "app/Texts.h"
 #include "navigator/ObjectLists.h"
-#include "page/SelectionMarks.h"
 #include "page/Selection.h"
+#include "page/SelectionMarks.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/ShownText.h"
 #include "project/ProjectHost.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ void frmPrj::Rebuild(const QString& rootText, const QVector<QPair<int, QString>>
     lcDragNode = nullptr;
     TWPrj->clear();
     auto* r = new QTreeWidgetItem(TWPrj);
-    r->setText(0, rootText);
+    r->setText(0, ShownText::name(rootText));
     r->setData(0, KeyRole, kRootKey);
     r->setIcon(0, m_prj);
     r->setFlags(r->flags() | Qt::ItemIsEditable);
@@ -212,7 +213,7 @@ QTreeWidgetItem* frmPrj::addSheetNode(const QString& key, int slot)
     if (!r || findKey(key))
         return nullptr; // keys are unique in the tree
     auto* n = new QTreeWidgetItem(r);
-    n->setText(0, key);
+    n->setText(0, ShownText::name(key));
     n->setData(0, KeyRole, key);
     n->setData(0, TagRole, slot);
     n->setIcon(0, m_foglio);

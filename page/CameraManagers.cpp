@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
+#include "platform/ShownText.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,8 @@ void eachCamera(const std::function<void(int slot, const frmWork&, const SheetCo
 
 QString CameraListName(const QString& label, int number)
 {
-    return label.isEmpty() ? GetResString(330) + QLatin1Char(' ') + QString::number(number) : label;
+    const QString shown = ShownText::name(label);
+    return shown.isEmpty() ? GetResString(330) + QLatin1Char(' ') + QString::number(number) : shown;
 }
 
 CameraManager::CameraManager(QString host, QString password)
@@ -103,7 +105,7 @@ QVector<ManagedCamera> CameraManager::cameras() const
                 return;
         m.name = CameraListName(text(c, "Etichetta"), m.number);
         m.sheetSlot = slot;
-        m.sheetName = sheet.Caption();
+        m.sheetName = ShownText::name(sheet.Caption());
         out.append(m);
     });
     return out;

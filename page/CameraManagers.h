@@ -19,8 +19,8 @@ struct ManagedCamera
     QString sheetName;
 };
 
-// The name the camera console lists a camera by: its label, else text 330
-// ("Camera"), a blank and its number.
+// The name the camera console lists a camera by: its label (without control
+// characters), else text 330 ("Camera"), a blank and its number.
 QString CameraListName(const QString& label, int number);
 
 // The camera manager of one gateway: what the camera console of that

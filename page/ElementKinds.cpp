@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "platform/ShownText.h"
 #include "project/ProjectProperties.h"
 
 #include <vector>
@@ -178,7 +179,7 @@ QString InsertLimitText(int objRef, const QString& sheetCaption)
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = i + 1 < text.size() && text[i] == QLatin1Char('%') ? text[i + 1] : QChar();
         if (c == QLatin1Char('1')) {
-            out += sheetCaption;
+            out += ShownText::name(sheetCaption);
         } else if (c == QLatin1Char('2') && textId) {
             out += QString::number(maximum);
         } else if (c == QLatin1Char('3') && textId) {

@@ -2,10 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/Helpers.h"
+#include "app/Texts.h"
 #include "page/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/ShownText.h"
 #include "project/PictureStore.h"
 #include "skin/ApplySkin.h"
 #include "skin/PictureFiles.h"
@@ -13,7 +15,10 @@
 
 #include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,6 +70,24 @@ void placePicture(frmWork& f, Controllo* rec, const QString& file,
     show(PictureFiles::load(file));
     if (rec)
         PictureStore::ImportBinData(file, f.glDummyFile, *rec, f.glCTRLS);
+}
+
+// Why a sheet shows no background although its project gives it one: a
+// picture too large to be decoded here, or bytes that are no picture. The
+// bytes stay in the project all the same.
+QString backgroundNotShown(const QString& sheetName, const QString& file)
+{
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytes = qint64(size.width()) * size.height() * std::max(bits, 8) / 8;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const QString name = ShownText::name(sheetName);
+    if (size.isValid() && ((limit > 0 && bytes > limit) || bytes > std::numeric_limits<int>::max()))
+        return GetResString(3300).arg(name).arg(size.width()).arg(size.height());
+    return GetResString(3301).arg(name);
 }
 
 // The tooltips of a kind that show its notes and that the project does not
@@ -193,6 +216,8 @@ public:
             f->imgBack->setDataFIELD(back);
             placePicture(*f, f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)), back,
                          [f](const QPixmap& p) { f->imgBack->setPicture(p); });
+            if (f->imgBack->Picture().isNull())
+                problems << backgroundNotShown(sheet.nome, back);
         }
 
         for (const ProjectElement& e : sheet.elements) {

@@ -5,6 +5,7 @@
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ QString ISheetTree::nodeKey(int node) const
 
 QString ISheetTree::nodeText(int node) const
 {
-    return nodeKey(node);
+    return ShownText::name(nodeKey(node));
 }
 
 int ISheetTree::selectedNode() const

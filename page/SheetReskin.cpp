@@ -1,6 +1,5 @@
 #include "page/SheetReskin.h"
 
-#include "app/AppState.h"
 #include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -139,12 +138,12 @@ void SheetReskin::apply()
         if (n.widget)
             n.widget->keepSkinValues(n.members, n.skinOwned);
     }
-    for (const QPointer<frmWork>& sheet : m_sheets) {
-        if (!sheet)
-            continue;
-        sheet->MakeGrid(gl().glShowGrid);
-        sheet->pctWork->update();
-    }
+    // Each sheet is drawn again with the grid it had: drawing the grid on
+    // one sheet takes it off every other, which would leave the sheet shown
+    // without its dots, and in run mode no sheet shows them.
+    for (const QPointer<frmWork>& sheet : m_sheets)
+        if (sheet)
+            sheet->pctWork->update();
     m_noted.clear();
     m_sheets.clear();
 }

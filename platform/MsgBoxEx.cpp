@@ -4,15 +4,33 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace MsgBox {
 namespace {
 Hook g_hook;
 std::function<QString()> g_titleProvider;
 QPointer<QWidget> g_owner;
+Placer g_placer;
+
+// The box given to the placer once it has its size, before it is on the screen.
+class PlacedBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (g_placer && !e->spontaneous())
+            g_placer(this, parentWidget());
+    }
+};
 } // namespace
 
 void setHook(Hook hook) { g_hook = std::move(hook); }
+void setPlacer(Placer placer) { g_placer = std::move(placer); }
 void setDefaultTitleProvider(std::function<QString()> provider) { g_titleProvider = std::move(provider); }
 void setFallbackOwner(QWidget* owner) { g_owner = owner; }
 
@@ -43,7 +61,7 @@ int MsgBoxEx(const QString& prompt, int style, const QString& title, const QStri
     QWidget* owner = QApplication::activeWindow();
     if (!owner)
         owner = g_owner;
-    QMessageBox box(owner);
+    PlacedBox box(owner);
     box.setWindowTitle(t);
     // Prompts carry names from projects and gateways: shown as they stand.
     box.setTextFormat(Qt::PlainText);

@@ -33,6 +33,11 @@ void setHook(Hook hook);
 void setDefaultTitleProvider(std::function<QString()> provider);
 // The window that owns message boxes when no window is active.
 void setFallbackOwner(QWidget* owner);
+// Places a box as it shows, laid out at its size, given the window that owns
+// it (may be null); without one, or where it moves nothing, the box is
+// centred on its owner.
+using Placer = std::function<void(QWidget* box, QWidget* owner)>;
+void setPlacer(Placer placer);
 // The buttons of a style, as the result codes they return (for tests and hooks).
 QList<int> buttonsOf(int style);
 } // namespace MsgBox

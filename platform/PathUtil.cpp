@@ -99,4 +99,29 @@ QStringList linkChain(const QString& path)
     return chain;
 }
 
+QString reachedPath(const QString& path)
+{
+    QString at = QDir::cleanPath(QFileInfo(normalize(path)).absoluteFilePath());
+    QStringList rest;
+    for (;;) {
+        const QFileInfo fi(at);
+        if (fi.exists())
+            break;
+        // A link that leads nowhere: where a folder made through it would
+        // go is not known here.
+        if (fi.isSymLink())
+            return {};
+        const QString parent = fi.absolutePath();
+        if (parent == at)
+            return {};
+        rest.prepend(fi.fileName());
+        at = parent;
+    }
+    const QString real = QFileInfo(at).canonicalFilePath();
+    if (real.isEmpty())
+        return {};
+    return rest.isEmpty() ? real
+                          : QDir::cleanPath(real + QLatin1Char('/') + rest.join(QLatin1Char('/')));
+}
+
 } // namespace PathUtil

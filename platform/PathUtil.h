@@ -28,5 +28,10 @@ bool isInside(const QString& folder, const QString& child);
 // the last is what a write through it reaches, which need not exist. Empty
 // when the links go round (more than 40 of them).
 QStringList linkChain(const QString& path);
+// Where a path leads: its nearest existing ancestor with every link on its
+// way followed, then the components after it, which do not exist yet (so a
+// folder made there lands where this says). Empty when one of those is a
+// link that leads nowhere or the links go round.
+QString reachedPath(const QString& path);
 
 } // namespace PathUtil

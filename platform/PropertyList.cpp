@@ -17,12 +17,14 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -123,6 +125,13 @@ private:
 // What an editor showed when it opened: closing it with that same value
 // writes nothing.
 const char* const kShownProperty = "custovarShown";
+// Set on a picture row's editor while its "..." button is being pressed, and
+// once the view has closed the editor meanwhile.
+const char* const kPressingProperty = "custovarPressing";
+const char* const kClosedProperty = "custovarClosed";
+// Set on a drop-down once the user picked one of its entries, the one shown
+// included: a picture row's entries are things to do, not values.
+const char* const kPickedProperty = "custovarPicked";
 
 QString colourText(quint32 c)
 {
@@ -222,6 +231,8 @@ bool PropertyItem::Selected() const
 
 void PropertyItem::setSelected(bool v)
 {
+    if (!m_list->holds(this))
+        return;
     if (v) {
         m_list->m_current = this;
         if (!m_list->inListUpdate())
@@ -349,16 +360,35 @@ public:
             dots->setText(QStringLiteral("..."));
             layout->addWidget(combo, 1);
             layout->addWidget(dots);
+            // What the button opens may be modal, and the view closes the
+            // editor while it is open (the focus leaves it): the editor is
+            // kept until the click that holds it is over.
             QPointer<PropertyItem> guard(row);
-            QObject::connect(dots, &QToolButton::clicked, m_list, [this, guard] {
+            QObject::connect(dots, &QToolButton::clicked, m_list, [this, guard, box] {
+                const QPointer<QWidget> editor(box);
+                box->setProperty(kPressingProperty, true);
                 if (guard)
                     m_list->pressButton(guard);
+                if (!editor)
+                    return;
+                editor->setProperty(kPressingProperty, false);
+                if (editor->property(kClosedProperty).toBool())
+                    editor->deleteLater();
             });
             return box;
         }
         default: // font and colour: chosen in their dialogs
             return nullptr;
         }
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor->property(kPressingProperty).toBool()) {
+            editor->setProperty(kClosedProperty, true);
+            return;
+        }
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -378,8 +408,7 @@ public:
             edit->setText(text);
             editor->setProperty(kShownProperty, edit->text());
         } else if (auto* combo = editorCombo(editor)) {
-            const PropertyValueList::Entry* e = row->ValueList().MatchingEntry(row->Value());
-            combo->setCurrentIndex(e ? int(e - row->ValueList().entries().data()) : -1);
+            combo->setCurrentIndex(entryShown(*row));
             editor->setProperty(kShownProperty, combo->currentIndex());
         }
     }
@@ -410,7 +439,10 @@ public:
         } else {
             return;
         }
-        if (shown == editor->property(kShownProperty))
+        const bool picked =
+            editorCombo(editor) && editorCombo(editor)->property(kPickedProperty).toBool();
+        if (shown == editor->property(kShownProperty) &&
+            !(picked && row->Kind() == ItemKindPicture))
             return;
         bool accept = true;
         emit m_list->ItemValidate(row, text, value, &accept);
@@ -428,7 +460,23 @@ private:
         auto* combo = new QComboBox(parent);
         for (const PropertyValueList::Entry& e : row->ValueList().entries())
             combo->addItem(e.text);
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         [combo] { combo->setProperty(kPickedProperty, true); });
         return combo;
+    }
+    // The entry whose value the row holds, else the entry whose text the row
+    // holds (a row that shows what its entries are called); -1 for none.
+    static int entryShown(const PropertyItem& row)
+    {
+        const auto& entries = row.ValueList().entries();
+        if (const PropertyValueList::Entry* e = row.ValueList().MatchingEntry(row.Value()))
+            return int(e - entries.data());
+        if (row.Value().typeId() != QMetaType::QString)
+            return -1;
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries[i].text == row.Value().toString())
+                return i;
+        return -1;
     }
     static QComboBox* editorCombo(QWidget* editor)
     {
@@ -442,28 +490,67 @@ private:
 
 // -- grid ---------------------------------------------------------------------
 
-namespace {
-
 // The grid's view, whose editor is opened without a complaint when the line
-// has one open already (a click that the view's own trigger has served).
-class GridView : public QTreeWidget
+// has one open already (a click that the view's own trigger has served). Its
+// lines stay as they are from an editor's commit until that editor has
+// closed: a handler of the value may fill the grid anew, and a line taken
+// from under an editor that is still closing leaves the view with an editor
+// it no longer knows.
+class PropertyGridView : public QTreeWidget
 {
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit PropertyGridView(PropertyList* list) : QTreeWidget(list), m_list(list) {}
 
     void editValue(QTreeWidgetItem* item)
     {
         edit(indexFromItem(item, 1), AllEditTriggers, nullptr);
     }
+
+protected:
+    void commitData(QWidget* editor) override
+    {
+        m_list->holdView();
+        QTreeWidget::commitData(editor);
+        // An editor that stays open after its commit (the current line
+        // kept) lets the lines be rebuilt on the next turn.
+        QTimer::singleShot(0, m_list, [list = QPointer<PropertyList>(m_list)] {
+            if (list)
+                list->releaseView();
+        });
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTreeWidget::closeEditor(editor, hint);
+        m_list->releaseView();
+    }
+
+private:
+    PropertyList* m_list;
 };
 
-} // namespace
+// Rows taken out of the grid while an event is delivered with one are
+// deleted once it has reached every handler.
+class PropertyList::Delivery
+{
+public:
+    explicit Delivery(PropertyList& list) : m_list(&list) { ++list.m_delivering; }
+    ~Delivery()
+    {
+        if (m_list && --m_list->m_delivering == 0)
+            qDeleteAll(std::exchange(m_list->m_discarded, {}));
+    }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+private:
+    QPointer<PropertyList> m_list;
+};
 
 PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new GridView(this);
+    m_view = new PropertyGridView(this);
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
     // The values take what the names leave; the user may move the border.
@@ -482,13 +569,16 @@ PropertyList::PropertyList(QWidget* parent) : QWidget(parent)
         if (m_rebuilding)
             return;
         m_current = rowOf(item);
-        if (m_current)
+        if (m_current) {
+            const Delivery delivery(*this);
             emit ItemSelected(m_current);
+        }
     });
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
         const QPointer<PropertyItem> row = rowOf(item);
         if (!row)
             return;
+        const Delivery delivery(*this);
         emit ItemClick(row);
         // A handler that made the row current rebuilt the lines (the clicked
         // one is gone) and opened the row's editor itself.
@@ -503,6 +593,7 @@ PropertyList::~PropertyList()
 {
     m_items.clear();
     qDeleteAll(m_rows);
+    qDeleteAll(m_discarded);
 }
 
 QList<PropertyItem*> PropertyList::ItemList() const
@@ -541,23 +632,53 @@ void PropertyList::RemoveItem(const QString& key)
     if (!row)
         return;
     m_rows.removeOne(row);
-    delete m_items.take(row);
+    QTreeWidgetItem* line = m_items.take(row);
+    if (m_viewHeld)
+        m_viewDirty = true;
+    else
+        delete line;
     if (m_current == row)
         m_current = nullptr;
-    delete row;
+    discard(row);
     rowChanged(nullptr, true);
 }
 
 void PropertyList::ClearItems()
 {
     m_current = nullptr;
-    m_rebuilding = true;
-    m_view->clear();
-    m_rebuilding = false;
+    if (m_viewHeld) {
+        m_viewDirty = true;
+    } else {
+        m_rebuilding = true;
+        m_view->clear();
+        m_rebuilding = false;
+        m_viewDirty = false;
+    }
     m_items.clear();
-    qDeleteAll(m_rows);
-    m_rows.clear();
-    m_viewDirty = false;
+    for (PropertyItem* r : std::exchange(m_rows, {}))
+        discard(r);
+}
+
+void PropertyList::discard(PropertyItem* row)
+{
+    if (m_delivering > 0)
+        m_discarded.append(row);
+    else
+        delete row;
+}
+
+void PropertyList::holdView()
+{
+    m_viewHeld = true;
+}
+
+void PropertyList::releaseView()
+{
+    if (!m_viewHeld)
+        return;
+    m_viewHeld = false;
+    if (m_viewDirty && !inListUpdate())
+        rebuildView();
 }
 
 void PropertyList::BeginListUpdate()
@@ -598,7 +719,7 @@ void PropertyList::openEditor(QTreeWidgetItem* item)
 {
     // A category, a read-only or a withdrawn line has no editor.
     if (item && (item->flags() & Qt::ItemIsEditable) && (item->flags() & Qt::ItemIsEnabled))
-        static_cast<GridView*>(m_view)->editValue(item);
+        static_cast<PropertyGridView*>(m_view)->editValue(item);
 }
 
 bool PropertyList::isEditing() const
@@ -614,14 +735,17 @@ bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)
     if (sameRowValue(row->Kind(), row->Value(), value))
         return false;
     row->setValue(value);
+    const Delivery delivery(*this);
     emit ItemValueChanged(row);
     return true;
 }
 
 void PropertyList::pressButton(PropertyItem* row)
 {
-    if (row && m_rows.contains(row) && !row->ReadOnly() && row->Shown() && row->Enabled())
+    if (row && m_rows.contains(row) && !row->ReadOnly() && row->Shown() && row->Enabled()) {
+        const Delivery delivery(*this);
         emit ItemButtonClick(row);
+    }
 }
 
 PropertyItem* PropertyList::rowOf(const QTreeWidgetItem* item) const
@@ -636,6 +760,9 @@ PropertyItem* PropertyList::rowOf(const QTreeWidgetItem* item) const
 
 void PropertyList::rowChanged(PropertyItem* row, bool structure)
 {
+    // A row already taken out (kept until its event is delivered) shows nowhere.
+    if (row && !holds(row))
+        return;
     if (inListUpdate()) {
         m_viewDirty = true;
         return;
@@ -648,6 +775,10 @@ void PropertyList::rowChanged(PropertyItem* row, bool structure)
 
 void PropertyList::rebuildView()
 {
+    if (m_viewHeld) {
+        m_viewDirty = true;
+        return;
+    }
     m_rebuilding = true;
     m_view->clear();
     m_items.clear();

@@ -207,6 +207,7 @@ signals:
 private:
     friend class PropertyItem;
     friend class PropertyDelegate;
+    friend class PropertyGridView;
     void rowChanged(PropertyItem* row, bool structure);
     void rebuildView();
     void showRow(PropertyItem* row);
@@ -215,6 +216,17 @@ private:
     void openEditor(QTreeWidgetItem* item);
     void chooseColour(PropertyItem* row);
     void chooseFont(PropertyItem* row);
+    bool holds(const PropertyItem* row) const { return m_rows.contains(row); }
+    // A row taken out of the grid: deleted at once, or once the event being
+    // delivered with a row has reached every handler (a handler that fills
+    // the grid anew may still hold the row it was given).
+    void discard(PropertyItem* row);
+    class Delivery;
+    // While an editor's value is committed the view's lines stay as they are
+    // (the editor's own among them); a rebuild asked for meanwhile is made
+    // once the editor has closed.
+    void holdView();
+    void releaseView();
 
     QTreeWidget* m_view;
     QVector<PropertyItem*> m_rows; // owned
@@ -224,6 +236,9 @@ private:
     int m_updateDepth = 0;
     bool m_viewDirty = false;
     bool m_rebuilding = false;
+    bool m_viewHeld = false;
+    int m_delivering = 0;
+    QVector<PropertyItem*> m_discarded;
     PropertyTextTable m_textTable;
     PropertyValueList m_gridValues;
 };

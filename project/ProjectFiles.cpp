@@ -9,6 +9,7 @@
 #include "platform/FileStamp.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
+#include "platform/ShownText.h"
 #include "platform/TempFiles.h"
 #include "project/PasswordHash.h"
 #include "project/ProjectArchive.h"
@@ -143,19 +144,26 @@ void captureSettings(ProjectDocument& doc)
             doc.layers.append({l.Key, l.Visible});
 }
 
-// One message for everything a load left out.
+// One message for everything a load left out. Its lines quote the project's
+// names, shown without their control characters.
 void reportLeftOut(const ProjectArchive::LoadResult& r, const QStringList& restoreProblems)
 {
+    auto listed = [](const QStringList& quoted) {
+        QStringList out;
+        for (const QString& line : quoted)
+            out << ShownText::name(line);
+        return out.join(QLatin1Char('\n'));
+    };
     QStringList lines;
     if (r.read.sheetsBeyondLimit)
         lines << GetResString(424);
     if (r.read.elementsBeyondLimit)
         lines << GetResString(425);
     if (!r.missingPictures.isEmpty())
-        lines << GetResString(2300) + QLatin1Char('\n') + r.missingPictures.join(QLatin1Char('\n'));
+        lines << GetResString(2300) + QLatin1Char('\n') + listed(r.missingPictures);
     const QStringList problems = r.read.problems + restoreProblems;
     if (!problems.isEmpty())
-        lines << GetResString(2301) + QLatin1Char('\n') + problems.join(QLatin1Char('\n'));
+        lines << GetResString(2301) + QLatin1Char('\n') + listed(problems);
     if (!lines.isEmpty())
         MsgBoxEx(lines.join(QStringLiteral("\n\n")), MsgBox::Exclamation + MsgBox::OkOnly, title());
 }

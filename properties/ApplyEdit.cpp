@@ -52,22 +52,26 @@ class Edit
 {
 public:
     Edit(PropertyItem* row, QObject* shown, EditFrom from = EditFrom::PropertyWindow)
-        : m_row(row), m_key(row->Key().toUpper()), m_tableRow(SheetRowOfKey(m_key)), m_shown(shown),
-          m_committed(row->Value()), m_from(from)
+        : m_row(row), m_key(row->Key().toUpper()), m_kind(row->Kind()),
+          m_tableRow(SheetRowOfKey(m_key)), m_shown(shown), m_committed(row->Value()), m_from(from)
     {
     }
 
     void firstPass();
     void secondPass(QObject* e);
+    // The value the row shows once the passes are done.
+    QVariant shownValue() const { return v(); }
+    // Refreshes the layers or the address rows, and the selection marks.
+    // Refreshing the layers presses the work area, which fills the grid
+    // anew: nothing after this step reads the row.
     void finalSteps(PropertyList& grid);
+    const QString& key() const { return m_key; }
+    int kind() const { return m_kind; }
+    const QVariant& committed() const { return m_committed; }
     // The camera manager's cameras row: nothing to write.
-    bool cameraList() const { return m_row && IsCameraListRow(m_key, m_row->Kind()); }
+    bool cameraList() const { return IsCameraListRow(m_key, m_kind); }
     // The picture row's own choice the user made, if the row is one.
-    PictureChoice pictureChoice() const
-    {
-        return m_row ? PictureChoiceOf(m_key, m_row->Kind(), m_committed)
-                     : PictureChoice::NotAChoice;
-    }
+    PictureChoice pictureChoice() const { return PictureChoiceOf(m_key, m_kind, m_committed); }
 
     PropertyList* m_grid = nullptr;
 
@@ -218,6 +222,7 @@ private:
 
     QPointer<PropertyItem> m_row;
     QString m_key;
+    int m_kind;
     const SheetRow* m_tableRow;
     QObject* m_shown;
     // The value as the user committed it, before any read-back.
@@ -458,10 +463,10 @@ void Edit::finalSteps(PropertyList& grid)
 
 } // namespace
 
-void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from)
+QVariant ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from)
 {
     if (!row || !element)
-        return;
+        return {};
     CameraGatewayWatch cameras;
     if (IsGatewayKey(row->Key()))
         cameras.note(element);
@@ -469,7 +474,9 @@ void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid,
     edit.m_grid = &grid;
     edit.firstPass();
     cameras.finish();
+    const QVariant kept = edit.shownValue();
     edit.finalSteps(grid);
+    return kept;
 }
 
 bool AcceptRowValue(PropertyList& grid, const PropertyItem* row, const QVariant& value)
@@ -541,7 +548,9 @@ void frmProp::LwProp_ItemValueChanged(PropertyItem* row)
     // row nothing at all.
     if (edit.pictureChoice() != PictureChoice::Bitmap && !edit.cameraList())
         gl().glModified = true;
-    AfterPictureChoice(*LwProp, row->Key(), row->Value(), row->Kind(),
+    // A picture row's own choice is not read back: the value committed is
+    // the one the row held.
+    AfterPictureChoice(*LwProp, edit.key(), edit.committed(), edit.kind(),
                        [this] { ShowPropSelection(gl().glCurrentCtrl.data(), *LwProp, nullptr); });
     m_busy = false;
 }

@@ -189,8 +189,7 @@ void SetRowEnabled(PropertyItem* row, bool enabled)
 {
     if (!row)
         return;
-    if (enabled)
-        row->setShown(true);
+    row->setShown(true);
     row->setEnabled(enabled);
 }
 

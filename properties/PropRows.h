@@ -87,7 +87,8 @@ QVariant BoolAbs(const QVariant& v);
 void OfferAddressRows(PropertyList& grid, const QVariant& addressMode);
 // The same where the row of the way not in use stays in view, disabled.
 void EnableAddressRows(PropertyList& grid, const QVariant& addressMode);
-// Enables a row, in view, or disables it where it stands.
+// Enables or disables a row; either way it is in view (a row the sheet had
+// withdrawn comes back, greyed when disabled).
 void SetRowEnabled(PropertyItem* row, bool enabled);
 
 // Positions and sizes: the grid shows pixels, elements keep twips.

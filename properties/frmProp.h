@@ -32,8 +32,10 @@ enum class EditFrom
 // Applies a value committed in a grid to that one element alone, as the
 // property window applies it to the element it shows (read back into the
 // row, dependent rows of the grid updated). The plant window switches its
-// address rows itself, once its tree is rebuilt.
-void ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from);
+// address rows itself, once its tree is rebuilt. Returns the value the row
+// showed after the write, before the layers were refreshed (which may fill
+// a grid anew).
+QVariant ApplyEditToElement(PropertyItem* row, QObject* element, PropertyList& grid, EditFrom from);
 // Whether a value given in a grid may reach the element: a gateway address
 // that could never be dialled is refused, and the user told once the
 // editor has closed.

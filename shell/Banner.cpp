@@ -4,6 +4,7 @@
 #include "platform/PlainText.h"
 #include "platform/SMButton.h"
 #include "shell/FunctionIcons.h"
+#include "shell/MainLayout.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinSetters.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 // ---------------------------------------------------------------- BannerImage
 
@@ -317,11 +320,43 @@ void BannerStrip::ShowLinkImages(bool Show)
     }
 }
 
+void BannerStrip::placePause()
+{
+    constexpr int margin = 6;
+    QList<QRect> buttons;
+    for (const SMButton* b : findChildren<SMButton*>())
+        if (b->isVisibleTo(this))
+            buttons << b->geometry().adjusted(-margin, 0, margin, 0);
+    const int w = lblPausa->width();
+    auto clear = [&](int left) {
+        const QRect at(left, lblPausa->y(), w, lblPausa->height());
+        return std::none_of(buttons.begin(), buttons.end(),
+                            [&](const QRect& b) { return b.intersects(at); });
+    };
+    const int centred = MainLayout::pauseLeft(width(), w);
+    int left = centred;
+    if (!clear(left)) {
+        // The nearest place beside a button, right of it first, that covers
+        // no button and lies on the strip.
+        int best = centred, bestMove = std::numeric_limits<int>::max();
+        for (const QRect& b : buttons)
+            for (int at : {b.right() + 1, b.left() - w}) {
+                const int move = std::abs(at - centred) + (at < centred ? 1 : 0);
+                if (at >= 0 && at + w <= width() && clear(at) && move < bestMove) {
+                    best = at;
+                    bestMove = move;
+                }
+            }
+        left = best;
+    }
+    lblPausa->move(left, lblPausa->y());
+}
+
 void BannerStrip::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The pause label stays centred over the window.
-    lblPausa->move((width() - lblPausa->width()) / 2, lblPausa->y());
+    placePause();
 }
 
 void BannerStrip::paintEvent(QPaintEvent*)

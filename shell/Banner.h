@@ -94,6 +94,11 @@ public:
     // to the navigation console, and from there back to design).
     void placePlainButtons();
 
+    // The pause label centred over the strip, or where that lies under a
+    // button, moved beside the buttons so that it shows whole: right of
+    // them, else left of them.
+    void placePause();
+
     // The element of smbuttonFunction with that index, made (hidden, as a
     // copy of element 0) when it does not exist yet.
     SMButton* ensureFunctionButton(int index);

@@ -3,11 +3,13 @@
 #include "app/AppState.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/RunStartClaims.h"
+#include "consoles/ConsoleFrame.h"
 #include "consoles/camera/frmCamera.h"
 #include "consoles/frmCarichi.h"
 #include "consoles/frmCentraleAI.h"
 #include "consoles/sound/frmSorgenti.h"
 #include "consoles/thermo/frmCentraleT.h"
+#include "platform/MsgBoxEx.h"
 #include "shell/Banner.h"
 #include "shell/MDIForm1.h"
 #include "widgets/thermo/CentraleT.h"
@@ -16,6 +18,15 @@ ConsolesPart::ConsolesPart(MDIForm1& main) : m_main(main)
 {
     setConsoleRegistry(this);
     setWindowPlaces(this);
+    // A question asked from a console opens beside it, as the console's own
+    // windows do, instead of over the buttons the user just pressed.
+    MsgBox::setPlacer([](QWidget* box, QWidget* owner) {
+        QWidget* console = owner ? owner->window() : nullptr;
+        if (!qobject_cast<ConsoleWindow*>(console) || !console->isVisible())
+            return;
+        box->setAttribute(Qt::WA_Moved, false);
+        placeOpening(box, console->frameGeometry());
+    });
 }
 
 ConsolesPart::~ConsolesPart()
@@ -30,8 +41,10 @@ ConsolesPart::~ConsolesPart()
     delete m_homeTheatre.data();
     if (&consoleRegistry() == this)
         setConsoleRegistry(nullptr);
-    if (&windowPlaces() == this)
+    if (&windowPlaces() == this) {
         setWindowPlaces(nullptr);
+        MsgBox::setPlacer({});
+    }
 }
 
 template <class W> W* ConsolesPart::make(QPointer<W>& slot)
@@ -145,7 +158,8 @@ QWidget* ConsolesPart::mainWindow() const
 
 void ConsolesPart::LoadAllarmi()
 {
-    m_main.LoadAllarmi();
+    // Asked from the burglar-alarm console: the list opens beside it.
+    m_main.LoadAllarmi(m_alarms && m_alarms->isVisible() ? m_alarms->frameGeometry() : QRect());
 }
 
 QList<QRect> ConsolesPart::keepClear() const

@@ -11,10 +11,12 @@
 #include "app/frmWait.h"
 #include "buslink/AlarmSupervisor.h"
 #include "buslink/ClassZBL.h"
+#include "buslink/Evantor.h"
 #include "buslink/ImpiantoZBL20.h"
 #include "buslink/RunMode.h"
 #include "buslink/WebServer.h"
 #include "buslink/frmServer.h"
+#include "consoles/WindowPosition.h"
 #include "page/Selection.h"
 #include "page/SheetReskin.h"
 #include "page/frmWork.h"
@@ -121,7 +123,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
     connect(pctDummy, &BannerStrip::functionClicked, this, &MDIForm1::bannerFunctionClick);
     connect(pctDummy, &BannerStrip::buttonClicked, this, &MDIForm1::bannerButtonClick);
-    connect(pctDummy, &BannerStrip::alarmClicked, this, &MDIForm1::LoadAllarmi);
+    connect(pctDummy, &BannerStrip::alarmClicked, this,
+            [this] { LoadAllarmi(bannerRect(pctDummy->imgAllarm)); });
     connect(pctDummy, &BannerStrip::makerLinkClicked, this, [this] { openLink(5); });
     connect(pctDummy, &BannerStrip::productLinkClicked, this, [this] { openLink(4); });
     pctDummy->installEventFilter(this);
@@ -520,6 +523,7 @@ void MDIForm1::ChangeSkin(const QString& skinName)
     if (st.glRunMode && pctDummy->isVisibleTo(this)) {
         skinBanner();
         pctDummy->placePlainButtons();
+        pctDummy->placePause();
         ab->RecalcLayout();
     }
 }
@@ -557,6 +561,7 @@ void MDIForm1::BloccaMdi(bool Action, bool OnlyStop)
             b.smbutton[i]->setCaption(GetResString(captions[i]));
         }
         b.placePlainButtons();
+        b.placePause();
         b.lblPausa->raise();
         ab->RecalcLayout();
         refreshSheetFrames();
@@ -628,7 +633,7 @@ void MDIForm1::bannerButtonClick(int index)
         ShowRemoteControl();
         break;
     case 1:
-        LoadAllarmi();
+        LoadAllarmi(bannerRect(pctDummy->smbutton[1]));
         break;
     case 2:
         m_dialogs->showRunTimeOptions(this);
@@ -642,10 +647,8 @@ void MDIForm1::ShowRemoteControl()
 {
     // The consoles make the navigation console when none is loaded.
     // Without a stored place it opens below the banner's button.
-    QRect opener;
-    if (const SMButton* b = pctDummy ? pctDummy->smbutton[0] : nullptr; b && b->isVisible())
-        opener = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
-    QWidget* console = m_consoles->navigationConsole(this, opener);
+    QWidget* console =
+        m_consoles->navigationConsole(this, bannerRect(pctDummy ? pctDummy->smbutton[0] : nullptr));
     if (!console)
         return;
     // A window of its own that stays in front of the main window.
@@ -656,9 +659,23 @@ void MDIForm1::ShowRemoteControl()
     console->activateWindow();
 }
 
-void MDIForm1::LoadAllarmi()
+void MDIForm1::LoadAllarmi(const QRect& opener)
 {
+    // Without a place of its own the list would open at the screen's corner,
+    // over the banner's buttons.
+    QWidget* before = gl().glMyQryLog.get();
+    if (before && !before->isVisible())
+        placeOpening(before, opener);
     AlarmSupervisor::LoadAllarmi();
+    // A viewer made by this opening shows already.
+    if (QWidget* made = gl().glMyQryLog.get(); made && made != before)
+        placeOpening(made, opener);
+}
+
+QRect MDIForm1::bannerRect(const QWidget* part)
+{
+    return part && part->isVisible() ? QRect(part->mapToGlobal(QPoint(0, 0)), part->size())
+                                     : QRect();
 }
 
 void MDIForm1::openLink(int which)
@@ -747,8 +764,8 @@ void MDIForm1::MDIForm_Resize()
     const QSize wanted = MainLayout::enforceMinimum(now);
     if (wanted != now && !(windowState() & Qt::WindowMinimized))
         resize(Twips::toPixels(wanted.width()), Twips::toPixels(wanted.height()));
-    if (SkinLabel* pause = pctDummy ? pctDummy->lblPausa : nullptr)
-        pause->move(MainLayout::pauseLeft(width(), pause->width()), pause->y());
+    if (pctDummy)
+        pctDummy->placePause();
     const QRect bounds = geometry();
     MainLayout::recordNormalBounds(gl(), Twips::fromPixels(bounds), windowState());
 }

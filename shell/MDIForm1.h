@@ -78,7 +78,9 @@ public:
 
     // Run-mode banner actions.
     void ShowRemoteControl();
-    void LoadAllarmi();
+    // The alarm list; opened the first time it opens beside opener (a
+    // screen rectangle: what the user clicked), clear of the banner.
+    void LoadAllarmi(const QRect& opener = {});
     // Opens a web address in the user's browser.
     void OpenURL(const QString& URL);
     // Starts companion function n (0 or 1) with " /nosplash".
@@ -165,9 +167,12 @@ private:
     void showSheetGuides(bool visible);
     // Applies the banner's skin and lays the banner out again.
     void skinBanner();
+    // The screen rectangle of a part of the banner; none while it is hidden.
+    static QRect bannerRect(const QWidget* part);
     // Lays the maximized sheets out again after the menu bar was shown or hidden.
     void refreshSheetFrames();
-    void hideSheetGrid();
+    // MakeGrid on the active sheet.
+    void makeSheetGrid(bool Action);
     void clearSheetSelectionForRun();
     void showWait(const QString& line1, const QString& line2);
     void hideWait();

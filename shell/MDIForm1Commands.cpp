@@ -490,8 +490,8 @@ void MDIForm1::showSheetGuides(bool visible)
         sheet->selection().marks().ShowGuides(visible);
 }
 
-void MDIForm1::hideSheetGrid()
+void MDIForm1::makeSheetGrid(bool Action)
 {
     if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
-        sheet->MakeGrid(false);
+        sheet->MakeGrid(Action);
 }

@@ -43,7 +43,7 @@ void ShellRunHost::lockShellForRun()
         lock->setChecked(false);
         m_main.ab_ToolClick(lock);
     }
-    m_main.hideSheetGrid();
+    m_main.makeSheetGrid(false);
     m_main.BloccaMdi(true, false);
 }
 
@@ -161,4 +161,6 @@ void ShellRunHost::unlockShellAfterRun(bool onlyStop)
         m_main.ab_ToolClick(lock);
     }
     m_main.runTool(QStringLiteral("BandProgettazione"), QStringLiteral("btPuntatore"));
+    // The sheet shown gets its grid back (a suspended run keeps it blank).
+    m_main.makeSheetGrid(true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "platform/ShownText.h"
 
 #include <QHash>
 #include <QSet>
@@ -28,7 +29,7 @@ public:
     {
         m_slots = sheets.loadedSlots();
         for (int slot : m_slots)
-            m_captions.insert(slot, sheets.sheetCaption(slot));
+            m_captions.insert(slot, ShownText::name(sheets.sheetCaption(slot)));
     }
 
     const QVector<int>& sheetSlotList() const { return m_slots; }

@@ -7,13 +7,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QSaveFile>
-#include <QSslSocket>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <algorithm>
+#include <cstring>
+#include <curl/curl.h>
 
 namespace {
 
@@ -21,26 +22,6 @@ CameraGrabberMaker& maker()
 {
     static CameraGrabberMaker m;
     return m;
-}
-
-// How much of an answer the socket holds before the grabber has taken it:
-// past that the server waits, so a flood is never buffered whole.
-constexpr qint64 kReadBuffer = 256 * 1024;
-
-// Where the blank line after the headers ends; -1 while it has not come.
-qsizetype headEnd(const QByteArray& head)
-{
-    const qsizetype crlf = head.indexOf("\r\n\r\n");
-    const qsizetype lf = head.indexOf("\n\n");
-    if (crlf >= 0 && (lf < 0 || crlf < lf))
-        return crlf + 4;
-    return lf >= 0 ? lf + 2 : -1;
-}
-
-bool allDigits(const QByteArray& text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A server's text as the trace log may show it: printable characters only,
@@ -60,11 +41,269 @@ int& waitLimit()
     return ms;
 }
 
+QString& authorities()
+{
+    static QString file;
+    return file;
+}
+
+// Below this many bytes a second for half the longest wait the server
+// drips: the request ends before the deadline would end it.
+constexpr long kLowSpeedBytes = 1024;
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 } // namespace
+
+// The library's handles of one grabbing and its transfer under way, driven
+// by the event loop of the grabber's thread: a notifier for each socket the
+// library watches and a timer for its timeouts, so no call waits on the
+// network. The options are set once; each request only gives its address
+// and the time it has left. The connections stay with the handles from one
+// picture to the next and close with them.
+struct HttpCameraGrabber::Session
+{
+    Session(HttpCameraGrabber& owner, const QUrl& url, int longestWait);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool valid() const { return multi && easy; }
+    // Starts the transfer of one address, given up after ms milliseconds.
+    bool start(const QByteArray& address, long ms);
+    // Why the transfer ended in failure.
+    QString failure() const;
+
+    HttpCameraGrabber& owner;
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    bool busy = false;
+    CURLcode result = CURLE_OK;
+    // The body of the answer under way (at most the picture limit) and the
+    // bytes of the transfer's headers so far.
+    QByteArray body;
+    qint64 headBytes = 0;
+    QString refused; // why a callback ended the transfer
+    char error[CURL_ERROR_SIZE] = {};
+    // The parent of the socket notifiers.
+    QObject notifiers;
+    QTimer timer;
+    struct Watch
+    {
+        QSocketNotifier* read;
+        QSocketNotifier* write;
+    };
+    QHash<curl_socket_t, Watch> sockets;
+
+private:
+    void act(curl_socket_t socket, int events);
+    void watch(curl_socket_t socket, int what);
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* session, void*);
+    static int onTimer(CURLM*, long ms, void* session);
+    static size_t onHeader(char* data, size_t size, size_t count, void* session);
+    static size_t onBody(char* data, size_t size, size_t count, void* session);
+};
+
+HttpCameraGrabber::Session::Session(HttpCameraGrabber& o, const QUrl& url, int longestWait)
+    : owner(o), multi(curl_multi_init()), easy(curl_easy_init())
+{
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &notifiers, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+    if (!valid())
+        return;
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Session::onSocket);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Session::onTimer);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+    // A camera is asked over http or https, and straight: no proxy of the
+    // environment stands between the program and its installation.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // Redirects are followed by the grabber, which checks where they lead.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // The login the server asks for; none goes before it asks.
+    if (!url.userName().isEmpty()) {
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+        curl_easy_setopt(easy, CURLOPT_USERNAME,
+                         url.userName(QUrl::FullyDecoded).toUtf8().constData());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD,
+                         url.password(QUrl::FullyDecoded).toUtf8().constData());
+    }
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!authorities().isEmpty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, QFile::encodeName(authorities()).constData());
+    // The bounds: an announced length past the picture limit ends the
+    // request before its body; the callbacks end it past the limits
+    // whatever was announced; a drip ends it once it is too slow.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxPictureBytes));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(qMax(1, longestWait / 2000)));
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Session::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Session::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    headers = curl_slist_append(headers, "Accept: image/*");
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+}
+
+HttpCameraGrabber::Session::~Session()
+{
+    timer.stop();
+    // The notifiers go before the library closes their sockets, and it
+    // tells nothing more while it does.
+    qDeleteAll(notifiers.children());
+    sockets.clear();
+    if (multi) {
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, nullptr);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, nullptr);
+        if (busy && easy)
+            curl_multi_remove_handle(multi, easy);
+    }
+    if (easy)
+        curl_easy_cleanup(easy);
+    if (multi)
+        curl_multi_cleanup(multi);
+    curl_slist_free_all(headers);
+}
+
+bool HttpCameraGrabber::Session::start(const QByteArray& address, long ms)
+{
+    body = QByteArray();
+    headBytes = 0;
+    refused.clear();
+    error[0] = '\0';
+    result = CURLE_OK;
+    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+    busy = curl_multi_add_handle(multi, easy) == CURLM_OK;
+    return busy;
+}
+
+QString HttpCameraGrabber::Session::failure() const
+{
+    if (!refused.isEmpty())
+        return refused;
+    return printable(error[0] ? QByteArray(error) : QByteArray(curl_easy_strerror(result)));
+}
+
+void HttpCameraGrabber::Session::act(curl_socket_t socket, int events)
+{
+    int running = 0;
+    curl_multi_socket_action(multi, socket, events, &running);
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+        if (m->msg != CURLMSG_DONE || m->easy_handle != easy)
+            continue;
+        result = m->data.result;
+        curl_multi_remove_handle(multi, easy);
+        busy = false;
+        // Told from the event loop, outside the library's calls, so that
+        // what the grabber does then (the next request, its own stop) is
+        // safe; a transfer stopped meanwhile is not told.
+        HttpCameraGrabber* grabber = &owner;
+        const quint64 transfer = grabber->m_transfer;
+        QMetaObject::invokeMethod(
+            grabber,
+            [grabber, transfer] {
+                if (grabber->m_session && grabber->m_transfer == transfer)
+                    grabber->transferEnded();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void HttpCameraGrabber::Session::watch(curl_socket_t socket, int what)
+{
+    auto it = sockets.find(socket);
+    if (what == CURL_POLL_REMOVE) {
+        if (it == sockets.end())
+            return;
+        // Possibly from within the notifier's own signal: it goes later.
+        for (QSocketNotifier* n : {it->read, it->write}) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+        sockets.erase(it);
+        return;
+    }
+    if (it == sockets.end()) {
+        Watch w{new QSocketNotifier(socket, QSocketNotifier::Read, &notifiers),
+                new QSocketNotifier(socket, QSocketNotifier::Write, &notifiers)};
+        QObject::connect(w.read, &QSocketNotifier::activated, &notifiers,
+                         [this, socket] { act(socket, CURL_CSELECT_IN); });
+        QObject::connect(w.write, &QSocketNotifier::activated, &notifiers,
+                         [this, socket] { act(socket, CURL_CSELECT_OUT); });
+        it = sockets.insert(socket, w);
+    }
+    it->read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    it->write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+}
+
+int HttpCameraGrabber::Session::onSocket(CURL*, curl_socket_t socket, int what, void* session,
+                                         void*)
+{
+    static_cast<Session*>(session)->watch(socket, what);
+    return 0;
+}
+
+int HttpCameraGrabber::Session::onTimer(CURLM*, long ms, void* session)
+{
+    QTimer& t = static_cast<Session*>(session)->timer;
+    if (ms < 0)
+        t.stop();
+    else
+        t.start(int(qMin<long>(ms, 24L * 3600 * 1000)));
+    return 0;
+}
+
+size_t HttpCameraGrabber::Session::onHeader(char* data, size_t size, size_t count, void* session)
+{
+    auto* s = static_cast<Session*>(session);
+    const size_t n = size * count;
+    s->headBytes += qint64(n);
+    if (s->headBytes > MaxHeadBytes) {
+        s->refused = QStringLiteral("headers longer than %1 bytes").arg(MaxHeadBytes);
+        return 0;
+    }
+    // Each answer begins with its status line: what an earlier answer of
+    // the same request brought (one asking for the login) is not the picture.
+    if (n >= 5 && std::memcmp(data, "HTTP/", 5) == 0)
+        s->body = QByteArray();
+    return n;
+}
+
+size_t HttpCameraGrabber::Session::onBody(char* data, size_t size, size_t count, void* session)
+{
+    auto* s = static_cast<Session*>(session);
+    const size_t n = size * count;
+    if (s->body.size() + qint64(n) > MaxPictureBytes) {
+        s->refused = QStringLiteral("more than %1 bytes").arg(MaxPictureBytes);
+        s->body = QByteArray();
+        return 0;
+    }
+    s->body.append(data, qsizetype(n));
+    return n;
+}
 
 void HttpCameraGrabber::setWaitLimit(int ms)
 {
     waitLimit() = qMax(0, ms);
+}
+
+void HttpCameraGrabber::setCertificateAuthorities(const QString& file)
+{
+    authorities() = file;
 }
 
 ICameraGrabber* makeCameraGrabber()
@@ -84,9 +323,6 @@ HttpCameraGrabber::HttpCameraGrabber(QString urlTemplate, QObject* parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &HttpCameraGrabber::request);
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this,
-            [this] { giveUp(QStringLiteral("no whole answer within %1 ms").arg(longestWait())); });
 }
 
 int HttpCameraGrabber::longestWait() const
@@ -127,13 +363,21 @@ void HttpCameraGrabber::StartGrab()
                                           : QUrl(m_url).toString(QUrl::RemoveUserInfo)));
     if (m_url.isEmpty())
         return; // nothing to ask: no picture ever comes
+    // Once for the process, before its first handle.
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    m_session = ready ? std::make_unique<Session>(*this, QUrl(m_url), longestWait()) : nullptr;
+    if (!m_session || !m_session->valid()) {
+        m_session.reset();
+        trace(QStringLiteral("no picture: the transfer library cannot start"));
+        return;
+    }
     if (!m_dir) {
         const QString base = gl().glTempFolder.isEmpty() ? QDir::tempPath() : gl().glTempFolder;
         QDir().mkpath(base);
         m_dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/camera-XXXXXX"));
     }
     m_running = true;
-    m_lastPictureAt = QDateTime::currentMSecsSinceEpoch();
+    m_lastPictureAt = now();
     m_silent = false;
     request();
 }
@@ -144,194 +388,86 @@ void HttpCameraGrabber::StopGrab()
         return;
     m_running = false;
     m_timer.stop();
-    endRequest();
+    // The transfer under way and the connections kept end here.
+    ++m_transfer;
+    m_session.reset();
     trace(QStringLiteral("stop"));
 }
 
 void HttpCameraGrabber::request()
 {
-    if (!m_running || m_socket)
+    if (!m_running || !m_session || m_session->busy)
         return;
-    m_startedAt = QDateTime::currentMSecsSinceEpoch();
-    const QUrl url(m_url);
-    const bool tls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    if (tls && !QSslSocket::supportsSsl()) {
-        noPicture(QStringLiteral("no TLS on this computer"));
+    m_startedAt = now();
+    m_redirects = 0;
+    ask(m_url);
+}
+
+void HttpCameraGrabber::ask(const QString& url)
+{
+    // The fixed value bounds the whole request, its redirects with it.
+    const qint64 left = qint64(longestWait()) - (now() - m_startedAt);
+    if (left <= 0) {
+        noPicture(QStringLiteral("no whole answer within %1 ms").arg(longestWait()));
         return;
     }
-    QSslSocket* secure = tls ? new QSslSocket(this) : nullptr;
-    QTcpSocket* s = secure ? secure : new QTcpSocket(this);
-    m_socket = s;
-    s->setReadBufferSize(kReadBuffer);
-    const QByteArray text = requestText();
-    if (secure)
-        connect(secure, &QSslSocket::encrypted, this, [s, text] { s->write(text); });
-    else
-        connect(s, &QTcpSocket::connected, this, [s, text] { s->write(text); });
-    connect(s, &QTcpSocket::readyRead, this, [this, s] { readAnswer(s); });
-    connect(s, &QTcpSocket::disconnected, this, [this, s] { answerEnded(s, QString()); });
-    connect(s, &QTcpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {
-        answerEnded(s, e == QAbstractSocket::RemoteHostClosedError ? QString() : s->errorString());
-    });
-    // The whole request, not only a silence: a server that drips its
-    // headers or its body a byte at a time is given up all the same.
-    m_deadline.start(longestWait());
-    if (secure)
-        secure->connectToHostEncrypted(url.host(), quint16(url.port(443)));
-    else
-        s->connectToHost(url.host(), quint16(url.port(80)));
+    m_asked = url;
+    ++m_transfer;
+    if (!m_session->start(QUrl(url).toEncoded(QUrl::RemoveUserInfo), long(left)))
+        noPicture(QStringLiteral("the transfer library refused the request"));
 }
 
-QByteArray HttpCameraGrabber::requestText() const
+void HttpCameraGrabber::transferEnded()
 {
-    const QUrl url(m_url);
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (url.port() >= 0)
-        host += ':' + QByteArray::number(url.port());
-    // HTTP/1.0: the answer comes whole, without chunks, and the connection
-    // ends with it.
-    QByteArray text = "GET " + target + " HTTP/1.0\r\nHost: " + host +
-                      "\r\nAccept: image/*\r\nCache-Control: no-cache\r\n";
-    if (!url.userName().isEmpty())
-        text +=
-            "Authorization: Basic " +
-            (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded))
-                .toUtf8()
-                .toBase64() +
-            "\r\n";
-    return text + "Connection: close\r\n\r\n";
-}
-
-void HttpCameraGrabber::readAnswer(QTcpSocket* socket)
-{
-    while (socket == m_socket && socket->bytesAvailable() > 0) {
-        if (m_inBody) {
-            if (!takeBody(socket->read(kReadBuffer)))
-                return;
-        } else {
-            // A byte more than the limit tells headers that are too long.
-            m_head += socket->read(MaxHeadBytes + 1 - m_head.size());
-            const qsizetype end = headEnd(m_head);
-            if (end < 0 || end > MaxHeadBytes) {
-                if (m_head.size() > MaxHeadBytes)
-                    giveUp(QStringLiteral("headers longer than %1 bytes").arg(MaxHeadBytes));
-                continue;
-            }
-            const QByteArray rest = m_head.mid(end);
-            m_head.truncate(end);
-            if (!takeHead() || !takeBody(rest))
-                return;
-        }
-        if (m_length >= 0 && m_body.size() == m_length) {
-            complete();
+    Session& s = *m_session;
+    // What the transfer read goes with this call.
+    QByteArray bytes;
+    bytes.swap(s.body);
+    if (s.result != CURLE_OK) {
+        noPicture(s.failure());
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(s.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status < 400) {
+        char* location = nullptr;
+        curl_easy_getinfo(s.easy, CURLINFO_REDIRECT_URL, &location);
+        const QString to = location ? QString::fromUtf8(location) : QString();
+        const QString next = redirectTarget(to);
+        if (next.isEmpty()) {
+            noPicture(QStringLiteral("answer %1, redirect not followed: %2")
+                          .arg(status)
+                          .arg(printable(QUrl(to).toEncoded(QUrl::RemoveUserInfo))));
             return;
         }
-    }
-}
-
-bool HttpCameraGrabber::takeHead()
-{
-    const QList<QByteArray> lines = m_head.split('\n');
-    const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-    if (!status.value(0).startsWith("HTTP/1.") || status.value(1) != "200") {
-        giveUp(QStringLiteral("answer ") + printable(lines.value(0)));
-        return false;
-    }
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            // More than 18 digits would not fit: far past the limit anyway.
-            const qint64 length =
-                allDigits(value) && value.size() <= 18 ? value.toLongLong() : MaxPictureBytes + 1;
-            if (m_length >= 0 && m_length != length) {
-                giveUp(QStringLiteral("two lengths announced"));
-                return false;
-            }
-            m_length = length;
-        } else if (name == "transfer-encoding" && value.toLower() != "identity") {
-            giveUp(QStringLiteral("transfer encoding ") + printable(value));
-            return false;
-        }
-    }
-    if (m_length > MaxPictureBytes) {
-        giveUp(QStringLiteral("%1 bytes announced").arg(m_length));
-        return false;
-    }
-    m_head = QByteArray();
-    m_inBody = true;
-    return true;
-}
-
-bool HttpCameraGrabber::takeBody(const QByteArray& bytes)
-{
-    // Bytes past an announced length are not the picture's.
-    const QByteArray part = m_length >= 0 ? bytes.left(m_length - m_body.size()) : bytes;
-    if (m_body.size() + part.size() > MaxPictureBytes) {
-        giveUp(QStringLiteral("more than %1 bytes").arg(MaxPictureBytes));
-        return false;
-    }
-    m_body += part;
-    return true;
-}
-
-void HttpCameraGrabber::answerEnded(QTcpSocket* socket, const QString& error)
-{
-    if (socket != m_socket)
+        ++m_redirects;
+        ask(next);
         return;
-    readAnswer(socket); // what came before the end
-    if (socket != m_socket)
-        return;
-    if (!error.isEmpty())
-        giveUp(error);
-    else if (!m_inBody)
-        giveUp(QStringLiteral("the answer ended in its headers"));
-    else if (m_length >= 0 && m_body.size() < m_length)
-        giveUp(QStringLiteral("the answer ended after %1 of %2 bytes")
-                   .arg(m_body.size())
-                   .arg(m_length));
-    else
-        complete();
-}
-
-void HttpCameraGrabber::endRequest()
-{
-    m_deadline.stop();
-    if (QTcpSocket* s = m_socket) {
-        m_socket = nullptr;
-        s->disconnect(this);
-        s->abort();
-        s->deleteLater();
     }
-    m_head = QByteArray();
-    m_body = QByteArray();
-    m_inBody = false;
-    m_length = -1;
-}
-
-void HttpCameraGrabber::giveUp(const QString& why)
-{
-    if (!m_socket)
+    if (status != 200) {
+        noPicture(QStringLiteral("answer %1").arg(status));
         return;
-    endRequest();
-    noPicture(why);
+    }
+    complete(std::move(bytes));
 }
 
-void HttpCameraGrabber::complete()
+QString HttpCameraGrabber::redirectTarget(const QString& location) const
 {
-    // What the request read goes with this call.
-    QByteArray bytes;
-    bytes.swap(m_body);
-    endRequest();
+    // Only the camera's own host, at most a few times, and never from
+    // https down to plain http, which would drop the certificate check.
+    const QUrl from(m_asked);
+    const QUrl to(location);
+    const QString scheme = to.scheme().toLower();
+    const bool https = from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (m_redirects >= MaxRedirects || !to.isValid() ||
+        (scheme != QLatin1String("https") && (https || scheme != QLatin1String("http"))) ||
+        to.host().compare(QUrl(m_url).host(), Qt::CaseInsensitive) != 0)
+        return {};
+    return to.toString();
+}
+
+void HttpCameraGrabber::complete(QByteArray bytes)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader probe(&buffer);
@@ -350,7 +486,7 @@ void HttpCameraGrabber::complete()
         return;
     }
     ++m_pictures;
-    m_lastPictureAt = QDateTime::currentMSecsSinceEpoch();
+    m_lastPictureAt = now();
     m_silent = false;
     const QString date =
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -371,8 +507,7 @@ void HttpCameraGrabber::noPicture(const QString& why)
     trace(QStringLiteral("no picture: ") + why);
     // Said once the longest wait has passed without a picture, so a camera
     // that is only being switched on is not reported.
-    if (!m_silent &&
-        QDateTime::currentMSecsSinceEpoch() - m_lastPictureAt >= qint64(longestWait())) {
+    if (!m_silent && now() - m_lastPictureAt >= qint64(longestWait())) {
         m_silent = true;
         QPointer<HttpCameraGrabber> alive(this);
         emit NoAnswer();
@@ -386,7 +521,7 @@ void HttpCameraGrabber::scheduleNext()
 {
     if (!m_running)
         return;
-    const qint64 spent = QDateTime::currentMSecsSinceEpoch() - m_startedAt;
+    const qint64 spent = now() - m_startedAt;
     m_timer.start(int(qBound<qint64>(0, qint64(m_refreshTime) - spent, qint64(m_refreshTime))));
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class QTcpSocket;
 class QTemporaryDir;
 
 // The picture source of a camera console: set up with the members below in
@@ -54,19 +53,23 @@ protected:
     QPointer<QWidget> m_owner;
 };
 
-// Polls the gateway's snapshot address over HTTP: one request at a time,
-// the next one RefreshTime after the previous one started. The address is
-// the URL template with {host} replaced by the gateway host and {type} by
-// the gateway type; only http and https are asked, and only a plain dotted
-// IPv4 host. Each request is a plain HTTP/1.0 GET on a connection of its
-// own (user and password of the address go as basic authorisation), bounded
-// whatever the server sends: it ends at FixedValue milliseconds from its
-// start (a drip of bytes does not keep it alive), when its headers pass
-// 64 KB, and as soon as its answer is announced or read past the picture
-// limit; what it read is dropped. Every picture received is written to a
-// file of the grabber's own temporary folder (two files used in turn, so
-// the console reads a file that is not being written). With TraceLog each
-// request leaves a line in the log folder.
+// Polls the gateway's snapshot address over HTTP(S) with libcurl: one
+// request at a time, the next one RefreshTime after the previous one
+// started. The address is the URL template with {host} replaced by the
+// gateway host and {type} by the gateway type; only http and https are
+// asked, and only a plain dotted IPv4 host. HTTP/1.1 on a connection kept
+// between pictures where the server allows it, answers whole or in chunks,
+// basic or digest login with the user and password of the address, https
+// with the certificate checked, redirects to the same host only and at
+// most MaxRedirects of them. Bounded whatever the server sends: a request
+// ends at FixedValue milliseconds from its start (a drip of bytes does not
+// keep it alive), when its headers pass 64 KB, and as soon as its answer is
+// announced or read past the picture limit; what it read is dropped. The
+// transfers run on the event loop of the grabber's thread and never block
+// it; StopGrab and the grabber's end close them at once. Every picture
+// received is written to a file of the grabber's own temporary folder (two
+// files used in turn, so the console reads a file that is not being
+// written). With TraceLog each request leaves a line in the log folder.
 class HttpCameraGrabber : public ICameraGrabber
 {
     Q_OBJECT
@@ -88,24 +91,27 @@ public:
     // The largest answer taken as a picture, and the longest headers, in bytes.
     static constexpr qint64 MaxPictureBytes = 8 * 1024 * 1024;
     static constexpr qint64 MaxHeadBytes = 64 * 1024;
+    // The redirects one request follows.
+    static constexpr int MaxRedirects = 3;
     // Caps the longest wait of every grabber (tests shorten it); 0: none.
     static void setWaitLimit(int ms);
+    // A file of the certificate authorities an https camera must be signed
+    // by, in place of the system's (tests trust their own); empty: the
+    // system's.
+    static void setCertificateAuthorities(const QString& file);
 
 private:
+    struct Session;
+
     int longestWait() const;
     void request();
-    QByteArray requestText() const;
-    void readAnswer(QTcpSocket* socket);
-    // The status line and headers; false when the request was given up.
-    bool takeHead();
-    bool takeBody(const QByteArray& bytes);
-    // The connection ended, with the socket's error when it failed.
-    void answerEnded(QTcpSocket* socket, const QString& error);
-    // Closes the connection under way and drops what it read.
-    void endRequest();
-    // Ends the request under way without a picture.
-    void giveUp(const QString& why);
-    void complete();
+    // Asks one address of the request under way.
+    void ask(const QString& url);
+    // The library ended the transfer under way.
+    void transferEnded();
+    // Where a redirect may lead; empty when it may not be followed.
+    QString redirectTarget(const QString& location) const;
+    void complete(QByteArray bytes);
     // A request ended without a picture.
     void noPicture(const QString& why);
     void trace(const QString& line) const;
@@ -113,13 +119,12 @@ private:
 
     QString m_template;
     QString m_url;
-    // The request under way: its connection and what it read.
-    QPointer<QTcpSocket> m_socket;
-    QByteArray m_head, m_body;
-    bool m_inBody = false;
-    qint64 m_length = -1; // announced; -1: up to the end of the connection
+    // The library's handles and the request under way; there while grabbing.
+    std::unique_ptr<Session> m_session;
+    QString m_asked;        // the address the transfer under way asks
+    int m_redirects = 0;    // followed by the request under way
+    quint64 m_transfer = 0; // counts the transfers started and stopped
     QTimer m_timer;
-    QTimer m_deadline;
     std::unique_ptr<QTemporaryDir> m_dir;
     bool m_running = false;
     int m_pictures = 0;

@@ -1,6 +1,7 @@
 #include "consoles/sound/SoundSource.h"
 
 #include "buslink/RunSheets.h"
+#include "platform/ShownText.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int SoundSource::NumSourceActive() const
 
 QString SoundSource::Etichetta() const
 {
-    return RunMember::text(element(widget()), "Etichetta");
+    return ShownText::name(RunMember::text(element(widget()), "Etichetta"));
 }
 
 int SoundSource::TipoSorgente() const

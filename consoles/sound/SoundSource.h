@@ -24,6 +24,7 @@ public:
     QString PwdOpen() const;
     // The channel the gateway reported switched on last; 0 none.
     int NumSourceActive() const;
+    // Its label as the consoles show it (without control characters).
     QString Etichetta() const;
     int TipoSorgente() const; // 1 a radio tuner
     QString RDS_TEXT() const;

@@ -33,8 +33,7 @@ void frmListS::gridClick(int row, int col)
     if (!g || row < 0 || col != 0)
         return;
     // The row picks the source by its channel; the gateway stays.
-    sources().ChageWS(sources().ServerIp(), sources().PwdOpen(), g->RowData(row).toInt());
-    sources().lcWaitChangeS = frmSorgenti::ChoiceWait;
+    sources().chooseSource(g->RowData(row).toInt());
     cancelMemorise();
 }
 

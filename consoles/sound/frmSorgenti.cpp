@@ -133,7 +133,7 @@ bool frmSorgenti::SetSingleS(const SoundSource& Sin)
         MyObj = s;
         if (s.NumSourceActive() != s.Canale()) {
             lcWaitChangeS = kSwitchWait;
-            s.SetSource(s.Canale());
+            switchOn(s);
         }
         break;
     }
@@ -198,18 +198,54 @@ void frmSorgenti::selectShown(bool scrollToTop)
     }
 }
 
-void frmSorgenti::ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale)
+SoundSource* frmSorgenti::listed(const QString& ServerIp, const QString& PwdOpen, int Canale)
 {
     for (int i = 1; i < lcSources.size(); ++i) {
         SoundSource& s = lcSources[i];
-        if (s.isNull() || s.ServerIp() != ServerIp || s.PwdOpen() != PwdOpen ||
-            s.Canale() != Canale)
-            continue;
-        MyObj = s;
-        if (s.NumSourceActive() != s.Canale())
-            s.SetSource(s.Canale());
-        return;
+        if (!s.isNull() && s.ServerIp() == ServerIp && s.PwdOpen() == PwdOpen &&
+            s.Canale() == Canale)
+            return &s;
     }
+    return nullptr;
+}
+
+void frmSorgenti::switchOn(SoundSource& s)
+{
+    s.SetSource(s.Canale());
+    m_switching = s.Canale();
+}
+
+void frmSorgenti::ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale)
+{
+    if (SoundSource* s = listed(ServerIp, PwdOpen, Canale)) {
+        MyObj = *s;
+        if (s->NumSourceActive() != s->Canale())
+            switchOn(*s);
+    }
+}
+
+void frmSorgenti::chooseSource(int Canale)
+{
+    SoundSource* s = listed(ServerIp(), PwdOpen(), Canale);
+    if (s) {
+        // While the gateway has not yet reported a switch the console sent,
+        // the source it reports playing is about to stop: choosing that one
+        // must switch it on again, or the earlier choice would win.
+        const int active = s->NumSourceActive();
+        const bool onItsWay = m_switching != 0 && lcWaitChangeS > 0 && active != m_switching;
+        MyObj = *s;
+        if (active != Canale || onItsWay)
+            switchOn(*s);
+        else
+            m_switching = 0;
+    }
+    lcWaitChangeS = ChoiceWait;
+    if (!s)
+        return;
+    // The choice shows at once; the wait only keeps the refresh from going
+    // back to the source the gateway still reports until it answers.
+    selectShown(false);
+    drawShown();
 }
 
 void frmSorgenti::nextSource()
@@ -241,8 +277,7 @@ void frmSorgenti::nextSource()
         const SoundSource& s = lcSources[i];
         if (s.isNull() || s.Canale() == shown || !firstOfItsChannel(i))
             continue;
-        ChageWS(ServerIp(), PwdOpen(), s.Canale());
-        lcWaitChangeS = ChoiceWait;
+        chooseSource(s.Canale());
         return;
     }
 }
@@ -335,6 +370,9 @@ void frmSorgenti::refresh()
                 followed = true;
             }
             examined = true;
+            // The gateway's answer to the console's last switch has had its
+            // time: from here on what it reports is what plays.
+            m_switching = 0;
         }
         if (!followed) {
             if (lcWaitChangeS <= 0 && examined)
@@ -342,10 +380,15 @@ void frmSorgenti::refresh()
         } else {
             if (lcWaitChangeS <= 0)
                 selectShown(false);
-            draw(MyObj.TipoSorgente() == SoundSource::RadioTuner ? SoundDisplay::Kind::Tuner
-                                                                 : SoundDisplay::Kind::OtherSource);
+            drawShown();
         }
     }
+}
+
+void frmSorgenti::drawShown()
+{
+    draw(MyObj.TipoSorgente() == SoundSource::RadioTuner ? SoundDisplay::Kind::Tuner
+                                                         : SoundDisplay::Kind::OtherSource);
 }
 
 void frmSorgenti::draw(SoundDisplay::Kind kind)

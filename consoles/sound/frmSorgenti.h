@@ -58,9 +58,16 @@ public:
     // Shows the listed source of that gateway and channel, switching it on
     // when it is not the active one; no wait, nothing else.
     void ChageWS(const QString& ServerIp, const QString& PwdOpen, int Canale);
+    // A source of the console's gateway chosen on the console (its row of
+    // the source list, the source change): it is shown at once, with its row,
+    // and switched on unless the gateway reports it playing and no switch of
+    // the console is still on its way; the refresh then leaves the display
+    // alone for ChoiceWait ticks. A channel the console does not list only
+    // starts the wait.
+    void chooseSource(int Canale);
     // The source change: the console's next source after the one shown, in
-    // the order of its list and round to the first, is shown and switched
-    // on as its row of the source list does it. Nothing with no other source.
+    // the order of its list and round to the first, is chosen as its row of
+    // the source list chooses it. Nothing with no other source.
     void nextSource();
 
     // Refresh ticks still to leave the display alone after a switch.
@@ -111,10 +118,20 @@ private:
     // top row when scrollToTop).
     void selectShown(bool scrollToTop);
     void draw(SoundDisplay::Kind kind);
+    // The display of the shown source: the tuner's or another source's.
+    void drawShown();
+    // The listed source of that gateway and channel (the first); none when
+    // the console lists none.
+    SoundSource* listed(const QString& ServerIp, const QString& PwdOpen, int Canale);
+    // Sends the source's switch-on and notes it as on its way.
+    void switchOn(SoundSource& s);
     void fillTunerGrid();
     void setCaption(int objectId, const QString& text);
 
     SoundConsoleTables& m_tables;
     QVector<SoundSource> lcSources; // slot 0 stays empty
     bool lcListFilled = false;
+    // The channel the console last switched on while the refresh has not
+    // yet looked at the gateway's answer since; 0 when none.
+    int m_switching = 0;
 };

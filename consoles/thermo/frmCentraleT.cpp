@@ -8,6 +8,7 @@
 #include "consoles/thermo/frmRegT.h"
 #include "platform/FlexGrid.h"
 #include "platform/SMButton.h"
+#include "platform/ShownText.h"
 #include "platform/TextNumber.h"
 #include "skin/SkinSetters.h"
 #include "widgets/thermo/CentraleT.h"
@@ -196,7 +197,7 @@ void frmCentraleT::SetCentrale()
 {
     if (!m_unitLabelWritten) {
         if (m_myObj)
-            setCaption(control(UnitLabel), m_myObj->Etichetta());
+            setCaption(control(UnitLabel), ShownText::name(m_myObj->Etichetta()));
         m_unitLabelWritten = true;
     }
     if (SMButton* b = skinButton(UnitViewButton))
@@ -215,7 +216,7 @@ bool frmCentraleT::SetSingleZone(int ZAZB)
     if (SMButton* b = skinButton(ZoneViewButton))
         b->setPressed(true);
     if (m_myObj)
-        setCaption(control(UnitLabel), m_myObj->Etichetta());
+        setCaption(control(UnitLabel), ShownText::name(m_myObj->Etichetta()));
     if (frmListT* list = zoneList())
         if (FlexGrid* g = list->zoneGrid())
             for (int r = 0; r < g->Rows(); ++r)

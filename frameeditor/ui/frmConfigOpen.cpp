@@ -34,6 +34,13 @@ int px(int twips)
     return twips / kTwips;
 }
 
+// The titles the tab set-ups give the frames of the command column: the
+// commands, the speed and the period of a timed command.
+constexpr int kCommandColumnTitles[] = {1377, 1379, 1396, 1649, 1652};
+
+// The row pitch of the push-button types, in twips.
+constexpr int kTypePitch = 450;
+
 FrameEditorModel::TextLookup lookup()
 {
     return [](int id) { return GetResString(id); };
@@ -114,6 +121,9 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     compact.setPointSizeF(std::min(compact.pointSizeF(), 8.0));
     setFont(compact);
     FrameEditorModel& m = m_model;
+    m_columnLeft = m.fraCmdDwn.rect.left;
+    m_columnWidth = m.fraCmdDwn.rect.width;
+    m_receiverLeft = m.fraDest.rect.left;
 
     tbsTipo = new QTabBar(this);
     tbsTipo->setObjectName(QStringLiteral("tbsTipo"));
@@ -134,11 +144,19 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     fraDelayInActionDWN = frame(panel, m.fraDelayInActionDWN);
     fraDelayInActionUP = frame(panel, m.fraDelayInActionUP);
 
+    // The design's places are for a narrower font than most: the command
+    // column widens (and the receiver column moves aside) as far as the
+    // widest title of its frames needs.
+    for (int id : kCommandColumnTitles) {
+        pctTempo->setTitle(GetResString(id));
+        m_wider = std::max(m_wider, pctTempo->minimumSizeHint().width() - px(m_columnWidth));
+    }
+
     m_types = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         optTipoPuls[i] = new QRadioButton(fraTipoPuls);
         optTipoPuls[i]->setObjectName(QStringLiteral("optTipoPuls%1").arg(i));
-        optTipoPuls[i]->setGeometry(px(120), px(360 + i * 450), px(2640), px(300));
+        optTipoPuls[i]->setGeometry(px(120), px(360 + i * kTypePitch), px(2640), px(300));
         m_types->addButton(optTipoPuls[i], i);
     }
     connect(m_types, &QButtonGroup::idClicked, this,
@@ -248,7 +266,7 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     refresh();
     // Wide enough for every tab caption of the language in use.
     tbsTipo->setUsesScrollButtons(false);
-    const int width = std::max(px(kPanelWidth), tbsTipo->sizeHint().width() + px(240));
+    const int width = std::max(px(kPanelWidth) + m_wider, tbsTipo->sizeHint().width() + px(240));
     tbsTipo->setGeometry(px(120), px(60), width - px(240), tbsTipo->sizeHint().height());
     cmdOK->move(width - px(2880), buttonsTop);
     cmaCancel->move(width - px(1440), buttonsTop);
@@ -273,7 +291,81 @@ QGroupBox* frmConfigOpen::frame(QWidget* parent, const Frame& f)
 
 void frmConfigOpen::place(QWidget* w, const TwipRect& r)
 {
-    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    int left = px(r.left);
+    int width = px(r.width);
+    if (w->parentWidget() == pctIlluminazione) {
+        if (r.left >= m_receiverLeft) {
+            left += m_wider;
+        } else if (r.left >= m_columnLeft) {
+            // The frames across the column widen with it, those centred in
+            // it stay centred.
+            if (r.width >= m_columnWidth)
+                width += m_wider;
+            else
+                left += m_wider / 2;
+        }
+    }
+    w->setGeometry(left, px(r.top), width, px(r.height));
+}
+
+void frmConfigOpen::fitTypeCaption(int i, const QString& caption)
+{
+    // The caption broken at its blanks into as few lines as keep each one
+    // within the room the button has beside its indicator; the button grows
+    // in height about its middle, within its row.
+    QRadioButton* b = optTipoPuls[i];
+    const QRect design(px(120), px(360 + i * kTypePitch), px(2640), px(300));
+    b->setText(caption);
+    const QFontMetrics fm = b->fontMetrics();
+    const int room = design.width() - (b->sizeHint().width() - fm.horizontalAdvance(caption));
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && fm.horizontalAdvance(longer) <= room)
+            lines.last() = longer;
+        else
+            lines << word;
+    }
+    QRect r = design;
+    if (lines.size() > 1) {
+        b->setText(lines.join(QLatin1Char('\n')));
+        const int height = std::min(int(lines.size()) * fm.height() + 2, px(kTypePitch) - 2);
+        r.setTop(design.center().y() - height / 2);
+        r.setHeight(height);
+    }
+    b->setGeometry(r);
+}
+
+void frmConfigOpen::fitCaptions()
+{
+    for (QGroupBox* frame :
+         pctIlluminazione->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        if (frame == fraTipoPuls)
+            continue;
+        int right = 0;
+        int left = frame->width();
+        for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* b = qobject_cast<QAbstractButton*>(c);
+            auto* l = qobject_cast<QLabel*>(c);
+            if (((!b || b->text().isEmpty()) && (!l || l->text().isEmpty())) ||
+                !c->isVisibleTo(frame))
+                continue;
+            if (c->sizeHint().width() > c->width())
+                c->resize(c->sizeHint().width(), c->height());
+            right = std::max(right, c->geometry().right() + 1);
+            left = std::min(left, c->x());
+        }
+        // A frame too narrow for its captions widens, with the same margin
+        // on the right as on the left; about its middle when it is centred
+        // in the command column.
+        const int grow = right + left - frame->width();
+        if (right == 0 || grow <= 0)
+            continue;
+        const bool centred =
+            frame == fraDeviceType || frame == fraDelayInActionDWN || frame == fraDelayInActionUP;
+        frame->setGeometry(frame->x() - (centred ? grow / 2 : 0), frame->y(), frame->width() + grow,
+                           frame->height());
+    }
 }
 
 QLabel* frmConfigOpen::label(QWidget* parent, int textId, int left, int top, int width)
@@ -387,9 +479,9 @@ void frmConfigOpen::refresh()
 
     for (int i = 0; i < 5; ++i) {
         const OptionGroup::Option& o = m.optTipoPuls.options[i];
-        optTipoPuls[i]->setText(GetResString(o.captionId));
-        // The type frame keeps its design width; a long caption shows whole here.
-        optTipoPuls[i]->setToolTip(optTipoPuls[i]->text());
+        const QString caption = GetResString(o.captionId);
+        fitTypeCaption(i, caption);
+        optTipoPuls[i]->setToolTip(caption);
         optTipoPuls[i]->setVisible(o.visible);
     }
     m_types->setExclusive(false);
@@ -437,6 +529,7 @@ void frmConfigOpen::refresh()
     if (txtOPEN->toPlainText() != m.txtOPEN)
         txtOPEN->setPlainText(m.txtOPEN);
     Command1->setVisible(m.command1Visible);
+    fitCaptions();
     m_syncing = false;
 }
 

@@ -134,6 +134,11 @@ private:
     QLabel* label(QWidget* parent, int textId, int left, int top, int width);
     void place(QWidget* w, const TwipRect& r);
     void syncFrame(QGroupBox* view, const Frame& f);
+    // Captions wider than the design's room: the push-button types go onto
+    // more lines, other captions widen their control and, where needed,
+    // its frame.
+    void fitCaptions();
+    void fitTypeCaption(int i, const QString& caption);
     void userAction(const std::function<void()>& step);
 
     FrameEditorModel m_model;
@@ -141,6 +146,11 @@ private:
     QList<CheckLink> m_checks;
     QList<BoxLink> m_boxes;
     QButtonGroup* m_types = nullptr;
+    // The command column (between the type frame and the receiver frame),
+    // in design twips, and the pixels the view widens it by so that every
+    // title its frames take fits.
+    int m_columnLeft = 0, m_columnWidth = 0, m_receiverLeft = 0;
+    int m_wider = 0;
     int m_changed = 0;
     bool m_confirmed = false;
     bool m_syncing = false;

@@ -4,6 +4,7 @@
 #include "tests/common/TestEnv.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -112,7 +113,15 @@ TEST_F(SettingsTest, TheMovieFolderLiesInsideTheProgramsFolders)
     EXPECT_EQ(gl().glMovieFolder, data + "/movie");
 
     // A folder outside the data and documents folders is refused: the
-    // default takes its place.
+    // default takes its place. Links inside the data folder count where they
+    // lead, also for a folder that does not exist yet (the program makes it
+    // at its start).
+    const QString outside = path("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(data + "/recordings"));
+    ASSERT_TRUE(QFile::link(outside, data + "/lnk"));
+    ASSERT_TRUE(QFile::link(path("nowhere"), data + "/dangling"));
+    ASSERT_TRUE(QFile::link(data + "/recordings", data + "/inner"));
     const QString docs = gl().glDocsFolder;
     const struct
     {
@@ -125,11 +134,17 @@ TEST_F(SettingsTest, TheMovieFolderLiesInsideTheProgramsFolders)
         {docs + "/../../films", data + "/movie"},
         {data + "/recordings/", data + "/recordings"},
         {docs + "/Movies", docs + "/Movies"},
+        {data + "/lnk", data + "/movie"},
+        {data + "/lnk/new", data + "/movie"},
+        {data + "/lnk/new/deeper", data + "/movie"},
+        {data + "/dangling/new", data + "/movie"},
+        {data + "/inner/new", data + "/inner/new"},
+        {data + "/fresh/new", data + "/fresh/new"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(IniFile(gl().glIniFile).writeString("Generale", "FolderMovie", c.stored));
         Settings::LoadINIGenerale(gl());
-        EXPECT_EQ(gl().glMovieFolder, c.used) << c.stored.toStdString();
+        EXPECT_EQ(gl().glMovieFolder.toStdString(), c.used.toStdString());
     }
 }
 

@@ -241,6 +241,44 @@ TEST_F(ClockSetTest, AValueOutsideItsRangeIsNeverSentBackToTheGateway)
     }
 }
 
+TEST_F(ClockSetTest, ItStartsOnlyFromADayOfTheCalendarAndSendsNoOther)
+{
+    // What the gateway answered after 03/03/2024, and the day the window
+    // starts from and sends (invalid: the computer's).
+    struct Case
+    {
+        const char* reply;
+        QDate start;
+    } cases[] = {
+        {"*#13**1*02*31*02*2026##", {}},
+        {"*#13**1*02*29*02*2026##", {}},
+        // A reply that cannot be read leaves the day last read.
+        {"*#13**1*06*x*03*2024##", QDate(2024, 3, 3)},
+    };
+    for (const Case& c : cases) {
+        dialog.reset();
+        clock = std::make_unique<OpenClock>();
+        clock->setServerIp(kHost);
+        clock->setPwdOpen("4321");
+        clock->setWhichData(1);
+        raiseOnline(true);
+        receiveMonitor(kHost, "*#13**0*14*05*09*001##", "4321");
+        receiveMonitor(kHost, "*#13**1*00*03*03*2024##", "4321");
+        receiveMonitor(kHost, c.reply, "4321");
+        clearSent();
+        const QDate start = c.start.isValid() ? c.start : QDate::currentDate();
+        frmClockSet* w = open();
+        EXPECT_EQ(w->caption(frmClockSet::DayLabel), start.toString("dd")) << c.reply;
+        EXPECT_EQ(w->caption(frmClockSet::MonthLabel), start.toString("MM")) << c.reply;
+        EXPECT_EQ(w->caption(frmClockSet::YearLabel), start.toString("yyyy")) << c.reply;
+        ASSERT_TRUE(clickButton(w, frmClockSet::ApplyButton));
+        const QStringList frames = clockFrames();
+        ASSERT_EQ(frames.size(), 2) << c.reply;
+        EXPECT_TRUE(frames[0].endsWith(start.toString("dd*MM*yyyy") + "##"))
+            << c.reply << ": " << frames[0].toStdString();
+    }
+}
+
 TEST_F(ClockSetTest, TheSwitchesSetEveryGatewayOrUseTheComputersClock)
 {
     frmClockSet* w = open();

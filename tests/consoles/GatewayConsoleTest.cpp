@@ -98,6 +98,17 @@ TEST_F(GatewayConsoleTest, ListsEachGatewayOnceAndSelectsByHostAndPassword)
     EXPECT_EQ(caption(c.get(), 101), "Cellar");
 }
 
+TEST_F(GatewayConsoleTest, APanelsLabelIsListedAndShownWithoutControlCharacters)
+{
+    panel(1, kA, "", QStringLiteral("Hall\x1b[5m\a"));
+    auto c = open();
+    FlexGrid* list = c->listWindow()->gatewayGrid();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->TextMatrix(0, 0), "Hall [5m");
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(caption(c.get(), 101), "Hall [5m");
+}
+
 TEST_F(GatewayConsoleTest, ShowsTheMeasuresOfThePanelAndHidesThoseNotKnown)
 {
     WSData* p = panel(1, kA, "", QStringLiteral("Hall"));
@@ -185,6 +196,43 @@ TEST_F(GatewayConsoleTest, ValuesTheGatewayReportsOutsideTheirRangesAreNotShownA
     EXPECT_EQ(p->MASKmeas, placeholder(879));
     EXPECT_EQ(p->UPTIMEmeas, placeholder(886));
     EXPECT_EQ(caption(c.get(), 109), "--/--/----");
+}
+
+TEST_F(GatewayConsoleTest, ADayOffTheCalendarIsUnknownAndAReplyThatCannotBeReadKeepsTheValue)
+{
+    panel(1, kA, "", QStringLiteral("Hall"));
+    registerGateway(kA, "", "Hall");
+    WebServer* record = gl().glWebServers->find(kA, "");
+    ASSERT_TRUE(record);
+    receiveMonitor(kA, "*#13**1*06*10*03*2024##");
+    receiveMonitor(kA, "*#13**16*2*1*0##");
+    auto c = open();
+    auto* g = qobject_cast<FlexGrid*>(FindSkinControl(c.get(), 414, 0));
+    ASSERT_TRUE(g);
+    const int version = rowOf(g, 1105);
+    ASSERT_GE(version, 0);
+    auto shownVersion = [&] {
+        return g->isRowHidden(version) ? QString() : g->TextMatrix(version, 0);
+    };
+    EXPECT_EQ(caption(c.get(), 109), "10/03/2024");
+    EXPECT_EQ(shownVersion(), "Vers: 2.1.0");
+
+    // Replies with a field that holds no number: what was shown stays.
+    for (const char* reply : {"*#13**1*06*x*03*2024##", "*#13**16*2*1*x##"})
+        receiveMonitor(kA, reply);
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(caption(c.get(), 109), "10/03/2024");
+    EXPECT_EQ(shownVersion(), "Vers: 2.1.0");
+    EXPECT_EQ(record->VERS_FRW, "2.1.0");
+
+    // 31 February and a version of a negative number and a word: unknown,
+    // neither shown nor kept for the event log.
+    for (const char* reply : {"*#13**1*02*31*02*2026##", "*#13**16*999*-5*abc##"})
+        receiveMonitor(kA, reply);
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(caption(c.get(), 109), "--/--/----");
+    EXPECT_EQ(shownVersion(), QString());
+    EXPECT_EQ(record->VERS_FRW, QString());
 }
 
 TEST_F(GatewayConsoleTest, UpdateNowMarksTheFirstEnabledPanelOnTheLocalNetworkOnly)

@@ -149,10 +149,16 @@ protected:
         expectClear(opened, beside ? opener : nullptr);
         if (!beside)
             return opened;
-        // Beside it: the windows opened reach within a few pixels of it.
+        // Beside it: the windows opened, those that slide slid out as well,
+        // reach within a few pixels of it (a console may keep its own
+        // window further off so that a window sliding out toward the
+        // opener has room).
         QRect all;
-        for (QWidget* w : opened)
+        for (QWidget* w : opened) {
             all |= w->frameGeometry();
+            if (auto* s = qobject_cast<SlidingSideWindow*>(w))
+                all |= QRect(s->exposedPos(), s->frameGeometry().size());
+        }
         const QRect o = screenRect(opener);
         const int dx = std::max({0, all.left() - o.right(), o.left() - all.right()});
         const int dy = std::max({0, all.top() - o.bottom(), o.top() - all.bottom()});

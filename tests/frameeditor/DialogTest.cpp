@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -241,6 +242,88 @@ TEST_F(DialogTest, ATabComesUpWithItsOwnEnabledControls)
             EXPECT_TRUE(d->chkCycle->isEnabled()) << where;
             QTest::mouseClick(d->chkCycle, Qt::LeftButton);
             EXPECT_TRUE(d->model().chkCycle.value) << where;
+        }
+    }
+}
+
+namespace {
+
+// The shown captions of the dialog that do not fit their control: a button,
+// box or label narrower than it needs for its text, or lower than its lines
+// of text, a frame title wider than its frame, or a captioned control
+// reaching out of the frame that holds it (which cuts it).
+QStringList cutCaptions(const frmConfigOpen& d)
+{
+    QStringList cut;
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&d))
+            continue;
+        QString text;
+        QSize need;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            need = b->sizeHint();
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            need = l->sizeHint();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+            need = QSize(g->minimumSizeHint().width(), 0);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            text = t->tabText(0);
+            need = t->sizeHint();
+        } else {
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        need.setHeight(int(text.count(QLatin1Char('\n')) + 1) * w->fontMetrics().height());
+        const QString where = QStringLiteral("\"%1\" (%2x%3 of %4x%5)")
+                                  .arg(text)
+                                  .arg(w->width())
+                                  .arg(w->height())
+                                  .arg(need.width())
+                                  .arg(need.height());
+        if (need.width() > w->width() || need.height() > w->height())
+            cut << where;
+        else if (!w->parentWidget()->rect().contains(w->geometry()))
+            cut << where + QStringLiteral(" out of its frame");
+    }
+    return cut;
+}
+
+} // namespace
+
+// Every tab of both editions with each of its push-button types and each
+// command of its list: every caption shown fits its control.
+TEST_F(DialogTest, EveryShownCaptionFitsItsControl)
+{
+    for (const char* edition : {"home", "BUILDING"}) {
+        gl().glAppConfig.Target = edition;
+        FakeButton button;
+        auto d = openOn(button);
+        FrameEditorModel& m = d->model();
+        for (int tab = 0; tab < d->tbsTipo->count(); ++tab) {
+            QTest::mouseClick(d->tbsTipo, Qt::LeftButton, {}, d->tbsTipo->tabRect(tab).center());
+            ASSERT_EQ(d->tbsTipo->currentIndex(), tab);
+            for (int type = 0; type < 5; ++type) {
+                if (!m.optTipoPuls.options[type].visible)
+                    continue;
+                QTest::mouseClick(d->optTipoPuls[type], Qt::LeftButton);
+                const int commands = d->cmbCmdDWN->isVisible() ? d->cmbCmdDWN->count() : 1;
+                for (int command = 0; command < commands; ++command) {
+                    if (d->cmbCmdDWN->isVisible() && d->cmbCmdDWN->currentIndex() != command) {
+                        d->cmbCmdDWN->setCurrentIndex(command);
+                        emit d->cmbCmdDWN->activated(command);
+                    }
+                    const QStringList cut = cutCaptions(*d);
+                    EXPECT_TRUE(cut.isEmpty())
+                        << edition << " " << d->tbsTipo->tabText(tab) << " type " << type
+                        << " command " << command << ": " << cut.join(", ");
+                    if (!cut.isEmpty())
+                        break;
+                }
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "app/LanguagePack.h"
 #include "app/Texts.h"
 #include "navigator/frmOBJs.h"
+#include "tests/common/CaughtMessages.h"
 
 #include <QTreeWidgetItemIterator>
 
@@ -187,5 +188,56 @@ TEST_F(PlantSession, AGatewayAddressThatCannotBeDialledIsRefusedWithAMessage)
         EXPECT_TRUE(shown.isEmpty());
         EXPECT_EQ(member(light, "ServerIp"), "10.0.0.8");
         EXPECT_EQ(member(probe, "ServerIp"), "10.0.0.8");
+    });
+}
+
+// The address mode moves a widget under the gateway of its new addressing:
+// the window goes on showing it there, the address row it no longer uses
+// greyed where it stands, the other one taking input.
+TEST_F(PlantSession, AfterAnAddressModeEditTheWidgetStaysShownWithTheUnusedAddressGreyed)
+{
+    startWithNewProject();
+    SheetControl* light = placeWith("btAttuatoreZBL", {60, 60});
+    ASSERT_TRUE(light);
+    ASSERT_EQ(member(light, "AddressMode"), "0");
+    inPlantWindow([&](frmOBJs& w) {
+        clickNode(w, widgetNode(light));
+        ASSERT_EQ(w.MyObj.data(), light);
+        CaughtMessages caught;
+        const struct
+        {
+            int mode;
+            const char* gateway;
+            const char* used;
+            const char* unused;
+        } cases[] = {
+            {1, "systemaddress|", "SYSTEMADDRESS", "SERVERIP"},
+            {0, "server|", "SERVERIP", "SYSTEMADDRESS"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.mode);
+            editRow(*w.LwProp, "ADDRESSMODE", c.mode);
+            EXPECT_EQ(member(light, "AddressMode"), QString::number(c.mode));
+            QTreeWidgetItem* node = w.TW1->currentItem();
+            ASSERT_TRUE(node);
+            const QString key = node->data(0, frmOBJs::KeyRole).toString();
+            EXPECT_TRUE(key.startsWith(QLatin1String(c.gateway))) << key.toStdString();
+            EXPECT_TRUE(key.endsWith(widgetNode(light))) << key.toStdString();
+            ASSERT_EQ(w.MyObj.data(), light);
+            PropertyItem* used = w.LwProp->FindItem(QLatin1String(c.used));
+            PropertyItem* unused = w.LwProp->FindItem(QLatin1String(c.unused));
+            ASSERT_TRUE(used && unused);
+            EXPECT_TRUE(used->takesInput());
+            EXPECT_TRUE(unused->Shown());
+            EXPECT_FALSE(unused->Enabled());
+            for (PropertyItem* r : {used, unused}) {
+                QTreeWidgetItem* line = w.LwProp->viewItem(r);
+                ASSERT_TRUE(line);
+                EXPECT_FALSE(line->isHidden()) << r->Key().toStdString();
+                EXPECT_EQ(bool(line->flags() & Qt::ItemIsEnabled), r == used)
+                    << r->Key().toStdString();
+            }
+        }
+        EXPECT_TRUE(caught.messages.isEmpty()) << caught.messages.join('|').toStdString();
     });
 }

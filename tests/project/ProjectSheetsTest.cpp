@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "page/ElementKinds.h"
+#include "page/InsertDefaults.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -34,9 +35,11 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QSet>
+#include <QtEndian>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <zlib.h>
 
 using namespace ProjectSamples;
 
@@ -300,6 +303,32 @@ protected:
     FakeProjectHost projectHostRecorder;
     QString on, photo, back;
 };
+
+// A PNG whose header makes it side x side grey pixels, with the data of one
+// row: a picture too large for a sheet to show, which the picture reader
+// refuses on its header before it reads any pixel.
+QByteArray hugePng(quint32 side)
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        QByteArray out(4, Qt::Uninitialized);
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        out += body;
+        const quint32 crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+        QByteArray tail(4, Qt::Uninitialized);
+        qToBigEndian<quint32>(crc, tail.data());
+        return out + tail;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(side, header.data());
+    qToBigEndian<quint32>(side, header.data() + 4);
+    header[8] = 8; // bits per sample, grey
+    QByteArray row = qCompress(QByteArray(int(side) + 1, '\0'));
+    row.remove(0, 4); // qCompress's own length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", row) +
+           chunk("IEND", {});
+}
 
 } // namespace
 
@@ -572,6 +601,46 @@ TEST_F(ProjectSheetsTest, ProjectsBeyondTheLimitsLoadInPartWithOneMessage)
     EXPECT_EQ(v.toInt(), 0);
 }
 
+TEST_F(ProjectSheetsTest, ABackgroundThatCannotBeShownIsNamedAndKept)
+{
+    const QByteArray huge = hugePng(30000);
+    const QByteArray damaged("\x89PNG\r\n\x1a\n not a picture", 24);
+    const QByteArray blue = picture(Qt::blue, "PNG", 20);
+    const QString file = path("backgrounds.cvp");
+    {
+        ZipArchive::Writer w(file);
+        const auto password = ProjectArchive::projectArchivePassword();
+        w.add("project.xml",
+              "<project format='2'><sheets>"
+              "<sheet id='1' nome='Ground&#7;floor'><background "
+              "picture='pictures/p0001.png'/></sheet>"
+              "<sheet id='2' nome='Attic'><background picture='pictures/p0002.png'/></sheet>"
+              "<sheet id='3' nome='Cellar'><background picture='pictures/p0003.png'/></sheet>"
+              "</sheets></project>",
+              password);
+        w.add("pictures/p0001.png", huge, password);
+        w.add("pictures/p0002.png", blue, password);
+        w.add("pictures/p0003.png", damaged, password);
+        ASSERT_TRUE(w.commit().ok);
+    }
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    const QString& m = shown[0].prompt;
+    EXPECT_TRUE(m.contains(GetResString(3300).arg("Ground floor").arg(30000).arg(30000)))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(GetResString(3301).arg("Cellar"))) << m.toStdString();
+    EXPECT_FALSE(m.contains("Attic")) << m.toStdString();
+    EXPECT_TRUE(SheetAt(1)->imgBack->Picture().isNull());
+    EXPECT_FALSE(SheetAt(2)->imgBack->Picture().isNull());
+    // What was not shown is saved as it came.
+    const ProjectDocument saved = ProjectFiles::CaptureProject();
+    ASSERT_EQ(saved.sheets.size(), 3);
+    const QByteArray expected[] = {huge, blue, damaged};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(saved.pictureBytes(saved.sheets[i].background.picture), expected[i]) << i;
+}
+
 TEST_F(ProjectSheetsTest, PlainXmlProjectIsSavedAsAnArchiveOnTheNextSave)
 {
     buildProject();
@@ -800,12 +869,15 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
             kinds << c->Name();
             if (!c->kind().isWidget())
                 continue;
-            QVariant host, port;
+            QVariant host, port, password;
             c->getMember("ServerIp", host);
             EXPECT_EQ(host.toString(), "127.0.0.1");
             // Some kinds always send to the gateway's default port and have no member.
             if (c->getMember("PortIp", port)) {
-                EXPECT_EQ(port.toString(), "20000");
+                EXPECT_EQ(port.toString(), CUSTOVAR_DEMO_PORT) << c->Name().toStdString();
+            }
+            if (c->getMember("PwdOpen", password)) {
+                EXPECT_EQ(password.toString(), CUSTOVAR_DEMO_PASSWORD) << c->Name().toStdString();
             }
         }
     // Every shown text is a real one, and a command button's captions say
@@ -849,6 +921,50 @@ TEST_F(ProjectSheetsTest, DemoProjectHoldsEveryWidgetKindOnTheSimulatorsGateway)
         if (k.family == ElementFamily::Line || elementCreator(k.name())) {
             EXPECT_TRUE(kinds.contains(k.name())) << k.array;
         }
+}
+
+// What a user reads of the demo's widgets (on the sheets and in their
+// consoles) is the demo's own text or the one an insertion of the kind
+// gives from the language pack, never a kind's built-in default that an
+// insertion replaces.
+TEST_F(ProjectSheetsTest, TheDemosWidgetsShowTheTextsAnInsertionGives)
+{
+    ASSERT_TRUE(installBuiltDefaultSkin(binDir()));
+    resetElementCreators();
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(binDir() + "/data/demo/Demo.cvp", error))
+        << error.toStdString();
+    QStringList builtIn;
+    for (int slot : pageProjectSheets().sheetSlots()) {
+        frmWork* f = SheetAt(slot);
+        const QVector<SheetControl*> demo = f->Controls();
+        for (SheetControl* c : demo) {
+            auto* w = qobject_cast<WidgetControl*>(c);
+            if (!w)
+                continue;
+            const int index = f->FirstFreeIndex(c->Name());
+            auto* fresh = qobject_cast<WidgetControl*>(f->Load(c->Name(), index));
+            ASSERT_TRUE(fresh) << c->Name().toStdString();
+            const char* members[] = {"Etichetta", "CaptionUp", "CaptionDown"};
+            QVariant before[3];
+            for (int m = 0; m < 3; ++m)
+                fresh->getMember(QLatin1String(members[m]), before[m]);
+            const int code = c->kind().toolCode;
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, false);
+            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, true);
+            for (int m = 0; m < 3; ++m) {
+                QVariant shown, inserted;
+                if (!c->getMember(QLatin1String(members[m]), shown))
+                    continue;
+                fresh->getMember(QLatin1String(members[m]), inserted);
+                if (shown == before[m] && inserted != before[m])
+                    builtIn << c->Name() + QLatin1Char(' ') + QLatin1String(members[m]) +
+                                   QStringLiteral(" \"") + shown.toString() + QLatin1Char('"');
+            }
+            f->Unload(fresh);
+        }
+    }
+    EXPECT_TRUE(builtIn.isEmpty()) << builtIn.join(QLatin1String(", ")).toStdString();
 }
 
 #include "ProjectSheetsTest.moc"

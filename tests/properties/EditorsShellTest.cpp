@@ -12,6 +12,7 @@
 #include "project/CameraDisplays.h"
 #include "properties/PropRows.h"
 #include "properties/frmProp.h"
+#include "tests/common/CaughtMessages.h"
 #include "tests/common/UserMouse.h"
 #include "tests/shell/SheetCommandFixture.h"
 #include "tests/widgets/QtPrinters.h"
@@ -32,28 +33,6 @@
 #include <optional>
 
 namespace {
-
-// The messages Qt writes while it lives (warnings of the view among them).
-class CaughtMessages
-{
-public:
-    CaughtMessages()
-    {
-        seen() = &messages;
-        m_before = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& m) { seen()->append(m); });
-    }
-    ~CaughtMessages() { qInstallMessageHandler(m_before); }
-    QStringList messages;
-
-private:
-    static QStringList*& seen()
-    {
-        static QStringList* list = nullptr;
-        return list;
-    }
-    QtMessageHandler m_before;
-};
 
 class EditorsShellTest : public SheetCommandTest
 {
@@ -480,6 +459,57 @@ TEST_F(CameraManagerEntriesTest, TheEntriesFollowTheCamerasOfTheSheetWhenTheList
     look.stop();
     EXPECT_EQ(listed, 2);
     EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(w->LwProp->viewItem(row("TELECAMERE"))->text(1), QStringLiteral("List"));
+}
+
+// The cameras row reads "List" and its drop-down opens on that entry; the
+// entry picked again opens the list of the cameras, as "..." does, while
+// the drop-down opened and left changes nothing.
+TEST_F(CameraManagerEntriesTest, TheCamerasDropDownOpensOnTheEntryTheRowReads)
+{
+    ASSERT_TRUE(camera(1, "10.0.0.1", 4));
+    ASSERT_TRUE(choose(QStringLiteral("Camera management -1-")));
+    PropertyItem* cameras = row("TELECAMERE");
+    ASSERT_TRUE(cameras);
+    QTreeWidget* view = w->LwProp->view();
+    ASSERT_EQ(w->LwProp->viewItem(cameras)->text(1), QStringLiteral("List"));
+    int opened = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&opened] {
+        if (QWidget* d = QApplication::activeModalWidget(); d && d->findChild<QTreeWidget*>()) {
+            ++opened;
+            d->close();
+        }
+    });
+    look.start(10);
+    // A click on the value opens the row's editor: its drop-down and "...".
+    auto openEditor = [&]() -> QComboBox* {
+        QTreeWidgetItem* item = w->LwProp->viewItem(cameras);
+        const QModelIndex value = view->indexFromItem(item, 1);
+        const QPoint at = view->visualRect(value).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (!view->indexWidget(value))
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QWidget* editor = view->indexWidget(value);
+        return editor ? editor->findChild<QComboBox*>() : nullptr;
+    };
+    gl().glModified = false;
+
+    QComboBox* list = openEditor();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentText(), QStringLiteral("List"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(opened, 0);
+
+    list = openEditor();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(userChooseEntry(list, QStringLiteral("List")));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened == 1; }, 5000));
+    look.stop();
+    EXPECT_FALSE(gl().glModified);
+    ASSERT_TRUE(row("TELECAMERE"));
     EXPECT_EQ(w->LwProp->viewItem(row("TELECAMERE"))->text(1), QStringLiteral("List"));
 }
 

@@ -1,9 +1,11 @@
 #include "platform/PropertyList.h"
 #include "properties/PropRows.h"
+#include "tests/common/CaughtMessages.h"
 #include "tests/properties/PropTestEnv.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -130,6 +132,49 @@ TEST_F(GridTest, EditorsGiveTheChoicesValueAndKeepNumbersAndTextsInBounds)
     });
     EXPECT_EQ(text->Value().toString(), QStringLiteral("456"));
     EXPECT_EQ(changed.count(), 3);
+}
+
+// A handler of an edit may fill the grid anew (refreshing the layers shows
+// the sheet): the row it was given lives until the event has been delivered,
+// and the lines are laid anew once the editor has closed, which the view
+// closes cleanly.
+TEST_F(GridTest, AnEditsHandlerMayFillTheGridAnewAndStillReadItsRow)
+{
+    PropertyItem* text =
+        MakeRow(grid, QStringLiteral("ETICHETTA"), 524, ItemKindText, "Hall", category("Aspetto"));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QPointer<PropertyItem> delivered;
+    bool alive = false;
+    QString read;
+    QObject::connect(&grid, &PropertyList::ItemValueChanged, &grid, [&](PropertyItem* row) {
+        delivered = row;
+        grid.ClearItems();
+        MakeRow(grid, QStringLiteral("CAPTION"), 524, ItemKindText, "Stairs", category("Testo"));
+        alive = !delivered.isNull();
+        read = row->Key() + QLatin1Char('=') + row->Value().toString();
+    });
+    CaughtMessages caught;
+    QTreeWidget* view = grid.view();
+    view->setCurrentItem(grid.viewItem(text));
+    view->editItem(grid.viewItem(text), 1);
+    auto* editor =
+        qobject_cast<QLineEdit*>(view->indexWidget(view->indexFromItem(grid.viewItem(text), 1)));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Porch"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(read.toStdString(), "ETICHETTA=Porch");
+    EXPECT_TRUE(delivered.isNull());
+    PropertyItem* caption = grid.FindItem(QStringLiteral("CAPTION"));
+    ASSERT_TRUE(caption);
+    ASSERT_TRUE(grid.viewItem(caption));
+    EXPECT_EQ(grid.viewItem(caption)->text(1), QStringLiteral("Stairs"));
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_TRUE(caught.messages.isEmpty()) << caught.messages.join('|').toStdString();
 }
 
 TEST_F(GridTest, TheDotsButtonOfAPictureRowRaisesButtonClick)

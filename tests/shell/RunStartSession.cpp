@@ -11,10 +11,12 @@
 #include "app/Texts.h"
 #include "buslink/WebServer.h"
 #include "consoles/frmStatus.h"
+#include "page/AlarmRecords.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/ConsolesPart.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
+#include "widgets/devices/ElettroDLNK.h"
 
 #include <QTimer>
 
@@ -30,7 +32,55 @@ bool asksForData(const QString& frame)
            !frame.section(QLatin1Char('*'), 3, 3).startsWith(QLatin1Char('#'));
 }
 
+// The event records the sheets write, as the log server gets them:
+// "level/action description".
+class RecordedLog : public IEventLog
+{
+public:
+    bool LogObjEvent(const QDateTime&, const QObject*, const QString&, int Level, int Action,
+                     const QString& Description, const QString&, const QString&,
+                     const QString&) override
+    {
+        records << QStringLiteral("%1/%2 %3").arg(Level).arg(Action).arg(Description);
+        return true;
+    }
+    bool LogObjEventClosing(const QDateTime&, const QObject*, int, const QString&, const QString&,
+                            const QString&) override
+    {
+        return true;
+    }
+    QStringList records;
+};
+
 } // namespace
+
+// A newcomer who only starts the demo meets no alarm: the simulated gateway
+// keeps the demo's washing machine attached, as a household's load is.
+TEST_F(RunStartSession, TheDemosRunStartRaisesNoAlarm)
+{
+    RecordedLog log;
+    setEventLog(&log);
+    GatewaySimOptions o;
+    o.password = QStringLiteral("12345");
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    openInMainWindow(writeDemo(sim.port()));
+    if (HasFatalFailure()) {
+        setEventLog(nullptr);
+        return;
+    }
+    answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
+    main->runTool("BandInterazione", "btRun");
+    EXPECT_TRUE(gl().glRunMode);
+    EXPECT_TRUE(waitUntil([&] { return DemoStates::withoutState().isEmpty(); }, 20000))
+        << DemoStates::withoutState().join(QLatin1String(", ")).toStdString();
+    auto* load = widgetOf<ElettroDLNK>(1, "ElettroDLNK", 1);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->lcStatus(), 1);
+    EXPECT_EQ(load->Status(), 2); // activated
+    EXPECT_TRUE(log.records.isEmpty()) << log.records.join(QLatin1String(", ")).toStdString();
+    setEventLog(nullptr);
+}
 
 TEST_F(RunStartSession, EveryWidgetShowsItsStateAndTheStateWindowOnlyGoesForward)
 {

@@ -106,7 +106,7 @@ GatewayState::GatewayState()
     shutters.insert(QStringLiteral("41"), 0);
     shutters.insert(QStringLiteral("42"), 0);
     for (int i = 1; i <= 8; ++i)
-        loads.insert(i, 0);
+        loads.insert(i, 1);
     for (int z = 1; z <= 4; ++z) {
         Zone zone;
         zone.temperature = 200 + 5 * z;

@@ -37,8 +37,10 @@ public:
     int idCode = 1;              // what the id code request answers
     QString article;             // the gateway's article name; empty: the name of its model
 
-    // Lighting and automation: WHERE -> WHAT. Loads 1..8 -> WHAT. Thermo
-    // zones -> temperature and set point in tenths of a degree, mode.
+    // Lighting and automation: WHERE -> WHAT. Loads 1..8 -> WHAT (0
+    // detached, 1 activated: every load starts attached, as a household's
+    // loads are). Thermo zones -> temperature and set point in tenths of a
+    // degree, mode.
     QMap<QString, int> lights;
     QMap<QString, int> shutters;
     QMap<int, int> loads;

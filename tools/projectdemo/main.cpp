@@ -9,6 +9,7 @@
 #include "app/ValueLists.h"
 #include "page/ElementFactory.h"
 #include "page/ElementKinds.h"
+#include "page/InsertDefaults.h"
 #include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -110,6 +111,17 @@ public:
         }
         RegisterCtrl(c, true, f);
         f->BringToFront(c);
+        if (auto* w = qobject_cast<WidgetControl*>(c)) {
+            // What an insertion of the kind gives it: its texts from the
+            // language pack, in place of the kind's built-in defaults. The
+            // lights and shutters keep their kind's size, which an insertion
+            // takes from the grid.
+            const int code = c->kind().toolCode;
+            if (code != 31 && code != 32) {
+                ApplyInsertSettings(*w, code, 0, f->sheetNumber(), index, false);
+                ApplyInsertSettings(*w, code, 0, f->sheetNumber(), index, true);
+            }
+        }
         if (c->family() == ElementFamily::Widget) {
             c->setMember(QStringLiteral("ServerIp"), QStringLiteral("127.0.0.1"));
             c->setMember(QStringLiteral("PortIp"), m_o.port);

@@ -1,11 +1,9 @@
 #include "widgets/clock/ClockKeeping.h"
 
 #include "buslink/GatewayValues.h"
-#include "platform/TextNumber.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <limits>
 
 namespace ClockKeeping {
 
@@ -13,17 +11,6 @@ namespace {
 
 constexpr qint64 kDaySeconds = 86400;
 constexpr qint64 kDayMs = kDaySeconds * 1000;
-
-// A field read as a 16-bit number; none when it is missing or too large.
-std::optional<int> shortField(const QStringList& f, int i)
-{
-    if (i >= f.size())
-        return std::nullopt;
-    const double v = TextNumber::leadingNumber(f.at(i));
-    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return int(v);
-}
 
 qint64 floorDiv(qint64 a, qint64 b)
 {
@@ -44,6 +31,7 @@ QString dateRequest()
 
 Reply decode(const QString& BufferIN)
 {
+    using GatewayValues::Field;
     Reply r;
     const int end = BufferIN.indexOf(QLatin1String("##"));
     if (end < 0)
@@ -54,32 +42,20 @@ Reply decode(const QString& BufferIN)
     const QString dimension = f.value(3);
     if (dimension == QLatin1String("1") || dimension == QLatin1String("#1")) {
         r.kind = Reply::Date;
-        const auto d = shortField(f, 5), m = shortField(f, 6), y = shortField(f, 7);
-        if (d && m && y) {
-            if (GatewayValues::isDateFields(*d, *m, *y))
-                r.date = QDate(*y, 1, 1).addMonths(*m - 1).addDays(*d - 1);
-            else
-                r.outOfRange = true;
-        }
+        const GatewayValues::Reading<QDate> date = GatewayValues::readDate(f, 5, 6, 7);
+        r.date = date.value;
+        r.outOfRange = date.field == Field::OutOfRange;
     } else if (dimension == QLatin1String("0") || dimension == QLatin1String("#0")) {
         r.kind = Reply::Time;
-        if (f.size() > 6) {
-            const int h = TextNumber::leadingInt(f.at(4)), m = TextNumber::leadingInt(f.at(5)),
-                      s = TextNumber::leadingInt(f.at(6));
-            if (GatewayValues::isTimeFields(h, m, s))
-                r.time = QTime(h, m, s);
-            else
-                r.outOfRange = true;
-        }
-        if (f.size() > 7) {
-            // 100 and above stand for the offsets west of Greenwich.
-            r.zone = GatewayValues::zoneOfCode(TextNumber::leadingInt(f.at(7)));
-            if (!r.zone)
-                r.outOfRange = true;
-        }
-        if (r.outOfRange) {
-            r.time = QTime();
-            r.zone.reset();
+        const GatewayValues::Reading<QTime> time = GatewayValues::readTime(f, 4, 5, 6);
+        // The zone is read with its time: without a readable one (or a field
+        // at all) the zone shown stays; one outside the zones leaves the
+        // time unknown.
+        const GatewayValues::Reading<std::optional<int>> zone = GatewayValues::readZone(f, 7);
+        r.outOfRange = time.field == Field::OutOfRange || zone.field == Field::OutOfRange;
+        if (time.field == Field::InRange && !r.outOfRange) {
+            r.time = time.value;
+            r.zone = zone.value;
         }
     }
     return r;

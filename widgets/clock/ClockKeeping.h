@@ -32,15 +32,16 @@ struct Reply
     };
     Kind kind = None;
     // The value the reply gives: invalid when a field it needs is missing or
-    // a value lies outside its range (a field that is not a number counts as
-    // 0; a day past its month's end rolls over into the next month).
+    // holds no number (no reading: the clock keeps what it read last) or a
+    // value lies outside its range.
     QDate date;
     QTime time;
     // The time zone of a time reply in whole hours; none without its field.
     std::optional<int> zone;
-    // A value of the reply lies outside its range (a day, month or year, an
-    // hour, minute or second, a time zone): the gateway's date or time is
-    // not known.
+    // A value of the reply lies outside its range (a day, month or year, a
+    // date that is not a day of the calendar, an hour, minute or second, a
+    // time zone): the gateway's date or time is not known. It outweighs a
+    // field that holds no number.
     bool outOfRange = false;
 };
 Reply decode(const QString& BufferIN);

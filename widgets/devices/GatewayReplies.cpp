@@ -27,42 +27,16 @@ bool number(const BusFrame& f, int i, int& out)
     return true;
 }
 
-// What a field of a value says, measured against the value's range, the
-// worst first.
-enum class Field
-{
-    OutOfRange, // the value is unknown
-    NotANumber, // the value stays as it was
-    InRange
-};
+using GatewayValues::Field;
 
 Field wholeField(const BusFrame& f, int i, int low, int high, int* out = nullptr)
 {
-    if (i >= f.fields.size())
-        return Field::NotANumber;
-    bool ok = false;
-    const QString& text = f.fields.at(i);
-    const double v = TextNumber::leadingNumber(text, &ok);
-    if (!ok)
-        return Field::NotANumber;
-    // A sign, a fraction or a number past the range is no value of the field.
-    for (QChar c : text)
-        if (!c.isDigit())
-            return Field::OutOfRange;
-    if (v < low || v > high)
-        return Field::OutOfRange;
-    if (out)
-        *out = int(v);
-    return Field::InRange;
+    return GatewayValues::wholeField(f.fields, i, low, high, out);
 }
 
-// The worst of the fields from..to, each in [low, high].
 Field wholeFields(const BusFrame& f, int from, int to, int low, int high)
 {
-    Field worst = Field::InRange;
-    for (int i = from; i <= to; ++i)
-        worst = std::min(worst, wholeField(f, i, low, high));
-    return worst;
+    return GatewayValues::wholeFields(f.fields, from, to, low, high);
 }
 
 QString joined(const BusFrame& f, int from, int to)
@@ -161,20 +135,20 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     const QString space = QStringLiteral(" ");
     int a = 0, b = 0, c = 0;
     switch (dim) {
-    case 1:
-        if (number(f, 5, a) && number(f, 6, b) && number(f, 7, c)) {
-            r.outOfRange = !GatewayValues::isDateFields(a, b, c);
-            r.date = r.outOfRange ? QDate() : QDate(c, b, a);
-            r.hasDate = r.date.isValid();
-        }
+    case 1: {
+        const GatewayValues::Reading<QDate> date = GatewayValues::readDate(f.fields, 5, 6, 7);
+        r.outOfRange = date.field == Field::OutOfRange;
+        r.date = date.value;
+        r.hasDate = date.field == Field::InRange;
         break;
-    case 0:
-        if (number(f, 4, a) && number(f, 5, b) && number(f, 6, c)) {
-            r.outOfRange = !GatewayValues::isTimeFields(a, b, c);
-            r.time = r.outOfRange ? QTime() : QTime(a, b, c);
-            r.hasTime = r.time.isValid();
-        }
+    }
+    case 0: {
+        const GatewayValues::Reading<QTime> time = GatewayValues::readTime(f.fields, 4, 5, 6);
+        r.outOfRange = time.field == Field::OutOfRange;
+        r.time = time.value;
+        r.hasTime = time.field == Field::InRange;
         break;
+    }
     case 10:
     case 11:
         if (f.fields.size() >= 8) {
@@ -222,9 +196,21 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     case 16:
         if (f.fields.size() < 7) {
             lines.VERFRWmeas.clear();
-        } else {
+            r.firmware = QString();
+            break;
+        }
+        // Three whole numbers, as the other values are.
+        switch (wholeFields(f, 4, 6, 0, std::numeric_limits<int>::max())) {
+        case Field::InRange:
             r.firmware = joined(f, 4, 6);
-            lines.VERFRWmeas = text(885) + space + r.firmware;
+            lines.VERFRWmeas = text(885) + space + *r.firmware;
+            break;
+        case Field::OutOfRange:
+            r.firmware = QString();
+            lines.VERFRWmeas = unknownLine(885);
+            break;
+        case Field::NotANumber:
+            break;
         }
         break;
     case 19:

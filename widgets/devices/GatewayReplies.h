@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <optional>
 
 // The gateway-management requests of the gateway panel and the decoding of
 // their replies (family 13).
@@ -54,15 +55,17 @@ struct Reply
     // gateway's time or date is not known.
     bool outOfRange = false;
     // dimension 16: the firmware version for the gateway registry (empty
-    // when the reply has too few fields).
-    QString firmware;
+    // when the reply has too few fields or a version outside the numbers;
+    // none when a field holds no number, so that the registry keeps its).
+    std::optional<QString> firmware;
 };
 
 // Decodes the first frame of a received text into the value lines (the
 // lines it does not speak of keep their text). A field needed for a value
 // that is missing or not a number leaves that value as it was; a value
-// outside its range (an address part above 255, a negative counter, an hour
-// past 23) makes its line the unknown one ("IP: n.d.").
+// outside its range (an address part above 255, a negative counter or
+// version number, an hour past 23, a date that is not a day of the calendar)
+// makes its line the unknown one ("IP: n.d.").
 Reply decode(const BusFrame& frame, ValueLines& lines);
 
 } // namespace GatewayReplies

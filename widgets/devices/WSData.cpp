@@ -477,7 +477,8 @@ void WSData::decodeFirst(const QVector<BusFrame>& frames, const QString& RemoteH
     case 16:
         if (WebServers* servers = gatewayRegistry())
             if (WebServer* s = servers->find(RemoteHost, Pwd))
-                s->VERS_FRW = VERFRWmeas.isEmpty() ? QString() : r.firmware;
+                if (r.firmware)
+                    s->VERS_FRW = *r.firmware;
         break;
     default:
         break;

@@ -438,7 +438,8 @@ TEST_F(CameraConsoleTest, SideWindowsSlideFromTheConsolesPlaceAndFollowItsDrag)
     camera(kHost, kPwd, 5, 1);
     bindAll();
     frmCamera* c = open(5, 1);
-    c->move(500, 300);
+    // Where its windows slid out lie on the screen too.
+    c->move(200, 300);
     c->LoadSubForm();
     frmSnapshot* left = c->snapshotWindow();
     frmListTLC* right = c->listWindow();
@@ -462,12 +463,24 @@ TEST_F(CameraConsoleTest, SideWindowsSlideFromTheConsolesPlaceAndFollowItsDrag)
     EXPECT_EQ(left->pos(), left->exposedPos());
 
     // A drag moves the side windows with it, slid out or in.
-    c->dragPress(1, QPoint(600, 310));
-    c->dragMove(QPoint(620, 340));
+    c->dragPress(1, QPoint(300, 310));
+    c->dragMove(QPoint(320, 340));
     c->dragRelease();
-    EXPECT_EQ(c->pos(), QPoint(520, 330));
+    EXPECT_EQ(c->pos(), QPoint(220, 330));
     EXPECT_EQ(left->pos(), left->exposedPos());
     EXPECT_EQ(right->pos(), right->hiddenPos());
+
+    // Dragged to the screen's right edge, the list slid out by its button
+    // brings the console along so that it lies on the screen.
+    const QRect screen = c->screen()->availableGeometry();
+    c->dragPress(1, QPoint(320, 340));
+    c->dragMove(QPoint(320 + screen.right() - c->geometry().right(), 340));
+    c->dragRelease();
+    ASSERT_EQ(c->geometry().right(), screen.right());
+    EXPECT_TRUE(clickButton(right, 23));
+    EXPECT_EQ(right->pos(), right->exposedPos());
+    EXPECT_EQ(right->geometry().right(), screen.right());
+    EXPECT_TRUE(clickButton(right, 23));
 
     // Closing hides all four, slid in next time; the next opening shows
     // the console enabled.

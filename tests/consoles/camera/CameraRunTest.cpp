@@ -203,7 +203,7 @@ TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAnd
     // The gateway is its cameras': shown, not changed here.
     EXPECT_FALSE(commit("SERVERIP", QStringLiteral("10.0.0.9")));
     EXPECT_EQ(cameraListRows(),
-              QStringList{QStringLiteral("Telecamera|1|private riser|Ground floor")});
+              QStringList{QStringLiteral("Camera 1-1|1|private riser|Ground floor")});
 
     gl().glModified = false;
     EXPECT_TRUE(commit("INTERVAL", 3));

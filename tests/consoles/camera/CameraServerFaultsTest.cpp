@@ -119,6 +119,13 @@ private:
             return;
         m_started = true;
         m_heard(m_request);
+        // The server asks for a basic login before it answers at all.
+        if (!m_request.contains("\r\nAuthorization: ")) {
+            m_socket->write("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic "
+                            "realm=\"camera\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            m_socket->disconnectFromHost();
+            return;
+        }
         m_answer = Answer(m_mode.load());
         m_asked[int(m_answer)]++;
         const QByteArray length =
@@ -306,7 +313,8 @@ TEST_F(CameraServerFaults,
     const quint16 port = server.start();
     ASSERT_NE(port, 0);
     gl().glTempFolder = path(QStringLiteral("temp"));
-    // A user and password in the address go as basic authorisation.
+    // A user and password in the address go as the basic login the server
+    // asks for.
     gl().glCameraUrl = QStringLiteral("http://viewer:se%20cret@{host}:%1/telecamera.jpg").arg(port);
     setCameraGrabberMaker({}); // the program's own picture source
     HttpCameraGrabber::setWaitLimit(1500);
@@ -323,7 +331,7 @@ TEST_F(CameraServerFaults,
     ASSERT_TRUE(QTest::qWaitFor([&] { return pictures() > 0; }, 10000));
     EXPECT_FALSE(c->lcNoAnswer());
     const QByteArray asked = server.lastRequest();
-    EXPECT_TRUE(asked.startsWith("GET /telecamera.jpg HTTP/1.0\r\n")) << asked.constData();
+    EXPECT_TRUE(asked.startsWith("GET /telecamera.jpg HTTP/1.1\r\n")) << asked.constData();
     EXPECT_TRUE(asked.contains("\r\nAuthorization: Basic dmlld2VyOnNlIGNyZXQ=\r\n"))
         << asked.constData();
 

@@ -82,10 +82,11 @@ public:
 private:
     static std::optional<QString> pop(std::deque<std::optional<QString>>& q)
     {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
+        std::optional<QString> v;
+        if (!q.empty()) {
+            v.swap(q.front());
+            q.pop_front();
+        }
         return v;
     }
 };

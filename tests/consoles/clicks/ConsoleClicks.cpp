@@ -36,6 +36,8 @@ void ConsoleClicks::SetUp()
     QObject::connect(&m_closer, &QTimer::timeout, [this] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             dialogs << m->windowTitle();
+            if (onDialog)
+                onDialog(m);
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
             else
@@ -50,6 +52,7 @@ void ConsoleClicks::SetUp()
 void ConsoleClicks::TearDown()
 {
     m_closer.stop();
+    onDialog = {};
     ShellRunHost::setLeaveAnswerHook({});
     ShellTest::TearDown();
     sim.reset();
@@ -68,6 +71,12 @@ void ConsoleClicks::startDemo()
     qunsetenv("CUSTOVAR_CAMERA_URL");
     if (HasFatalFailure())
         return;
+    if (fillScreen) {
+        main->setGeometry(main->screen()->availableGeometry());
+        main->setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(waitUntil(
+            [this] { return main->geometry() == main->screen()->availableGeometry(); }, 5000));
+    }
     answer = MsgBox::IdYes; // "Are you sure you want to start the monitoring?"
     main->runTool("BandInterazione", "btRun");
     ASSERT_TRUE(gl().glRunMode);
@@ -81,8 +90,8 @@ bool ConsoleClicks::clickWidget(int sheet, const char* array)
         return false;
     }
     // The state-update window of the run start stands in the middle of the
-    // main window: where it covers the widget the user closes it first, as
-    // its close box (the window manager's) closes it.
+    // main window until it closes itself: where it covers the widget the
+    // user closes it first, as its close box (the window manager's) closes it.
     if (auto* status = main->findChild<frmStatus*>();
         status && status->isVisible() && !userPointOf(w) &&
         status->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())))

@@ -72,6 +72,11 @@ protected:
     std::unique_ptr<GatewaySimulator> sim;
     // Titles of the modal dialogs the clicks opened (each closed at once).
     QStringList dialogs;
+    // Runs with each modal dialog, shown, before it is closed.
+    std::function<void(QWidget*)> onDialog;
+    // startDemo lays the main window over the screen's free area, maximized,
+    // as the program's start does (instead of a window of 1200x820).
+    bool fillScreen = false;
 
 private:
     QTimer m_closer;

@@ -31,6 +31,7 @@
 #include "platform/SMButton.h"
 #include "shell/Banner.h"
 #include "skin/SkinLabel.h"
+#include "tests/widgets/QtPrinters.h"
 #include "widgets/sound/Sorgente.h"
 
 #include <QCoreApplication>
@@ -119,13 +120,39 @@ TEST_F(ConsoleClicks, SoundConsoleWithItsTunerAndSourceList)
         waitUntil([&] { return caption(c, frmSorgenti::SourceLabel) == "CD player"; }, 8000));
 
     // The source change goes from source to source of the console, round
-    // and round: each press shows another of them.
+    // and round: each press shows the source it chose at once, and the
+    // gateway plays it.
+    const auto settledOn = [&](const char* label) {
+        return waitUntil(
+            [&] {
+                const int channel = QLatin1String(label) == QLatin1String("Radio") ? 1 : 2;
+                return sim->state().activeSource == channel &&
+                       radio->NumSourceActive() == channel && c->lcWaitChangeS <= 0;
+            },
+            8000);
+    };
     for (const char* next : {"Radio", "CD player", "Radio"}) {
         SCOPED_TRACE(next);
         ASSERT_TRUE(clickButton(c, frmSorgenti::SourceChange));
-        EXPECT_TRUE(waitUntil([&] { return caption(c, frmSorgenti::SourceLabel) == next; }, 8000));
+        EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), next);
         EXPECT_NE(caption(c, frmSorgenti::RdsLabel), "NOT CONFIGURED");
+        ASSERT_TRUE(settledOn(next));
+        EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), next);
     }
+    // Presses as fast as a user clicks, faster than the gateway answers:
+    // each one moves on from the source the press before chose and shows
+    // it, and the last one is what plays and stays shown.
+    for (const char* next : {"CD player", "Radio", "CD player", "Radio", "CD player"}) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(clickButton(c, frmSorgenti::SourceChange));
+        EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), next);
+    }
+    ASSERT_TRUE(settledOn("CD player"));
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(c->MyObj.widget(), cd);
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), "CD player");
+    ASSERT_TRUE(clickButton(c, frmSorgenti::SourceChange));
+    ASSERT_TRUE(settledOn("Radio"));
     EXPECT_EQ(sim->state().activeSource, 1);
 
     ASSERT_TRUE(clickButton(c, frmSorgenti::CloseButton));

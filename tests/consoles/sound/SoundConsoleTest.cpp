@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/SMButton.h"
 #include "skin/SkinLabel.h"
+#include "tests/widgets/QtPrinters.h"
 
 #include <QTest>
 
@@ -215,6 +216,74 @@ TEST_F(SoundConsoleTest, TheSourceChangeGoesRoundTheConsolesOwnSources)
     c->button(frmSorgenti::SourceChange);
     EXPECT_EQ(c->MyObj.Etichetta(), QStringLiteral("Aux"));
     EXPECT_EQ(takeCalls(), QStringList{"Aux: SetSource(5)"});
+}
+
+// A gateway slower than the user: presses one after the other before it
+// reports anything. Each press moves on from the source the press before
+// chose, switches it on although the gateway still reports the first one as
+// playing (its report of the earlier switch is still on its way) and shows it
+// at once, with its row of the list; a row of the list chooses the same way.
+TEST_F(SoundConsoleTest, EachChoiceShowsItsSourceAtOnceAndIsSentWhateverTheGatewayStillReports)
+{
+    FakeSource* radio = source(1, "Radio", 1);
+    source(2, "CD");
+    source(5, "Aux");
+    frmSorgenti* c = bindAll();
+    setActive(1);
+    radio->RDS_TEXT = QStringLiteral("CLASSIC");
+    c->SetSingleS(radio);
+    c->tmrRefresh_Timer();
+    ASSERT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("Radio"));
+    takeCalls();
+    FlexGrid* list = c->listWindow()->sourceGrid();
+    const struct
+    {
+        int row; // the row clicked in the list, -1 for the source change
+        const char* shown;
+        int shownRow;
+        QString call;
+        bool tuner;
+    } choices[] = {
+        {-1, "CD", 1, "CD: SetSource(2)", false},      {-1, "Aux", 2, "Aux: SetSource(5)", false},
+        {-1, "Radio", 0, "Radio: SetSource(1)", true}, {2, "Aux", 2, "Aux: SetSource(5)", false},
+        {-1, "Radio", 0, "Radio: SetSource(1)", true},
+    };
+    for (const auto& k : choices) {
+        if (k.row < 0)
+            c->button(frmSorgenti::SourceChange);
+        else
+            c->listWindow()->gridClick(k.row, 0);
+        EXPECT_EQ(c->MyObj.Etichetta(), QLatin1String(k.shown));
+        EXPECT_EQ(takeCalls(), QStringList{k.call}) << k.shown;
+        EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QLatin1String(k.shown));
+        EXPECT_EQ(caption(c, frmSorgenti::RdsLabel),
+                  k.tuner ? QStringLiteral("CLASSIC") : QString())
+            << k.shown;
+        EXPECT_EQ(visible(c, frmSorgenti::TunerGrid), k.tuner) << k.shown;
+        EXPECT_EQ(list->Row(), k.shownRow) << k.shown;
+    }
+    // The gateway's reports of the switches come in order; while the wait
+    // of the last choice lasts, the display stays on it.
+    setActive(2);
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("Radio"));
+    setActive(1);
+    c->tmrRefresh_Timer();
+    c->tmrRefresh_Timer();
+    EXPECT_EQ(c->MyObj.Etichetta(), QStringLiteral("Radio"));
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("Radio"));
+    EXPECT_TRUE(takeCalls().isEmpty());
+    // Once the gateway has caught up, the source it reports playing is
+    // chosen again without a frame.
+    c->listWindow()->gridClick(1, 0);
+    EXPECT_EQ(takeCalls(), QStringList{"CD: SetSource(2)"});
+    setActive(2);
+    c->tmrRefresh_Timer();
+    c->tmrRefresh_Timer();
+    c->tmrRefresh_Timer();
+    c->listWindow()->gridClick(1, 0);
+    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("CD"));
 }
 
 TEST_F(SoundConsoleTest, TheSourceChangeOfAConsoleWithOneSourceDoesNothing)

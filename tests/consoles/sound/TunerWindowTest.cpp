@@ -215,7 +215,14 @@ TEST_F(TunerWindowTest, ARowClickShowsThatSourceAndWaitsTwoTicks)
     EXPECT_FALSE(b(frmRegS::Memorise)->isPressed());
     EXPECT_FALSE(tuner->tmrMEM().isActive());
 
-    // The active source's row: no frame, but it becomes the shown one.
+    // The gateway plays the CD player and the wait runs out; then a keypad
+    // switches the radio on. The active source's row, clicked before the
+    // refresh follows: no frame, but it becomes the shown one.
+    setActive(2);
+    for (int tick = 0; tick < 3; ++tick)
+        console->tmrRefresh_Timer();
+    ASSERT_EQ(console->MyObj.Etichetta(), QStringLiteral("CD"));
+    setActive(1);
     armMemorise();
     list->gridClick(0, 0);
     EXPECT_EQ(console->MyObj.Etichetta(), QStringLiteral("Radio"));

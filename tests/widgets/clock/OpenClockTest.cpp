@@ -51,6 +51,17 @@ protected:
         clearSent();
         return out;
     }
+    // A polling clock on line that has read 08:30:00 (UTC+1) on 10/03/2024.
+    std::unique_ptr<OpenClock> clockThatHasRead()
+    {
+        auto w = clock();
+        raiseOnline(true);
+        emit link()->UpdWSStato(0, kHost, "pw", 1);
+        w->tmrRefresh_Timer();
+        receiveMonitor(kHost, "*#13**0*08*30*00*001##", "pw");
+        receiveMonitor(kHost, "*#13**1*00*10*03*2024##", "pw");
+        return w;
+    }
     static QString shownTime(const QTime& t) { return OpenClock::timeText(t, 1); }
     static QString shownDate(const QDate& d) { return OpenClock::dateText(d, 0); }
 
@@ -127,7 +138,7 @@ TEST_F(ClockTest, RepliesOfTheGatewayAndWhatTheyShow)
         {"*#13**0*14*05*11*100##", {}, QTime(14, 5, 11), 0},
         // Without a time-zone field the zone shown stays.
         {"*#13**0*23*59*58##", {}, QTime(23, 59, 58), 0},
-        {"*#13**1*06*31*02*2023##", QDate(2023, 3, 3), {}, 0},
+        {"*#13**1*06*28*02*2023##", QDate(2023, 2, 28), {}, 0},
         {"*#13**#1*00*01*12*2024##", QDate(2024, 12, 1), {}, 0},
         // Only the first frame counts: an acknowledgement first hides the rest.
         {"*#*1##*#13**0*10*00*00*001##", {}, {}, 0},
@@ -328,16 +339,11 @@ TEST_F(ClockTest, AValueOutsideItsRangeIsShownUnknownAndNeverSetBack)
         {"*#13**0*10*00*00*015##", true, false},
         {"*#13**0*10*00*00*113##", true, false},
         {"*#13**0*10*00*00*999##", true, false},
-        // In range: a day past the month's end rolls over as before.
-        {"*#13**1*03*31*02*2026##", true, true},
+        // Not a day of the calendar: no roll-over into the next month.
+        {"*#13**1*03*31*02*2026##", false, true},
     };
     for (const Case& c : cases) {
-        auto w = clock();
-        raiseOnline(true);
-        emit link()->UpdWSStato(0, kHost, "pw", 1);
-        w->tmrRefresh_Timer();
-        receiveMonitor(kHost, "*#13**0*08*30*00*001##", "pw");
-        receiveMonitor(kHost, "*#13**1*00*10*03*2024##", "pw");
+        auto w = clockThatHasRead();
         receiveMonitor(kHost, c.text, "pw");
         EXPECT_EQ(w->GetDate().isValid(), c.dateKnown) << c.text;
         EXPECT_EQ(w->GetTime().isValid(), c.timeKnown) << c.text;
@@ -375,6 +381,51 @@ TEST_F(ClockTest, AValueOutsideItsRangeIsShownUnknownAndNeverSetBack)
     }
     w->SetDateTime(QDateTime(QDate(2026, 1, 1), t), 14);
     EXPECT_EQ(requests(), (QStringList{"*#13**#1*04*01*01*2026##/1", "*#13**#0*14*05*09*014##/1"}));
+}
+
+TEST_F(ClockTest, AReplyThatCannotBeReadKeepsTheLastReadingAndADayOffTheCalendarIsNone)
+{
+    // After 08:30:00 (UTC+1) on 10/03/2024, one more reply, one second:
+    // what the clock shows.
+    const QDate kept(2024, 3, 10);
+    const QTime advanced(8, 30, 1);
+    struct Case
+    {
+        const char* text;
+        QDate date; // invalid: the placeholder
+        QTime time;
+        int gmt;
+    } cases[] = {
+        // A field without a number is no reading: the last one stays and advances.
+        {"*#13**1*06*x*03*2024##", kept, advanced, 1},
+        {"*#13**1*06*10**2024##", kept, advanced, 1},
+        {"*#13**0*x*05*00*001##", kept, advanced, 1},
+        {"*#13**0*09*00*00*x##", kept, QTime(9, 0, 1), 1},
+        // A date that is not a day of the calendar is no date at all.
+        {"*#13**1*02*31*02*2026##", {}, advanced, 1},
+        {"*#13**1*02*29*02*2026##", {}, advanced, 1},
+        {"*#13**1*02*31*04*2026##", {}, advanced, 1},
+        // A field outside its range outweighs one that cannot be read, and
+        // a number with more after it is no value of its field.
+        {"*#13**1*02*x*13*2026##", {}, advanced, 1},
+        {"*#13**1*02*3x*03*2026##", {}, advanced, 1},
+        {"*#13**0*09*x*00*200##", kept, QTime(), 0},
+        // The calendar's own days are shown.
+        {"*#13**1*04*29*02*2024##", QDate(2024, 2, 29), advanced, 1},
+    };
+    for (const Case& c : cases) {
+        auto w = clockThatHasRead();
+        receiveMonitor(kHost, c.text, "pw");
+        wait(1);
+        w->tmrRefresh_Timer();
+        EXPECT_EQ(w->GetDate().toString(Qt::ISODate), c.date.toString(Qt::ISODate)) << c.text;
+        EXPECT_EQ(w->dateLabel()->text(),
+                  c.date.isValid() ? shownDate(c.date) : OpenClock::datePlaceholder())
+            << c.text;
+        EXPECT_EQ(w->GetTime().toString(Qt::ISODate), c.time.toString(Qt::ISODate)) << c.text;
+        EXPECT_EQ(w->GetGMT(), c.gmt) << c.text;
+        raiseOnline(false);
+    }
 }
 
 TEST_F(ClockTest, TheComputersClockShowsItsOwnTimeEverySecond)

@@ -83,7 +83,7 @@ TEST_F(GatewayRepliesDecode, EachDimensionWritesItsLine)
         const GatewayReplies::Reply r = GatewayReplies::decode(frameOf(c.text), lines);
         EXPECT_EQ(lines.*c.line, c.expected ? QString(c.expected) : QString("old")) << c.text;
         if (QString(c.text).startsWith("*#13**16*1*2*3")) {
-            EXPECT_EQ(r.firmware, "1.2.3");
+            EXPECT_EQ(r.firmware.value_or("none"), "1.2.3");
         }
     }
     L lines;
@@ -117,6 +117,11 @@ TEST_F(GatewayRepliesDecode, AValueOutsideItsRangeIsUnknown)
         {"*#13**19*3*4*60*6##", &L::UPTIMEmeas, "Uptime: n.d."},
         {"*#13**19*3*4*5*60##", &L::UPTIMEmeas, "Uptime: n.d."},
         {"*#13**19*99999999999999999999*4*5*6##", &L::UPTIMEmeas, "Uptime: n.d."},
+        {"*#13**16*999*-5*abc##", &L::VERFRWmeas, "Vers: n.d."},
+        {"*#13**16*2*1.5*0##", &L::VERFRWmeas, "Vers: n.d."},
+        {"*#13**16*999*0*12##", &L::VERFRWmeas, "Vers: 999.0.12"},
+        // A field without a number leaves the line as it was.
+        {"*#13**16*2*1*x##", &L::VERFRWmeas, "old"},
         // At their ends the ranges still hold.
         {"*#13**10*0*255*0*255##", &L::IPmeas, "IP: 0.255.0.255"},
         {"*#13**19*0*23*59*59##", &L::UPTIMEmeas, "Uptime: 0g 23h 59m "},
@@ -129,10 +134,12 @@ TEST_F(GatewayRepliesDecode, AValueOutsideItsRangeIsUnknown)
         EXPECT_EQ(lines.*c.line, c.expected) << c.text;
     }
     L lines;
-    for (const char* text : {"*#13**1*06*01*01*-2026##", "*#13**1*06*01*01*10000##"}) {
+    for (const char* text : {"*#13**1*06*01*01*-2026##", "*#13**1*06*01*01*10000##",
+                             "*#13**1*06*31*02*2026##", "*#13**1*06*29*02*2025##"}) {
         const auto r = GatewayReplies::decode(frameOf(text), lines);
         EXPECT_EQ(r.dimension, 1) << text;
         EXPECT_FALSE(r.hasDate) << text;
+        EXPECT_TRUE(r.outOfRange) << text;
     }
 }
 
@@ -277,12 +284,31 @@ TEST_F(PanelTest, RepliesSetTheLinesAndTheOwnClockRunsBetweenThem)
 TEST_F(PanelTest, ADateOrTimeOutsideItsRangeShowsTheLineUnknown)
 {
     raiseOnline(true);
-    receiveMonitor(kHost, "*#13**0*10*20*30*001##");
-    receiveMonitor(kHost, "*#13**1*06*09*05*2026##");
-    receiveMonitor(kHost, "*#13**1*06*09*05*-2026##");
-    receiveMonitor(kHost, "*#13**0*10*61*30*001##");
-    EXPECT_EQ(dateLine(), "--/--/----");
-    EXPECT_EQ(timeLine(), "--,--,--");
+    // Each reply in turn and the lines it leaves.
+    const struct
+    {
+        const char *reply, *date, *time;
+    } steps[] = {
+        {"*#13**0*10*20*30*001##", nullptr, "10:20:30"},
+        {"*#13**1*06*09*05*2026##", "09/05/2026", "10:20:30"},
+        {"*#13**1*06*09*05*-2026##", "--/--/----", "10:20:30"},
+        {"*#13**0*10*61*30*001##", "--/--/----", "--,--,--"},
+        {"*#13**0*10*20*30*001##", "--/--/----", "10:20:30"},
+        {"*#13**1*06*09*05*2026##", "09/05/2026", "10:20:30"},
+        // A reply that cannot be read leaves what is shown.
+        {"*#13**1*06*x*05*2026##", "09/05/2026", "10:20:30"},
+        {"*#13**0*10*x*30*001##", "09/05/2026", "10:20:30"},
+        // A day that is not in the calendar is no date either.
+        {"*#13**1*06*31*04*2026##", "--/--/----", "10:20:30"},
+        {"*#13**0*24*00*00*001##", "--/--/----", "--,--,--"},
+    };
+    for (const auto& step : steps) {
+        receiveMonitor(kHost, step.reply);
+        if (step.date) {
+            EXPECT_EQ(dateLine(), step.date) << step.reply;
+        }
+        EXPECT_EQ(timeLine(), step.time) << step.reply;
+    }
     panel->LastRun = now; // no poll due
     tickAfter(1);
     EXPECT_EQ(dateLine(), "--/--/----");
@@ -303,7 +329,12 @@ TEST_F(PanelTest, FirmwareGoesToTheRegistryRecordOfTheGateway)
     EXPECT_EQ(panel->VERFRWmeas, "Vers: 2.1.14");
     EXPECT_EQ(own.VERS_FRW, "2.1.14");
     EXPECT_EQ(other.VERS_FRW, QString());
+    receiveMonitor(kHost, "*#13**16*2*1*x##");
+    EXPECT_EQ(own.VERS_FRW, "2.1.14");
     receiveMonitor(kHost, "*#13**16*2*1##");
+    EXPECT_EQ(own.VERS_FRW, QString());
+    receiveMonitor(kHost, "*#13**16*2*1*14##");
+    receiveMonitor(kHost, "*#13**16*999*-5*abc##");
     EXPECT_EQ(own.VERS_FRW, QString());
 }
 
