@@ -22,6 +22,10 @@ constexpr char kDefaultArchivePassword[] = "Qv-Prj.10#Arc";
 // several times the time for a few per cent.
 constexpr int kDeflateLevel = 6;
 
+// A document larger than this hands back the memory freed after it is read:
+// a project of 30 full sheets writes about 5 MB.
+constexpr qint64 kTrimAfter = qint64(32) * 1024 * 1024;
+
 // Pictures whose format is compressed already are stored as they are.
 bool isCompressedPicture(const QString& entryName)
 {
@@ -172,10 +176,16 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     if (!namedDocument.isNull() && !r.plainXml && !found.contains(namedDocument))
         found.insert(namedDocument, xml);
     // What was read for the document, and for what it holds that was left
-    // out, goes back to the system.
+    // out, goes back to the system. Handing back the freed memory walks the
+    // whole heap (it costs a large project's open a third more): only a
+    // document far larger than any project's is worth it.
+    const bool large = xml.size() > kTrimAfter;
     xml = QByteArray();
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    if (large)
+        malloc_trim(0);
+#else
+    Q_UNUSED(large);
 #endif
     if (!r.read.ok) {
         r.detail = r.read.detail;

@@ -347,6 +347,67 @@ double fontSize(const char* v, bool* ok)
     return utf8(v).toDouble(ok);
 }
 
+// The first values of an element's kind, name, index and layer, read from
+// the bytes of its start tag (checked already) when no value needs the
+// parser's conversions (a reference, a tab, a line end): copied into buffer,
+// each ended by a NUL. False when one does.
+bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
+                            const char* (&values)[4])
+{
+    struct Attribute
+    {
+        size_t name, nameEnd, value, valueEnd;
+    };
+    Attribute found[16];
+    size_t count = 0;
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t i = 1;
+    while (i < size && !space(tag[i]) && tag[i] != '/' && tag[i] != '>')
+        ++i;
+    for (;;) {
+        while (i < size && space(tag[i]))
+            ++i;
+        if (i >= size || tag[i] == '/' || tag[i] == '>')
+            break;
+        if (count == std::size(found))
+            return false;
+        Attribute& a = found[count++];
+        a.name = i;
+        while (i < size && tag[i] != '=' && !space(tag[i]))
+            ++i;
+        a.nameEnd = i;
+        while (i < size && tag[i] != '"' && tag[i] != '\'')
+            ++i;
+        if (i >= size)
+            return false;
+        const char quote = tag[i];
+        a.value = ++i;
+        while (i < size && tag[i] != quote) {
+            if (tag[i] == '&' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')
+                return false;
+            ++i;
+        }
+        a.valueEnd = i++;
+    }
+    buffer.assign(tag, size);
+    for (size_t n = 0; n < count; ++n) {
+        buffer[found[n].nameEnd] = '\0';
+        buffer[found[n].valueEnd] = '\0';
+    }
+    for (size_t n = 0; n < count; ++n) {
+        const char* name = buffer.data() + found[n].name;
+        const char* value = buffer.data() + found[n].value;
+        int k = sameNameAs(name, "kind")    ? 0
+                : sameNameAs(name, "name")  ? 1
+                : sameNameAs(name, "index") ? 2
+                : sameNameAs(name, "layer") ? 3
+                                            : -1;
+        if (k >= 0 && !values[k])
+            values[k] = value;
+    }
+    return true;
+}
+
 // The pictures the properties name, by the entry text as it stands: the
 // pool's number and its text.
 using PictureNumbers = QHash<QString, std::pair<int, QString>>;
@@ -556,7 +617,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
         sheetCount += nameIs(sn, "sheet") ? 1 : 0;
     if (sheetCount != skim.sheets.size())
         return broken(QStringLiteral("Start-end tags mismatch"), 0);
-    // A start tag alone, closed, tells an element's kind, index and layer.
+    // A start tag tells an element's kind, index and layer: read from its
+    // bytes, or parsed alone (closed) where a value needs the parser.
     std::string tag;
     pugi::xml_document tagDoc, elementDoc;
     qsizetype sheetNumber = -1;
@@ -606,19 +668,21 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             xml, content,
             [&](DocumentSkim::Span startTag, DocumentSkim::Span whole) {
                 const bool empty = startTag.end == whole.end;
-                tag.assign(xml.constData() + startTag.begin, size_t(startTag.size()));
-                if (!empty)
-                    tag.insert(tag.size() - 1, 1, '/');
-                const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
-                    tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
-                if (!t) {
-                    failed = true;
-                    parseError(t, startTag.begin);
-                    return false;
-                }
-                const pugi::xml_node en = tagDoc.document_element();
                 const char* v[4] = {};
-                firstAttributes(en, v, "kind", "name", "index", "layer");
+                if (!plainElementAttributes(xml.constData() + startTag.begin,
+                                            size_t(startTag.size()), tag, v)) {
+                    tag.assign(xml.constData() + startTag.begin, size_t(startTag.size()));
+                    if (!empty)
+                        tag.insert(tag.size() - 1, 1, '/');
+                    const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
+                        tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
+                    if (!t) {
+                        failed = true;
+                        parseError(t, startTag.begin);
+                        return false;
+                    }
+                    firstAttributes(tagDoc.document_element(), v, "kind", "name", "index", "layer");
+                }
                 const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
                 ProjectElement e;
                 e.kind = shared.names(value(0));
@@ -647,7 +711,7 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                     r.elementsBeyondLimit = true;
                     return true;
                 }
-                pugi::xml_node body = en;
+                // An element without content has no properties.
                 if (!empty) {
                     const pugi::xml_parse_result b =
                         elementDoc.load_buffer(xml.constData() + whole.begin, size_t(whole.size()),
@@ -657,9 +721,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                         parseError(b, whole.begin);
                         return false;
                     }
-                    body = elementDoc.document_element();
+                    readElementBody(elementDoc.document_element(), e, reading);
                 }
-                readElementBody(body, e, reading);
                 s.elements.append(std::move(e));
                 return true;
             },
