@@ -370,6 +370,35 @@ TEST_F(ProjectXmlTest, BrokenMarkupInElementsLeftOutRefusesTheDocument)
     }
 }
 
+// An element's kind, name, index and layer read as the parser reads them:
+// references resolved, white space in a value as the parser turns it, the
+// first of a repeated attribute, any order and either quote.
+TEST_F(ProjectXmlTest, AnElementsStartTagIsReadAsTheParserReadsIt)
+{
+    ProjectDocument d;
+    const auto r = read(project("<sheet id='1' nome='S'>"
+                                "<element layer='2' index='1' name='LabelW' kind='L&#97;bel'/>"
+                                "<element kind=\"Label\" name=\"Label&#x57;\" index=\"\t2\n\">"
+                                "<p n='Caption'>two</p></element>"
+                                "<element kind='Label' kind='Gadget' name='LabelW' index='3'/>"
+                                "<element kind='Label' name='LabelW' index='&#52;' index='9'"
+                                " layer='5'/></sheet>"),
+                        d);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    EXPECT_TRUE(r.problems.isEmpty());
+    ASSERT_EQ(d.sheets.size(), 1);
+    const QVector<ProjectElement>& e = d.sheets[0].elements;
+    ASSERT_EQ(e.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(e[i].kind, "Label") << i;
+        EXPECT_EQ(e[i].name, "LabelW") << i;
+        EXPECT_EQ(e[i].index, i + 1);
+    }
+    EXPECT_EQ(e[0].layer, 2);
+    EXPECT_EQ(e[1].property("Caption")->value, "two");
+    EXPECT_EQ(e[3].layer, 5);
+}
+
 TEST_F(ProjectXmlTest, DamagedDocumentsNeverCrashTheReader)
 {
     const QByteArray full = ProjectWriter::toXml(fullDocument());
