@@ -154,6 +154,13 @@ void SheetSelection::ClearOtherMarks(const SheetControl* keep)
     }
 }
 
+void SheetSelection::KeepLineColours()
+{
+    for (SheetControl* c : m_sheet->Controls())
+        if (auto* line = qobject_cast<LineControl*>(c); line && !line->Tag().isEmpty())
+            line->setTag(QString::number(line->BorderColor()));
+}
+
 void SheetSelection::Forget(SheetControl* element)
 {
     if (!element)

@@ -53,6 +53,10 @@ public:
     // Takes every element but keep out of the selection marks: an "ALIGN"
     // mark is emptied, a line gets its colour back and an empty mark.
     void ClearOtherMarks(const SheetControl* keep);
+    // A selected line keeps its colour in its mark, which it gets back when
+    // it is deselected and which a save stores: a line given another colour
+    // while selected (by a change of skin) keeps that one there.
+    void KeepLineColours();
     // An element about to be unloaded leaves its markers, and its handles
     // and frame when it is the current element.
     void Forget(SheetControl* element);

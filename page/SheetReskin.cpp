@@ -1,6 +1,7 @@
 #include "page/SheetReskin.h"
 
 #include "page/ElementKinds.h"
+#include "page/Selection.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -106,18 +107,33 @@ void SheetReskin::noteBefore(const QList<frmWork*>& sheets)
             continue;
         m_sheets << sheet;
         const QString area = QStringLiteral("//synoptic/working_area");
-        note({sheet->pctWork, sheet, area, nullptr, SkinHostMembers(area, sheet->pctWork), {}});
+        // A project keeps the working area's colour as the sheet's.
+        note({sheet->pctWork,
+              sheet,
+              area,
+              nullptr,
+              SkinHostMembers(area, sheet->pctWork),
+              {},
+              {QStringLiteral("BackColor")}});
         for (SheetControl* c : sheet->Controls()) {
             if (auto* w = qobject_cast<DeviceWidget*>(c->widget())) {
                 // The widget finds out itself what its skin gives.
                 const QStringList members = widgetMembers(*c);
-                m_noted << Noted{c, sheet, {}, w, members, w->skinOwnedSettings(members)};
+                m_noted << Noted{c, sheet, {}, w, members, w->skinOwnedSettings(members), {}};
                 continue;
             }
             QObject* target = nullptr;
             const QString path = drawnSkinPath(*c, target);
-            if (!path.isEmpty() && target)
-                note({target, sheet, path, nullptr, SkinHostMembers(path, target), {}});
+            if (!path.isEmpty() && target) {
+                const auto* stored = c->kind().storedProperties();
+                note({target,
+                      sheet,
+                      path,
+                      nullptr,
+                      SkinHostMembers(path, target),
+                      {},
+                      stored ? stored->members : QStringList()});
+            }
         }
     }
 }
@@ -127,12 +143,32 @@ void SheetReskin::apply()
     for (const Noted& n : m_noted) {
         if (!n.target || (!n.widget && !n.host))
             continue;
-        // Every setting that was not the old skin's stays as it is (of a
+        // What the new skin gives: the settings that held the old skin's
+        // values follow it there. Every other setting stays as it is (of a
         // drawn element, every one the new skin gives).
-        QStringList kept = n.widget ? n.members : SkinHostMembers(n.skinPath, n.target);
-        kept.removeIf(
-            [&](const QString& name) { return n.skinOwned.contains(name, Qt::CaseInsensitive); });
+        const QStringList given = n.widget ? n.widget->skinGivenSettings(n.members)
+                                           : SkinHostMembers(n.skinPath, n.target);
+        auto follows = [&](const QString& name) {
+            return n.skinOwned.contains(name, Qt::CaseInsensitive) &&
+                   given.contains(name, Qt::CaseInsensitive);
+        };
+        QStringList kept = n.widget ? n.members : given;
+        kept.removeIf(follows);
         const Values own = readAll(n.target, kept);
+        // What the old skin gave and the new one does not give goes back to
+        // what an element made under the new skin holds, as a reopened
+        // project shows it; what the project keeps of it is set back below
+        // (a device widget's) or left as it is (a drawn element's).
+        if (n.widget) {
+            n.widget->forgetSkin();
+        } else {
+            QStringList forgotten = n.skinOwned;
+            forgotten.removeIf([&](const QString& name) {
+                return given.contains(name, Qt::CaseInsensitive) ||
+                       n.stored.contains(name, Qt::CaseInsensitive);
+            });
+            n.host->forgetSkin(n.target, forgotten);
+        }
         applySkin(n);
         restore(n.target, own);
         if (n.widget)
@@ -141,9 +177,12 @@ void SheetReskin::apply()
     // Each sheet is drawn again with the grid it had: drawing the grid on
     // one sheet takes it off every other, which would leave the sheet shown
     // without its dots, and in run mode no sheet shows them.
-    for (const QPointer<frmWork>& sheet : m_sheets)
-        if (sheet)
-            sheet->pctWork->update();
+    for (const QPointer<frmWork>& sheet : m_sheets) {
+        if (!sheet)
+            continue;
+        sheet->selection().KeepLineColours();
+        sheet->pctWork->update();
+    }
     m_noted.clear();
     m_sheets.clear();
 }

@@ -14,7 +14,6 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/ShownText.h"
 #include "skin/ApplySkin.h"
-#include "skin/SkinSetters.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -103,7 +102,7 @@ void frmWork::createSheet()
 bool frmWork::SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const QVariant& ValuePrp)
 {
     if (Cin)
-        SetPropByType(Cin, NamePrp, ValuePrp, TypePrp, gl().glSkinFolder);
+        m_unskinned.set(Cin, NamePrp, ValuePrp, TypePrp, gl().glSkinFolder);
     return false;
 }
 

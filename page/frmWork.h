@@ -7,6 +7,7 @@
 #include "page/SheetControl.h"
 #include "project/Controlli.h"
 #include "skin/SkinCallback.h"
+#include "skin/UnskinnedValues.h"
 
 #include <QList>
 #include <QPointer>
@@ -139,6 +140,12 @@ public:
     // (its work area, a drawn element, a font) by name and type code.
     bool SetProp(QObject* Cin, const QString& NamePrp, int TypePrp,
                  const QVariant& ValuePrp) override;
+    // The members among names of one of the sheet's objects set back to what
+    // the object held before a skin first set them.
+    void forgetSkin(const QObject* target, const QStringList& names)
+    {
+        m_unskinned.putBack(target, names);
+    }
 
     // -- selection, moving and resizing (Selection.cpp, MoveElements.cpp,
     // ResizeHandles.cpp, RubberBandSelect.cpp) --
@@ -206,6 +213,7 @@ private:
     QVector<LineControl*> m_lineOrder;
     bool m_layingOut = false;
     SheetSelection* m_selection = nullptr;
+    UnskinnedValues m_unskinned; // what skins found in the sheet's objects
 };
 
 // -- the sheets of the project (glSheets) --

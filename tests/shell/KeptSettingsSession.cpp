@@ -7,20 +7,17 @@
 // the same value for every stored setting of every element, each pasted copy
 // holds its original's, and in run mode both frame buttons send their own
 // destination's level once their slider is moved.
+#include "tests/shell/StoredProject.h"
 #include "tests/shell/UserSession.h"
 
 #include "platform/GSlider.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
-#include "platform/ZipArchive.h"
-#include "project/ProjectArchive.h"
 #include "project/ProjectValues.h"
 #include "shell/ShellRunHost.h"
-#include "shell/frmOpzioni.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/framebutton/SendOpen.h"
 
-#include <QCryptographicHash>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWindow>
@@ -196,24 +193,6 @@ const QList<KindRow>& kindRows()
     return rows;
 }
 
-// Every value a project file stores, by element ("Sheet 1/SendOpenW1") and
-// by name: its properties (pictures by their content), fonts, layer and link.
-using Values = QMap<QString, QString>;
-using Stored = QMap<QString, Values>;
-
-QString fontLine(const QString& family, double size, bool bold, bool italic, bool underline,
-                 bool strikethru, int charset)
-{
-    return QStringLiteral("%1 %2 bold=%3 italic=%4 underline=%5 strikethru=%6 charset=%7")
-        .arg(family)
-        .arg(size)
-        .arg(bold)
-        .arg(italic)
-        .arg(underline)
-        .arg(strikethru)
-        .arg(charset);
-}
-
 // The stored name and text of a value the user set, as a save writes it.
 std::pair<QString, QString> storedForm(const Setting& s)
 {
@@ -227,64 +206,6 @@ std::pair<QString, QString> storedForm(const Setting& s)
     QString text;
     ProjectValues::toText(s.value, text);
     return {member, text};
-}
-
-// The value stored under name, letter case ignored.
-QString valueOf(const Values& v, const QString& name)
-{
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return QStringLiteral("(not stored)");
-}
-
-Stored storedIn(const QString& file)
-{
-    ProjectDocument doc;
-    const ProjectArchive::LoadResult read = ProjectArchive::load(file, {}, doc);
-    EXPECT_TRUE(read.ok) << file.toStdString() << ": " << read.detail.toStdString();
-    Stored out;
-    auto picture = [&doc](int n) {
-        return QStringLiteral("picture ") +
-               QString::fromLatin1(
-                   QCryptographicHash::hash(doc.pictureBytes(n), QCryptographicHash::Md5).toHex());
-    };
-    for (const ProjectSheet& s : doc.sheets) {
-        Values& sheet = out[s.nome];
-        if (s.background.backColor)
-            sheet[QStringLiteral("(back colour)")] = QString::number(*s.background.backColor);
-        if (s.background.picture >= 0)
-            sheet[QStringLiteral("(background)")] = picture(s.background.picture);
-        for (const ProjectElement& e : s.elements) {
-            Values& v = out[s.nome + QLatin1Char('/') + e.name + QString::number(e.index)];
-            v[QStringLiteral("(kind)")] = e.kind;
-            v[QStringLiteral("(layer)")] = QString::number(e.layer);
-            if (e.linkItem)
-                v[QStringLiteral("(link)")] = *e.linkItem;
-            for (const ProjectProperty& p : e.properties)
-                v[p.name] = p.isPicture() ? picture(p.picture) : p.value;
-            for (const ProjectFont& f : e.fonts)
-                v[QStringLiteral("(font) ") + f.member] = fontLine(
-                    f.name, f.size, f.bold, f.italic, f.underline, f.strikethru, f.charset);
-        }
-    }
-    return out;
-}
-
-// One line per value that differs: "what: key was A, is B".
-QStringList differences(const QString& what, const Values& was, const Values& is,
-                        const QStringList& ignored = {})
-{
-    QStringList out;
-    QStringList keys = was.keys() + is.keys();
-    keys.removeDuplicates();
-    keys.sort();
-    const QString none = QStringLiteral("(not stored)");
-    for (const QString& k : keys)
-        if (!ignored.contains(k, Qt::CaseInsensitive) && was.value(k, none) != is.value(k, none))
-            out << QStringLiteral("%1: %2 was '%3', is '%4'")
-                       .arg(what, k, was.value(k, none), is.value(k, none));
-    return out;
 }
 
 class KeptSettings : public UserSession
@@ -305,56 +226,12 @@ protected:
         sim.reset();
     }
 
-    // A skin archive in the skin folder under another name, made of the
-    // files of a skin with its name in the descriptor changed.
-    void addSkin(const QString& name, const QHash<QString, QByteArray>& files, const QString& was)
-    {
-        ZipArchive::Writer w(gl().glDataFolder + "/skin/" + name + ".zip");
-        for (auto it = files.cbegin(); it != files.cend(); ++it) {
-            QByteArray data = it.value();
-            if (it.key().compare("skin.xml", Qt::CaseInsensitive) == 0)
-                data.replace("<NAME>" + was.toUtf8() + "</NAME>",
-                             "<NAME>" + name.toUtf8() + "</NAME>");
-            ASSERT_TRUE(w.add(it.key(), data, skinArchivePassword()));
-        }
-        ASSERT_TRUE(w.commit().ok);
-    }
     // The default skin as installed, under another name; and the
     // repository's minimal skin, which gives the widgets nothing.
     void addSkins()
     {
-        QHash<QString, QByteArray> twin;
-        for (const QFileInfo& fi :
-             QDir(gl().glDataFolder + "/system/SKIN").entryInfoList(QDir::Files)) {
-            QFile f(fi.filePath());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            twin.insert(fi.fileName(), f.readAll());
-        }
-        ASSERT_TRUE(twin.contains("skin.xml"));
-        addSkin("Twin", twin, "DEFAULT");
-        QByteArray minimal;
-        ASSERT_TRUE(ZipArchive::readEntry(sourceDir() + "/data/skin-minimal/DEFAULT.zip",
-                                          "skin.xml", minimal)
-                        .ok);
-        addSkin("Minimal", {{"skin.xml", minimal}}, "DEFAULT");
-    }
-
-    // The skin chosen in the options window, the question answered Yes.
-    void chooseSkin(const QString& skin)
-    {
-        SCOPED_TRACE(skin.toStdString());
-        answer = MsgBox::IdYes; // "Are you sure you want to change the skin?"
-        bool offered = false;
-        whenModal<frmOpzioni>([&](frmOpzioni& w) {
-            const int at = w.cmbSkin->findText(skin);
-            offered = at >= 0;
-            if (offered)
-                w.cmbSkin->setCurrentIndex(at);
-            w.cmdOK->click();
-        });
-        click("PopModifica", "mnuOpzioni");
-        ASSERT_TRUE(offered) << "the options window offers no skin " << skin.toStdString();
-        ASSERT_EQ(gl().glSkinDefault, skin);
+        addSkin("Twin", installedSkinFiles(), "DEFAULT");
+        addSkin("Minimal", {{"skin.xml", minimalSkinDescriptor()}}, "DEFAULT");
     }
 
     // What the user gives a placed widget: its gateway, the rows typed into

@@ -204,3 +204,14 @@ void ShellTest::keepWindowsShot(const QList<QWidget*>& windows, const char* name
     QDir().mkpath(dir);
     EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
 }
+
+QImage shownPixels(QWidget* w)
+{
+    QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    if (!w->mask().isEmpty())
+        p.setClipRegion(w->mask());
+    p.drawImage(0, 0, w->grab().toImage());
+    return out;
+}

@@ -10,6 +10,8 @@
 #include <memory>
 
 class Band;
+class QImage;
+class QWidget;
 class SheetControl;
 class frmWork;
 class frmCamera;
@@ -78,3 +80,6 @@ protected:
 
     std::unique_ptr<MDIForm1> main;
 };
+
+// What a window shows of a widget: its pixels where it is not see-through.
+QImage shownPixels(QWidget* w);

@@ -33,7 +33,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -392,16 +391,7 @@ public:
         return lines.join('\n').toStdString();
     }
     // What the sheet shows of a widget: its pixels where it is not see-through.
-    static QImage shown(QWidget* w)
-    {
-        QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        if (!w->mask().isEmpty())
-            p.setClipRegion(w->mask());
-        p.drawImage(0, 0, w->grab().toImage());
-        return out;
-    }
+    static QImage shown(QWidget* w) { return shownPixels(w); }
     static void settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -448,6 +438,28 @@ public:
         }
         ++m_twins;
     }
+    // After a change to a skin that gives nothing: every widget keeps what
+    // was noted, and shows what a widget of its kind placed now and given
+    // what the project keeps of it shows, as the project opened again does.
+    void expectKeptAndShownAsReopened()
+    {
+        settle();
+        for (int i = 0; i < placed.size(); ++i) {
+            const PlacedKind& p = placed[i];
+            EXPECT_EQ(values(p), m_kept[i]) << p.what();
+            SheetControl* twin = place(*p.kind, false, p.own ? 3 + 2 * m_twins : 4 + 2 * m_twins);
+            ASSERT_TRUE(twin) << p.what();
+            for (const QString& m : p.members) {
+                QVariant v;
+                if (m != "Left" && m != "Top" && p.control->getMember(m, v))
+                    twin->setMember(m, v);
+            }
+            settle();
+            EXPECT_EQ(values({p.kind, p.own, twin, p.members}), values(p)) << p.what();
+            EXPECT_TRUE(shown(p.control->widget()) == shown(twin->widget())) << p.what();
+        }
+        ++m_twins;
+    }
 
     QList<PlacedKind> placed;
 
@@ -488,11 +500,13 @@ TEST_F(SkinChoiceTest, AChangeOfSkinKeepsTheUserSettingsOfEveryKindAndShowsTheNe
     kinds.expectAsNoted();
 }
 
-// A skin that gives the widgets nothing (only its name) changes nothing of
-// them; the skin after it still keeps what the user set and shows everything
-// else as a widget placed under it shows it, as the skin before the empty
-// one would have; the first skin again brings back the first look.
-TEST_F(SkinChoiceTest, ASkinThatGivesNothingChangesNothingAndTheNextOneShowsWhatTheUserLeftToIt)
+// A skin that gives the widgets nothing (only its name) changes nothing they
+// keep, and they show what they show once the project is opened again (no
+// picture the skin does not give); the skin after it still keeps what the
+// user set and shows everything else as a widget placed under it shows it,
+// as the skin before the empty one would have; the first skin again brings
+// back the first look.
+TEST_F(SkinChoiceTest, ASkinThatGivesNothingKeepsWhatIsStoredAndTheNextOneShowsWhatTheUserLeftToIt)
 {
     writeSkinCopy("Rotated", rotateStatePictures);
     {
@@ -513,7 +527,7 @@ TEST_F(SkinChoiceTest, ASkinThatGivesNothingChangesNothingAndTheNextOneShowsWhat
 
     choose("Minimal");
     ASSERT_EQ(gl().glSkinDefault, "Minimal");
-    kinds.expectAsNoted();
+    kinds.expectKeptAndShownAsReopened();
 
     choose("Rotated");
     ASSERT_EQ(gl().glSkinDefault, "Rotated");

@@ -14,11 +14,14 @@
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "platform/BandRenderer.h"
+#include "platform/MsgBoxEx.h"
 #include "platform/PropertyList.h"
+#include "platform/ZipArchive.h"
 #include "properties/frmProp.h"
 #include "shell/ProjectFilesPart.h"
 #include "shell/PropertyPart.h"
 #include "shell/frmConfigMon.h"
+#include "shell/frmOpzioni.h"
 #include "skin/SkinArchive.h"
 
 #include <QAbstractSpinBox>
@@ -230,6 +233,62 @@ protected:
         // The grid shows the selection again once the edit is applied.
         QCoreApplication::processEvents();
     }
+    // A skin archive in the skin folder under another name, made of the
+    // files of a skin with its name in the descriptor changed.
+    static void addSkin(const QString& name, const QHash<QString, QByteArray>& files,
+                        const QString& was)
+    {
+        ZipArchive::Writer w(gl().glDataFolder + "/skin/" + name + ".zip");
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QByteArray data = it.value();
+            if (it.key().compare("skin.xml", Qt::CaseInsensitive) == 0)
+                data.replace("<NAME>" + was.toUtf8() + "</NAME>",
+                             "<NAME>" + name.toUtf8() + "</NAME>");
+            ASSERT_TRUE(w.add(it.key(), data, skinArchivePassword()));
+        }
+        ASSERT_TRUE(w.commit().ok);
+    }
+    // The files of the default skin as installed, by name.
+    static QHash<QString, QByteArray> installedSkinFiles()
+    {
+        QHash<QString, QByteArray> files;
+        for (const QFileInfo& fi :
+             QDir(gl().glDataFolder + "/system/SKIN").entryInfoList(QDir::Files)) {
+            QFile f(fi.filePath());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fi.filePath().toStdString();
+            files.insert(fi.fileName(), f.readAll());
+        }
+        EXPECT_TRUE(files.contains("skin.xml"));
+        return files;
+    }
+    // The descriptor of the repository's minimal skin, which gives the
+    // widgets nothing.
+    static QByteArray minimalSkinDescriptor()
+    {
+        QByteArray minimal;
+        EXPECT_TRUE(ZipArchive::readEntry(sourceDir() + "/data/skin-minimal/DEFAULT.zip",
+                                          "skin.xml", minimal)
+                        .ok);
+        return minimal;
+    }
+    // The skin chosen in the options window, the question answered Yes.
+    void chooseSkin(const QString& skin)
+    {
+        SCOPED_TRACE(skin.toStdString());
+        answer = MsgBox::IdYes; // "Are you sure you want to change the skin?"
+        bool offered = false;
+        whenModal<frmOpzioni>([&](frmOpzioni& w) {
+            const int at = w.cmbSkin->findText(skin);
+            offered = at >= 0;
+            if (offered)
+                w.cmbSkin->setCurrentIndex(at);
+            w.cmdOK->click();
+        });
+        click("PopModifica", "mnuOpzioni");
+        ASSERT_TRUE(offered) << "the options window offers no skin " << skin.toStdString();
+        ASSERT_EQ(gl().glSkinDefault, skin);
+    }
+
     QWidget* widgetOf(const char* array, int index) const
     {
         SheetControl* c = sheet()->Item(QLatin1String(array), index);

@@ -6,7 +6,7 @@
 #include "skin/SkinCallback.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinLabel.h"
-#include "skin/SkinSetters.h"
+#include "skin/UnskinnedValues.h"
 
 #include <QWidget>
 #include <cmath>
@@ -63,7 +63,7 @@ void AnchoredLabel::setFlag(void (QFont::*set)(bool), bool on)
     setFont(f);
 }
 
-bool AnchoredLabel::skinEntry(const SkinProp& p, const QString& nodeTag)
+bool AnchoredLabel::skinEntry(const SkinProp& p, const QString& nodeTag, UnskinnedValues& parts)
 {
     const QString parent = p.ParentTag.toUpper();
     const QString name = p.NamePrp.toUpper();
@@ -76,16 +76,22 @@ bool AnchoredLabel::skinEntry(const SkinProp& p, const QString& nodeTag)
             }
             return true;
         }
-        SetPropByType(m_label, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
+        parts.set(m_label, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
         return true;
     }
     if (parent == QLatin1String("STDFONT") && p.ParentParentTag.toUpper() == nodeTag) {
         SkinFont font(m_label);
-        SetPropByType(&font, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
+        parts.set(&font, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
         m_label->adjustSize();
         return true;
     }
     return false;
+}
+
+void AnchoredLabel::forgetSkin()
+{
+    m_left = m_top = 0;
+    m_label->adjustSize();
 }
 
 void AnchoredLabel::place()

@@ -5,6 +5,7 @@
 
 class QWidget;
 class SkinLabel;
+class UnskinnedValues;
 struct SkinProp;
 
 // The text label a device widget shows over its state picture (the light
@@ -36,8 +37,12 @@ public:
     // The skin entries of the label's node: LEFT and TOP of type 2 give the
     // anchor (another type is ignored), any other name sets that member of
     // the label by its type, and the entries of STDFONT inside the node set
-    // its font. False when the entry is not the label's.
-    bool skinEntry(const SkinProp& p, const QString& nodeTag);
+    // its font; what the label held is noted in parts first. False when the
+    // entry is not the label's.
+    bool skinEntry(const SkinProp& p, const QString& nodeTag, UnskinnedValues& parts);
+    // The anchor as no skin gave it (the owner puts the label's members back
+    // with the rest of its parts).
+    void forgetSkin();
 
     // The label's centre on the anchor of the owner's current size.
     void place();

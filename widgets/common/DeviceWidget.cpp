@@ -18,6 +18,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 DeviceWidget::DeviceWidget(const QString& serverIpKey, BusEvents events, QWidget* parent)
@@ -262,37 +263,73 @@ void DeviceWidget::LoadSkin()
     }
 }
 
+QList<std::pair<QString, QVariant>> DeviceWidget::probeSkin(const QStringList& names)
+{
+    Settings given;
+    if (skinPath().isEmpty())
+        return given;
+    const Settings own = settingsOf(*this, names);
+    // The skin lays some kinds out with its values: the place and size the
+    // sheet gave the widget are its own too.
+    const QRect place = geometry();
+    // A setting the skin gives differs between the skin with other values
+    // and the skin itself; one it does not give stays as it is.
+    m_otherSkinValues = true;
+    DeviceWidget::LoadSkin();
+    m_otherSkinValues = false;
+    const Settings other = settingsOf(*this, names);
+    DeviceWidget::LoadSkin();
+    const Settings skin = settingsOf(*this, names);
+    setBack(*this, own);
+    if (geometry() != place)
+        setGeometry(place);
+    for (const auto& [name, value] : skin)
+        if (valueIn(other, name) != value)
+            given.append({name, value});
+    return given;
+}
+
+QStringList DeviceWidget::skinGivenSettings(const QStringList& names)
+{
+    QStringList out;
+    for (const auto& entry : probeSkin(names))
+        out << entry.first;
+    return out;
+}
+
 QStringList DeviceWidget::skinOwnedSettings(const QStringList& names)
 {
     const Settings own = settingsOf(*this, names);
-    QStringList given, owned;
-    if (!skinPath().isEmpty()) {
-        // A setting the skin gives differs between the skin with other
-        // values and the skin itself; one it does not give stays as it is.
-        m_otherSkinValues = true;
-        DeviceWidget::LoadSkin();
-        m_otherSkinValues = false;
-        const Settings other = settingsOf(*this, names);
-        DeviceWidget::LoadSkin();
-        const Settings skin = settingsOf(*this, names);
-        setBack(*this, own);
-        for (const auto& [name, value] : own) {
-            const QVariant skinValue = valueIn(skin, name);
-            if (valueIn(other, name) == skinValue)
-                continue;
-            given << name;
-            if (value == skinValue)
-                owned << name;
-        }
-    }
+    const Settings given = probeSkin(names);
+    QStringList owned;
     for (const auto& [name, value] : own) {
-        if (given.contains(name))
+        const auto skin = std::find_if(given.cbegin(), given.cend(),
+                                       [&](const auto& g) { return g.first == name; });
+        if (skin != given.cend()) {
+            if (value == skin->second)
+                owned << name;
             continue;
+        }
         const auto kept = m_skinValues.constFind(name.toLower());
         if (kept != m_skinValues.constEnd() && *kept == value)
             owned << name;
     }
     return owned;
+}
+
+void DeviceWidget::forgetSkin()
+{
+    m_unskinned.putBackAll();
+    // A state picture that cannot be read keeps the one shown before: a
+    // widget made under a skin that gives none shows none.
+    m_statePicture = QPixmap();
+    applyStatePictureMask();
+    update();
+}
+
+bool DeviceWidget::setSkinPart(QObject* part, const SkinProp& p)
+{
+    return m_unskinned.set(part, p.NamePrp, p.ValuePrp, p.TypePrp, gl().glSkinFolder);
 }
 
 void DeviceWidget::keepSkinValues(const QStringList& names, const QStringList& owned)

@@ -4,6 +4,7 @@
 #include "buslink/ClassZBL.h"
 #include "platform/PropertyBag.h"
 #include "skin/SkinCallback.h"
+#include "skin/UnskinnedValues.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -107,6 +108,12 @@ public:
     // The skin in place changed: applies it and shows the widget with it
     // (laid out again, the present state drawn with its pictures).
     virtual void reskin() { LoadSkin(); }
+    // Forgets what skins gave the widget: the names of its state pictures,
+    // the places of its parts and what its parts show go back to what a
+    // widget made under a skin that gives nothing holds, until a skin is
+    // applied again. Its settings among them go back too: the caller sets
+    // back those it keeps.
+    virtual void forgetSkin();
 
     // The settings among names that hold what a skin gave them: those the
     // skin in place gives (one of its entries reaches them) that still hold
@@ -114,6 +121,9 @@ public:
     // skin gave (as keepSkinValues noted). The skin is applied with other
     // values and with its own to find out; what the widget held is set back.
     QStringList skinOwnedSettings(const QStringList& names);
+    // The settings among names that the skin in place gives, found out the
+    // same way.
+    QStringList skinGivenSettings(const QStringList& names);
     // Notes what the settings among names that are owned hold now as what a
     // skin gave them; the others hold what the user gave them.
     void keepSkinValues(const QStringList& names, const QStringList& owned);
@@ -183,6 +193,10 @@ protected:
     // 5 by default; 6 for the kinds whose callback takes the entries of
     // three levels (fonts of buttons inside a part of the node).
     void setSkinArgCount(int count) { m_skinArgs = count; }
+    // A skin entry set on one of the widget's parts (SetPropByType), what the
+    // part held noted first for forgetSkin.
+    bool setSkinPart(QObject* part, const SkinProp& p);
+    UnskinnedValues& unskinnedParts() { return m_unskinned; }
 
     // Hands one frame text to the bus link for this widget's gateway. Sends
     // nothing (and returns -1) when the host is not an IPv4 address that can
@@ -251,6 +265,9 @@ private:
     // registration follows it.
     void assignServerIp(const QString& host);
     void applyStatePictureMask();
+    // The settings among names that the skin in place gives, each with the
+    // value it gives (see skinOwnedSettings).
+    QList<std::pair<QString, QVariant>> probeSkin(const QStringList& names);
 
     std::unique_ptr<Connector> m_connector;
     QPointer<ClassZBL> m_link;
@@ -271,6 +288,7 @@ private:
     bool m_otherSkinValues = false;
     // What a skin gave the settings it owns, by lower-case name.
     QHash<QString, QVariant> m_skinValues;
+    UnskinnedValues m_unskinned;
 
     // The see-through region of a picture at a size, shared by every widget.
     static QRegion pictureRegion(const QPixmap& picture, const QSize& size, int maskColor);

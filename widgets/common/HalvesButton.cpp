@@ -11,11 +11,11 @@
 #include "platform/Twips.h"
 #include "skin/PictureFiles.h"
 #include "skin/SkinFont.h"
-#include "skin/SkinSetters.h"
 #include "widgets/common/StoreValues.h"
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace {
@@ -547,8 +547,15 @@ void HalvesButton::writeLookKey(PropertyBag& bag, LookKey key) const
 
 void HalvesButton::reskin()
 {
+    // A skin gives the slider no level: it keeps the one it shows (a level
+    // the gateway reported in the last run, say), which the layout would put
+    // back to the one the lower half sends, and whoever follows the slider
+    // sees no move.
+    const QSignalBlocker quiet(m_slider);
+    const int level = m_slider->value();
     LoadSkin();
     layoutHalves();
+    showSliderLevel(level);
 }
 
 // Below the kind's node, "UP_BUTTON" and "DOWN_BUTTON" each hold an
@@ -560,7 +567,6 @@ bool HalvesButton::SetProp(const SkinProp& prop)
 {
     const QString parent = prop.ParentTag.toUpper();
     const QString grand = prop.ParentParentTag.toUpper();
-    const QString& folder = gl().glSkinFolder;
     auto half = [this](const QString& tag) -> SMButton* {
         if (tag == QLatin1String("UP_BUTTON"))
             return m_up;
@@ -570,7 +576,7 @@ bool HalvesButton::SetProp(const SkinProp& prop)
     };
     if (parent == QLatin1String("SMBUTTON")) {
         if (SMButton* h = half(grand))
-            SetPropByType(h, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
+            setSkinPart(h, prop);
     } else if (parent == QLatin1String("GSLIDER") && grand == QLatin1String("SLIDER")) {
         const QString name = prop.NamePrp.toUpper();
         const int whole = int(std::nearbyint(TextNumber::leadingNumber(prop.ValuePrp.toString())));
@@ -579,11 +585,11 @@ bool HalvesButton::SetProp(const SkinProp& prop)
         else if (name == QLatin1String("SLIDERHEIGHT"))
             setSliderHeight(whole);
         else
-            SetPropByType(m_slider, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
+            setSkinPart(m_slider, prop);
     } else if (parent == QLatin1String("STDFONT") && grand == QLatin1String("SMBUTTON")) {
         if (SMButton* h = half(prop.ParentParentParentTag.toUpper())) {
             SkinFont font(h);
-            SetPropByType(&font, prop.NamePrp, prop.ValuePrp, prop.TypePrp, folder);
+            setSkinPart(&font, prop);
         }
     }
     return false;

@@ -4,7 +4,6 @@
 #include "app/Texts.h"
 #include "buslink/ClassZBL.h"
 #include "platform/TextNumber.h"
-#include "skin/SkinSetters.h"
 #include "skin/Twips.h"
 #include "widgets/devices/AlarmIcon.h"
 
@@ -237,7 +236,16 @@ void CentraleAILNK::setSkinExtra(const SkinProp& p)
         }
         return;
     }
-    SetPropByType(m_icon, p.NamePrp, p.ValuePrp, p.TypePrp, gl().glSkinFolder);
+    setSkinPart(m_icon, p);
+    if (!m_icon->isHidden())
+        iconChanged();
+}
+
+void CentraleAILNK::forgetSkin()
+{
+    m_iconLeft = m_iconTop = m_iconWidth = m_iconHeight = 0;
+    DeviceFrame::forgetSkin();
+    layoutIcon();
     if (!m_icon->isHidden())
         iconChanged();
 }

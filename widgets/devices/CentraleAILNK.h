@@ -116,6 +116,7 @@ protected:
                         int StatusOnLine) override;
     void layoutExtras() override;
     void setSkinExtra(const SkinProp& prop) override;
+    void forgetSkin() override;
     // The alarm icon stays whole while shown, also beyond the picture.
     QRegion shownBesidePicture() const override;
 

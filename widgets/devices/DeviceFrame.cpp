@@ -186,6 +186,13 @@ void DeviceFrame::reskin()
     Layout(); // ends with the picture of the present state
 }
 
+void DeviceFrame::forgetSkin()
+{
+    for (QString& name : m_skinNames)
+        name.clear();
+    DeviceWidget::forgetSkin();
+}
+
 bool DeviceFrame::SetProp(const SkinProp& p)
 {
     const QString parent = p.ParentTag.toUpper();

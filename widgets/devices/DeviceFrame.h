@@ -118,6 +118,7 @@ public:
 
     void LoadSkin() override;
     void reskin() override;
+    void forgetSkin() override;
     bool SetProp(const SkinProp& prop) override;
 
     // The widget sizes itself (its layout); a container asks for that size.

@@ -162,6 +162,15 @@ bool AttLuciZBL30::SetProp(const SkinProp& p)
     return false;
 }
 
+void AttLuciZBL30::forgetSkin()
+{
+    m_skinOn.clear();
+    m_skinOff.clear();
+    m_skinDamage.clear();
+    m_skinUnknown.clear();
+    LightingDevice::forgetSkin();
+}
+
 QString AttLuciZBL30::skinPictureName(int state) const
 {
     switch (state) {

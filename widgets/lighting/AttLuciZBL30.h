@@ -54,6 +54,7 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
     bool SetProp(const SkinProp& prop) override;
+    void forgetSkin() override;
     void Layout() override;
 
     // The level bar "pbr1" of a dimmer; null for a switch.

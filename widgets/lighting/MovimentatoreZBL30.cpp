@@ -311,6 +311,14 @@ bool MovimentatoreZBL30::SetProp(const SkinProp& p)
     return false;
 }
 
+void MovimentatoreZBL30::forgetSkin()
+{
+    for (QString* name : {&m_skinUp, &m_skinDown, &m_skinUnknown, &m_skinStop, &m_skinStopButton})
+        name->clear();
+    m_skin = SkinGeometry();
+    LightingDevice::forgetSkin();
+}
+
 QString MovimentatoreZBL30::skinPictureName(int state) const
 {
     switch (state) {

@@ -63,6 +63,7 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
     bool SetProp(const SkinProp& prop) override;
+    void forgetSkin() override;
     void Layout() override;
 
     // Geometry of the last layout, in twips.

@@ -274,7 +274,13 @@ void Luxmetro::setSkinExtra(const SkinProp& p)
             setMaskColor(quint32(std::nearbyint(TextNumber::leadingNumber(p.ValuePrp.toString()))));
         return;
     }
-    m_lux.skinEntry(p, QStringLiteral("LUX"));
+    m_lux.skinEntry(p, QStringLiteral("LUX"), unskinnedParts());
+}
+
+void Luxmetro::forgetSkin()
+{
+    DeviceFrame::forgetSkin();
+    m_lux.forgetSkin();
 }
 
 void Luxmetro::layoutExtras()

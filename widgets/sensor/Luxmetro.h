@@ -124,6 +124,7 @@ public:
 protected:
     QString skinPath() const override;
     void setSkinExtra(const SkinProp& p) override;
+    void forgetSkin() override;
     void layoutExtras() override;
     void beforeSkinPicture(int state) override;
     QRegion shownBesidePicture() const override;

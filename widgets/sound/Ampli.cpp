@@ -7,7 +7,6 @@
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
 #include "skin/SkinFont.h"
-#include "skin/SkinSetters.h"
 #include "widgets/sound/SoundFrames.h"
 
 #include <QMouseEvent>
@@ -151,15 +150,14 @@ void Ampli::setSkinExtra(const SkinProp& p)
             return m_cmdMinus;
         return nullptr;
     };
-    const QString& folder = gl().glSkinFolder;
     if (parent == QLatin1String("STDFONT") && grand == QLatin1String("SMBUTTON")) {
         if (SMButton* b = button(p.ParentParentParentTag.toUpper())) {
             SkinFont font(b);
-            SetPropByType(&font, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
+            setSkinPart(&font, p);
         }
     } else if (parent == QLatin1String("SMBUTTON")) {
         if (SMButton* b = button(grand))
-            SetPropByType(b, p.NamePrp, p.ValuePrp, p.TypePrp, folder);
+            setSkinPart(b, p);
     }
 }
 

@@ -141,7 +141,13 @@ QFont Sonda::ambientFont() const
 
 void Sonda::setSkinExtra(const SkinProp& p)
 {
-    m_temp.skinEntry(p, kLabelNode);
+    m_temp.skinEntry(p, kLabelNode, unskinnedParts());
+}
+
+void Sonda::forgetSkin()
+{
+    DeviceFrame::forgetSkin();
+    m_temp.forgetSkin();
 }
 
 void Sonda::layoutExtras()

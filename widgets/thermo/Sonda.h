@@ -91,6 +91,7 @@ public:
 
 protected:
     void setSkinExtra(const SkinProp& p) override;
+    void forgetSkin() override;
     void layoutExtras() override;
     bool showsSlaveSet() const override { return m_address.slave(); }
     QRegion shownBesidePicture() const override;

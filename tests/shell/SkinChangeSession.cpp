@@ -1,0 +1,202 @@
+// Changes of skin chosen in the options window of the real main window (Edit
+// > Options), as a user makes them: what the sheets show and what a save
+// stores afterwards against what the project shows once it is opened again,
+// and once the program has started again.
+#include "tests/shell/StoredProject.h"
+#include "tests/shell/UserSession.h"
+
+#include "page/frmWork.h"
+#include "platform/GSlider.h"
+#include "shell/ShellRunHost.h"
+#include "tools/gatewaysim/GatewaySimulator.h"
+#include "widgets/framebutton/SendOpen.h"
+
+namespace {
+
+// What the sheets show, by sheet and element ("Ground floor/AttLuciW1"),
+// each element cut to its outline, and each sheet's work area with all it
+// holds ("Ground floor").
+using SheetLooks = QMap<QString, QImage>;
+
+// Every sheet of the project; only those in view when visibleOnly.
+SheetLooks shownOnSheets(bool visibleOnly)
+{
+    QCoreApplication::processEvents();
+    SheetLooks out;
+    for (int slot = 1; slot < gl().glSheets.size(); ++slot) {
+        frmWork* sheet = SheetAt(slot);
+        if (!sheet || (visibleOnly && !sheet->isVisible()))
+            continue;
+        const QString name = sheet->Caption();
+        out[name] = shownPixels(sheet->pctWork);
+        // A widget out of view is laid out for the grab, and so is every
+        // widget of the window that waits for its layout.
+        for (SheetControl* c : sheet->Controls())
+            if (QWidget* w = c->widget(); w && (!visibleOnly || w->isVisible()))
+                out[name + "/" + c->Name() + QString::number(c->Index())] = shownPixels(w);
+    }
+    return out;
+}
+
+void expectShownAlike(const SheetLooks& was, const SheetLooks& is, const char* what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(was.keys(), is.keys());
+    for (auto it = was.cbegin(); it != was.cend(); ++it)
+        EXPECT_TRUE(is.value(it.key()) == it.value()) << it.key().toStdString();
+}
+
+// Every stored value that differs between two saves.
+QStringList changedValues(const Stored& was, const Stored& is)
+{
+    QStringList out;
+    QStringList elements = was.keys() + is.keys();
+    elements.removeDuplicates();
+    for (const QString& e : elements)
+        out << differences(e, was.value(e), is.value(e));
+    return out;
+}
+
+class SkinChange : public UserSession
+{
+protected:
+    void TearDown() override
+    {
+        ShellRunHost::setLeaveAnswerHook({});
+        UserSession::TearDown();
+    }
+    // The project saved where it was opened from (the question of the
+    // save answered Yes) and what the file then holds.
+    Stored saved()
+    {
+        shown.clear();
+        answer = MsgBox::IdYes;
+        click("BandPrj", "btSalva");
+        EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+        return storedIn(gl().glProjectFile);
+    }
+    // The skin chosen, with the project saved before and after: no stored
+    // value changes.
+    void expectStoredAlikeThrough(const QString& skin)
+    {
+        const Stored before = saved();
+        chooseSkin(skin);
+        EXPECT_EQ(changedValues(before, saved()).join('\n').toStdString(), "")
+            << skin.toStdString();
+    }
+    // The last project opened again from the recent list, after a new one.
+    void reopen()
+    {
+        whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+        click("BandPrj", "btNew");
+        ASSERT_TRUE(sheet()->Controls().isEmpty());
+        click("PopFile", "mnufilecfg1");
+        ASSERT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    }
+};
+
+} // namespace
+
+// A line chosen with a click when the skin changes takes the new skin's
+// colour, and keeps it once another click deselects it and in the files
+// saved while it is chosen and after.
+TEST_F(SkinChange, ALineChosenWhileTheSkinChangesKeepsTheNewSkinsColour)
+{
+    constexpr quint32 kSkinLine = 8547163; // the default skin's lines
+    constexpr quint32 kOtherLine = 3368550;
+    QHash<QString, QByteArray> files = installedSkinFiles();
+    files["skin.xml"].replace("<BorderColor TYPE=\"4\">8547163</BorderColor>",
+                              "<BorderColor TYPE=\"4\">3368550</BorderColor>");
+    addSkin("Slate", files, "DEFAULT");
+    startWithNewProject();
+    auto* line =
+        qobject_cast<LineControl*>(place("BandProgettazione", "btLinea", {100, 100}, {240, 0}));
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->BorderColor(), kSkinLine);
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {220, 100});
+    ASSERT_EQ(gl().glCurrentCtrl.data(), line);
+
+    chooseSkin("Slate");
+    EXPECT_EQ(line->BorderColor(), kOtherLine);
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/Line.cvp");
+    const QString key = sheet()->Caption() + "/LineW1";
+    EXPECT_EQ(valueOf(storedIn(file).value(key), "BorderColor").toStdString(), "3368550");
+
+    // A click on the empty sheet chooses the sheet instead.
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {400, 300});
+    ASSERT_NE(gl().glCurrentCtrl.data(), line);
+    EXPECT_EQ(line->BorderColor(), kOtherLine);
+    EXPECT_EQ(valueOf(saved().value(key), "BorderColor").toStdString(), "3368550");
+}
+
+// After a change to a skin that gives nothing, the sheets show the pictures
+// and looks that the project shows once it is opened again and once the
+// program has started again (no picture where the skin gives none), and no
+// stored value changes.
+TEST_F(SkinChange, AfterASkinThatGivesNothingTheSheetsShowWhatAReopenAndANewStartShow)
+{
+    addSkin("Minimal", {{"skin.xml", minimalSkinDescriptor()}}, "DEFAULT");
+    openInMainWindow(writeDemo(20000));
+    if (HasFatalFailure())
+        return;
+    expectStoredAlikeThrough("Minimal");
+    const SheetLooks changed = shownOnSheets(false);
+    auto* light = qobject_cast<DeviceWidget*>(widgetAt(1, "AttLuciW", 1));
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->statePicture().isNull()) << "the skin gives the light no picture";
+
+    reopen();
+    expectShownAlike(changed, shownOnSheets(false), "opened again");
+    restart();
+    click("PopFile", "mnufilecfg1");
+    ASSERT_EQ(gl().glSkinDefault, "Minimal");
+    expectShownAlike(changed, shownOnSheets(false), "after a new start");
+}
+
+// The level the gateway reported in a run stays on the frame button's slider
+// through a change of skin in design.
+TEST_F(SkinChange, TheFrameButtonsSliderKeepsItsLevelThroughAChangeOfSkin)
+{
+    addSkin("Minimal", {{"skin.xml", minimalSkinDescriptor()}}, "DEFAULT");
+    GatewaySimOptions o;
+    o.password = "12345";
+    GatewaySimulator sim(o);
+    ASSERT_TRUE(sim.listen());
+    sim.state().lights["11"] = 5; // the kitchen light the button dims, at 50 %
+    openDemoAndRun(sim.port());
+    if (HasFatalFailure())
+        return;
+    auto* button = qobject_cast<SendOpen*>(widgetAt(1, "SendOpenW", 1));
+    ASSERT_TRUE(button);
+    GSlider* slider = button->slider();
+    ASSERT_TRUE(waitUntil([&] { return slider->value() == 50; }, 20000)) << slider->value();
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    click("BandInterazione", "btStop");
+    ASSERT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
+    ASSERT_EQ(slider->value(), 50);
+
+    QList<int> moves;
+    QObject::connect(slider, &QSlider::valueChanged, [&moves](int v) { moves << v; });
+    chooseSkin("Minimal");
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_TRUE(moves.isEmpty()) << moves.size() << " moves, the first to " << moves.value(0);
+}
+
+// A change to a copy of the skin in place changes no stored value of the demo
+// (a shutter on the sheet not in view keeps its size) and nothing the sheet
+// in view shows.
+TEST_F(SkinChange, AnIdenticalCopyOfTheSkinChangesNothingStoredOrShown)
+{
+    addSkin("Copy", installedSkinFiles(), "DEFAULT");
+    openInMainWindow(writeDemo(20000));
+    if (HasFatalFailure())
+        return;
+    expectStoredAlikeThrough("Copy");
+
+    // Looking at the sheets lays out the widgets of the sheet not in view
+    // (which a window system leaves waiting): the look is compared after.
+    const SheetLooks first = shownOnSheets(true);
+    ASSERT_FALSE(first.isEmpty());
+    expectStoredAlikeThrough("DEFAULT");
+    expectShownAlike(first, shownOnSheets(true), "the skin back");
+}
