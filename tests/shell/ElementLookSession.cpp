@@ -103,7 +103,7 @@ TEST_F(ElementLook, AColourChosenForChosenLinesStaysThroughADeselectionASaveAndA
 
 namespace {
 
-// The entries of a skin node's part, in a skin descriptor, given by edit.
+// The entries of one part of a skin node in a skin descriptor, changed by edit.
 void editPart(QByteArray& descriptor, const QByteArray& node, const QByteArray& part,
               const std::function<void(QByteArray&)>& edit)
 {
