@@ -357,8 +357,9 @@ TEST_F(CameraServerFaults,
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return c->lcNoAnswer() && server.asked(bad) >= before + 2; }, 20000))
             << "asked " << server.asked(bad) - before << " times";
-        if (kResidentMemoryMeasures)
+        if (kResidentMemoryMeasures) {
             EXPECT_LT(memory.peak() - start, 100 * kMB) << memory.peak() / kMB << " MB at most";
+        }
         EXPECT_LT(folderBytes(gl().glTempFolder), 20 * kMB);
         if (c->lcNoAnswer()) {
             // The message stands on black where the picture was.
