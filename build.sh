@@ -5,6 +5,9 @@
 #                     program with its language pack and skin, the demo
 #                     project and the gateway simulator), start the program
 #   ./build.sh build  install what is missing and build everything
+#   ./build.sh sanitize  build everything in build-sanitize with
+#                     AddressSanitizer and UndefinedBehaviorSanitizer, run
+#                     every test there, halting on the first report
 # CUSTOVAR_DEMO_PORT=N ./build.sh run: the demo's gateway on port N (and its
 # camera pictures on N+1) instead of 20000, for a machine where 20000 is
 # taken; the port stays for later runs until another is given.
@@ -56,7 +59,7 @@ configure_and_build() {
   fi
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" "${gen[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
-      "${port_def[@]}"
+      "${port_def[@]}" "${EXTRA_CMAKE_ARGS[@]}"
   elif [ ${#port_def[@]} -gt 0 ] && [ "$(cache_value CUSTOVAR_DEMO_PORT)" != "$((10#$CUSTOVAR_DEMO_PORT))" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" "${port_def[@]}"
   fi
@@ -93,6 +96,7 @@ start_simulator() {
   return 1
 }
 
+EXTRA_CMAKE_ARGS=()
 cmd=${1:-run}
 case "$cmd" in
   test)
@@ -127,8 +131,20 @@ case "$cmd" in
     install_missing
     configure_and_build
     ;;
+  sanitize)
+    install_missing
+    # A folder of its own, so that the normal build stays as it is; optimised
+    # with line tables, so that a report names its lines.
+    BUILD_DIR=$ROOT/build-sanitize
+    BUILD_TYPE=RelWithDebInfo
+    EXTRA_CMAKE_ARGS=(-DCUSTOVAR_SANITIZE=ON)
+    configure_and_build
+    export QT_QPA_PLATFORM=offscreen
+    cd "$BUILD_DIR"
+    ctest --output-on-failure -j "$JOBS" --timeout 900
+    ;;
   *)
-    echo "usage: $0 test|run|build" >&2
+    echo "usage: $0 test|run|build|sanitize" >&2
     exit 2
     ;;
 esac

@@ -8,12 +8,32 @@ class IniFile;
 // Capacity limits: one maximum per element kind and sheet, the number of
 // sheets, gateways and console slots. Set at start to the reduced or the
 // complete values, then overridden by section CUSTOMIZE of custom.dat.
-enum class LimitKind {
-    Sheets, Servers, CameraConsoles,
-    Lines, Shapes, Labels, Images,
-    Actuators, Movers, Commands, Loads, FrameButtons, Probes, Amplifiers, LightSensors,
-    Cameras, GatewayPanels, AlarmUnits, Contacts, ThermoUnits, Sources, Clocks,
-    AlarmObjects, Receivers,
+enum class LimitKind
+{
+    Sheets,
+    Servers,
+    CameraConsoles,
+    Lines,
+    Shapes,
+    Labels,
+    Images,
+    Actuators,
+    Movers,
+    Commands,
+    Loads,
+    FrameButtons,
+    Probes,
+    Amplifiers,
+    LightSensors,
+    Cameras,
+    GatewayPanels,
+    AlarmUnits,
+    Contacts,
+    ThermoUnits,
+    Sources,
+    Clocks,
+    AlarmObjects,
+    Receivers,
     Count
 };
 
@@ -46,3 +66,15 @@ private:
     std::array<int, size_t(LimitKind::Count)> m_values{};
     bool m_reduced = false;
 };
+
+// What the program takes at most of what a file from outside holds: a
+// project's or a skin's archive may inflate to any size, so each kind of
+// content has its bound, and a file past one is refused.
+namespace FileBounds {
+constexpr qint64 MB = qint64(1024) * 1024;
+constexpr qint64 Picture = 128 * MB;         // one picture of a project or a skin
+constexpr qint64 ProjectDocument = 256 * MB; // a project's document
+constexpr qint64 ProjectPictures = 512 * MB; // the pictures of a project together
+constexpr qint64 SkinDescriptor = 16 * MB;   // a skin's descriptor
+constexpr qint64 Skin = 256 * MB;            // what a skin unpacks together
+} // namespace FileBounds

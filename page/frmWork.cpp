@@ -108,6 +108,11 @@ bool frmWork::SetProp(QObject* Cin, const QString& NamePrp, int TypePrp, const Q
 
 frmWork::~frmWork()
 {
+    // The work area and the corner filler go after this destructor and still
+    // receive events as they go; the selection, which reads this sheet,
+    // stops watching them first.
+    pctWork->removeEventFilter(m_selection);
+    cmdHole->removeEventFilter(m_selection);
     for (int slot = 1; slot < gl().glSheets.size(); ++slot)
         if (gl().glSheets[slot] == this)
             gl().glSheets[slot] = nullptr;

@@ -3,12 +3,17 @@
 #include <zlib.h>
 
 #include "platform/PathUtil.h"
+#include "platform/RegularFile.h"
 #include "platform/TempFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -17,9 +22,9 @@
 
 namespace {
 
-// An entry larger than this is refused rather than inflated into memory: no
-// skin or project picture comes near it, a crafted archive might.
-constexpr qint64 MaxEntrySize = qint64(512) * 1024 * 1024;
+// What a read keeps in memory ahead of the bytes themselves: a header may
+// give any size.
+constexpr qint64 kReserveAtMost = qint64(16) * 1024 * 1024;
 
 QString normalizedEntryName(const QString& name)
 {
@@ -40,35 +45,133 @@ QString zipErrorText(const QString& what, int code)
     return QStringLiteral("%1 (zip error %2)").arg(what).arg(code);
 }
 
-// Reads the current entry of an open archive.
-bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QString& error)
+QString refusalText(const RegularFile& f)
+{
+    switch (f.refusal()) {
+    case RegularFile::Refusal::None:
+        return {};
+    case RegularFile::Refusal::Missing:
+        return QStringLiteral("it does not exist");
+    case RegularFile::Refusal::Folder:
+        return QStringLiteral("it is a folder");
+    case RegularFile::Refusal::Pipe:
+        return QStringLiteral("it is a named pipe");
+    case RegularFile::Refusal::Device:
+        return QStringLiteral("it is a device");
+    case RegularFile::Refusal::Socket:
+        return QStringLiteral("it is a socket");
+    case RegularFile::Refusal::Unreadable:
+        return f.reason();
+    }
+    return {};
+}
+
+// An archive open for one pass: the caller's file, or one opened here by
+// name, read through its descriptor.
+class OpenArchive
+{
+public:
+    explicit OpenArchive(const ZipArchive::Source& source) : m_zip(&m_device)
+    {
+        const RegularFile* file = source.file();
+        if (!file) {
+            m_own = std::make_unique<RegularFile>(source.path());
+            file = m_own.get();
+        }
+        if (!file->isOpen()) {
+            m_error = QStringLiteral("Cannot open the archive %1: %2")
+                          .arg(source.path(), refusalText(*file));
+            return;
+        }
+        if (!m_device.open(file->handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+            !m_zip.open(QuaZip::mdUnzip)) {
+            m_error = zipErrorText(QStringLiteral("Cannot open the archive %1").arg(source.path()),
+                                   m_zip.getZipError());
+            return;
+        }
+        m_open = true;
+    }
+    ~OpenArchive()
+    {
+        if (m_open)
+            m_zip.close();
+    }
+    bool isOpen() const { return m_open; }
+    const QString& error() const { return m_error; }
+    QuaZip& zip() { return m_zip; }
+
+private:
+    std::unique_ptr<RegularFile> m_own;
+    QFile m_device;
+    QuaZip m_zip;
+    QString m_error;
+    bool m_open = false;
+};
+
+// What one entry may still inflate to under the bounds, and which bound
+// that is.
+struct Budget
+{
+    explicit Budget(const ZipArchive::Bounds& b) : bounds(b) {}
+    qint64 left() const
+    {
+        return bounds.total < 0 ? bounds.entry : qMin(bounds.entry, bounds.total - used);
+    }
+    ZipArchive::Bound which() const
+    {
+        return bounds.total >= 0 && bounds.total - used < bounds.entry ? ZipArchive::Bound::Total
+                                                                       : ZipArchive::Bound::Entry;
+    }
+    ZipArchive::Bounds bounds;
+    qint64 used = 0;
+};
+
+// Why an entry was not read whole.
+struct EntryFailure
+{
+    QString error;
+    ZipArchive::Bound passed = ZipArchive::Bound::None;
+    QString entry;
+};
+
+// Streams the current entry of an open archive into sink, chunk by chunk,
+// at most budget.left() bytes; the size and the check sum decide at the end.
+bool streamCurrent(QuaZip& zip, const QByteArray& password, const Budget& budget,
+                   const std::function<bool(const char*, qint64)>& sink, EntryFailure& failed)
 {
     QuaZipFileInfo64 info;
     if (!zip.getCurrentFileInfo(&info)) {
-        error = zipErrorText(QStringLiteral("Cannot read the entry header"), zip.getZipError());
+        failed.error =
+            zipErrorText(QStringLiteral("Cannot read the entry header"), zip.getZipError());
         return false;
     }
-    if (qint64(info.uncompressedSize) > MaxEntrySize) {
-        error = QStringLiteral("Entry %1 is too large").arg(info.name);
+    const qint64 bound = budget.left();
+    auto tooLarge = [&] {
+        failed.error = QStringLiteral("Entry %1 is larger than %2 bytes").arg(info.name).arg(bound);
+        failed.passed = budget.which();
+        failed.entry = info.name;
         return false;
-    }
+    };
+    if (info.uncompressedSize > quint64(qMax<qint64>(bound, 0)))
+        return tooLarge();
     QuaZipFile file(&zip);
     // The password goes only to encrypted entries: the unzip layer would
     // otherwise try to decrypt a plain entry and read garbage.
     const bool encrypted = (info.flags & 1) != 0;
     const char* pwd = password.isEmpty() || !encrypted ? nullptr : password.constData();
     if (!file.open(QIODevice::ReadOnly, pwd)) {
-        error =
+        failed.error =
             zipErrorText(QStringLiteral("Cannot open entry %1").arg(info.name), file.getZipError());
         return false;
     }
-    data.clear();
-    data.reserve(int(qMin<qint64>(qint64(info.uncompressedSize), MaxEntrySize)));
     char buf[65536];
+    qint64 size = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
     while (true) {
-        const qint64 n = file.read(buf, sizeof buf);
+        // One byte more than the bound may hold tells a header that lied.
+        const qint64 n = file.read(buf, qMin<qint64>(sizeof buf, bound - size + 1));
         if (n < 0) {
-            error = zipErrorText(
+            failed.error = zipErrorText(
                 QStringLiteral("Cannot read entry %1 (wrong password?)").arg(info.name),
                 file.getZipError());
             file.close();
@@ -76,25 +179,25 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
         }
         if (n == 0)
             break;
-        if (data.size() + n > MaxEntrySize) {
-            error = QStringLiteral("Entry %1 is too large").arg(info.name);
+        if (size + n > bound) {
+            file.close();
+            return tooLarge();
+        }
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buf), uInt(n));
+        size += n;
+        if (!sink(buf, n)) {
+            failed.error = QStringLiteral("Cannot keep entry %1").arg(info.name);
             file.close();
             return false;
         }
-        data.append(buf, int(n));
     }
     file.close();
     // A wrong password of the traditional encryption passes the header check
     // once in 256 tries; the garbage it decrypts may then inflate to a short
     // stream that the unzip layer never checks. Size and CRC decide.
-    if (quint64(data.size()) != info.uncompressedSize ||
-        quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()))) !=
-            info.crc) {
-        error = QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name);
-        return false;
-    }
-    if (file.getZipError() != UNZ_OK) {
-        error = zipErrorText(
+    if (quint64(size) != info.uncompressedSize || quint32(crc) != info.crc ||
+        file.getZipError() != UNZ_OK) {
+        failed.error = zipErrorText(
             QStringLiteral("Entry %1 is damaged or the password is wrong").arg(info.name),
             file.getZipError());
         return false;
@@ -102,20 +205,100 @@ bool readCurrent(QuaZip& zip, const QByteArray& password, QByteArray& data, QStr
     return true;
 }
 
-// Writes a temporary file beside the target and renames it over the target:
-// the directory entry is replaced, so a link named like the entry is never
-// written through, and a failed write leaves the old file.
-bool writeReplacing(const QString& target, const QByteArray& data)
+// The current entry into memory.
+bool readCurrent(QuaZip& zip, const QByteArray& password, const Budget& budget, QByteArray& data,
+                 EntryFailure& failed)
+{
+    data.clear();
+    QuaZipFileInfo64 info;
+    if (zip.getCurrentFileInfo(&info))
+        data.reserve(qsizetype(
+            qMin<quint64>(info.uncompressedSize, quint64(qMin(budget.left(), kReserveAtMost)))));
+    const bool ok = streamCurrent(
+        zip, password, budget,
+        [&data](const char* p, qint64 n) {
+            data.append(p, qsizetype(n));
+            return true;
+        },
+        failed);
+    if (!ok)
+        data = QByteArray();
+    return ok;
+}
+
+void noteFailure(ZipArchive::Result& r, const EntryFailure& f)
+{
+    r.ok = false;
+    r.error = f.error;
+    if (f.passed != ZipArchive::Bound::None) {
+        r.passed = f.passed;
+        r.entry = f.entry;
+    }
+}
+
+// One pass over the entries of an archive: visit sees each current entry
+// and may set the result, and returns false to end the pass; the damage the
+// unzip layer noticed over the pass is added at the end.
+ZipArchive::Result forEachEntry(const ZipArchive::Source& archive,
+                                const std::function<bool(QuaZip&, ZipArchive::Result&)>& visit)
+{
+    OpenArchive open(archive);
+    if (!open.isOpen())
+        return failure(open.error());
+    QuaZip& zip = open.zip();
+    ZipArchive::Result r;
+    r.ok = true;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        if (!visit(zip, r))
+            return r;
+    if (zip.getZipError() != UNZ_OK) {
+        r.ok = false;
+        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive.path()),
+                               zip.getZipError());
+    }
+    return r;
+}
+
+// Writes the current entry into a temporary file beside the target and
+// renames it over the target: the directory entry is replaced, so a link
+// named like the entry is never written through, and a failed write leaves
+// the old file.
+bool extractCurrent(QuaZip& zip, const QByteArray& password, const Budget& budget,
+                    const QString& target, qint64& written, EntryFailure& failed)
 {
     TempFiles::HeldFile tmp(QFileInfo(target).absolutePath(), QStringLiteral("unzip"));
     QFile out;
     if (!tmp.isOpen() ||
-        !out.open(tmp.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) ||
-        out.write(data) != data.size() || !out.flush())
+        !out.open(tmp.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        failed.error = QStringLiteral("Cannot write %1").arg(target);
         return false;
+    }
+    written = 0;
+    const bool read = streamCurrent(
+        zip, password, budget,
+        [&](const char* p, qint64 n) {
+            written += n;
+            return out.write(p, n) == n;
+        },
+        failed);
+    if (!read)
+        return false;
+    if (!out.flush()) {
+        failed.error = QStringLiteral("Cannot write %1").arg(target);
+        return false;
+    }
     out.close();
-    return tmp.replace(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!tmp.replace(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+        failed.error = QStringLiteral("Cannot write %1").arg(target);
+        return false;
+    }
+    return true;
+}
+
+QString foldedEntryName(const QString& name)
+{
+    return normalizedEntryName(name).toCaseFolded();
 }
 
 } // namespace
@@ -149,163 +332,149 @@ bool ZipArchive::matchesSpec(const QString& fileName, const QString& fileSpec)
     return re.match(fileName).hasMatch();
 }
 
-ZipArchive::Result ZipArchive::list(const QString& archive, QList<Entry>& entries)
+ZipArchive::Result ZipArchive::list(const Source& archive, QList<Entry>& entries)
 {
     entries.clear();
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip))
-        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
-                                    zip.getZipError()));
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    return forEachEntry(archive, [&entries](QuaZip& zip, Result&) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
-            continue;
+            return true;
         Entry e;
         e.name = info.name;
         e.size = qint64(info.uncompressedSize);
         e.encrypted = info.isEncrypted();
         e.isDir = info.name.endsWith(QLatin1Char('/')) || info.name.endsWith(QLatin1Char('\\'));
         entries.append(e);
-    }
-    Result r;
-    r.ok = zip.getZipError() == UNZ_OK;
-    if (!r.ok)
-        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
-                               zip.getZipError());
-    zip.close();
-    return r;
+        return true;
+    });
 }
 
-ZipArchive::Result ZipArchive::readEntry(const QString& archive, const QString& name,
-                                         QByteArray& data, const QByteArray& password)
+ZipArchive::Result ZipArchive::readEntry(const Source& archive, const QString& name,
+                                         QByteArray& data, const QByteArray& password,
+                                         const Bounds& bounds)
 {
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip))
-        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
-                                    zip.getZipError()));
+    data.clear();
     const QString wanted = normalizedEntryName(name);
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    bool found = false;
+    Result r = forEachEntry(archive, [&](QuaZip& zip, Result& result) {
         if (normalizedEntryName(zip.getCurrentFileName()).compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        Result r;
-        r.ok = readCurrent(zip, password, data, r.error);
-        zip.close();
-        return r;
-    }
-    zip.close();
-    return failure(QStringLiteral("No entry %1 in %2").arg(name, archive));
-}
-
-namespace {
-
-// Wanted names as readEntries compares them: folded, either separator.
-QHash<QString, QString> foldedNames(const QStringList& names)
-{
-    QHash<QString, QString> wanted; // folded normalized name -> name as wanted
-    for (const QString& n : names)
-        wanted.insert(normalizedEntryName(n).toCaseFolded(), n);
-    return wanted;
-}
-
-QString foldedEntryName(const QString& name) { return normalizedEntryName(name).toCaseFolded(); }
-
-// One pass over the entries of an archive: visit sees each current entry
-// and may set the result; the damage the unzip layer noticed over the pass
-// is added at the end.
-ZipArchive::Result forEachEntry(const QString& archive,
-                                const std::function<void(QuaZip&, ZipArchive::Result&)>& visit)
-{
-    QuaZip zip(archive);
-    if (!zip.open(QuaZip::mdUnzip))
-        return failure(zipErrorText(QStringLiteral("Cannot open the archive %1").arg(archive),
-                                    zip.getZipError()));
-    ZipArchive::Result r;
-    r.ok = true;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
-        visit(zip, r);
-    if (zip.getZipError() != UNZ_OK) {
-        r.ok = false;
-        r.error = zipErrorText(QStringLiteral("The archive %1 is damaged").arg(archive),
-                               zip.getZipError());
-    }
-    zip.close();
+            return true;
+        found = true;
+        EntryFailure failed;
+        if (!readCurrent(zip, password, Budget(bounds), data, failed))
+            noteFailure(result, failed);
+        return false;
+    });
+    if (!found && r.ok)
+        return failure(QStringLiteral("No entry %1 in %2").arg(name, archive.path()));
     return r;
 }
 
-} // namespace
+struct ZipArchive::NameFeed::State
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    QHash<QString, QString> given; // folded normalized name -> name as given
+    QSet<QString> passedOver;      // folded normalized names
+    bool closed = false;
+};
 
-ZipArchive::Result ZipArchive::readEntries(const QString& archive, const QStringList& names,
+ZipArchive::NameFeed::NameFeed(const QStringList& passedOver) : m_state(std::make_unique<State>())
+{
+    for (const QString& n : passedOver)
+        m_state->passedOver.insert(foldedEntryName(n));
+}
+
+ZipArchive::NameFeed::~NameFeed() = default;
+
+void ZipArchive::NameFeed::add(const QString& name)
+{
+    const QString folded = foldedEntryName(name);
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (m_state->given.contains(folded))
+            return;
+        m_state->given.insert(folded, name);
+    }
+    m_state->changed.notify_all();
+}
+
+void ZipArchive::NameFeed::close()
+{
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->closed = true;
+    }
+    m_state->changed.notify_all();
+}
+
+bool ZipArchive::NameFeed::waitFor(const QString& entryName, QString& given)
+{
+    const QString folded = foldedEntryName(entryName);
+    std::unique_lock lock(m_state->mutex);
+    if (!m_state->passedOver.contains(folded))
+        m_state->changed.wait(lock,
+                              [&] { return m_state->closed || m_state->given.contains(folded); });
+    const auto it = m_state->given.constFind(folded);
+    if (it == m_state->given.constEnd())
+        return false;
+    given = *it;
+    return true;
+}
+
+ZipArchive::Result ZipArchive::readEntries(const Source& archive, const QStringList& names,
                                            QHash<QString, QByteArray>& found,
-                                           const QByteArray& password)
+                                           const QByteArray& password, const Bounds& bounds)
 {
     found.clear();
-    const QHash<QString, QString> wanted = foldedNames(names);
-    if (wanted.isEmpty()) {
+    if (names.isEmpty()) {
         Result r;
         r.ok = true;
         return r;
     }
-    return forEachEntry(archive, [&](QuaZip& zip, Result& r) {
-        const auto it = wanted.constFind(foldedEntryName(zip.getCurrentFileName()));
-        if (it == wanted.constEnd() || found.contains(*it))
-            return;
-        QByteArray data;
-        QString err;
-        if (!readCurrent(zip, password, data, err)) {
-            r.ok = false;
-            r.error = err;
-            return;
-        }
-        found.insert(*it, data);
-    });
+    NameFeed feed;
+    for (const QString& n : names)
+        feed.add(n);
+    feed.close();
+    return readEntries(archive, feed, found, password, bounds);
 }
 
-ZipArchive::Result ZipArchive::readEach(const QString& archive, QList<EntryRead>& entries,
-                                        const QByteArray& password,
-                                        const std::function<bool(const QString& name)>& skip)
-{
-    entries.clear();
-    return forEachEntry(archive, [&](QuaZip& zip, Result&) {
-        EntryRead e;
-        e.name = zip.getCurrentFileName();
-        if (skip && skip(e.name))
-            return;
-        e.ok = readCurrent(zip, password, e.data, e.error);
-        entries.append(std::move(e));
-    });
-}
-
-ZipArchive::Result ZipArchive::select(const Result& read, const QList<EntryRead>& entries,
-                                      const QStringList& names, QHash<QString, QByteArray>& found)
+ZipArchive::Result ZipArchive::readEntries(const Source& archive, NameFeed& names,
+                                           QHash<QString, QByteArray>& found,
+                                           const QByteArray& password, const Bounds& bounds)
 {
     found.clear();
-    const QHash<QString, QString> wanted = foldedNames(names);
-    Result r;
-    r.ok = true;
-    if (wanted.isEmpty())
-        return r;
-    if (!read.ok && entries.isEmpty() && read.error.startsWith(QLatin1String("Cannot open")))
-        return read;
-    for (const EntryRead& e : entries) {
-        const auto it = wanted.constFind(foldedEntryName(e.name));
-        if (it == wanted.constEnd() || found.contains(*it))
-            continue;
-        if (!e.ok) {
-            r.ok = false;
-            r.error = e.error;
-            continue;
+    Budget budget(bounds);
+    Result r = forEachEntry(archive, [&](QuaZip& zip, Result& result) {
+        QString name;
+        if (!names.waitFor(zip.getCurrentFileName(), name) || found.contains(name))
+            return true;
+        QByteArray data;
+        EntryFailure failed;
+        if (!readCurrent(zip, password, budget, data, failed)) {
+            noteFailure(result, failed);
+            return failed.passed == Bound::None;
         }
-        found.insert(*it, e.data);
-    }
-    if (!read.ok) {
-        r.ok = false;
-        r.error = read.error;
-    }
+        budget.used += data.size();
+        found.insert(name, std::move(data));
+        return true;
+    });
+    if (r.passed != Bound::None)
+        found.clear();
     return r;
 }
 
 ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& destination,
                                        const QByteArray& password, const QString& fileSpec)
+{
+    return extract(
+        archive, destination, password,
+        [&fileSpec](const QString& flat) { return matchesSpec(flat, fileSpec); }, Bounds());
+}
+
+ZipArchive::Result ZipArchive::extract(const Source& archive, const QString& destination,
+                                       const QByteArray& password, const Wanted& wanted,
+                                       const Bounds& bounds)
 {
     if (destination.trimmed().isEmpty())
         return failure(QStringLiteral("No destination folder"));
@@ -313,40 +482,37 @@ ZipArchive::Result ZipArchive::extract(const QString& archive, const QString& de
     if (!QDir().mkpath(dest) || !QFileInfo(dest).isDir())
         return failure(QStringLiteral("Cannot create the folder %1").arg(dest));
 
+    Budget budget(bounds);
     return forEachEntry(archive, [&](QuaZip& zip, Result& r) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
             r.ok = false;
             r.error =
                 zipErrorText(QStringLiteral("Cannot read an entry header"), zip.getZipError());
-            return;
+            return true;
         }
         const QString n = normalizedEntryName(info.name);
         if (n.endsWith(QLatin1Char('/')))
-            return; // folders: entries are extracted flat
+            return true; // folders: entries are extracted flat
         if (!isSafeEntryName(n) || info.isSymbolicLink()) {
             r.refused << info.name;
             r.ok = false;
             r.error = QStringLiteral("Unsafe entry name refused: %1").arg(info.name);
-            return;
+            return true;
         }
         const QString flat = flatName(n);
-        if (!matchesSpec(flat, fileSpec))
-            return;
-        QByteArray data;
-        QString err;
-        if (!readCurrent(zip, password, data, err)) {
-            r.ok = false;
-            r.error = err;
-            return;
+        if (!wanted(flat))
+            return true;
+        qint64 written = 0;
+        EntryFailure failed;
+        if (!extractCurrent(zip, password, budget, dest + QLatin1Char('/') + flat, written,
+                            failed)) {
+            noteFailure(r, failed);
+            return failed.passed == Bound::None;
         }
-        const QString target = dest + QLatin1Char('/') + flat;
-        if (!writeReplacing(target, data)) {
-            r.ok = false;
-            r.error = QStringLiteral("Cannot write %1").arg(target);
-            return;
-        }
+        budget.used += written;
         ++r.extracted;
+        return true;
     });
 }
 
@@ -432,11 +598,11 @@ ZipArchive::Result ZipArchive::Writer::commit()
     // A file replaced keeps who may read it (a project holds gateway
     // passwords); a new one is readable by all and written by its owner.
     const QFileInfo before(target);
-    const QFile::Permissions permissions =
-        before.exists() && !before.isSymLink()
-            ? before.permissions()
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                  QFileDevice::ReadOther;
+    const QFile::Permissions permissions = before.exists() && !before.isSymLink()
+                                               ? before.permissions()
+                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadGroup |
+                                                     QFileDevice::ReadOther;
 
     // Written through the handle that made the file, never reopened by name:
     // a file that disappears meanwhile (another instance's clean-up, a user)

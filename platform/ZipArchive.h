@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // Zip archives with an optional password (traditional zip encryption, which
 // any unzip program reads). Used for skins and project archives.
@@ -14,6 +15,17 @@
 // without regard to letter case, extraction writes every entry flat into the
 // one destination folder, and a name that climbs out of it ("../x", "/etc/x",
 // "C:\x") is refused. Nothing here throws.
+class RegularFile;
+
+// What the entries of a read may inflate to: each, and all of them together
+// (none: no such bound). An entry is streamed and refused once it passes a
+// bound, whatever size its header gives.
+struct ZipBounds
+{
+    qint64 entry = 512 * qint64(1024 * 1024);
+    qint64 total = -1;
+};
+
 class ZipArchive
 {
 public:
@@ -25,49 +37,84 @@ public:
         bool isDir = false;
     };
 
+    using Bounds = ZipBounds;
+    enum class Bound
+    {
+        None,
+        Entry,
+        Total
+    };
+
     struct Result
     {
         bool ok = false;
-        QString error;       // technical detail, for logs and messages
-        int extracted = 0;   // extraction only
-        QStringList refused; // entry names refused as unsafe
+        QString error;              // technical detail, for logs and messages
+        int extracted = 0;          // extraction only
+        QStringList refused;        // entry names refused as unsafe
+        Bound passed = Bound::None; // the bound that ended the read
+        QString entry;              // the entry that passed it, as stored
+    };
+
+    // An archive: a file by name (opened only when it is a regular file,
+    // never waited on), or one the caller opened, read through its handle.
+    class Source
+    {
+    public:
+        Source(const QString& path) : m_path(path) {}
+        Source(const RegularFile& file, const QString& name) : m_path(name), m_file(&file) {}
+        const QString& path() const { return m_path; }
+        const RegularFile* file() const { return m_file; }
+
+    private:
+        QString m_path;
+        const RegularFile* m_file = nullptr;
     };
 
     // Entries in archive order.
-    static Result list(const QString& archive, QList<Entry>& entries);
+    static Result list(const Source& archive, QList<Entry>& entries);
 
     // The bytes of one entry; the name is found without regard to letter
     // case and with either separator.
-    static Result readEntry(const QString& archive, const QString& name, QByteArray& data,
-                            const QByteArray& password = {});
+    static Result readEntry(const Source& archive, const QString& name, QByteArray& data,
+                            const QByteArray& password = {}, const Bounds& bounds = {});
 
-    // The bytes of several entries in one pass over the archive: each wanted
-    // name (letter case ignored, either separator) that the archive holds
-    // lands in found under the name as wanted. ok is false when a wanted
-    // entry was present but could not be read (error says which); the others
-    // are still read. Names the archive lacks are simply not in found.
-    static Result readEntries(const QString& archive, const QStringList& names,
-                              QHash<QString, QByteArray>& found, const QByteArray& password = {});
+    // The bytes of several entries in one pass over the archive: the first
+    // readable entry of each wanted name (letter case ignored, either
+    // separator) lands in found under the name as wanted; the others are not
+    // read. ok is false when a wanted entry was present but could not be
+    // read (error says which, the last one); the others are still read.
+    // Names the archive lacks are simply not in found. An entry past the
+    // bounds ends the read: found is then emptied.
+    static Result readEntries(const Source& archive, const QStringList& names,
+                              QHash<QString, QByteArray>& found, const QByteArray& password = {},
+                              const Bounds& bounds = {});
 
-    // One entry as readEach found it: its name as stored, and its bytes or
-    // why they could not be read.
-    struct EntryRead
+    // Names given to a read while it runs, from another thread, until the
+    // feed is closed. The read does not wait at an entry of a name passed
+    // over (it takes it only when it was given by then).
+    class NameFeed
     {
-        QString name;
-        bool ok = false;
-        QByteArray data;
-        QString error;
+    public:
+        explicit NameFeed(const QStringList& passedOver = {});
+        ~NameFeed();
+        void add(const QString& name);
+        void close();
+        // Whether the entry name was given; waits while it was not, the feed
+        // is open and the name is not passed over. The name as given, when
+        // it was.
+        bool waitFor(const QString& entryName, QString& given);
+
+    private:
+        struct State;
+        std::unique_ptr<State> m_state;
     };
-    // Every entry in archive order, in one pass, except those skip names
-    // (may be empty). ok is false when the archive cannot be opened or is
-    // damaged; each entry carries its own outcome.
-    static Result readEach(const QString& archive, QList<EntryRead>& entries,
-                           const QByteArray& password = {},
-                           const std::function<bool(const QString& name)>& skip = {});
-    // What readEntries gives, taken from entries read by readEach: the first
-    // entry of each wanted name that was read, and the last failure of one.
-    static Result select(const Result& read, const QList<EntryRead>& entries,
-                         const QStringList& names, QHash<QString, QByteArray>& found);
+    // readEntries for names that come while the entries are read: the pass
+    // goes in archive order and, at an entry whose name was not given yet,
+    // waits until it is or the feed is closed (an entry never named is never
+    // read).
+    static Result readEntries(const Source& archive, NameFeed& names,
+                              QHash<QString, QByteArray>& found, const QByteArray& password = {},
+                              const Bounds& bounds = {});
 
     // Extracts the entries whose flat file name matches fileSpec (DOS-style
     // wildcards, "*" and "*.*" meaning every file, compared without regard to
@@ -78,6 +125,12 @@ public:
     static Result extract(const QString& archive, const QString& destination,
                           const QByteArray& password = {},
                           const QString& fileSpec = QStringLiteral("*.*"));
+    // The same for the entries whose flat name wanted takes, each streamed
+    // into its file within the bounds; an entry past them ends the
+    // extraction (what it had written of that entry is removed).
+    using Wanted = std::function<bool(const QString& flatName)>;
+    static Result extract(const Source& archive, const QString& destination,
+                          const QByteArray& password, const Wanted& wanted, const Bounds& bounds);
 
     // True when the flat name of an entry would be accepted for extraction.
     static bool isSafeEntryName(const QString& name);

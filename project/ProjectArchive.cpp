@@ -1,25 +1,30 @@
 #include "project/ProjectArchive.h"
 
+#include "app/Limits.h"
+#include "app/Texts.h"
+#include "platform/RegularFile.h"
 #include "platform/ZipArchive.h"
 #include "project/ProjectWriter.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
 // The project archive password when no setting gives another.
 constexpr char kDefaultArchivePassword[] = "Qv-Prj.10#Arc";
 
-// A plain project document is read whole into memory; beyond this it is no
-// project of ours.
-constexpr qint64 kMaxPlainDocument = qint64(256) * 1024 * 1024;
-
 // The document deflates well at the usual level; the best level costs
 // several times the time for a few per cent.
 constexpr int kDeflateLevel = 6;
+
+// A document larger than this hands back the memory freed after it is read:
+// a project of 30 full sheets writes about 5 MB.
+constexpr qint64 kTrimAfter = qint64(32) * 1024 * 1024;
 
 // Pictures whose format is compressed already are stored as they are.
 bool isCompressedPicture(const QString& entryName)
@@ -35,6 +40,45 @@ QString normalizedEntry(const QString& name)
     return n;
 }
 
+ProjectArchive::FileKind kindOf(const QByteArray& head)
+{
+    using ProjectArchive::FileKind;
+    if (head.startsWith("PK\x03\x04") || head.startsWith("PK\x05\x06"))
+        return FileKind::Archive;
+    int i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < head.size() &&
+           (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n'))
+        ++i;
+    return i < head.size() && head[i] == '<' ? FileKind::PlainXml : FileKind::Unknown;
+}
+
+// Why a file is not opened, in the user's words; empty for one that is.
+QString refusedText(const QString& path, const RegularFile& file)
+{
+    switch (file.refusal()) {
+    case RegularFile::Refusal::None:
+        return {};
+    case RegularFile::Refusal::Missing:
+        return QStringLiteral("The file %1 does not exist.").arg(path);
+    case RegularFile::Refusal::Folder:
+        return GetResString(3320).arg(path);
+    case RegularFile::Refusal::Pipe:
+        return GetResString(3321).arg(path);
+    case RegularFile::Refusal::Device:
+        return GetResString(3322).arg(path);
+    case RegularFile::Refusal::Socket:
+        return GetResString(3323).arg(path);
+    case RegularFile::Refusal::Unreadable:
+        return GetResString(3324).arg(path, file.reason());
+    }
+    return {};
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / FileBounds::MB);
+}
+
 } // namespace
 
 namespace ProjectArchive {
@@ -47,101 +91,118 @@ QByteArray projectArchivePassword()
 
 FileKind sniff(const QString& path)
 {
-    QFile f(path);
-    if (!f.exists())
+    RegularFile file(path);
+    if (file.refusal() == RegularFile::Refusal::Missing)
         return FileKind::Missing;
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray head;
+    if (!file.readAt(0, 4096, head))
         return FileKind::Unknown;
-    const QByteArray head = f.read(4096);
-    if (head.startsWith("PK\x03\x04") || head.startsWith("PK\x05\x06"))
-        return FileKind::Archive;
-    int i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n'))
-        ++i;
-    return i < head.size() && head[i] == '<' ? FileKind::PlainXml : FileKind::Unknown;
+    return kindOf(head);
 }
 
 LoadResult load(const QString& path, const ProjectReader::Limits& limits, ProjectDocument& out)
 {
     LoadResult r;
     out = ProjectDocument();
-    QByteArray xml;
-    const QByteArray password = projectArchivePassword();
-    // The pictures of an archive are read beside the document while it is
-    // parsed: every entry but the document, kept until the document names
-    // those it uses.
-    ZipArchive::Result pictureRead;
-    QList<ZipArchive::EntryRead> pictureEntries;
-    QString documentEntry; // the document's name as stored, once passed over
-    std::jthread pictureReader;
-    const auto isDocument = [&documentEntry](const QString& name) {
-        if (!documentEntry.isNull())
-            return false;
-        QString n = name;
-        n.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (n.compare(kDocumentEntry, Qt::CaseInsensitive) != 0)
-            return false;
-        documentEntry = name;
-        return true;
-    };
-    const FileKind kind = sniff(path);
-    if (kind == FileKind::Archive)
-        pictureReader = std::jthread([&] {
-            pictureRead = ZipArchive::readEach(path, pictureEntries, password, isDocument);
-        });
-    switch (kind) {
-    case FileKind::Missing:
-        r.detail = QStringLiteral("The file %1 does not exist.").arg(path);
+    // Read through one descriptor from start to end: what is read is what
+    // was looked at, and a pipe, a folder or a device is never opened.
+    RegularFile file(path);
+    QByteArray head;
+    if (!file.readAt(0, 4096, head)) {
+        r.detail = refusedText(path, file);
         return r;
-    case FileKind::Unknown:
+    }
+    const FileKind kind = kindOf(head);
+    head.clear();
+    if (kind == FileKind::Unknown) {
         r.detail = QStringLiteral("The file %1 is not a project file.").arg(path);
         return r;
-    case FileKind::PlainXml: {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPlainDocument) {
+    }
+    QByteArray xml;
+    const QByteArray password = projectArchivePassword();
+    const ZipArchive::Source archive(file, path);
+    if (kind == FileKind::PlainXml) {
+        if (file.size() > FileBounds::ProjectDocument) {
             r.detail = QStringLiteral("The file %1 cannot be read.").arg(path);
             return r;
         }
-        xml = f.readAll();
+        if (!file.readAt(0, file.size(), xml)) {
+            r.detail = refusedText(path, file);
+            return r;
+        }
         r.plainXml = true;
-        break;
-    }
-    case FileKind::Archive: {
-        const ZipArchive::Result z = ZipArchive::readEntry(path, kDocumentEntry, xml, password);
+    } else {
+        const ZipArchive::Result z = ZipArchive::readEntry(archive, kDocumentEntry, xml, password,
+                                                           {FileBounds::ProjectDocument, -1});
+        if (z.passed != ZipArchive::Bound::None) {
+            r.detail = GetResString(3327).arg(z.entry, megabytes(FileBounds::ProjectDocument));
+            return r;
+        }
         if (!z.ok) {
             r.detail = QStringLiteral("The project archive cannot be read: %1").arg(z.error);
             return r;
         }
-        break;
-    }
     }
 
+    // The pictures the document names are read on a second thread while it
+    // is parsed, each once it is named: only those, each streamed and held
+    // to what a picture may take, all of them to what a project may hold. A
+    // name that would climb out of a folder is no entry of ours.
+    // It never waits at the document's entry: a picture named like it is
+    // the document.
+    ZipArchive::NameFeed named({kDocumentEntry});
+    QString namedDocument;
+    QHash<QString, QByteArray> found;
+    ZipArchive::Result pictures;
+    pictures.ok = true;
+    std::jthread pictureReader;
+    if (!r.plainXml)
+        pictureReader = std::jthread([&] {
+            pictures = ZipArchive::readEntries(archive, named, found, password,
+                                               {FileBounds::Picture, FileBounds::ProjectPictures});
+        });
     ProjectDocument doc;
-    r.read = ProjectReader::fromXml(xml, limits, doc);
+    r.read = ProjectReader::fromXml(xml, limits, doc, [&](const QString& entry) {
+        const QString name = normalizedEntry(entry);
+        if (!ZipArchive::isSafeEntryName(name))
+            return;
+        named.add(name);
+        if (name.compare(kDocumentEntry, Qt::CaseInsensitive) == 0)
+            namedDocument = name;
+    });
+    named.close();
+    if (pictureReader.joinable())
+        pictureReader.join();
+    if (!namedDocument.isNull() && !r.plainXml && !found.contains(namedDocument))
+        found.insert(namedDocument, xml);
+    // What was read for the document, and for what it holds that was left
+    // out, goes back to the system. Handing back the freed memory walks the
+    // whole heap (it costs a large project's open a third more): only a
+    // document far larger than any project's is worth it.
+    const bool large = xml.size() > kTrimAfter;
+    xml = QByteArray();
+#if defined(__GLIBC__)
+    if (large)
+        malloc_trim(0);
+#else
+    Q_UNUSED(large);
+#endif
     if (!r.read.ok) {
         r.detail = r.read.detail;
         return r;
     }
-
-    // The pictures the document references, read in one pass. A name that
-    // would climb out of a folder is no entry of ours.
-    QStringList wanted;
-    for (int n = 0; n < doc.pictures.count(); ++n) {
-        const QString name = normalizedEntry(doc.pictures.at(n)->entryName);
-        if (!r.plainXml && ZipArchive::isSafeEntryName(name))
-            wanted << name;
+    if (pictures.passed == ZipArchive::Bound::Entry) {
+        r.detail = GetResString(3325).arg(pictures.entry, megabytes(FileBounds::Picture));
+        return r;
     }
-    QHash<QString, QByteArray> found;
-    if (!wanted.isEmpty()) {
-        pictureReader.join();
-        // A picture named like the document is the document's entry.
-        if (!documentEntry.isNull())
-            pictureEntries.prepend({documentEntry, true, xml, QString()});
-        const ZipArchive::Result z = ZipArchive::select(pictureRead, pictureEntries, wanted, found);
-        if (!z.ok && found.isEmpty() && z.error.contains(QLatin1String("Cannot open"))) {
-            r.detail = QStringLiteral("The project archive cannot be read: %1").arg(z.error);
-            return r;
-        }
+    if (pictures.passed == ZipArchive::Bound::Total) {
+        r.detail = GetResString(3326).arg(megabytes(FileBounds::ProjectPictures), pictures.entry);
+        return r;
+    }
+    if (!pictures.ok && found.isEmpty() &&
+        pictures.error.startsWith(QLatin1String("Cannot open"))) {
+        r.detail = QStringLiteral("The project archive cannot be read: %1").arg(pictures.error);
+        return r;
     }
     for (int n = 0; n < doc.pictures.count(); ++n) {
         const QString name = normalizedEntry(doc.pictures.at(n)->entryName);
@@ -165,8 +226,8 @@ SaveResult save(const QString& path, const ProjectDocument& doc, const QString& 
     }
     const QByteArray password = projectArchivePassword();
     ZipArchive::Writer w(path);
-    bool added = w.add(kDocumentEntry, ProjectWriter::toXml(doc, writerVersion), password,
-                       kDeflateLevel);
+    bool added =
+        w.add(kDocumentEntry, ProjectWriter::toXml(doc, writerVersion), password, kDeflateLevel);
     const QStringList names = ProjectWriter::pictureEntryNames(doc.pictures);
     for (int n = 0; added && n < doc.pictures.count(); ++n)
         if (!names[n].isEmpty())

@@ -1,12 +1,14 @@
 #include "project/ProjectReader.h"
 
 #include "app/Texts.h"
+#include "project/DocumentSkim.h"
 #include "project/ProjectValues.h"
 
 #include <QSet>
-#include <pugixml.hpp>
 #include <charconv>
 #include <cstring>
+#include <pugixml.hpp>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,8 +17,12 @@ using ProjectValues::parseBool;
 using ProjectValues::parseInt;
 
 constexpr int kAnyKindMaximum = 100000;
+constexpr qsizetype kMostProblems = 100;
 
-QString utf8(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // Names without regard to the letter case of ASCII letters: the names looked
 // for are ASCII, and no other byte folds to one.
@@ -33,8 +39,7 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // sameName against a literal, unrolled: a mismatch or the end of the name
 // stops it before it reads past the terminator.
-template <size_t N>
-bool sameNameAs(const char* a, const char (&name)[N])
+template <size_t N> bool sameNameAs(const char* a, const char (&name)[N])
 {
     for (size_t i = 0; i + 1 < N; ++i) {
         const uchar x = uchar(a[i]);
@@ -55,7 +60,8 @@ template <size_t... N>
         const char* name = a.name();
         size_t i = 0;
         // The names in order, up to the first that matches and is still open.
-        (void)((!values[i] && sameNameAs(name, names) ? (values[i] = a.value(), true) : (++i, false)) ||
+        (void)((!values[i] && sameNameAs(name, names) ? (values[i] = a.value(), true)
+                                                      : (++i, false)) ||
                ...);
     }
 }
@@ -86,10 +92,16 @@ QString attr(const pugi::xml_node& n, const char* name)
     return utf8(attribute(n, name).value());
 }
 
-bool hasAttr(const pugi::xml_node& n, const char* name) { return bool(attribute(n, name)); }
+bool hasAttr(const pugi::xml_node& n, const char* name)
+{
+    return bool(attribute(n, name));
+}
 
 // The text of an element, character data only, untrimmed.
-QString text(const pugi::xml_node& n) { return utf8(n.text().get()); }
+QString text(const pugi::xml_node& n)
+{
+    return utf8(n.text().get());
+}
 
 // A setting: the trimmed text of the child, or nothing when it is missing.
 bool setting(const pugi::xml_node& root, const char* name, QString& out)
@@ -179,6 +191,9 @@ public:
 
 private:
     static constexpr size_t kLongest = 32;
+    // A document of many distinct short texts (a million indexes) shares
+    // the first ones only: the table stays small whatever the document.
+    static constexpr size_t kMostTexts = size_t(1) << 16;
 
     struct Key;
     [[gnu::noinline]] QString add(size_t i, quint64 h, const Key& k, const char* s);
@@ -230,8 +245,8 @@ private:
     }
     [[gnu::always_inline]] static quint64 mix(quint64 a, quint64 b)
     {
-        const unsigned __int128 m = (unsigned __int128)(a ^ 0x9E3779B97F4A7C15ull) *
-                                    (b ^ 0xD6E8FEB86659FD93ull);
+        const unsigned __int128 m =
+            (unsigned __int128)(a ^ 0x9E3779B97F4A7C15ull) * (b ^ 0xD6E8FEB86659FD93ull);
         return quint64(m) ^ quint64(m >> 64);
     }
     [[gnu::always_inline]] static quint64 hashOf(const Key& k)
@@ -276,6 +291,8 @@ private:
 
 QString SharedTexts::add(size_t i, quint64 h, const Key& k, const char* s)
 {
+    if (m_count >= kMostTexts)
+        return made(s, size_t(k.length));
     Slot& slot = m_slots[i];
     slot.used = true;
     slot.hash = h;
@@ -330,6 +347,67 @@ double fontSize(const char* v, bool* ok)
     return utf8(v).toDouble(ok);
 }
 
+// The first values of an element's kind, name, index and layer, read from
+// the bytes of its start tag (checked already) when no value needs the
+// parser's conversions (a reference, a tab, a line end): copied into buffer,
+// each ended by a NUL. False when one does.
+bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
+                            const char* (&values)[4])
+{
+    struct Attribute
+    {
+        size_t name, nameEnd, value, valueEnd;
+    };
+    Attribute found[16];
+    size_t count = 0;
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t i = 1;
+    while (i < size && !space(tag[i]) && tag[i] != '/' && tag[i] != '>')
+        ++i;
+    for (;;) {
+        while (i < size && space(tag[i]))
+            ++i;
+        if (i >= size || tag[i] == '/' || tag[i] == '>')
+            break;
+        if (count == std::size(found))
+            return false;
+        Attribute& a = found[count++];
+        a.name = i;
+        while (i < size && tag[i] != '=' && !space(tag[i]))
+            ++i;
+        a.nameEnd = i;
+        while (i < size && tag[i] != '"' && tag[i] != '\'')
+            ++i;
+        if (i >= size)
+            return false;
+        const char quote = tag[i];
+        a.value = ++i;
+        while (i < size && tag[i] != quote) {
+            if (tag[i] == '&' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')
+                return false;
+            ++i;
+        }
+        a.valueEnd = i++;
+    }
+    buffer.assign(tag, size);
+    for (size_t n = 0; n < count; ++n) {
+        buffer[found[n].nameEnd] = '\0';
+        buffer[found[n].valueEnd] = '\0';
+    }
+    for (size_t n = 0; n < count; ++n) {
+        const char* name = buffer.data() + found[n].name;
+        const char* value = buffer.data() + found[n].value;
+        int k = sameNameAs(name, "kind")    ? 0
+                : sameNameAs(name, "name")  ? 1
+                : sameNameAs(name, "index") ? 2
+                : sameNameAs(name, "layer") ? 3
+                                            : -1;
+        if (k >= 0 && !values[k])
+            values[k] = value;
+    }
+    return true;
+}
+
 // The pictures the properties name, by the entry text as it stands: the
 // pool's number and its text.
 using PictureNumbers = QHash<QString, std::pair<int, QString>>;
@@ -338,12 +416,27 @@ using PictureNumbers = QHash<QString, std::pair<int, QString>>;
 struct BodyReading
 {
     PicturePool& pool;
+    const ProjectReader::PictureNamed& named;
     DocumentTexts shared;
     PictureNumbers numbers;
     QHash<QString, QString> foldedNames; // array names, letter case folded
+
+    // The pool's number of a picture named by its entry; a name met for
+    // the first time is told.
+    int reference(const QString& entry)
+    {
+        const int before = pool.count();
+        const int number = pool.addReference(entry);
+        if (pool.count() > before && named)
+            named(entry);
+        return number;
+    }
 };
 
-bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
+bool isElement(const pugi::xml_node& n)
+{
+    return n.type() == pugi::node_element;
+}
 
 void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
 {
@@ -369,7 +462,8 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
 
 // Kept apart from the document's loop: the inliner gives its helpers room
 // here, where every property passes.
-[[gnu::noinline]] void readElementBody(const pugi::xml_node& n, ProjectElement& e, BodyReading& reading)
+[[gnu::noinline]] void readElementBody(const pugi::xml_node& n, ProjectElement& e,
+                                       BodyReading& reading)
 {
     DocumentTexts& shared = reading.shared;
     qsizetype children = 0;
@@ -386,13 +480,13 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
             QString propertyName = shared.names(v[0] ? v[0] : "");
             if (propertyName.isEmpty())
                 continue;
-            ProjectProperty& p =
-                e.properties.emplaceBack(std::move(propertyName), shared.values(c.child_value()), -1);
+            ProjectProperty& p = e.properties.emplaceBack(std::move(propertyName),
+                                                          shared.values(c.child_value()), -1);
             if (pic && flag(pic, false)) {
                 auto known = reading.numbers.constFind(p.value);
                 if (known == reading.numbers.constEnd()) {
                     const QString entry = p.value.trimmed();
-                    const int number = entry.isEmpty() ? -1 : reading.pool.addReference(entry);
+                    const int number = entry.isEmpty() ? -1 : reading.reference(entry);
                     known = reading.numbers.insert(
                         p.value, {number, number < 0 ? QString() : QString::number(number)});
                 }
@@ -445,19 +539,33 @@ bool isValidSheetName(const QString& name)
            name != QLatin1String("root");
 }
 
-Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out)
+Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out,
+               const PictureNamed& pictureNamed)
 {
     Result r;
     out = ProjectDocument();
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
+    auto broken = [&r, &out](const QString& what, qsizetype offset) {
+        out = ProjectDocument();
         r.detail = QStringLiteral("The project document is not well-formed XML: %1 (at byte %2).")
-                       .arg(utf8(parsed.description()))
-                       .arg(qint64(parsed.offset));
+                       .arg(what)
+                       .arg(qint64(offset));
         return r;
-    }
+    };
+    // A piece parsed on its own: its offsets count from base.
+    auto parseError = [&broken](const pugi::xml_parse_result& parsed, qsizetype base) {
+        return broken(utf8(parsed.description()), base + qsizetype(parsed.offset));
+    };
+    // The document is built without the elements of its sheets: each is
+    // built from its own bytes once its kind, index and place say it is
+    // taken, so what a sheet cannot hold is never built.
+    const DocumentSkim::Skeleton skim = DocumentSkim::skeleton(xml);
+    if (!skim.ok)
+        return broken(QStringLiteral("Start-end tags mismatch"), skim.errorOffset);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        skim.text.constData(), size_t(skim.text.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed)
+        return broken(utf8(parsed.description()), skim.documentOffset(qsizetype(parsed.offset)));
     const pugi::xml_node root = doc.document_element();
     if (!nameIs(root, "project")) {
         r.detail = QStringLiteral("The file holds no project document.");
@@ -489,20 +597,40 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                     out.layers.append({key, parseBool(attr(l, "visible"), true)});
             }
 
+    // Every part left out is told, up to a number a message can show; the
+    // rest is counted.
+    qsizetype untold = 0;
+    auto problem = [&r, &untold](const QString& line) {
+        if (r.problems.size() < kMostProblems)
+            r.problems << line;
+        else
+            ++untold;
+    };
     const int maxSheets = limits.maxSheets;
-    BodyReading reading{out.pictures, {}, {}, {}};
+    BodyReading reading{out.pictures, pictureNamed, {}, {}, {}};
     DocumentTexts& shared = reading.shared;
     QSet<int> ids;
     QSet<QString> names;
     const pugi::xml_node sheets = child(root, "sheets");
+    qsizetype sheetCount = 0;
+    for (pugi::xml_node sn = sheets.first_child(); sn; sn = sn.next_sibling())
+        sheetCount += nameIs(sn, "sheet") ? 1 : 0;
+    if (sheetCount != skim.sheets.size())
+        return broken(QStringLiteral("Start-end tags mismatch"), 0);
+    // A start tag tells an element's kind, index and layer: read from its
+    // bytes, or parsed alone (closed) where a value needs the parser.
+    std::string tag;
+    pugi::xml_document tagDoc, elementDoc;
+    qsizetype sheetNumber = -1;
     for (pugi::xml_node sn = sheets.first_child(); sn; sn = sn.next_sibling()) {
         if (!nameIs(sn, "sheet"))
             continue;
+        const DocumentSkim::Span content = skim.sheets[++sheetNumber];
         ProjectSheet s;
         s.id = parseInt(attr(sn, "id"), 0);
         s.nome = attr(sn, "nome");
         if (s.id < 1) {
-            r.problems << QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(s.nome);
+            problem(QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(s.nome));
             continue;
         }
         if (s.id > maxSheets) {
@@ -510,14 +638,14 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             continue;
         }
         if (ids.contains(s.id)) {
-            r.problems << QStringLiteral("Sheet \"%1\" repeats the id %2 and was not loaded.")
-                              .arg(s.nome)
-                              .arg(s.id);
+            problem(QStringLiteral("Sheet \"%1\" repeats the id %2 and was not loaded.")
+                        .arg(s.nome)
+                        .arg(s.id));
             continue;
         }
         if (!isValidSheetName(s.nome) || names.contains(s.nome)) {
             const QString renamed = programSheetName(names);
-            r.problems << QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed);
+            problem(QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed));
             if (out.settings.homeSheet == s.nome && !names.contains(s.nome))
                 out.settings.homeSheet = renamed;
             s.nome = renamed;
@@ -530,47 +658,79 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                 s.background.backColor = ProjectValues::parseUInt(attr(bg, "backcolor"), 0);
             const QString pic = attr(bg, "picture").trimmed();
             if (!pic.isEmpty())
-                s.background.picture = out.pictures.addReference(pic);
+                s.background.picture = reading.reference(pic);
         }
 
         QSet<QString> taken; // folded array name + index
-        s.elements.reserve(qsizetype(std::distance(sn.children().begin(), sn.children().end())));
-        for (pugi::xml_node en = sn.first_child(); en; en = en.next_sibling()) {
-            if (!nameIs(en, "element"))
-                continue;
-            const char* v[4] = {};
-            firstAttributes(en, v, "kind", "name", "index", "layer");
-            const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
-            ProjectElement e;
-            e.kind = shared.names(value(0));
-            e.name = shared.names(value(1));
-            e.index = parseInt(shared.values(value(2)), 0);
-            e.layer = parseInt(shared.values(value(3)), 0);
-            const int max = limits.maxIndex ? limits.maxIndex(e.kind, e.name)
-                                            : (e.kind.isEmpty() || e.name.isEmpty() ? 0
-                                                                                     : kAnyKindMaximum);
-            if (max <= 0) {
-                r.problems << QStringLiteral("Sheet \"%1\": an element of the unknown kind \"%2\" "
-                                             "(%3) was not loaded.")
-                                  .arg(s.nome, e.kind, e.name);
-                continue;
-            }
-            if (e.index < 1 || e.index > max) {
-                r.elementsBeyondLimit = true;
-                continue;
-            }
-            auto folded = reading.foldedNames.constFind(e.name);
-            if (folded == reading.foldedNames.constEnd())
-                folded = reading.foldedNames.insert(e.name, e.name.toCaseFolded());
-            const qsizetype before = taken.size();
-            taken.insert(*folded + QString::number(e.index));
-            if (taken.size() == before) {
-                r.elementsBeyondLimit = true;
-                continue;
-            }
-            readElementBody(en, e, reading);
-            s.elements.append(std::move(e));
-        }
+        bool failed = false;
+        qsizetype errorOffset = 0;
+        const bool walked = DocumentSkim::forEachElement(
+            xml, content,
+            [&](DocumentSkim::Span startTag, DocumentSkim::Span whole) {
+                const bool empty = startTag.end == whole.end;
+                const char* v[4] = {};
+                if (!plainElementAttributes(xml.constData() + startTag.begin,
+                                            size_t(startTag.size()), tag, v)) {
+                    tag.assign(xml.constData() + startTag.begin, size_t(startTag.size()));
+                    if (!empty)
+                        tag.insert(tag.size() - 1, 1, '/');
+                    const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
+                        tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
+                    if (!t) {
+                        failed = true;
+                        parseError(t, startTag.begin);
+                        return false;
+                    }
+                    firstAttributes(tagDoc.document_element(), v, "kind", "name", "index", "layer");
+                }
+                const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
+                ProjectElement e;
+                e.kind = shared.names(value(0));
+                e.name = shared.names(value(1));
+                e.index = parseInt(shared.values(value(2)), 0);
+                e.layer = parseInt(shared.values(value(3)), 0);
+                const int max = limits.maxIndex
+                                    ? limits.maxIndex(e.kind, e.name)
+                                    : (e.kind.isEmpty() || e.name.isEmpty() ? 0 : kAnyKindMaximum);
+                if (max <= 0) {
+                    problem(QStringLiteral("Sheet \"%1\": an element of the unknown kind "
+                                           "\"%2\" (%3) was not loaded.")
+                                .arg(s.nome, e.kind, e.name));
+                    return true;
+                }
+                if (e.index < 1 || e.index > max) {
+                    r.elementsBeyondLimit = true;
+                    return true;
+                }
+                auto folded = reading.foldedNames.constFind(e.name);
+                if (folded == reading.foldedNames.constEnd())
+                    folded = reading.foldedNames.insert(e.name, e.name.toCaseFolded());
+                const qsizetype before = taken.size();
+                taken.insert(*folded + QString::number(e.index));
+                if (taken.size() == before) {
+                    r.elementsBeyondLimit = true;
+                    return true;
+                }
+                // An element without content has no properties.
+                if (!empty) {
+                    const pugi::xml_parse_result b =
+                        elementDoc.load_buffer(xml.constData() + whole.begin, size_t(whole.size()),
+                                               pugi::parse_default, pugi::encoding_utf8);
+                    if (!b) {
+                        failed = true;
+                        parseError(b, whole.begin);
+                        return false;
+                    }
+                    readElementBody(elementDoc.document_element(), e, reading);
+                }
+                s.elements.append(std::move(e));
+                return true;
+            },
+            errorOffset);
+        if (failed)
+            return r;
+        if (!walked)
+            return broken(QStringLiteral("Start-end tags mismatch"), errorOffset);
         out.sheets.append(std::move(s));
     }
 
@@ -591,6 +751,8 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             out.cameraDisplays.append(d);
         }
 
+    if (untold > 0)
+        r.problems << GetResString(3328).arg(untold);
     if (out.format < 2)
         restyleFrameButtonsOfFormat1(out);
 

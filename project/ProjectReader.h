@@ -25,15 +25,20 @@ struct Limits
 
 struct Result
 {
-    bool ok = false;          // false: the document is not usable at all
-    QString detail;           // why not, for the message
+    bool ok = false;                  // false: the document is not usable at all
+    QString detail;                   // why not, for the message
     bool sheetsBeyondLimit = false;   // sheets left out: too many (text 424)
     bool elementsBeyondLimit = false; // elements left out: index beyond the
                                       // kind's maximum or taken (text 425)
-    QStringList problems;     // other parts left out or mended, one line each
+    QStringList problems;             // other parts left out or mended, one line each
 };
 
-Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out);
+// Told each picture entry the document names, once, as soon as it is met
+// (the pictures can be read meanwhile).
+using PictureNamed = std::function<void(const QString& entryName)>;
+
+Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out,
+               const PictureNamed& pictureNamed = {});
 
 // The sheet-name rules: not empty, no "|", not beginning with a digit, not
 // "root".

@@ -9,6 +9,7 @@
 #include "page/frmWork.h"
 #include "platform/Twips.h"
 #include "properties/PropRows.h"
+#include "skin/SkinArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,16 +35,16 @@ const std::array<PictureSlotRow, 6>& slotTable()
 {
     static const std::array<PictureSlotRow, 6> table = {{
         {{RunKind::AttLuciZBL30},
-         {{{"PICTUREON", "PictureOn", "attuatore_acceso.gif"},
-           {"PICTUREOFF", "PictureOff", "attuatore_spento.gif"},
-           {"PICTUREGUASTO", "PictureGuasto", "attuatore_offline.gif"},
+         {{{"PICTUREON", "PictureOn", SkinPreview::ActuatorOn},
+           {"PICTUREOFF", "PictureOff", SkinPreview::ActuatorOff},
+           {"PICTUREGUASTO", "PictureGuasto", SkinPreview::ActuatorUnknown},
            {"PICTUREUNKNOW", "PictureUnknow"}}},
          Behind::MemberOrSkin},
         {{RunKind::MovimentatoreZBL30},
-         {{{"PICTUREGIU", "PictureGiu", "movimentatore_giu.gif"},
-           {"PICTURESU", "PictureSu", "movimentatore_su.gif"},
-           {"PICTUREGUASTO", "PictureGuasto", "movimentatore_offline.gif"},
-           {"PICTURESTOP", "PictureStop", "movimentatore_stop.gif"},
+         {{{"PICTUREGIU", "PictureGiu", SkinPreview::MoverDown},
+           {"PICTURESU", "PictureSu", SkinPreview::MoverUp},
+           {"PICTUREGUASTO", "PictureGuasto", SkinPreview::MoverUnknown},
+           {"PICTURESTOP", "PictureStop", SkinPreview::MoverStop},
            {"PICTUREUNKNOW", "PictureUnknow"},
            {"PICTUREACTSTOP", "PictureACTStop"}}},
          Behind::MemberOrSkin},

@@ -3,9 +3,11 @@
 #include "app/DefaultFiles.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
+#include "platform/RegularFile.h"
 #include "platform/ZipArchive.h"
 #include "skin/SkinSetters.h"
 #include "skin/SkinXml.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -47,13 +50,66 @@ QString defaultArchive()
     return findFileInFolder(systemFolder(), QStringLiteral("DEFAULT.zip"));
 }
 
+const QString kDescriptor = QStringLiteral("skin.xml");
+
+// Replaces what an earlier unpacking left: the files of the folder that
+// match the file specification, nothing below it and nothing through a link.
+void removeUnpacked(const QString& folder, const QString& fileSpec)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& fi : files)
+        if (ZipArchive::matchesSpec(fi.fileName(), fileSpec))
+            QFile::remove(fi.filePath());
+}
+
+// The file names of a skin folder the program looks for, in lower case, as
+// its lookups compare them: what the descriptor names and what is looked
+// for whatever the descriptor says.
+QSet<QString> usedNames(const QString& descriptorPath)
+{
+    QSet<QString> used{kDescriptor, QStringLiteral("preview.jpg")};
+    for (const char* preview : SkinPreview::all)
+        used.insert(QString::fromLatin1(preview));
+    pugi::xml_document doc;
+    if (!doc.load_file(QFile::encodeName(descriptorPath).constData()))
+        return used;
+    auto name = [&used](const char* text) {
+        const QString flat = ZipArchive::flatName(QString::fromUtf8(text).trimmed()).toLower();
+        if (flat.isEmpty() || flat.size() > 255)
+            return;
+        used.insert(flat);
+        // A state picture: the name with its size letter, or none, and ".gif".
+        for (const char* ending : {".gif", "s.gif", "m.gif", "l.gif"})
+            used.insert(flat + QLatin1String(ending));
+    };
+    for (pugi::xml_node n = doc.first_child(); n;) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+            name(n.value());
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            name(a.value());
+        // Depth first, without recursion.
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling())
+            n = n.parent();
+        if (n)
+            n = n.next_sibling();
+    }
+    return used;
+}
+
 // Unpacks an archive into the working folder and checks the result.
 bool unpackAndAccept(const QString& archive, const QString& folder, QString& name)
 {
     QString error;
-    if (!UnZipFile(folder, archive, skinArchivePassword(), QStringLiteral("*.*"), error))
+    if (!UnpackSkin(archive, folder, error))
         return false;
-    const QString descriptor = findFileInFolder(folder, QStringLiteral("skin.xml"));
+    const QString descriptor = findFileInFolder(folder, kDescriptor);
     return !descriptor.isEmpty() && ReadSkinInfo(descriptor, name);
 }
 
@@ -103,19 +159,51 @@ bool UnZipFile(const QString& destination, const QString& archive, const QByteAr
         error = GetResString(1535);
         return false;
     }
-    // Replace what an earlier unpacking left: the files of this folder that
-    // match the file specification, nothing below it and nothing through a link.
-    const QDir dir(dest);
-    if (dir.exists()) {
-        const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& fi : files)
-            if (ZipArchive::matchesSpec(fi.fileName(), fileSpec))
-                QFile::remove(fi.filePath());
-    }
+    removeUnpacked(dest, fileSpec);
     invalidateSkinCaches();
     const ZipArchive::Result r = ZipArchive::extract(archive, dest, password, fileSpec);
     invalidateSkinCaches();
     if (!r.ok) {
+        error = GetResString(1535);
+        return false;
+    }
+    return true;
+}
+
+bool UnpackSkin(const QString& archive, const QString& folder, QString& error)
+{
+    const QString dest = PathUtil::normalize(folder.trimmed());
+    if (dest.isEmpty() || QDir::cleanPath(dest) == QLatin1String("/")) {
+        error = GetResString(1535);
+        return false;
+    }
+    if (archive.isEmpty() || !QFileInfo(archive).isFile()) {
+        error = GetResString(451);
+        return false;
+    }
+    removeUnpacked(dest, QStringLiteral("*.*"));
+    invalidateSkinCaches();
+    // The archive is read through one descriptor for both passes.
+    const RegularFile file(archive);
+    const ZipArchive::Source source(file, archive);
+    const QByteArray password = skinArchivePassword();
+    auto isDescriptor = [](const QString& flat) {
+        return flat.compare(kDescriptor, Qt::CaseInsensitive) == 0;
+    };
+    ZipArchive::Result r =
+        ZipArchive::extract(source, dest, password, isDescriptor, {FileBounds::SkinDescriptor, -1});
+    const QString descriptor = findFileInFolder(dest, kDescriptor);
+    if (r.ok && !descriptor.isEmpty()) {
+        const QSet<QString> used = usedNames(descriptor);
+        const qint64 left = FileBounds::Skin - QFileInfo(descriptor).size();
+        r = ZipArchive::extract(source, dest, password,
+                                [&](const QString& flat) {
+                                    return !isDescriptor(flat) && used.contains(flat.toLower());
+                                },
+                                {FileBounds::Picture, left});
+    }
+    invalidateSkinCaches();
+    if (!r.ok || descriptor.isEmpty()) {
         error = GetResString(1535);
         return false;
     }
@@ -229,11 +317,9 @@ void DeleteSkinFolders()
 
 void installDefaultSkinHooks()
 {
-    setDefaultSkinHooks({[](const QString& archive, const QString& folder, QString& error) {
-                             return UnZipFile(folder, archive, skinArchivePassword(),
-                                              QStringLiteral("*.*"), error);
-                         },
-                         [](const QString& descriptor, QString& name) {
-                             return ReadSkinInfo(descriptor, name);
-                         }});
+    setDefaultSkinHooks(
+        {[](const QString& archive, const QString& folder, QString& error) {
+             return UnpackSkin(archive, folder, error);
+         },
+         [](const QString& descriptor, QString& name) { return ReadSkinInfo(descriptor, name); }});
 }

@@ -7,6 +7,20 @@
 // Skin archives: zip files protected with the skin archive password, holding
 // skin.xml, Preview.jpg and the pictures the descriptor names.
 
+// The pictures of a skin folder that the property window shows for the
+// states of lights and shutters that have no picture of their own.
+namespace SkinPreview {
+inline constexpr char ActuatorOn[] = "attuatore_acceso.gif";
+inline constexpr char ActuatorOff[] = "attuatore_spento.gif";
+inline constexpr char ActuatorUnknown[] = "attuatore_offline.gif";
+inline constexpr char MoverDown[] = "movimentatore_giu.gif";
+inline constexpr char MoverUp[] = "movimentatore_su.gif";
+inline constexpr char MoverUnknown[] = "movimentatore_offline.gif";
+inline constexpr char MoverStop[] = "movimentatore_stop.gif";
+inline constexpr const char* all[] = {ActuatorOn, ActuatorOff,  ActuatorUnknown, MoverDown,
+                                      MoverUp,    MoverUnknown, MoverStop};
+} // namespace SkinPreview
+
 // The skin archive password: the environment setting CUSTOVAR_SKIN_PASSWORD
 // when set, else the built-in default that every delivered skin uses.
 QByteArray skinArchivePassword();
@@ -25,6 +39,16 @@ bool ReadSkinInfo(const QString& descriptorPath, QString& skinName);
 // name climbs out of the folder). Nothing outside destination is touched.
 bool UnZipFile(const QString& destination, const QString& archive, const QByteArray& password,
                const QString& fileSpec, QString& error);
+
+// Unpacks a skin archive into folder (created when missing; the files it
+// held before are removed): its descriptor, its preview and the pictures the
+// descriptor names (as written, or a state picture's name followed by its
+// size letter and ".gif"), with the previews of the property window; nothing
+// else of the archive. The descriptor and each picture are held to what
+// such a file may take (FileBounds), all of them together to what a skin
+// may take. False with the reason when the archive cannot be unpacked, has
+// no descriptor or passes a bound; folder may then hold part of it.
+bool UnpackSkin(const QString& archive, const QString& folder, QString& error);
 
 // UnZipSkin: makes the working folder glSkinFolder hold the named skin of
 // glDataFolder/skin ("<name>.zip", any letter case), or the default skin

@@ -94,6 +94,11 @@ MoviePlayerWindow::MoviePlayerWindow(QWidget* owner)
 
 MoviePlayerWindow::~MoviePlayerWindow()
 {
+    // The video widget and the player are children: they go after this
+    // destructor and still signal as they go (a last empty picture, a
+    // stop), when this window is no longer one to answer them.
+    m_video->videoSink()->disconnect(this);
+    m_player->disconnect(this);
     windows().removeAll(this);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ZipArchive.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/ZipBombs.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,56 +155,128 @@ TEST(ZipArchiveNames, SpecificationsAndSafeNames)
     EXPECT_EQ(ZipArchive::flatName("a\\b/c.gif"), "c.gif");
 }
 
-// Entries read all at once and chosen afterwards give what reading only the
-// chosen ones gives: the first readable entry of each name, the last failure.
-TEST_F(ZipArchiveTest, EntriesReadAheadAreChosenAsAReadOfThoseAlone)
+// Several entries read in one pass: the first readable entry of each name,
+// the last failure; names the archive lacks are simply not found.
+TEST_F(ZipArchiveTest, EntriesReadTogetherGiveTheFirstReadableOfEachName)
 {
-    const QString zip = path("out/ahead.zip");
+    const QString zip = path("out/together.zip");
     ZipArchive::Writer w(zip);
     ASSERT_TRUE(w.add("doc.xml", "<doc/>", "secret"));
     ASSERT_TRUE(w.add("pictures/a.png", "A", "other")); // unreadable with "secret"
     ASSERT_TRUE(w.add("pictures/b.png", "B", "secret"));
     ASSERT_TRUE(w.add("pictures/c.png", "C", "other"));
+    ASSERT_TRUE(w.add("PICTURES/C.PNG", "C2", "secret"));
     ASSERT_TRUE(w.add("unused.bin", QByteArray(5000, 'u'), "secret"));
     ASSERT_TRUE(w.commit().ok);
 
-    const QList<QStringList> wanted = {{},
-                                       {"pictures/b.png"},
-                                       {"PICTURES\\B.PNG", "missing.png"},
-                                       {"pictures/a.png", "pictures/b.png"},
-                                       {"pictures/b.png", "pictures/c.png", "doc.xml"},
-                                       {"pictures/c.png"}};
-    QList<ZipArchive::EntryRead> entries;
-    const ZipArchive::Result read = ZipArchive::readEach(zip, entries, "secret");
-    ASSERT_TRUE(read.ok);
-    ASSERT_EQ(entries.size(), 5);
-    for (const QStringList& names : wanted) {
-        QHash<QString, QByteArray> alone, chosen;
-        const ZipArchive::Result a = ZipArchive::readEntries(zip, names, alone, "secret");
-        const ZipArchive::Result c = ZipArchive::select(read, entries, names, chosen);
-        EXPECT_EQ(c.ok, a.ok) << names.join(',').toStdString();
-        EXPECT_EQ(c.error, a.error) << names.join(',').toStdString();
-        EXPECT_EQ(chosen, alone) << names.join(',').toStdString();
+    const struct
+    {
+        QStringList names;
+        bool ok;
+        QHash<QString, QByteArray> found;
+        const char* failed; // the entry the error names
+    } cases[] = {
+        {{}, true, {}, nullptr},
+        {{"pictures/b.png"}, true, {{"pictures/b.png", "B"}}, nullptr},
+        {{"PICTURES\\B.PNG", "missing.png"}, true, {{"PICTURES\\B.PNG", "B"}}, nullptr},
+        {{"pictures/a.png", "pictures/b.png"}, false, {{"pictures/b.png", "B"}}, "pictures/a.png"},
+        {{"pictures/c.png", "doc.xml"},
+         false,
+         {{"pictures/c.png", "C2"}, {"doc.xml", "<doc/>"}},
+         "pictures/c.png"},
+    };
+    for (const auto& c : cases) {
+        QHash<QString, QByteArray> found;
+        const ZipArchive::Result r = ZipArchive::readEntries(zip, c.names, found, "secret");
+        EXPECT_EQ(r.ok, c.ok) << c.names.join(',').toStdString();
+        EXPECT_EQ(found, c.found) << c.names.join(',').toStdString();
+        if (c.failed) {
+            EXPECT_TRUE(r.error.contains(QLatin1String(c.failed))) << r.error.toStdString();
+        }
+        EXPECT_EQ(r.passed, ZipArchive::Bound::None);
     }
 
-    // An archive that cannot be opened fails the same way.
-    QList<ZipArchive::EntryRead> none;
-    const ZipArchive::Result missing = ZipArchive::readEach(path("out/none.zip"), none, "secret");
-    QHash<QString, QByteArray> alone, chosen;
-    const ZipArchive::Result a =
-        ZipArchive::readEntries(path("out/none.zip"), {"pictures/b.png"}, alone, "secret");
-    const ZipArchive::Result c = ZipArchive::select(missing, none, {"pictures/b.png"}, chosen);
-    EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.error, a.error);
-    EXPECT_TRUE(chosen.isEmpty());
+    QHash<QString, QByteArray> found;
+    const ZipArchive::Result missing =
+        ZipArchive::readEntries(path("out/none.zip"), {"pictures/b.png"}, found, "secret");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.startsWith("Cannot open the archive")) << missing.error.toStdString();
+    EXPECT_TRUE(found.isEmpty());
+}
 
-    // What the caller passes over is not read.
-    int skipped = 0;
-    ZipArchive::readEach(zip, entries, "secret", [&skipped](const QString& name) {
-        return name == "unused.bin" && ++skipped;
-    });
-    EXPECT_EQ(skipped, 1);
-    EXPECT_EQ(entries.size(), 4);
+// A read past a bound ends there, names the entry and keeps nothing; so
+// does an extraction, which leaves no part of that entry behind. An entry
+// whose stream inflates to more than its header says gives what its header
+// says and no more.
+TEST_F(ZipArchiveTest, ReadsEndAtTheirBounds)
+{
+    constexpr qint64 MB = qint64(1) << 20;
+    const QString zip = path("bounds.zip");
+    {
+        QuaZip z(zip);
+        ASSERT_TRUE(ZipBombs::create(z));
+        ASSERT_TRUE(ZipBombs::addEntry(z, "small.txt", "small", "secret"));
+        ASSERT_TRUE(ZipBombs::addZeros(z, "three.bin", 3 * MB));
+        ASSERT_TRUE(ZipBombs::addZeros(z, "four.bin", 4 * MB));
+        // Its header says 3 MB; it inflates to 64 MB.
+        const ZipBombs::Deflated& lie = ZipBombs::zeros(64 * MB);
+        QuaZipFile out(&z);
+        QuaZipNewInfo info("liar.bin");
+        info.uncompressedSize = ulong(3 * MB);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, info, nullptr, ZipBombs::zeros(3 * MB).crc,
+                             Z_DEFLATED, 9, true));
+        out.write(lie.stream);
+        out.close();
+        z.close();
+        ASSERT_EQ(z.getZipError(), 0);
+    }
+    const struct
+    {
+        QStringList names;
+        ZipArchive::Bounds bounds;
+        ZipArchive::Bound passed;
+        const char* entry;
+    } cases[] = {
+        {{"small.txt", "three.bin", "four.bin"}, {8 * MB, -1}, ZipArchive::Bound::None, ""},
+        {{"small.txt", "three.bin", "four.bin"},
+         {8 * MB, 6 * MB},
+         ZipArchive::Bound::Total,
+         "four.bin"},
+        {{"four.bin"}, {3 * MB, -1}, ZipArchive::Bound::Entry, "four.bin"},
+        {{"liar.bin"}, {8 * MB, -1}, ZipArchive::Bound::None, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.names.join(',').toStdString() + " " +
+                                 std::to_string(c.bounds.entry) + "/" +
+                                 std::to_string(c.bounds.total);
+        QHash<QString, QByteArray> found;
+        const ZipArchive::Result r =
+            ZipArchive::readEntries(zip, c.names, found, "secret", c.bounds);
+        EXPECT_EQ(r.passed, c.passed) << what;
+        EXPECT_EQ(r.entry, QLatin1String(c.entry)) << what;
+        EXPECT_EQ(r.ok, c.passed == ZipArchive::Bound::None) << what;
+        EXPECT_EQ(found.size(), c.passed == ZipArchive::Bound::None ? c.names.size() : 0) << what;
+
+        const QString dest = path("x");
+        QDir(dest).removeRecursively();
+        const QStringList names = c.names;
+        const ZipArchive::Result x = ZipArchive::extract(
+            zip, dest, "secret", [&names](const QString& flat) { return names.contains(flat); },
+            c.bounds);
+        EXPECT_EQ(x.passed, c.passed) << what;
+        EXPECT_EQ(x.entry, QLatin1String(c.entry)) << what;
+        if (c.passed != ZipArchive::Bound::None) {
+            EXPECT_FALSE(QFileInfo::exists(dest + "/" + c.entry)) << what;
+        }
+        QStringList left = QDir(dest).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left.size(), x.extracted) << what; // no temporary file stays
+    }
+    QByteArray data;
+    EXPECT_TRUE(ZipArchive::readEntry(zip, "LIAR.BIN", data, {}, {8 * MB, -1}).ok);
+    EXPECT_EQ(data.size(), 3 * MB);
+    const ZipArchive::Result one = ZipArchive::readEntry(zip, "LIAR.BIN", data, {}, {2 * MB, -1});
+    EXPECT_EQ(one.passed, ZipArchive::Bound::Entry);
+    EXPECT_TRUE(data.isEmpty());
 }
 
 // A save replaces the old archive only with the complete one it wrote: its

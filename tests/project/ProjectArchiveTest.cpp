@@ -1,12 +1,16 @@
 #include "project/ProjectArchive.h"
-#include "project/ProjectWriter.h"
 #include "platform/ZipArchive.h"
+#include "project/ProjectWriter.h"
+#include "tests/common/MemoryUse.h"
+#include "tests/common/NamedPipe.h"
 #include "tests/common/TestEnv.h"
+#include "tests/common/ZipBombs.h"
 #include "tests/project/ProjectSamples.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 
 using namespace ProjectSamples;
 
@@ -19,6 +23,8 @@ protected:
     {
         TestHome::SetUp();
         qunsetenv("CUSTOVAR_PROJECT_PASSWORD");
+        startProgramCore();
+        loadEnglishPack();
     }
     void TearDown() override
     {
@@ -49,6 +55,45 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
+    // An archive holding the document (none when null), its picture
+    // pictures/p0001.png and entries of zeros of the given sizes.
+    QString zerosArchive(const QString& rel, const QByteArray& xml, const QByteArray& png,
+                         const QList<QPair<QString, qint64>>& zeros)
+    {
+        const QString file = path(rel);
+        const QByteArray password = ProjectArchive::projectArchivePassword();
+        QuaZip zip(file);
+        EXPECT_TRUE(ZipBombs::create(zip));
+        if (!xml.isNull()) {
+            EXPECT_TRUE(ZipBombs::addEntry(zip, "project.xml", xml, password));
+        }
+        EXPECT_TRUE(ZipBombs::addEntry(zip, "pictures/p0001.png", png, password));
+        for (const auto& z : zeros)
+            EXPECT_TRUE(ZipBombs::addZeros(zip, z.first, z.second));
+        zip.close();
+        EXPECT_EQ(zip.getZipError(), 0);
+        return file;
+    }
+    // A label and a picture element showing pictures/p0001.png, and picture
+    // elements for the further entries named.
+    static QByteArray labelAndPicture(const QStringList& alsoNamed = {})
+    {
+        QByteArray body = "<element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+                          "</element><element kind='Image' name='imageW' index='1'><p "
+                          "n='DataFIELD' pic='1'>pictures/p0001.png</p></element>";
+        for (int i = 0; i < alsoNamed.size(); ++i)
+            body += "<element kind='Image' name='imageW' index='" + QByteArray::number(i + 2) +
+                    "'><p n='DataFIELD' pic='1'>" + alsoNamed[i].toUtf8() + "</p></element>";
+        return oneSheet(body);
+    }
+    static QList<QPair<QString, qint64>> zeroPictures(int first, int count, qint64 size)
+    {
+        QList<QPair<QString, qint64>> out;
+        for (int i = first; i < first + count; ++i)
+            out.append({QStringLiteral("pictures/p%1.png").arg(i, 4, 10, QLatin1Char('0')), size});
+        return out;
+    }
+    static constexpr qint64 MB = MemoryUse::MB;
 };
 
 } // namespace
@@ -136,8 +181,8 @@ TEST_F(ProjectArchiveTest, DamagedFilesGiveAReason)
         ProjectDocument d = fullDocument();
         const ProjectArchive::LoadResult r = load(writeFile("bad.cvp", c.content), d);
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail))) << c.what << ": "
-                                                                 << r.detail.toStdString();
+        EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail)))
+            << c.what << ": " << r.detail.toStdString();
         EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
     }
     ProjectDocument d;
@@ -146,10 +191,9 @@ TEST_F(ProjectArchiveTest, DamagedFilesGiveAReason)
     EXPECT_TRUE(r.detail.contains("does not exist"));
 
     // An archive without the document.
-    EXPECT_FALSE(load(archive("nodoc.cvp", {{"x.txt", "x"}},
-                              ProjectArchive::projectArchivePassword()),
-                      d)
-                     .ok);
+    EXPECT_FALSE(
+        load(archive("nodoc.cvp", {{"x.txt", "x"}}, ProjectArchive::projectArchivePassword()), d)
+            .ok);
 }
 
 TEST_F(ProjectArchiveTest, MissingAndUnsafePictureEntriesAreReportedNotFollowed)
@@ -159,9 +203,9 @@ TEST_F(ProjectArchiveTest, MissingAndUnsafePictureEntriesAreReportedNotFollowed)
         "<element kind='Image' name='imageW' index='1'><p n='DataFIELD' pic='1'>pictures/p0001.png"
         "</p></element><element kind='Image' name='imageW' index='2'><p n='DataFIELD' "
         "pic='1'>pictures/gone.png</p></element><element kind='Image' name='imageW' index='3'>"
-        "<p n='DataFIELD' pic='1'>../escape.png</p></element><background picture='PICTURES\\P0001.PNG'/>");
-    const QString file = archive("pics.cvp",
-                                 {{"project.xml", xml}, {"pictures/p0001.png", png}},
+        "<p n='DataFIELD' pic='1'>../escape.png</p></element><background "
+        "picture='PICTURES\\P0001.PNG'/>");
+    const QString file = archive("pics.cvp", {{"project.xml", xml}, {"pictures/p0001.png", png}},
                                  ProjectArchive::projectArchivePassword());
     ProjectDocument d;
     const ProjectArchive::LoadResult r = load(file, d);
@@ -184,7 +228,8 @@ TEST_F(ProjectArchiveTest, ClimbingEntryNamesInAForeignArchiveAreNeverRead)
                           oneSheet("<element kind='Image' name='imageW' index='1'><p n='DataFIELD' "
                                    "pic='1'>../ape.png</p></element>"),
                           ProjectArchive::projectArchivePassword()));
-        ASSERT_TRUE(w.add("escape.png", picture(Qt::red), ProjectArchive::projectArchivePassword()));
+        ASSERT_TRUE(
+            w.add("escape.png", picture(Qt::red), ProjectArchive::projectArchivePassword()));
         ASSERT_TRUE(w.commit().ok);
         QByteArray raw = readFile(file);
         // Rename the entry in place in both headers, keeping its length.
@@ -234,4 +279,193 @@ TEST_F(ProjectArchiveTest, FailedSaveLeavesThePreviousFile)
     EXPECT_EQ(readFile(file), before);
 
     EXPECT_FALSE(ProjectArchive::save("", fullDocument()).ok);
+}
+
+TEST_F(ProjectArchiveTest, EntriesTheDocumentDoesNotNameAreNeverInflated)
+{
+    // Three and eight entries of 500 MB of zeros beside a document of one
+    // label and one picture.
+    const QByteArray png = picture(Qt::red);
+    for (int count : {3, 8}) {
+        const QString file = zerosArchive(QStringLiteral("bomb%1.cvp").arg(count),
+                                          labelAndPicture(), png, zeroPictures(2, count, 500 * MB));
+        EXPECT_LT(QFileInfo(file).size(), 5 * MB);
+        ProjectDocument d;
+        qint64 peak = 0;
+        ProjectArchive::LoadResult r;
+        {
+            const MemoryUse memory;
+            r = load(file, d);
+            peak = memory.peakAbove();
+        }
+        ASSERT_TRUE(r.ok) << count << ": " << r.detail.toStdString();
+        EXPECT_TRUE(r.missingPictures.isEmpty());
+        ASSERT_EQ(d.sheets.size(), 1);
+        ASSERT_EQ(d.sheets[0].elements.size(), 2);
+        EXPECT_EQ(d.pictureBytes(d.sheets[0].elements[1].properties[0].picture), png);
+        std::printf("%d entries of zeros: %lld MB at most\n", count, peak / MB);
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(peak, 300 * MB) << count << " entries: " << peak / MB << " MB";
+        }
+    }
+}
+
+TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
+{
+    const QByteArray png = picture(Qt::red);
+    struct Case
+    {
+        const char* what;
+        QString file;
+        const char* named;
+        bool measured;
+    };
+    // A picture the document names that is larger than a picture may be;
+    // pictures each within that bound that together pass the project's; a
+    // document larger than a document may be.
+    const Case cases[] = {
+        {"picture",
+         zerosArchive("picture.cvp", labelAndPicture({"pictures/p0002.png"}), png,
+                      zeroPictures(2, 1, 500 * MB)),
+         "The picture pictures/p0002.png in the project is larger than 128 MB", true},
+        {"together",
+         zerosArchive(
+             "together.cvp",
+             labelAndPicture({"pictures/p0002.png", "pictures/p0003.png", "pictures/p0004.png",
+                              "pictures/p0005.png", "pictures/p0006.png"}),
+             png, zeroPictures(2, 5, 120 * MB)),
+         "larger than 512 MB together (at pictures/p0006.png)", false},
+        {"document", zerosArchive("document.cvp", {}, png, {{"PROJECT.XML", 400 * MB}}),
+         "The document PROJECT.XML in the project is larger than 256 MB", true},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument d = fullDocument();
+        qint64 peak = 0;
+        ProjectArchive::LoadResult r;
+        {
+            const MemoryUse memory;
+            r = load(c.file, d);
+            peak = memory.peakAbove();
+        }
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.detail.contains(QLatin1String(c.named)))
+            << c.what << ": " << r.detail.toStdString();
+        EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
+        if (c.measured && MemoryUse::measurable()) {
+            EXPECT_LT(peak, 300 * MB) << c.what << ": " << peak / MB << " MB";
+        }
+    }
+}
+
+TEST_F(ProjectArchiveTest, OnlyRegularFilesAreOpenedAndNoneIsWaitedFor)
+{
+    const NamedPipe pipe(path("pipe.cvp"));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QDir().mkpath(path("folder.cvp")));
+    ASSERT_EQ(::symlink(QFile::encodeName(pipe.path()).constData(),
+                        QFile::encodeName(path("link.cvp")).constData()),
+              0);
+    const QString locked = writeFile("locked.cvp", "PK\3\4");
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    const bool root = ::geteuid() == 0; // reads whatever the permissions say
+    struct Case
+    {
+        QString file;
+        QString detail;
+    };
+    const QList<Case> cases = {
+        {pipe.path(), "The file " + pipe.path() + " is not a project file: it is a named pipe."},
+        {path("link.cvp"),
+         "The file " + path("link.cvp") + " is not a project file: it is a named pipe."},
+        {path("folder.cvp"),
+         "The file " + path("folder.cvp") + " is not a project file: it is a folder."},
+        {"/dev/null", "The file /dev/null is not a project file: it is a device."},
+        // A regular file whose first byte cannot be read.
+        {"/proc/self/mem", "The file /proc/self/mem cannot be read: Input/output error."},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument d = fullDocument();
+        ProjectArchive::LoadResult r;
+        bool waited = false;
+        {
+            const NamedPipe::Guard guard(pipe);
+            r = load(c.file, d);
+            waited = guard.released();
+        }
+        EXPECT_FALSE(waited) << c.file.toStdString();
+        EXPECT_FALSE(r.ok) << c.file.toStdString();
+        EXPECT_EQ(r.detail.toStdString(), c.detail.toStdString());
+        EXPECT_TRUE(d.sheets.isEmpty());
+    }
+    if (!root) {
+        ProjectDocument d;
+        const ProjectArchive::LoadResult r = load(locked, d);
+        EXPECT_EQ(r.detail.toStdString(),
+                  ("The file " + locked + " cannot be read: Permission denied.").toStdString());
+    }
+}
+
+// A million labels on one sheet, which takes 30, and a million elements of a
+// kind the program does not have: what is left out is never built, and what
+// was read for it is given back; the message lists a hundred and counts the
+// rest.
+TEST_F(ProjectArchiveTest, ElementsPastTheirKindsLimitAreNeverBuilt)
+{
+    const struct
+    {
+        const char* kind;
+        const char* array;
+        int kept;
+        qsizetype problems;
+    } cases[] = {{"Label", "LabelW", 30, 0}, {"Gadget", "GadgetW", 0, 101}};
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("%1.cvp").arg(c.kind));
+        qint64 documentBytes = 0;
+        {
+            QByteArray body;
+            body.reserve(120 * 1000 * 1000);
+            for (int i = 1; i <= 1000000; ++i) {
+                const QByteArray n = QByteArray::number(i);
+                body += QByteArray("<element kind=\"") + c.kind + "\" name=\"" + c.array +
+                        "\" index=\"" + n + "\" layer=\"0\"><p n=\"Caption\">Label " + n +
+                        "</p><p n=\"Left\">" + n + "</p></element>\n";
+            }
+            const QByteArray xml = oneSheet(body + "<element kind='Image' name='imageW' index='1'>"
+                                                   "<p n='Caption'>Last</p></element>");
+            documentBytes = xml.size();
+            QuaZip zip(file);
+            ASSERT_TRUE(ZipBombs::create(zip));
+            ASSERT_TRUE(ZipBombs::addEntry(zip, "project.xml", xml,
+                                           ProjectArchive::projectArchivePassword()));
+            zip.close();
+        }
+        ProjectDocument d;
+        ProjectArchive::LoadResult r;
+        qint64 peak = 0, kept = 0;
+        {
+            const MemoryUse memory;
+            r = load(file, d);
+            peak = memory.peakAbove();
+            kept = memory.residentAbove();
+        }
+        ASSERT_TRUE(r.ok) << c.kind << ": " << r.detail.toStdString();
+        EXPECT_EQ(r.read.elementsBeyondLimit, c.kept > 0) << c.kind;
+        ASSERT_EQ(d.sheets.size(), 1);
+        ASSERT_EQ(d.sheets[0].elements.size(), c.kept + 1) << c.kind;
+        if (c.kept > 0) {
+            EXPECT_EQ(d.sheets[0].elements[c.kept - 1].property("Caption")->value, "Label 30");
+        }
+        EXPECT_EQ(d.sheets[0].elements.last().property("Caption")->value, "Last");
+        ASSERT_EQ(r.read.problems.size(), c.problems) << c.kind;
+        if (c.problems > 0) {
+            EXPECT_EQ(r.read.problems.last(), "... and 999900 more.");
+        }
+        std::printf("%s: a document of %lld MB: %lld MB at most, %lld MB kept\n", c.kind,
+                    documentBytes / MB, peak / MB, kept / MB);
+        if (MemoryUse::measurable()) {
+            // The document itself is read whole; what is made of it stays small.
+            EXPECT_LT(peak, documentBytes + 64 * MB) << c.kind << ": " << peak / MB << " MB";
+            EXPECT_LT(kept, 16 * MB) << c.kind << ": " << kept / MB << " MB";
+        }
+    }
 }

@@ -604,7 +604,7 @@ TEST_F(ProjectSheetsTest, ProjectsBeyondTheLimitsLoadInPartWithOneMessage)
 TEST_F(ProjectSheetsTest, ABackgroundThatCannotBeShownIsNamedAndKept)
 {
     const QByteArray huge = hugePng(30000);
-    const QByteArray damaged("\x89PNG\r\n\x1a\n not a picture", 24);
+    const QByteArray damaged("\x89PNG\r\n\x1a\n not a picture");
     const QByteArray blue = picture(Qt::blue, "PNG", 20);
     const QString file = path("backgrounds.cvp");
     {

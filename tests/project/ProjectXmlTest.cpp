@@ -113,11 +113,11 @@ TEST_F(ProjectXmlTest, LineBreaksOfCaptionsSurviveTheParser)
     EXPECT_EQ(back.sheets[1].elements[1].property("caption")->value, "A\r\nB\r\nC\r\n");
     // Raw CR LF written by another program read as LF (the parser's rule).
     ProjectDocument other;
-    ASSERT_TRUE(read(project("<sheet id=\"1\" nome=\"S\">" +
-                             element("Label", "LabelW", 1, "<p n=\"Caption\">X\r\nY</p>") +
-                             "</sheet>"),
-                     other)
-                    .ok);
+    ASSERT_TRUE(
+        read(project("<sheet id=\"1\" nome=\"S\">" +
+                     element("Label", "LabelW", 1, "<p n=\"Caption\">X\r\nY</p>") + "</sheet>"),
+             other)
+            .ok);
     EXPECT_EQ(other.sheets[0].elements[0].properties[0].value, "X\nY");
 }
 
@@ -130,9 +130,13 @@ TEST_F(ProjectXmlTest, ValuesAreWrittenTheSameInEveryLocale)
         const char* text;
     };
     const Case cases[] = {
-        {true, "1"},          {false, "0"},         {QVariant(-15), "-15"},
-        {QVariant(0x8000000Fu), "2147483663"},      {QVariant(9.75), "9.75"},
-        {QVariant(1500.0), "1500"},                 {QString("a,b"), "a,b"},
+        {true, "1"},
+        {false, "0"},
+        {QVariant(-15), "-15"},
+        {QVariant(0x8000000Fu), "2147483663"},
+        {QVariant(9.75), "9.75"},
+        {QVariant(1500.0), "1500"},
+        {QString("a,b"), "a,b"},
     };
     for (const Case& c : cases) {
         QString out;
@@ -222,8 +226,7 @@ TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
         {"other root", "<skin><sheets/></skin>", "no project document"},
         {"newer format",
          project("<sheet id='1' nome='S'/>")
-             .replace("format=\"1\"",
-                      "format=\"" + QByteArray::number(kProjectFormat + 1) + "\""),
+             .replace("format=\"1\"", "format=\"" + QByteArray::number(kProjectFormat + 1) + "\""),
          "newer version"},
         {"bad format", project("<sheet id='1' nome='S'/>").replace("format=\"1\"", "format=\"x\""),
          "unknown format"},
@@ -234,8 +237,8 @@ TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
         ProjectDocument d = fullDocument();
         const ProjectReader::Result r = read(c.xml, d);
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail))) << c.what << ": "
-                                                                 << r.detail.toStdString();
+        EXPECT_TRUE(r.detail.contains(QLatin1String(c.detail)))
+            << c.what << ": " << r.detail.toStdString();
         EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
     }
 }
@@ -245,12 +248,12 @@ TEST_F(ProjectXmlTest, BadDocumentsAreRefusedWithAReason)
 // files of the present format, keep their codes.
 TEST_F(ProjectXmlTest, AFrameButtonStyleOfTheFirstFormatKeepsTheStyleItNamed)
 {
-    const QByteArray sheet =
-        "<sheet id='1' nome='S'>" +
-        element("SendOpen", "SendOpenW", 1, "<p n=\"Appearance\">1</p>") +
-        element("SendOpen", "SendOpenW", 2, "<p n=\"Appearance\">8</p>") +
-        element("SendOpen", "SendOpenW", 3) +
-        element("ComandoZBL30", "ComandoW", 1, "<p n=\"Appearance\">1</p>") + "</sheet>";
+    const QByteArray sheet = "<sheet id='1' nome='S'>" +
+                             element("SendOpen", "SendOpenW", 1, "<p n=\"Appearance\">1</p>") +
+                             element("SendOpen", "SendOpenW", 2, "<p n=\"Appearance\">8</p>") +
+                             element("SendOpen", "SendOpenW", 3) +
+                             element("ComandoZBL30", "ComandoW", 1, "<p n=\"Appearance\">1</p>") +
+                             "</sheet>";
     const struct
     {
         QByteArray format;
@@ -260,7 +263,8 @@ TEST_F(ProjectXmlTest, AFrameButtonStyleOfTheFirstFormatKeepsTheStyleItNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format.toStdString());
         ProjectDocument d;
-        ASSERT_TRUE(read(project(sheet).replace("format=\"1\"", "format=\"" + c.format + "\""), d).ok);
+        ASSERT_TRUE(
+            read(project(sheet).replace("format=\"1\"", "format=\"" + c.format + "\""), d).ok);
         const QVector<ProjectElement>& e = d.sheets[0].elements;
         EXPECT_EQ(e[0].property("Appearance")->value, c.first);
         EXPECT_EQ(e[1].property("Appearance")->value, c.second);
@@ -273,7 +277,8 @@ TEST_F(ProjectXmlTest, PartsBeyondTheLimitsAreLeftOutAndTheRestKept)
 {
     QByteArray sheets;
     for (int id = 1; id <= 6; ++id)
-        sheets += "<sheet id='" + QByteArray::number(id) + "' nome='S" + QByteArray::number(id) + "'/>";
+        sheets +=
+            "<sheet id='" + QByteArray::number(id) + "' nome='S" + QByteArray::number(id) + "'/>";
     ProjectDocument d;
     ProjectReader::Result r = read(project(sheets), d, 4);
     ASSERT_TRUE(r.ok);
@@ -319,6 +324,79 @@ TEST_F(ProjectXmlTest, SheetNamesAndIdsFollowTheSheetRules)
     EXPECT_EQ(r.problems.size(), 7); // five renamed, one repeated id, one without id
     EXPECT_FALSE(ProjectReader::isValidSheetName("9"));
     EXPECT_TRUE(ProjectReader::isValidSheetName("Root"));
+}
+
+// An element the sheet does not take is never built, yet broken markup in it
+// refuses the document as broken markup anywhere else does; markup the
+// parser takes stays taken.
+TEST_F(ProjectXmlTest, BrokenMarkupInElementsLeftOutRefusesTheDocument)
+{
+    const struct
+    {
+        const char* inside;
+        bool broken;
+    } cases[] = {
+        {"<p n=\"a\"b=\"c\">1</p>", true},
+        {"<p n=\"a\" b>1</p>", true},
+        {"<p n=a>1</p>", true},
+        {"<p n=\"a\">1</q>", true},
+        {"<p n=\"a\">1", true},
+        {"<p n=\"a\" / >1</p>", true},
+        {"<!DOCTYPE x>", true},
+        {"<? x?>", true},
+        {"<1p/>", true},
+        {"<!-- unclosed", true},
+        {"<![CDATA[ unclosed", true},
+        {"<p n=\"a>b\" m='/'>1 &unknown; 2</p>", false},
+        {"<!-- <element> --><![CDATA[</element>]]><?pi </element>?>", false},
+        {"<p\tn=\"a\"\n/>", false},
+    };
+    for (const auto& c : cases) {
+        for (const char* kind : {"Gadget", "Label"}) { // unknown; and beyond the maximum
+            const QByteArray xml = project(
+                "<sheet id='1' nome='S'>" +
+                element(kind, kind == QByteArray("Label") ? "LabelW" : "GadgetW", 99, c.inside) +
+                element("Label", "LabelW", 1) + "</sheet>");
+            ProjectDocument d;
+            const ProjectReader::Result r = read(xml, d);
+            EXPECT_EQ(r.ok, !c.broken) << kind << " " << c.inside << ": " << r.detail.toStdString();
+            if (c.broken) {
+                EXPECT_TRUE(r.detail.contains("not well-formed")) << c.inside;
+            } else {
+                ASSERT_EQ(d.sheets.size(), 1);
+                EXPECT_EQ(d.sheets[0].elements.size(), 1) << c.inside;
+            }
+        }
+    }
+}
+
+// An element's kind, name, index and layer read as the parser reads them:
+// references resolved, white space in a value as the parser turns it, the
+// first of a repeated attribute, any order and either quote.
+TEST_F(ProjectXmlTest, AnElementsStartTagIsReadAsTheParserReadsIt)
+{
+    ProjectDocument d;
+    const auto r = read(project("<sheet id='1' nome='S'>"
+                                "<element layer='2' index='1' name='LabelW' kind='L&#97;bel'/>"
+                                "<element kind=\"Label\" name=\"Label&#x57;\" index=\"\t2\n\">"
+                                "<p n='Caption'>two</p></element>"
+                                "<element kind='Label' kind='Gadget' name='LabelW' index='3'/>"
+                                "<element kind='Label' name='LabelW' index='&#52;' index='9'"
+                                " layer='5'/></sheet>"),
+                        d);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    EXPECT_TRUE(r.problems.isEmpty());
+    ASSERT_EQ(d.sheets.size(), 1);
+    const QVector<ProjectElement>& e = d.sheets[0].elements;
+    ASSERT_EQ(e.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(e[i].kind, "Label") << i;
+        EXPECT_EQ(e[i].name, "LabelW") << i;
+        EXPECT_EQ(e[i].index, i + 1);
+    }
+    EXPECT_EQ(e[0].layer, 2);
+    EXPECT_EQ(e[1].property("Caption")->value, "two");
+    EXPECT_EQ(e[3].layer, 5);
 }
 
 TEST_F(ProjectXmlTest, DamagedDocumentsNeverCrashTheReader)

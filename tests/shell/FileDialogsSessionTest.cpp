@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/ZipArchive.h"
+#include "tests/common/NamedPipe.h"
 
 #include <QDir>
 
@@ -103,4 +104,36 @@ TEST_F(FileDialogsSession, ASaveThatLosesItsTemporaryArchiveKeepsTheOldProjectAn
     EXPECT_TRUE(gl().glModified);
     EXPECT_EQ(readFile(file), before);
     EXPECT_EQ(QDir(path("projects")).entryList(QDir::Files), QStringList{"House.cvp"});
+}
+
+// The name of a named pipe typed into the open window: the project that was
+// open stays, and the message says what the file is.
+TEST_F(FileDialogsSession, APipeTypedIntoTheOpenWindowIsNotOpenedAndTheProjectStays)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/House.cvp");
+    ASSERT_FALSE(gl().glModified);
+    const NamedPipe pipe(path("projects/pipe.cvp"));
+    ASSERT_TRUE(pipe.made());
+    whenModal<QFileDialog>([&pipe](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(pipe.path());
+        static_cast<QDialog&>(d).accept(); // what Open does
+    });
+    bool waited = false;
+    {
+        const NamedPipe::Guard guard(pipe);
+        click("BandPrj", "btApri");
+        waited = guard.released();
+    }
+    EXPECT_FALSE(waited);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt.toStdString(), (GetResString(306) + "\nThe file " + pipe.path() +
+                                              " is not a project file: it is a named pipe.")
+                                                 .toStdString());
+    EXPECT_EQ(gl().glProjectFile, file);
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheet()->Controls().size(), 1);
 }

@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "app/Settings.h"
+#include "app/Texts.h"
 #include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
 #include "page/SheetControl.h"
@@ -24,6 +25,8 @@
 #include "shell/frmOpzioni.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
+#include "tests/common/MemoryUse.h"
+#include "tests/common/ZipBombs.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QApplication>
@@ -43,11 +46,15 @@ constexpr quint32 kBlueLabel = 0x00800000;
 constexpr quint32 kBlueButton = 0x00FFC0C0;
 
 // A copy of the installed default skin under another name, its descriptor
-// passed through edit.
-void writeSkinCopy(const QString& name, const std::function<void(QByteArray&)>& edit)
+// passed through edit, with entries of zeros of the given sizes beside the
+// skin's files.
+void writeSkinCopy(const QString& name, const std::function<void(QByteArray&)>& edit,
+                   const QList<QPair<QString, qint64>>& zeros = {})
 {
     const QString folder = gl().glDataFolder + "/system/SKIN";
-    ZipArchive::Writer w(gl().glDataFolder + "/skin/" + name + ".zip");
+    QDir().mkpath(gl().glDataFolder + "/skin");
+    QuaZip zip(gl().glDataFolder + "/skin/" + name + ".zip");
+    ASSERT_TRUE(ZipBombs::create(zip));
     for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files)) {
         QFile f(fi.filePath());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -57,9 +64,20 @@ void writeSkinCopy(const QString& name, const std::function<void(QByteArray&)>& 
             if (edit)
                 edit(data);
         }
-        ASSERT_TRUE(w.add(fi.fileName(), data, skinArchivePassword()));
+        ASSERT_TRUE(ZipBombs::addEntry(zip, fi.fileName(), data, skinArchivePassword()));
     }
-    ASSERT_TRUE(w.commit().ok);
+    for (const auto& z : zeros)
+        ASSERT_TRUE(ZipBombs::addZeros(zip, z.first, z.second));
+    zip.close();
+    ASSERT_EQ(zip.getZipError(), 0);
+}
+
+qint64 folderBytes(const QString& folder)
+{
+    qint64 total = 0;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        total += fi.size();
+    return total;
 }
 
 class SkinChoiceTest : public ShellTest
@@ -517,4 +535,51 @@ TEST_F(SkinChoiceTest, ASkinThatGivesNothingKeepsWhatIsStoredAndTheNextOneShowsW
 
     choose("DEFAULT");
     kinds.expectAsNoted();
+}
+
+// A skin archive holding much more than its skin: what its descriptor does
+// not name is never unpacked; a picture it names that is larger than a
+// picture may be refuses the skin, which is said as for a damaged one.
+TEST_F(SkinChoiceTest, AChosenSkinIsUnpackedOnlyAsFarAsItIsUsed)
+{
+    constexpr qint64 MB = MemoryUse::MB;
+    const QString skin = gl().glSkinFolder;
+    const qint64 defaultBytes = folderBytes(skin);
+    ASSERT_GT(defaultBytes, 0);
+    writeSkinCopy("Padded", {},
+                  {{"fill1.gif", 500 * MB},
+                   {"fill2.gif", 500 * MB},
+                   {"fill3.gif", 500 * MB},
+                   {"fill4.gif", 500 * MB}});
+    writeSkinCopy("Swollen",
+                  [](QByteArray& data) {
+                      data.replace("<Picture TYPE=\"5\">banner_remote.gif</Picture>",
+                                   "<Picture TYPE=\"5\">banner_sxL.gif</Picture>");
+                  },
+                  {{"banner_sxL.gif", 500 * MB}});
+    ASSERT_LT(QFileInfo(gl().glDataFolder + "/skin/Padded.zip").size(), 4 * MB);
+    answer = MsgBox::IdYes;
+
+    shown.clear();
+    {
+        const MemoryUse memory;
+        choose("Padded");
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(memory.peakAbove(), 100 * MB) << memory.peakAbove() / MB << " MB";
+        }
+    }
+    ASSERT_EQ(shown.size(), 1); // the question alone
+    EXPECT_EQ(gl().glSkinDefault, "Padded");
+    EXPECT_EQ(currentSkinName(), "Padded");
+    EXPECT_LT(folderBytes(skin), defaultBytes + MB);
+    EXPECT_FALSE(QFileInfo::exists(skin + "/fill1.gif"));
+
+    shown.clear();
+    choose("Swollen");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].prompt, GetResString(1541) + "\nSwollen");
+    EXPECT_EQ(gl().glSkinDefault, "DEFAULT");
+    EXPECT_EQ(Settings::programIni().readString("Generale", "skindefault"), "DEFAULT");
+    EXPECT_EQ(currentSkinName(), "DEFAULT");
+    EXPECT_LT(folderBytes(skin), defaultBytes + MB);
 }

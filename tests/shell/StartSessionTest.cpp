@@ -4,8 +4,10 @@
 #include "tests/shell/UserSession.h"
 
 #include "app/RecentFilesMenu.h"
+#include "app/Texts.h"
 #include "app/frmFirstOpen.h"
 #include "shell/StartProject.h"
+#include "tests/common/NamedPipe.h"
 
 #include <QListWidget>
 
@@ -132,4 +134,36 @@ TEST_F(StartSession, ClosingTheDialogLeavesANewProjectWithoutAskingItsSettings)
     ASSERT_TRUE(sheet());
     EXPECT_EQ(settingsShown, 0);
     EXPECT_FALSE(gl().glModified);
+}
+
+// A named pipe given as the project: opening it would wait for a writer.
+// The start goes on with a new project and says why the file was not opened.
+TEST_F(StartSession, ANamedPipeOnTheCommandLineLeavesANewProjectAndSaysWhy)
+{
+    start();
+    watchSettings();
+    const NamedPipe pipe(path("pipe.cvp"));
+    ASSERT_TRUE(pipe.made());
+    bool dialogShown = false;
+    whenModal<frmFirstOpen>([&](frmFirstOpen& d) {
+        dialogShown = true;
+        d.reject();
+    });
+    bool waited = false;
+    {
+        const NamedPipe::Guard guard(pipe);
+        StartProject::Open(*main, pipe.path());
+        waited = guard.released();
+    }
+    EXPECT_FALSE(waited);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt.toStdString(), (GetResString(237) + "\nThe file " + pipe.path() +
+                                              " is not a project file: it is a named pipe.")
+                                                 .toStdString());
+    ASSERT_TRUE(sheet());
+    EXPECT_TRUE(gl().glProjectFile.isEmpty());
+    EXPECT_FALSE(gl().glModified);
+    EXPECT_EQ(settingsShown, 0);
+    QTest::qWait(50);
+    EXPECT_FALSE(dialogShown);
 }

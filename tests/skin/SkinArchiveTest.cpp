@@ -1,6 +1,8 @@
 #include "skin/SkinArchive.h"
 #include "app/Texts.h"
 #include "platform/ZipArchive.h"
+#include "tests/common/MemoryUse.h"
+#include "tests/common/ZipBombs.h"
 #include "tests/skin/SkinTestEnv.h"
 
 #include <QDir>
@@ -219,4 +221,67 @@ TEST_F(SkinArchiveTest, ThePasswordIsASetting)
     EXPECT_TRUE(InstallDefaultSkin());
     qunsetenv("CUSTOVAR_SKIN_PASSWORD");
     EXPECT_FALSE(InstallDefaultSkin()); // the built-in value no longer opens it
+}
+
+// What a skin can use is its descriptor, its preview and the pictures its
+// descriptor names (a state picture's name with its size letter and ".gif"
+// after it), and the previews of the property window; nothing else of the
+// archive is unpacked. A picture past the bound refuses the skin.
+TEST_F(SkinArchiveTest, OnlyTheDescriptorAndThePicturesItNamesAreUnpacked)
+{
+    installDefault("Standard");
+    const QByteArray named = descriptor(
+        "<actuator><ON TYPE=\"1\">lamp_on</ON><OFF TYPE=\"1\"> lamp_off </OFF></actuator>"
+        "<banner><SX_PART><Picture TYPE=\"5\">Banner.GIF</Picture>"
+        "<LEFT_ALIGNMENTOIMG TYPE=\"6\" "
+        "IMAGE=\"part.jpg\">10</LEFT_ALIGNMENTOIMG></SX_PART></banner>");
+    const QByteArray password = skinArchivePassword();
+    auto write = [&](const QString& file, const QList<QPair<QString, qint64>>& zeros) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QuaZip zip(file);
+        ASSERT_TRUE(ZipBombs::create(zip));
+        ASSERT_TRUE(ZipBombs::addEntry(zip, "skin/skin.xml", named, password));
+        for (const char* n : {"Preview.jpg", "lamp_onS.gif", "lamp_onM.gif", "lamp_onL.gif",
+                              "lamp_on.gif", "lamp_off.gif", "banner.gif", "pics/part.jpg",
+                              "attuatore_acceso.gif", "unused.gif", "notes.txt"})
+            ASSERT_TRUE(ZipBombs::addEntry(zip, n, n, password));
+        for (const auto& z : zeros)
+            ASSERT_TRUE(ZipBombs::addZeros(zip, z.first, z.second));
+        zip.close();
+        ASSERT_EQ(zip.getZipError(), 0);
+    };
+    constexpr qint64 MB = MemoryUse::MB;
+    write(data("skin/Pics.zip"), {{"filler.bin", 300 * MB}, {"lamp_onX.gif", 300 * MB}});
+    QString name = "Pics";
+    bool used = true;
+    {
+        const MemoryUse memory;
+        ASSERT_TRUE(UnZipSkin(name, used));
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(memory.peakAbove(), 64 * MB);
+        }
+    }
+    EXPECT_FALSE(used);
+    EXPECT_EQ(name, "Pics");
+    QStringList files = QDir(skinFolder()).entryList(QDir::Files);
+    files.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(files, QStringList({"attuatore_acceso.gif", "banner.gif", "lamp_off.gif",
+                                  "lamp_on.gif", "lamp_onL.gif", "lamp_onM.gif", "lamp_onS.gif",
+                                  "part.jpg", "Preview.jpg", "skin.xml"}));
+    EXPECT_EQ(readFile(skinFolder() + "/lamp_onM.gif"), "lamp_onM.gif");
+
+    // A named picture larger than a picture may be: the default skin instead.
+    write(data("skin/Huge.zip"), {{"lamp_offS.gif", 300 * MB}});
+    name = "Huge";
+    {
+        const MemoryUse memory;
+        ASSERT_TRUE(UnZipSkin(name, used));
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(memory.peakAbove(), 64 * MB);
+        }
+    }
+    EXPECT_TRUE(used);
+    EXPECT_EQ(name, "Standard");
+    EXPECT_EQ(currentName(), "Standard");
+    EXPECT_FALSE(QFileInfo::exists(skinFolder() + "/lamp_offS.gif"));
 }

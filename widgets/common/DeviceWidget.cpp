@@ -350,7 +350,16 @@ void DeviceWidget::changeAndReskin(const QStringList& names, bool otherNode,
     QStringList kept = names;
     kept.removeIf([&](const QString& n) { return owned.contains(n); });
     const Settings own = settingsOf(*this, kept);
+    const Settings skinned = settingsOf(*this, owned);
     change();
+    if (otherNode) {
+        // What the old node gave and the new one does not give goes back to
+        // what a widget made under the new node holds, as a change of skin
+        // and a reopened project show it; a setting the project keeps holds
+        // the old node's value until the new node gives it one.
+        forgetSkin();
+        setBack(*this, skinned);
+    }
     LoadSkin();
     setBack(*this, own);
     if (otherNode)

@@ -185,9 +185,12 @@ protected:
     void storeDisplay(bool invisibleRunTime, const QString& tagString);
 
     // Runs change and applies the kind's skin again (LoadSkin). With
-    // otherNode (change chooses another node) the settings among names that
-    // held what the old node gave follow the new one; the others, and all of
-    // them when the node stays, keep what they held.
+    // otherNode (change chooses another node) the widget forgets what the
+    // old node gave (forgetSkin) and shows what the new one gives, as one
+    // made under it does; the settings among names that held what the old
+    // node gave follow the new one where it gives them, and keep what they
+    // held where it does not; the others, and all of them when the node
+    // stays, keep what they held.
     void changeAndReskin(const QStringList& names, bool otherNode,
                          const std::function<void()>& change);
     // 5 by default; 6 for the kinds whose callback takes the entries of

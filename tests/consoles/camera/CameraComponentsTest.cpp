@@ -11,12 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+#include <QVideoWidget>
 #include <memory>
 
 namespace {
@@ -195,6 +200,32 @@ TEST_F(CameraComponentsTest, FfmpegBuildsThreePicturesWithAGapIntoAMovieThatTheP
     if (w)
         QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 5000));
+}
+
+TEST_F(CameraComponentsTest, AClosingPlayerWindowNoLongerAnswersItsVideoAndPlayer)
+{
+    // The video widget and the player outlive the window's own destructor
+    // (they are its children) and still signal as they go: a last picture,
+    // a stop. The window, no longer one, must not answer them.
+    auto* w = new MoviePlayerWindow;
+    QVideoSink* sink = w->videoWidget()->videoSink();
+    QMediaPlayer* mp = w->mediaPlayer();
+    auto* message = w->findChild<QLabel*>();
+    ASSERT_TRUE(sink && mp && message);
+    QSize sizeAfterPicture;
+    QString messageAfterError;
+    QObject::connect(w, &QObject::destroyed, [&](QObject* gone) {
+        QVideoFrame picture(QVideoFrameFormat(QSize(200, 100), QVideoFrameFormat::Format_BGRA8888));
+        sink->setVideoFrame(picture);
+        sizeAfterPicture = static_cast<QWidget*>(gone)->size();
+        emit mp->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("gone"));
+        messageAfterError = message->text();
+    });
+    w->show();
+    w->close(); // deletes itself on close
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sizeAfterPicture.isValid(); }, 10000));
+    EXPECT_EQ(sizeAfterPicture, QSize(320, 240)) << "the picture's size was taken";
+    EXPECT_EQ(messageAfterError, QString());
 }
 
 TEST_F(CameraComponentsTest, AFailedOrMissingFfmpegGivesOneResultWithItsReason)

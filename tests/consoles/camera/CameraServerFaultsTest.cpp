@@ -32,6 +32,15 @@ const QString kHost = QStringLiteral("127.0.0.1");
 const QString kPwd = QStringLiteral("12345");
 constexpr qint64 kMB = 1024 * 1024;
 
+// AddressSanitizer pads every allocation and holds freed memory back for
+// reuse much later, so under it the process's resident memory says nothing
+// of what the console keeps: the memory bound is checked in the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeasures = false;
+#else
+constexpr bool kResidentMemoryMeasures = true;
+#endif
+
 enum class Answer : int
 {
     Good,        // a small picture
@@ -348,7 +357,9 @@ TEST_F(CameraServerFaults,
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return c->lcNoAnswer() && server.asked(bad) >= before + 2; }, 20000))
             << "asked " << server.asked(bad) - before << " times";
-        EXPECT_LT(memory.peak() - start, 100 * kMB) << memory.peak() / kMB << " MB at most";
+        if (kResidentMemoryMeasures) {
+            EXPECT_LT(memory.peak() - start, 100 * kMB) << memory.peak() / kMB << " MB at most";
+        }
         EXPECT_LT(folderBytes(gl().glTempFolder), 20 * kMB);
         if (c->lcNoAnswer()) {
             // The message stands on black where the picture was.
@@ -373,7 +384,10 @@ TEST_F(CameraServerFaults,
         EXPECT_TRUE(QTest::qWaitFor([&] { return pictures() > seen && !c->lcNoAnswer(); }, 10000))
             << "the picture comes back";
     }
-    EXPECT_LT(memory.peak() - start, 100 * kMB) << memory.peak() / kMB << " MB at most";
+    if (kResidentMemoryMeasures)
+        EXPECT_LT(memory.peak() - start, 100 * kMB) << memory.peak() / kMB << " MB at most";
+    else
+        std::printf("memory bound not checked: AddressSanitizer's own memory counts in it\n");
     std::printf("memory: %lld MB at the start, %lld MB at most\n", start / kMB,
                 memory.peak() / kMB);
     EXPECT_FALSE(c->shownPicture().isNull());

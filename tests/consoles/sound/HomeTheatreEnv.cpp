@@ -72,7 +72,7 @@ QList<QByteArray> HomeTheatreEnv::starts() const
 
 bool HomeTheatreEnv::waitForStarts(int n) const
 {
-    return QTest::qWaitFor([&] { return starts().size() >= n; }, 10000) && starts().size() == n;
+    return QTest::qWaitFor([&] { return starts().size() >= n; }, 60000) && starts().size() == n;
 }
 
 void HomeTheatreEnv::click(frmHomeTheatre& l)

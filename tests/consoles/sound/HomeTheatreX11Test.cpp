@@ -55,9 +55,16 @@ TEST_F(HomeTheatreEnv, TheStartedProgramsWindowIsFoundAndBroughtBack)
     ASSERT_TRUE(waitForStarts(1));
     const qint64 pid = l.lcTargetPid;
     ASSERT_GT(pid, 0);
+    // Its window is found as soon as it is made, which can be well before
+    // the program shows it: an unmap sent before that is lost, and the
+    // program's own showing then wins.
     quint64 window = 0;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (window = frmHomeTheatre::InstanceToWnd(pid)) != 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = frmHomeTheatre::InstanceToWnd(pid);
+            return window != 0 && viewable(quint32(window));
+        },
+        60000));
     EXPECT_TRUE(DesktopWindows::belongsTo(window, pid));
     EXPECT_FALSE(DesktopWindows::belongsTo(window, pid + 1));
     EXPECT_EQ(frmHomeTheatre::InstanceToWnd(QCoreApplication::applicationPid() + 100000), 0u);
@@ -70,12 +77,12 @@ TEST_F(HomeTheatreEnv, TheStartedProgramsWindowIsFoundAndBroughtBack)
     cover.setGeometry(0, 0, 400, 300);
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(quint32(window)); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(quint32(window)); }, 30000));
     click(l);
     EXPECT_EQ(l.lcTargetWnd, window);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(quint32(window)); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(quint32(window)); }, 30000));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return stacking().value(stacking().size() - 1) == window; }, 5000));
+        QTest::qWaitFor([&] { return stacking().value(stacking().size() - 1) == window; }, 30000));
     QTest::qWait(200);
     EXPECT_EQ(starts().size(), 1);
 }

@@ -199,3 +199,24 @@ TEST_F(SelectionTest, TheCornerFillerShowsThePointerAgain)
     QCoreApplication::sendEvent(s->cmdHole, &e);
     EXPECT_FALSE(gl().glCursorHidden);
 }
+
+TEST_F(SelectionTest, ASheetBeingDestroyedNoLongerAnswersItsChildrensEvents)
+{
+    // The children of a sheet go after the sheet's own destructor: the events
+    // their going sends (and any other) must no longer reach the selection,
+    // which would read a sheet that is no longer one.
+    frmWork* closing = newSheet(2, "Sheet2");
+    host.active = s;
+    QPushButton* hole = closing->cmdHole;
+    bool reached = false;
+    QObject::connect(closing, &QObject::destroyed, [&] {
+        gl().glCursorHidden = true;
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(hole, &e);
+        reached = !gl().glCursorHidden;
+        gl().glCursorHidden = false;
+    });
+    delete closing;
+    EXPECT_FALSE(reached);
+}

@@ -278,9 +278,10 @@ TEST_F(LuxSensor, SkinAndLayoutByKind)
     EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "lux_on");
     EXPECT_FALSE(w.presenceMark()->isVisibleTo(&w));
     EXPECT_FALSE(w.levelMark(3)->isVisibleTo(&w));
-    // Neither: no node, the last skin stays, the label goes too.
+    // Neither: no node, so nothing of the last node stays (as a sensor
+    // made without a node, or opened again, shows it); the label goes too.
     w.setShowLux(false);
-    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "lux_on");
+    EXPECT_EQ(w.skinPictureName(DeviceFrame::SkinOn), "");
     EXPECT_FALSE(w.luxLabel()->isVisibleTo(&w));
     // Presence only: the label stays hidden whatever it shows.
     w.setShowPresence(true);
