@@ -121,7 +121,7 @@ frmWork::~frmWork()
     m_lineOrder.clear();
     for (ControlArray& a : m_arrays)
         a.items.clear();
-    m_testOnlyArrays.clear();
+    m_addedArrays.clear();
     qDeleteAll(all);
 }
 
@@ -150,7 +150,7 @@ ControlArray& frmWork::array(const ElementKind& kind)
     const std::less<const ElementKind*> before;
     if (!before(&kind, kinds.data()) && before(&kind, kinds.data() + kinds.size()))
         return m_arrays[size_t(&kind - kinds.data())];
-    auto [it, made] = m_testOnlyArrays.try_emplace(&kind);
+    auto [it, made] = m_addedArrays.try_emplace(&kind);
     if (made) {
         it->second.kind = &kind;
         InitTemplate(kind, it->second.tmpl);
