@@ -94,15 +94,18 @@ void AlarmSupervisor::tmrALL_Timer()
 
 void AlarmSupervisor::flashAlarmUnits(bool shown)
 {
-    for (int slot : m_sheets.loadedSlots()) {
-        for (const RunElement& e :
-             m_sheets.arrayElements(slot, QLatin1String(RunArrays::CentraleAI))) {
-            if (e.index <= 0 || !RunMember::flag(e, "IsAllarmed"))
+    // The burglar-alarm units: the kinds whose alarms are a unit's.
+    for (int slot : m_sheets.loadedSlots())
+        for (const ElementKind* k : allKinds()) {
+            if (k->alarms.follow != KindAlarms::Unit)
                 continue;
-            bool action = shown;
-            RunMember::call(e, "Flash", {action});
+            for (const RunElement& e : m_sheets.arrayElements(slot, k->name())) {
+                if (e.index <= 0 || !RunMember::flag(e, "IsAllarmed"))
+                    continue;
+                bool action = shown;
+                RunMember::call(e, "Flash", {action});
+            }
         }
-    }
 }
 
 void AlarmSupervisor::serveStateButton()

@@ -46,7 +46,7 @@ void GatewayCollection::BuildServerZBL()
     for (int slot : m_sheets.loadedSlots()) {
         for (const RunElement& e : m_sheets.controls(slot)) {
             const RunKind kind = runKindOf(e.name);
-            if (isDeviceKind(kind) && e.index > 0)
+            if (isDeviceArray(e.name) && e.index > 0)
                 widgetSteps(kind, e);
             linkPointer(kind, e);
         }

@@ -9,6 +9,7 @@
 #include "buslink/Pelidisc.h"
 #include "buslink/Recolta.h"
 #include "buslink/WebServer.h"
+#include "kinds/ElementKinds.h"
 #include "platform/MemberTable.h"
 #include "platform/MsgBoxEx.h"
 
@@ -260,8 +261,9 @@ bool writeObjEvent(bool live, const QDateTime& When, const QObject* Obj, const Q
     r.Action = Action;
     r.Description = Description;
     r.Detail = Detail;
-    const bool alarmUnit =
-        QLatin1String(Obj->metaObject()->className()) == QLatin1String("CentraleAILNK");
+    // The burglar-alarm unit keeps the identifiers and addresses of its records.
+    const ElementKind* kind = kindByClass(QLatin1String(Obj->metaObject()->className()));
+    const bool alarmUnit = kind && kind->alarms.follow == KindAlarms::Unit;
     r.EventId = alarmUnit ? EventId : textMember(Obj, "ID_EVENTO");
     r.Address = alarmUnit ? Address : QString();
     if (gateway) {

@@ -36,33 +36,14 @@ QVector<RunElement> RunSheets::arrayElements(int slot, const QString& arrayName)
 
 RunKind runKindOf(const QString& arrayName)
 {
-    static const QHash<QString, RunKind> kinds{
-        {QStringLiteral("comandow"), RunKind::ComandoZBL30},
-        {QStringLiteral("attluciw"), RunKind::AttLuciZBL30},
-        {QStringLiteral("movimentaw"), RunKind::MovimentatoreZBL30},
-        {QStringLiteral("pctwsw"), RunKind::WSData},
-        {QStringLiteral("elettrodlnk"), RunKind::ElettroDLNK},
-        {QStringLiteral("pctcameraw"), RunKind::CameraLNK},
-        {QStringLiteral("centraleailnk"), RunKind::CentraleAILNK},
-        {QStringLiteral("pptstatw"), RunKind::PPTSTAT},
-        {QStringLiteral("sendopenw"), RunKind::SendOpen},
-        {QStringLiteral("ampliw"), RunKind::Ampli},
-        {QStringLiteral("sorgentew"), RunKind::Sorgente},
-        {QStringLiteral("centraletw"), RunKind::CentraleT},
-        {QStringLiteral("sondaw"), RunKind::Sonda},
-        {QStringLiteral("openclockw"), RunKind::OpenClock},
-        {QStringLiteral("luxmetrow"), RunKind::Luxmetro},
-        {QStringLiteral("labelw"), RunKind::Label},
-        {QStringLiteral("shapew"), RunKind::Shape},
-        {QStringLiteral("imagew"), RunKind::Image},
-        {QStringLiteral("linew"), RunKind::Line},
-    };
-    return kinds.value(arrayName.toLower(), RunKind::None);
+    const ElementKind* k = kindByArray(arrayName);
+    return k ? k->run : RunKind::None;
 }
 
-bool isDeviceKind(RunKind kind)
+bool isDeviceArray(const QString& arrayName)
 {
-    return kind != RunKind::None && kind < RunKind::Label;
+    const ElementKind* k = kindByArray(arrayName);
+    return k && k->isWidget();
 }
 
 namespace RunMember {

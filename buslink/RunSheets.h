@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -43,49 +45,11 @@ public:
     virtual QVector<RunElement> arrayElements(int slot, const QString& arrayName) const;
 };
 
-// The fifteen device widget kinds and the drawn elements, by control array.
-enum class RunKind
-{
-    None,
-    ComandoZBL30,
-    AttLuciZBL30,
-    MovimentatoreZBL30,
-    WSData,
-    ElettroDLNK,
-    CameraLNK,
-    CentraleAILNK,
-    PPTSTAT,
-    SendOpen,
-    Ampli,
-    Sorgente,
-    CentraleT,
-    Sonda,
-    OpenClock,
-    Luxmetro,
-    Label,
-    Shape,
-    Image,
-    Line,
-};
-
-namespace RunArrays {
-// The control arrays of the kinds the run-mode walks read by name.
-inline constexpr const char* AttLuci = "AttLuciW";
-inline constexpr const char* Movimenta = "MovimentaW";
-inline constexpr const char* Luxmetro = "LuxmetroW";
-inline constexpr const char* PPTSTAT = "PPTSTATW";
-inline constexpr const char* CentraleAI = "CentraleAILNK";
-inline constexpr const char* Sorgente = "SorgenteW";
-inline constexpr const char* Ampli = "AmpliW";
-inline constexpr const char* CentraleT = "CentraleTW";
-inline constexpr const char* Sonda = "SondaW";
-inline constexpr const char* Elettro = "ElettroDLNK";
-} // namespace RunArrays
-
-// The kind of an element from its control array's name, letter case ignored.
+// The kind of an element from its control array's name, letter case ignored:
+// its first-release identity (None for a kind added later or none at all).
 RunKind runKindOf(const QString& arrayName);
-// One of the fifteen device widget kinds.
-bool isDeviceKind(RunKind kind);
+// Whether the array holds device widgets (of any kind the program knows).
+bool isDeviceArray(const QString& arrayName);
 
 // Members of an element by name (container first, then the element).
 // Every access may fail (a kind without that member): reads then give the

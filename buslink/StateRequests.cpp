@@ -5,9 +5,40 @@
 #include "buslink/WebServer.h"
 
 #include <QSet>
+#include <algorithm>
 #include <tuple>
 
-namespace A = RunArrays;
+namespace {
+
+using R = KindRequests;
+
+// The kinds the state update asks, in the order it asks them: by system,
+// then by their place among its kinds.
+QVector<const ElementKind*> requestKinds()
+{
+    QVector<const ElementKind*> out;
+    for (const ElementKind* k : allKinds())
+        if (k->isWidget() && k->requests.form != R::Unset && k->requests.form != R::Never)
+            out.append(k);
+    std::stable_sort(out.begin(), out.end(), [](const ElementKind* a, const ElementKind* b) {
+        return std::pair(a->requests.system, a->requests.rank) <
+               std::pair(b->requests.system, b->requests.rank);
+    });
+    return out;
+}
+
+// The kinds of a system asked in one form (any form: Unset).
+QVector<const ElementKind*> kindsOf(int system, R::Form form = R::Unset)
+{
+    QVector<const ElementKind*> out;
+    for (const ElementKind* k : requestKinds())
+        if ((system == 0 || k->requests.system == system) &&
+            (form == R::Unset || k->requests.form == form))
+            out.append(k);
+    return out;
+}
+
+} // namespace
 
 QString StateRequests::systemKey(int system)
 {
@@ -40,21 +71,23 @@ bool StateRequests::belongs(const RunElement& e, const QString& ip, const QStrin
            RunMember::text(e, "PwdOpen") == pwd;
 }
 
-QVector<RunElement> StateRequests::ofGateway(int slot, const char* array, const QString& ip,
+QVector<RunElement> StateRequests::ofGateway(int slot, const ElementKind* kind, const QString& ip,
                                              const QString& pwd) const
 {
     QVector<RunElement> out;
-    for (const RunElement& e : m_sheets.arrayElements(slot, QLatin1String(array)))
+    for (const RunElement& e : m_sheets.arrayElements(slot, kind->name()))
         if (belongs(e, ip, pwd))
             out.append(e);
     return out;
 }
 
-bool StateRequests::anyOfGateway(const char* array, const QString& ip, const QString& pwd) const
+bool StateRequests::anyOfGateway(const QVector<const ElementKind*>& kinds, const QString& ip,
+                                 const QString& pwd) const
 {
     for (int slot : m_sheets.loadedSlots())
-        if (!ofGateway(slot, array, ip, pwd).isEmpty())
-            return true;
+        for (const ElementKind* k : kinds)
+            if (!ofGateway(slot, k, ip, pwd).isEmpty())
+                return true;
     return false;
 }
 
@@ -63,8 +96,11 @@ int StateRequests::GetNumSYS(const QString& IpIN, const QString& PwdOpenIN, Syst
     int count = 0;
     bool lightsSeen = false, lightingCounted = false, sensorsSeen = false, alarmSeen = false,
          soundSeen = false, thermoSeen = false, loadSeen = false;
-    auto has = [&](int slot, const char* array) {
-        return !ofGateway(slot, array, IpIN, PwdOpenIN).isEmpty();
+    auto has = [&](int slot, const QVector<const ElementKind*>& kinds) {
+        for (const ElementKind* k : kinds)
+            if (k->requests.countsSystem && !ofGateway(slot, k, IpIN, PwdOpenIN).isEmpty())
+                return true;
+        return false;
     };
     auto lighting = [&] {
         if (!lightingCounted) {
@@ -73,23 +109,29 @@ int StateRequests::GetNumSYS(const QString& IpIN, const QString& PwdOpenIN, Syst
         }
         cSys.Add(Lighting, systemKey(Lighting));
     };
+    // The light points, and the other kinds of the lighting system.
+    const QVector<const ElementKind*> lights = kindsOf(Lighting, R::LightPoint);
+    QVector<const ElementKind*> sensors = kindsOf(Lighting);
+    sensors.removeIf([](const ElementKind* k) { return k->requests.form == R::LightPoint; });
+    const QVector<const ElementKind*> alarm = kindsOf(BurglarAlarm), sound = kindsOf(Sound),
+                                      thermo = kindsOf(Thermo), load = kindsOf(Loads);
     for (int slot : m_sheets.loadedSlots()) {
-        if (!lightsSeen && (has(slot, A::AttLuci) || has(slot, A::Movimenta))) {
+        if (!lightsSeen && has(slot, lights)) {
             lighting();
             lightsSeen = true;
         }
-        if (!sensorsSeen && has(slot, A::Luxmetro)) {
+        if (!sensorsSeen && has(slot, sensors)) {
             lighting();
             sensorsSeen = true;
         }
-        const std::tuple<bool&, System, const char*, const char*> others[] = {
-            {alarmSeen, BurglarAlarm, A::CentraleAI, nullptr},
-            {soundSeen, Sound, A::Sorgente, A::Ampli},
-            {thermoSeen, Thermo, A::CentraleT, A::Sonda},
-            {loadSeen, Loads, A::Elettro, nullptr},
+        const std::tuple<bool&, System, const QVector<const ElementKind*>&> others[] = {
+            {alarmSeen, BurglarAlarm, alarm},
+            {soundSeen, Sound, sound},
+            {thermoSeen, Thermo, thermo},
+            {loadSeen, Loads, load},
         };
-        for (const auto& [seen, system, first, second] : others) {
-            if (seen || !(has(slot, first) || (second && has(slot, second))))
+        for (const auto& [seen, system, kinds] : others) {
+            if (seen || !has(slot, kinds))
                 continue;
             ++count;
             cSys.Add(short(system), systemKey(system));
@@ -115,15 +157,26 @@ void StateRequests::askWidget(const RunElement& e, int& CounterStep, int& NumOBJ
     RunMember::call(e, "VerStato", {send, CounterStep, object});
 }
 
-void StateRequests::askPoints(const char* array, const QString& ip, const QString& pwd,
-                              int& CounterStep, int& NumOBJ) const
+void StateRequests::askPoints(int system, const QString& ip, const QString& pwd, int& CounterStep,
+                              int& NumOBJ) const
 {
-    for (int slot : m_sheets.loadedSlots()) {
-        for (const RunElement& e : ofGateway(slot, array, ip, pwd)) {
-            ++NumOBJ;
-            askWidget(e, CounterStep, NumOBJ);
+    for (const ElementKind* k : kindsOf(system, R::EachWidget))
+        for (int slot : m_sheets.loadedSlots()) {
+            for (const RunElement& e : ofGateway(slot, k, ip, pwd)) {
+                ++NumOBJ;
+                askWidget(e, CounterStep, NumOBJ);
+            }
         }
-    }
+}
+
+void StateRequests::askSystem(int system, const QString& ip, const QString& pwd, int& CounterStep,
+                              int& NumOBJ) const
+{
+    const QVector<const ElementKind*> kinds = kindsOf(system, R::SystemRequest);
+    if (kinds.isEmpty() || !anyOfGateway(kinds, ip, pwd))
+        return;
+    ++NumOBJ;
+    m_plant.VerStatoSystemSingle(kinds.first()->requests.systemCode, ip, pwd, CounterStep, &NumOBJ);
 }
 
 void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenIN, int& CounterStep,
@@ -132,29 +185,28 @@ void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenI
     switch (SYS2UPDin) {
     case Lighting: {
         SYSstr = systemKey(Lighting);
-        const bool lights = anyOfGateway(A::AttLuci, IpIN, PwdOpenIN) ||
-                            anyOfGateway(A::Movimenta, IpIN, PwdOpenIN);
-        askPoints(A::Luxmetro, IpIN, PwdOpenIN, CounterStep, NumOBJ);
-        askPoints(A::PPTSTAT, IpIN, PwdOpenIN, CounterStep, NumOBJ);
-        if (lights)
-            m_plant.VerStatoSystemSingle(1, IpIN, PwdOpenIN, CounterStep, &NumOBJ);
+        const QVector<const ElementKind*> lights = kindsOf(Lighting, R::LightPoint);
+        const bool any = anyOfGateway(lights, IpIN, PwdOpenIN);
+        askPoints(Lighting, IpIN, PwdOpenIN, CounterStep, NumOBJ);
+        if (any)
+            m_plant.VerStatoSystemSingle(lights.first()->requests.systemCode, IpIN, PwdOpenIN,
+                                         CounterStep, &NumOBJ);
         break;
     }
     case BurglarAlarm:
         SYSstr = systemKey(BurglarAlarm);
-        if (anyOfGateway(A::CentraleAI, IpIN, PwdOpenIN)) {
-            ++NumOBJ;
-            m_plant.VerStatoSystemSingle(5, IpIN, PwdOpenIN, CounterStep, &NumOBJ);
-        }
+        askSystem(BurglarAlarm, IpIN, PwdOpenIN, CounterStep, NumOBJ);
+        askPoints(BurglarAlarm, IpIN, PwdOpenIN, CounterStep, NumOBJ);
         break;
     case Sound: {
         SYSstr = systemKey(Sound);
         bool any = false;
         // Each source and each amplifier is one object; each counts the
         // tagged requests it sends into CounterStep.
+        const QVector<const ElementKind*> kinds = kindsOf(Sound, R::EachWidget);
         for (int slot : m_sheets.loadedSlots())
-            for (const char* array : {A::Sorgente, A::Ampli})
-                for (const RunElement& e : ofGateway(slot, array, IpIN, PwdOpenIN)) {
+            for (const ElementKind* k : kinds)
+                for (const RunElement& e : ofGateway(slot, k, IpIN, PwdOpenIN)) {
                     any = true;
                     ++NumOBJ;
                     askWidget(e, CounterStep, NumOBJ);
@@ -170,13 +222,16 @@ void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenI
         // Only the first central unit is asked; it takes the counters from
         // its public variables.
         bool unitAsked = false;
+        const QVector<const ElementKind*> units = kindsOf(Thermo, R::FirstUnit);
         for (int slot : m_sheets.loadedSlots()) {
             if (unitAsked)
                 break;
-            const QVector<RunElement> units = ofGateway(slot, A::CentraleT, IpIN, PwdOpenIN);
-            if (units.isEmpty())
+            QVector<RunElement> found;
+            for (const ElementKind* k : units)
+                found += ofGateway(slot, k, IpIN, PwdOpenIN);
+            if (found.isEmpty())
                 continue;
-            const RunElement& unit = units.first();
+            const RunElement& unit = found.first();
             unitAsked = true;
             ++NumOBJ;
             RunMember::set(unit, "CounterStep", CounterStep);
@@ -187,36 +242,37 @@ void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenI
         }
         // A zone is asked once per probe role.
         QSet<QString> asked;
+        const QVector<const ElementKind*> probes = kindsOf(Thermo, R::ZoneRole);
         for (int slot : m_sheets.loadedSlots()) {
-            for (const RunElement& e : ofGateway(slot, A::Sonda, IpIN, PwdOpenIN)) {
-                const int zone = (QString::number(RunMember::number(e, "Configuratore_ZA")) +
-                                  QString::number(RunMember::number(e, "Configuratore_ZB")))
-                                     .toInt();
-                const int main = RunMember::number(e, "Configuratore_MOD") == 1 ? 1 : 0;
-                const QString key = RunMember::text(e, "ServerIp") + QLatin1Char('\n') +
-                                    QString::number(zone) + QLatin1Char('/') +
-                                    QString::number(main);
-                if (asked.contains(key))
-                    continue;
-                ++NumOBJ;
-                askWidget(e, CounterStep, NumOBJ);
-                asked.insert(key);
-            }
+            for (const ElementKind* k : probes)
+                for (const RunElement& e : ofGateway(slot, k, IpIN, PwdOpenIN)) {
+                    const int zone = (QString::number(RunMember::number(e, "Configuratore_ZA")) +
+                                      QString::number(RunMember::number(e, "Configuratore_ZB")))
+                                         .toInt();
+                    const int main = RunMember::number(e, "Configuratore_MOD") == 1 ? 1 : 0;
+                    const QString key = RunMember::text(e, "ServerIp") + QLatin1Char('\n') +
+                                        QString::number(zone) + QLatin1Char('/') +
+                                        QString::number(main);
+                    if (asked.contains(key))
+                        continue;
+                    ++NumOBJ;
+                    askWidget(e, CounterStep, NumOBJ);
+                    asked.insert(key);
+                }
         }
+        askPoints(Thermo, IpIN, PwdOpenIN, CounterStep, NumOBJ);
         break;
     }
     case Loads:
         SYSstr = systemKey(Loads);
-        if (anyOfGateway(A::Elettro, IpIN, PwdOpenIN)) {
-            ++NumOBJ;
-            m_plant.VerStatoSystemSingle(3, IpIN, PwdOpenIN, CounterStep, &NumOBJ);
-        }
+        askSystem(Loads, IpIN, PwdOpenIN, CounterStep, NumOBJ);
+        askPoints(Loads, IpIN, PwdOpenIN, CounterStep, NumOBJ);
         break;
     case PointToPoint:
         SYSstr = systemKey(PointToPoint);
         for (int slot : m_sheets.loadedSlots()) {
-            for (const char* array : {A::AttLuci, A::Movimenta})
-                for (const RunElement& e : ofGateway(slot, array, IpIN, PwdOpenIN)) {
+            for (const ElementKind* k : kindsOf(Lighting, R::LightPoint))
+                for (const RunElement& e : ofGateway(slot, k, IpIN, PwdOpenIN)) {
                     if (RunMember::number(e, "Status") != 3)
                         continue;
                     ++NumOBJ;
@@ -234,24 +290,26 @@ void StateRequests::UpdStatoZBL_LAN(const QString& IpIN, const QString& PwdOpenI
 
 void StateRequests::ResetObject4Server(const QString& IpIN, const QString& PwdOpenIN) const
 {
+    const QVector<const ElementKind*> kinds = kindsOf(0);
     for (int slot : m_sheets.loadedSlots()) {
-        for (const char* array : {A::AttLuci, A::Movimenta})
-            for (const RunElement& e : ofGateway(slot, array, IpIN, PwdOpenIN)) {
-                QString where = MakeWhereAPL(RunMember::number(e, "Configuratore_A"),
-                                             RunMember::number(e, "Configuratore_PL"));
-                int step = 0, object = 0;
-                bool send = false;
-                RunMember::call(e, "VerStato", {where, step, object, send});
+        for (R::Reset reset : {R::WhereStepObjectSend, R::Send, R::MediumSend})
+            for (const ElementKind* k : kinds) {
+                if (k->requests.reset != reset)
+                    continue;
+                for (const RunElement& e : ofGateway(slot, k, IpIN, PwdOpenIN)) {
+                    bool send = false;
+                    if (reset == R::WhereStepObjectSend) {
+                        QString where = MakeWhereAPL(RunMember::number(e, "Configuratore_A"),
+                                                     RunMember::number(e, "Configuratore_PL"));
+                        int step = 0, object = 0;
+                        RunMember::call(e, "VerStato", {where, step, object, send});
+                    } else if (reset == R::Send) {
+                        RunMember::call(e, "VerStato", {send});
+                    } else {
+                        int medium = 2;
+                        RunMember::call(e, "VerStato", {medium, send});
+                    }
+                }
             }
-        for (const char* array : {A::Luxmetro, A::PPTSTAT, A::Ampli, A::Sonda})
-            for (const RunElement& e : ofGateway(slot, array, IpIN, PwdOpenIN)) {
-                bool send = false;
-                RunMember::call(e, "VerStato", {send});
-            }
-        for (const RunElement& e : ofGateway(slot, A::Elettro, IpIN, PwdOpenIN)) {
-            int medium = 2;
-            bool send = false;
-            RunMember::call(e, "VerStato", {medium, send});
-        }
     }
 }

@@ -9,7 +9,8 @@ class SystemList;
 
 // The state requests of one gateway (host and password) over all sheets:
 // which plant systems its widgets belong to, the counted and tagged requests
-// of one system, and the reset of its widgets to "no state received".
+// of one system, and the reset of its widgets to "no state received". How a
+// kind is asked is its row's (ElementKind::requests).
 class StateRequests
 {
 public:
@@ -41,13 +42,18 @@ public:
 
 private:
     bool belongs(const RunElement& e, const QString& ip, const QString& pwd) const;
-    // The array's elements of the gateway on one sheet, in array order.
-    QVector<RunElement> ofGateway(int slot, const char* array, const QString& ip,
+    // The kind's elements of the gateway on one sheet, in array order.
+    QVector<RunElement> ofGateway(int slot, const ElementKind* kind, const QString& ip,
                                   const QString& pwd) const;
-    bool anyOfGateway(const char* array, const QString& ip, const QString& pwd) const;
+    bool anyOfGateway(const QVector<const ElementKind*>& kinds, const QString& ip,
+                      const QString& pwd) const;
     // VerStato(ActSendOpen, CounterStep, CounterOBJ) of the kinds that take it.
     static void askWidget(const RunElement& e, int& CounterStep, int& NumOBJ);
-    void askPoints(const char* array, const QString& ip, const QString& pwd, int& CounterStep,
+    // Every widget of the system's kinds asked one by one, kind after kind.
+    void askPoints(int system, const QString& ip, const QString& pwd, int& CounterStep,
+                   int& NumOBJ) const;
+    // The system's one request, when a widget of its kinds is on the gateway.
+    void askSystem(int system, const QString& ip, const QString& pwd, int& CounterStep,
                    int& NumOBJ) const;
 
     ImpiantoZBL20& m_plant;

@@ -315,7 +315,7 @@ void StateUpdateSequencer::SetIPFromUPnP(int SystemAddress, const QString& IP)
 {
     for (int slot : m_sheets.loadedSlots()) {
         for (const RunElement& e : m_sheets.controls(slot)) {
-            if (!isDeviceKind(runKindOf(e.name)) || e.index <= 0 ||
+            if (!isDeviceArray(e.name) || e.index <= 0 ||
                 RunMember::number(e, "AddressMode") != 1 ||
                 RunMember::number(e, "SystemAddress", -1) != SystemAddress)
                 continue;

@@ -1,6 +1,6 @@
 #include "clipboard/ClassBlocks.h"
 
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 
 #include <algorithm>
 
@@ -21,10 +21,10 @@ constexpr double kLast = 1000;
 
 ClassBlock lineBlock()
 {
-    return {"Line",
+    return {&kindOf(RunKind::Line),
             {P("BorderColor", 1), P("BorderWidth", 2), P("Visible", 3), P("X1", 4), P("X2", 5), P("Y1", 6),
              P("Y2", 7), P("TAG", 8), Do(Op::LineLayer, 9)},
-            {{"LineW",
+            {{&kindOf(RunKind::Line),
               381,
               {Do(Op::LineLayer, 0), Do(Op::ColourFromTag, 1), P("BorderWidth", 2), Do(Op::LineEnds, 3),
                P("Visible", 5)}}}};
@@ -35,7 +35,7 @@ ClassBlock lineBlock()
 // edge style, so that a pasted rectangle looks like its source.
 ClassBlock labelBlock()
 {
-    return {"Label",
+    return {&kindOf(RunKind::Label),
             {P("Caption", 1),       P("Alignment", 2),       P("AutoSize", 3),        P("BackColor", 4),
              P("BorderStyle", 5),   P("BorderColor", 5.1),   P("BorderWidth", 5.2),   P("Caption", 6),
              P("Font", 7),          P("FontBold", 8),        P("FontItalic", 9),      P("FontName", 10),
@@ -43,7 +43,7 @@ ClassBlock labelBlock()
              P("Height", 16),       P("Left", 17),           P("BackStyle", 18),      P("ToolTipText", 19),
              P("WhatsThisHelpID", 20), P("Top", 21),         P("Visible", 22),        P("Width", 23),
              P("DataFIELD", 24),    P("LinkItem", 25)},
-            {{"ShapeW",
+            {{&kindOf(RunKind::Shape),
               382,
               {P("Caption", 1),       P("Alignment", 2),      P("AutoSize", 3),       P("BackColor", 4),
                P("BorderStyle", 5),   P("BorderColor", 5.1),  P("BorderWidth", 5.2),  P("Caption", 6),
@@ -51,7 +51,7 @@ ClassBlock labelBlock()
                P("FontSize", 12),     P("FontStrikethru", 13), P("FontUnderline", 14), P("ForeColor", 15),
                P("Height", 16),       P("ToolTipText", 17),   P("WhatsThisHelpID", 18), P("Width", 19),
                P("LinkItem", 20),     Do(Op::Position, 21),   Do(Op::KeepOnSurface, 22), P("Visible", kLast)}},
-             {"LabelW",
+             {&kindOf(RunKind::Label),
               383,
               {P("Caption", 1),       P("Alignment", 2),      P("AutoSize", 3),       P("BackColor", 4),
                P("BorderStyle", 5),   P("BorderColor", 5.1),  P("BorderWidth", 5.2),  P("Caption", 6),
@@ -64,11 +64,11 @@ ClassBlock labelBlock()
 
 ClassBlock pictureBlock()
 {
-    return {"Image",
+    return {&kindOf(RunKind::Image),
             {P("BorderStyle", 1), P("Left", 2), Do(Op::StoredBytes, 4), P("Stretch", 5), P("ToolTipText", 6),
              P("Top", 7), P("Visible", 8), P("Width", 9), P("Height", 10), P("WhatsThisHelpID", 11),
              P("DataFIELD", 12), P("DataMember", 13)},
-            {{"imageW",
+            {{&kindOf(RunKind::Image),
               384,
               {P("BorderStyle", 1), Do(Op::PictureFile, 2), P("Stretch", 6), P("ToolTipText", 7),
                P("WhatsThisHelpID", 8), P("Width", 9), P("Height", 10), P("DataMember", 11),
@@ -79,7 +79,7 @@ ClassBlock pictureBlock()
 
 ClassBlock actuatorBlock()
 {
-    return {"AttLuciZBL30",
+    return {&kindOf(RunKind::AttLuciZBL30),
             {P("AttMode", 1),          P("TagString", 2),        P("Configuratore_A", 3),  P("Configuratore_PL", 4),
              P("Configuratore_M", 5),  P("Configuratore_G1", 6), P("Configuratore_G2", 7), P("Configuratore_G3", 8),
              P("Gruppi", 9),           P("MaskColor", 10),       P("ServerIp", 11),        P("SystemAddress", 12),
@@ -89,7 +89,7 @@ ClassBlock actuatorBlock()
              P("AddInterFaceZBL", 25), P("InvisibleRunTime", 26), P("PictureOff", 27),     P("PictureOn", 28),
              P("PictureGuasto", 29),   P("PictureUnknow", 30),   P("TipoIMM", 31),         P("Top", 32),
              P("Left", 33),            P("Width", 34),           P("Height", 35)},
-            {{"AttLuciW",
+            {{&kindOf(RunKind::AttLuciZBL30),
               386,
               {P("TagString", 1),        From("ToolTipText", 2, "TagString"), P("SystemAddress", 3),
                P("AddressMode", 4),      P("WhatsThisHelpID", 5),  P("AttMode", 6),          P("Configuratore_A", 7),
@@ -106,7 +106,7 @@ ClassBlock actuatorBlock()
 
 ClassBlock commandBlock()
 {
-    return {"ComandoZBL30",
+    return {&kindOf(RunKind::ComandoZBL30),
             {True("Visible", 0),        P("Appearance", 1),       P("MaskColor", 2),        P("BackColorDown", 3),
              P("BackColorUp", 4),       P("CaptionDown", 5),      P("CaptionUp", 6),        P("TagString", 7),
              P("Configuratore_A", 8),   P("Configuratore_AUX", 9), P("Configuratore_M", 10), P("Configuratore_PL", 11),
@@ -119,7 +119,7 @@ ClassBlock commandBlock()
              P("PicturePosition", 36),  P("CaptionAlign", 37),    P("Font", 38),            P("FontBold", 39),
              P("FontItalic", 40),       P("FontName", 42),        P("FontSize", 43),        P("FontStrikethru", 44),
              P("FontUnderline", 45),    P("PictureDown", 46),     P("PictureUp", 47)},
-            {{"ComandoW",
+            {{&kindOf(RunKind::ComandoZBL30),
               385,
               {P("Appearance", 1),       P("MaskColor", 2),        P("BackColorDown", 3),    P("TagString", 4),
                P("BackColorUp", 5),      P("CaptionDown", 6),      P("CaptionUp", 7),        P("Configuratore_A", 8),
@@ -141,7 +141,7 @@ ClassBlock commandBlock()
 
 ClassBlock moverBlock()
 {
-    return {"MovimentatoreZBL30",
+    return {&kindOf(RunKind::MovimentatoreZBL30),
             {P("TagString", 1),        P("Configuratore_A", 2),  P("Configuratore_PL", 3), P("Configuratore_M", 4),
              P("Configuratore_G1", 5), P("Configuratore_G2", 6), P("Configuratore_G3", 7), P("Gruppi", 8),
              P("MaskColor", 9),        P("ServerIp", 10),        P("PortIp", 11),          P("SystemAddress", 12),
@@ -152,7 +152,7 @@ ClassBlock moverBlock()
              P("PictureGuasto", 29),   P("PictureStop", 30),     P("PictureUnknow", 31),   P("PictureACTStop", 32),
              P("TipoIMM", 33),         P("Top", 34),             P("Left", 35),            P("Width", 36),
              P("Height", 37)},
-            {{"MovimentaW",
+            {{&kindOf(RunKind::MovimentatoreZBL30),
               387,
               {P("TagString", 1),         P("ToolTipText", 2),      From("StopTooltip", 3, "TagString"),
                P("WhatsThisHelpID", 4),   P("SystemAddress", 5),    P("AddressMode", 6),      P("Configuratore_A", 7),
@@ -182,13 +182,13 @@ std::vector<Step> placedAfter(double at, std::vector<Step> steps)
 
 ClassBlock cameraBlock()
 {
-    return {"CameraLNK",
+    return {&kindOf(RunKind::CameraLNK),
             {P("TipoIMM", 1),          P("ServerIp", 2),        P("TagString", 3),      P("Etichetta", 4),
              P("ADDTelecamera", 5),    P("LevelTelecamera", 6), P("WhatsThisHelpID", 7), P("PwdOpen", 8),
              P("SystemAddress", 9),    P("AddressMode", 10),    P("Visible", 11),       P("Top", 12),
              P("Left", 13),            P("Width", 14),          P("Height", 15),        P("MaskColor", 16),
              P("InvisibleRunTime", 17), P("PictureOff", 18),    P("PictureOn", 19),     P("PictureUnknow", 20)},
-            {{"pctCameraW",
+            {{&kindOf(RunKind::CameraLNK),
               388,
               placedAfter(18,
                           {P("TagString", 1),        P("SystemAddress", 2),   P("AddressMode", 3),
@@ -201,13 +201,13 @@ ClassBlock cameraBlock()
 
 ClassBlock gatewayPanelBlock()
 {
-    return {"WSData",
+    return {&kindOf(RunKind::WSData),
             {P("TipoIMM", 1),        P("Attivo", 2),          P("TagString", 3),         P("ServerIp", 4),
              P("Etichetta", 5),      P("WhatsThisHelpID", 6), P("PwdOpen", 7),           P("SystemAddress", 8),
              P("AddressMode", 9),    P("Visible", 10),        P("Top", 11),              P("Left", 12),
              P("Width", 13),         P("Height", 14),         P("TimeRefresh", 15),      P("MaskColor", 16),
              P("InvisibleRunTime", 17), P("PictureOff", 18),  P("PictureOn", 19),        P("PictureUnknow", 20)},
-            {{"pctWsW",
+            {{&kindOf(RunKind::WSData),
               391,
               // The panel's own settings are pasted together, after the label.
               placedAfter(18,
@@ -223,13 +223,13 @@ ClassBlock gatewayPanelBlock()
 // under the code of its insert tool.
 ClassBlock alarmUnitBlock()
 {
-    return {"CentraleAILNK",
+    return {&kindOf(RunKind::CentraleAILNK),
             {P("TipoIMM", 1),        P("ServerIp", 2),       P("SystemAddress", 3),    P("AddressMode", 4),
              P("TagString", 5),      P("Etichetta", 6),      P("WhatsThisHelpID", 7),  P("PwdOpen", 8),
              P("Visible", 9),        P("Top", 10),           P("Left", 11),            P("Width", 12),
              P("Height", 13),        P("MaskColor", 14),     P("InvisibleRunTime", 15), P("PictureOff", 16),
              P("PictureOn", 17),     P("PictureUnknow", 18)},
-            {{"CentraleAILNK",
+            {{&kindOf(RunKind::CentraleAILNK),
               389,
               placedAfter(16,
                           {P("TagString", 1),        P("WhatsThisHelpID", 2), P("Etichetta", 3),
@@ -243,13 +243,13 @@ ClassBlock alarmUnitBlock()
 
 ClassBlock loadBlock()
 {
-    return {"ElettroDLNK",
+    return {&kindOf(RunKind::ElettroDLNK),
             {P("TipoIMM", 1),        P("ServerIp", 2),       P("SystemAddress", 3),    P("AddressMode", 4),
              P("TagString", 5),      P("Etichetta", 6),      P("WhatsThisHelpID", 7),  P("ADDCarico", 8),
              P("PwdOpen", 9),        P("Visible", 10),       P("Top", 11),             P("Left", 12),
              P("Width", 13),         P("Height", 14),        P("MaskColor", 15),       P("InvisibleRunTime", 16),
              P("PictureOff", 17),    P("PictureOn", 18),     P("PictureUnknow", 19)},
-            {{"ElettroDLNK",
+            {{&kindOf(RunKind::ElettroDLNK),
               390,
               placedAfter(17,
                           {P("TagString", 1),        P("SystemAddress", 2),   P("AddressMode", 3),
@@ -267,7 +267,7 @@ ClassBlock loadBlock()
 // character set travels with the font).
 ClassBlock probeBlock()
 {
-    return {"Sonda",
+    return {&kindOf(RunKind::Sonda),
             {True("Visible", 0),
              P("MaskColor", 1),
              P("Etichetta", 2),
@@ -299,7 +299,7 @@ ClassBlock probeBlock()
              P("Width", 28),
              P("Height", 29),
              P("WhatsThisHelpID", 30)},
-            {{"SondaW",
+            {{&kindOf(RunKind::Sonda),
               1281,
               {P("Configuratore_ZA", 1),
                P("Configuratore_ZB", 2),
@@ -339,7 +339,7 @@ ClassBlock probeBlock()
 // A pasted central unit has no zones: the run start gives them.
 ClassBlock thermoUnitBlock()
 {
-    return {"CentraleT",
+    return {&kindOf(RunKind::CentraleT),
             {True("Visible", 0),
              P("MaskColor", 1),
              P("TagString", 2),
@@ -360,7 +360,7 @@ ClassBlock thermoUnitBlock()
              P("Width", 16),
              P("Height", 17),
              P("WhatsThisHelpID", 18)},
-            {{"CentraleTW",
+            {{&kindOf(RunKind::CentraleT),
               1283,
               {P("MaskColor", 1),
                P("TagString", 2),
@@ -391,7 +391,7 @@ ClassBlock thermoUnitBlock()
 // the source's Disabled stays behind (the run start sets it).
 ClassBlock sourceBlock()
 {
-    return {"Sorgente",
+    return {&kindOf(RunKind::Sorgente),
             {True("Visible", 0),
              P("MaskColor", 1),
              P("TagString", 2),
@@ -414,7 +414,7 @@ ClassBlock sourceBlock()
              P("Width", 18),
              P("Height", 19),
              P("WhatsThisHelpID", 20)},
-            {{"SorgenteW",
+            {{&kindOf(RunKind::Sorgente),
               1285,
               {P("MaskColor", 1),
                P("TagString", 2),
@@ -444,7 +444,7 @@ ClassBlock sourceBlock()
 
 ClassBlock amplifierBlock()
 {
-    return {"Ampli",
+    return {&kindOf(RunKind::Ampli),
             {True("Visible", 0),
              P("MaskColor", 1),
              P("TagString", 2),
@@ -468,7 +468,7 @@ ClassBlock amplifierBlock()
              P("Width", 19),
              P("Height", 20),
              P("WhatsThisHelpID", 21)},
-            {{"AmpliW",
+            {{&kindOf(RunKind::Ampli),
               1287,
               {P("MaskColor", 1),
                P("TagString", 2),
@@ -501,14 +501,14 @@ ClassBlock amplifierBlock()
 // picture-bytes file before its pictures; its size comes before the placement.
 ClassBlock contactBlock()
 {
-    return {"PPTSTAT",
+    return {&kindOf(RunKind::PPTSTAT),
             {True("Visible", 0),     P("Etichetta", 1),      P("TagString", 2),        P("ToolTipText", 3),
              P("PwdOpen", 4),        P("ServerIp", 5),       P("SystemAddress", 6),    P("AddressMode", 7),
              P("NumContact", 8),     P("AllarmON", 9),       P("AllarmOFF", 10),       P("InvisibleRunTime", 11),
              Do(Op::ClearPicFile, 11.5), P("PictureOff", 12), P("PictureOn", 13),      P("PictureUnknow", 14),
              P("TipoIMM", 15),       P("Top", 16),           P("Left", 17),            P("Width", 18),
              P("Height", 19),        P("WhatsThisHelpID", 20)},
-            {{"PPTSTATW",
+            {{&kindOf(RunKind::PPTSTAT),
               1921,
               {P("NumContact", 1),     P("AllarmON", 2),        P("AllarmOFF", 3),        P("SystemAddress", 4),
                P("AddressMode", 5),    P("TagString", 6),       From("ToolTipText", 7, "TagString"),
@@ -526,7 +526,7 @@ ClassBlock contactBlock()
 // then attribute by attribute.
 ClassBlock frameButtonBlock()
 {
-    return {"SendOpen",
+    return {&kindOf(RunKind::SendOpen),
             {True("Visible", 0),         P("Appearance", 1),        P("MaskColor", 2),
              P("BackColorUp", 3),        P("BackColorDown", 4),     P("CaptionUp", 5),
              P("CaptionDown", 6),        P("TagString", 7),         P("ToolTipText", 8),
@@ -545,7 +545,7 @@ ClassBlock frameButtonBlock()
              P("FontBold", 44.1),        P("FontItalic", 44.2),     P("FontName", 44.3),
              P("FontSize", 44.4),        P("FontStrikethru", 44.5), P("FontUnderline", 44.6),
              P("PictureUp", 45),         P("PictureDown", 46)},
-            {{"SendOpenW",
+            {{&kindOf(RunKind::SendOpen),
               1237,
               {P("IsDimmer100", 1),       P("Appearance", 2),        P("MaskColor", 3),
                P("BackColorUp", 4),       P("BackColorDown", 5),     P("TagString", 6),
@@ -572,14 +572,14 @@ ClassBlock frameButtonBlock()
 // stay behind.
 ClassBlock clockBlock()
 {
-    return {"OpenClock",
+    return {&kindOf(RunKind::OpenClock),
             {True("Visible", 0),       P("TagString", 1),       P("PortIp", 2),        P("PwdOpen", 3),
              P("ServerIp", 4),         P("SystemAddress", 5),   P("AddressMode", 6),   P("BackStyle", 7),
              P("BorderStyle", 8),      P("Font", 9),            P("ForeColor", 10),    P("BackColor", 11),
              P("FormatDate", 12),      P("FormatTime", 13),     P("WhichData", 14),    P("ToolTipText", 15),
              P("InvisibleRunTime", 16), Do(Op::ClearPicFile, 16.5), P("Top", 17),      P("Left", 18),
              P("Width", 19),           P("Height", 20),         P("WhatsThisHelpID", 21)},
-            {{"OpenClockW",
+            {{&kindOf(RunKind::OpenClock),
               1606,
               {P("TagString", 1),     From("ToolTipText", 2, "TagString"), P("WhatsThisHelpID", 3),
                P("SystemAddress", 4), P("AddressMode", 5),  P("PwdOpen", 6),     P("PortIp", 7),
@@ -594,7 +594,7 @@ ClassBlock clockBlock()
 // skin); its font after the placement.
 ClassBlock lightSensorBlock()
 {
-    return {"Luxmetro",
+    return {&kindOf(RunKind::Luxmetro),
             {True("Visible", 0),        P("MaskColor", 1),        P("Etichetta", 2),
              P("TagString", 3),         P("ToolTipText", 4),      P("PwdOpen", 5),
              P("ServerIp", 6),          P("SystemAddress", 7),    P("AddressMode", 8),
@@ -608,7 +608,7 @@ ClassBlock lightSensorBlock()
              P("PictureOn", 23),        P("PictureGuasto", 24),   P("PictureUnknow", 25),
              P("TipoIMM", 26),          P("Top", 27),             P("Left", 28),
              P("Width", 29),            P("Height", 30),          P("WhatsThisHelpID", 31)},
-            {{"LuxmetroW",
+            {{&kindOf(RunKind::Luxmetro),
               1825,
               {P("Configuratore_A", 1),   P("Configuratore_PL", 2), P("Configuratore_G1", 3),
                P("Configuratore_G2", 4),  P("Configuratore_G3", 5), P("Gruppi", 6),
@@ -662,19 +662,22 @@ void RegisterBlocks()
 {
     static const bool registered = [] {
         for (const ClassBlock& b : classBlocks())
-            for (const PasteTarget& t : b.targets)
-                if (const ElementKind* k = kindByArray(QLatin1String(t.array)))
-                    k->parts.clipboard = &b;
+            RegisterBlock(b);
         return true;
     }();
     (void)registered;
 }
 
+void RegisterBlock(const ClassBlock& block)
+{
+    for (const PasteTarget& t : block.targets)
+        KindPart<ClassBlock>::set(*t.kind, &block);
+}
+
 const ClassBlock* blockForArray(const QString& array)
 {
     RegisterBlocks();
-    const ElementKind* k = kindByArray(array);
-    return k ? k->parts.clipboard : nullptr;
+    return KindPart<ClassBlock>::of(kindByArray(array));
 }
 
 // A copy's class is its block's: shapes are copied as labels (their class
@@ -682,16 +685,15 @@ const ClassBlock* blockForArray(const QString& array)
 const ClassBlock* blockForClass(const QString& className)
 {
     RegisterBlocks();
-    const ElementKind* k = kindByClass(className);
-    const ClassBlock* b = k ? k->parts.clipboard : nullptr;
-    return b && className.compare(QLatin1String(b->className), Qt::CaseInsensitive) == 0 ? b
-                                                                                         : nullptr;
+    const ClassBlock* b = KindPart<ClassBlock>::of(kindByClass(className));
+    return b && className.compare(QLatin1String(b->className()), Qt::CaseInsensitive) == 0 ? b
+                                                                                           : nullptr;
 }
 
 const PasteTarget* targetFor(const ClassBlock& block, const QString& copyName)
 {
     for (const PasteTarget& t : block.targets)
-        if (copyName.contains(QLatin1String(t.array), Qt::CaseInsensitive))
+        if (copyName.contains(QLatin1String(t.kind->array), Qt::CaseInsensitive))
             return &t;
     return nullptr;
 }

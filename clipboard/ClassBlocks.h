@@ -1,14 +1,16 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
+
 #include <QString>
 #include <vector>
 
 // How each class of sheet element travels through the clipboard: one class
 // block per class, with the properties its copy reads from the element and
 // its paste writes to the new element, each at its position in the copy and
-// in the paste sequence. A widget kind joins the clipboard by adding its
-// block to the table in ClassBlocks.cpp; each block is registered into the
-// descriptors of the kinds it pastes to, where its kinds find it.
+// in the paste sequence. Each block is registered for the kinds it pastes
+// to, where its kinds find it: the first kinds' blocks are the table in
+// ClassBlocks.cpp, a kind added to the program registers its own.
 namespace Clipboard {
 
 enum class Op
@@ -34,11 +36,11 @@ struct Step
     const char* from = nullptr;
 };
 
-// Where one kind of clipboard copy is pasted: the sheet array, the text id
+// Where one kind of clipboard copy is pasted: the sheet kind, the text id
 // of the object text list's kind word, and the paste sequence.
 struct PasteTarget
 {
-    const char* array;
+    const ElementKind* kind;
     int listTextId;
     std::vector<Step> paste;
     // The kind code of the message at a full sheet; 0 for the kind's tool code.
@@ -47,18 +49,22 @@ struct PasteTarget
 
 struct ClassBlock
 {
-    const char* className; // the class of the elements and of their copies
+    const ElementKind* classKind; // whose class names the elements and their copies
     std::vector<Step> copy;
     // One target per sheet array of the class; a copy goes to the first whose
     // array name its own name contains (letter case ignored).
     std::vector<PasteTarget> targets;
+
+    const char* className() const { return classKind->className; }
 };
 
 // The blocks, in the order the copy dispatch tries them.
 const std::vector<ClassBlock>& classBlocks();
-// Puts each block into the descriptors of its targets' kinds (once; the
-// lookups below do it first).
+// Registers each block for its targets' kinds (once; the lookups below do
+// it first).
 void RegisterBlocks();
+// The block of a kind added to the program, for its targets' kinds.
+void RegisterBlock(const ClassBlock& block);
 // The block of the elements of a sheet array; nullptr when none.
 const ClassBlock* blockForArray(const QString& array);
 // The block of a clipboard copy's class; nullptr when none.

@@ -270,8 +270,8 @@ void CopyControl(const QString& Button_Key, QPointer<SheetControl>& WctrlIn, int
     pageHost().setVoltePaste(0);
 
     if (const ClassBlock* block = blockForArray(WctrlIn->Name())) {
-        ClipCopy* copy = Clip().Add(QLatin1String(block->className), WctrlIn->Name() + QLatin1Char('_') +
-                                                                         QString::number(ID));
+        ClipCopy* copy = Clip().Add(QLatin1String(block->className()),
+                                    WctrlIn->Name() + QLatin1Char('_') + QString::number(ID));
         for (const Step& s : ordered(block->copy))
             copyStep(s, *WctrlIn, *copy);
         if (Button_Key.compare(QLatin1String("cut"), Qt::CaseInsensitive) == 0)
@@ -290,7 +290,7 @@ bool PasteControl(const ClipCopy* ClipCtrlIn)
     frmWork* sheet = pageHost().ActiveForm();
     const ClassBlock* block = blockForClass(ClipCtrlIn->className());
     const PasteTarget* target = block ? targetFor(*block, ClipCtrlIn->Name()) : nullptr;
-    const ElementKind* kind = target ? kindByArray(QLatin1String(target->array)) : nullptr;
+    const ElementKind* kind = target ? target->kind : nullptr;
     if (!sheet || !kind)
         return false;
 
@@ -312,10 +312,9 @@ bool PasteControl(const ClipCopy* ClipCtrlIn)
     sheet->BringToFront(element);
     RegisterCtrl(element, true, sheet);
     IPageHost& host = pageHost();
-    const int pos = host.cmbItemAdd(kind->listEntry(i));
-    host.cmbItemTextAdd(GetResString(target->listTextId) + QStringLiteral(" -") + QString::number(i) +
-                        QLatin1Char('-'));
-    host.cmbItemSetItemData(pos, i);
+    AddObjectListEntry(host, *kind, i,
+                       GetResString(target->listTextId) + QStringLiteral(" -") +
+                           QString::number(i) + QLatin1Char('-'));
     for (; it != steps.end(); ++it)
         pasteStep(*it, c);
     return true;

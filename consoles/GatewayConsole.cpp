@@ -122,7 +122,7 @@ QString GatewayConsole::positionFile()
 QVector<RunElement> GatewayConsole::widgetsOf(int slot) const
 {
     QVector<RunElement> out;
-    for (const RunElement& e : m_host.sheets().arrayElements(slot, QLatin1String(m_kind.arrayName)))
+    for (const RunElement& e : m_host.sheets().arrayElements(slot, kindOf(m_kind.kind).name()))
         if (e.index > 0 && e.object)
             out.append(e);
     return out;
@@ -133,7 +133,7 @@ void GatewayConsole::buildGatewayList()
     m_units = {Unit{}};
     m_items.clear();
     const RunSheets& sheets = m_host.sheets();
-    const QLatin1String array(m_kind.arrayName);
+    const QLatin1String array(kindOf(m_kind.kind).array);
     for (int slot : sheets.loadedSlots()) {
         // Within a sheet, in the order the widgets were created: the first
         // one placed for a gateway represents it, whatever index it took.

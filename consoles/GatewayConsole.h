@@ -22,7 +22,7 @@ struct GatewayConsoleKind
     const char* listName;   // "frmLstCarichi"
     const char* mainNode;   // "//synoptic/energy_console/main"
     const char* listNode;   // "//synoptic/energy_console/right_window"
-    const char* arrayName;  // the sheets' control array of the widgets
+    RunKind kind;           // the kind of the widgets it lists
     int consoleGridId;      // the grid scrolled by buttons 15 and 16
     int listGridId;         // the list window's gateway grid
     bool consoleMagenta;    // the console's region colour is magenta, not the skin's

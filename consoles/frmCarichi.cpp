@@ -17,7 +17,7 @@ const GatewayConsoleKind kLoads{
     "frmLstCarichi",
     "//synoptic/energy_console/main",
     "//synoptic/energy_console/right_window",
-    "ElettroDLNK",
+    RunKind::ElettroDLNK,
     405,
     406,
     /*consoleMagenta*/ true,

@@ -14,7 +14,7 @@ const GatewayConsoleKind kAlarms{
     "frmLstAI",
     "//synoptic/antitheft_console/main",
     "//synoptic/antitheft_console/right_window",
-    "CentraleAILNK",
+    RunKind::CentraleAILNK,
     404,
     403,
     /*consoleMagenta*/ false,

@@ -12,7 +12,7 @@ const GatewayConsoleKind kGateways{
     "frmLstWS",
     "//synoptic/gateway_console/main",
     "//synoptic/gateway_console/right_window",
-    "pctWsW",
+    RunKind::WSData,
     414,
     406,
     /*consoleMagenta*/ false,

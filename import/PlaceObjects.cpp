@@ -189,12 +189,10 @@ PlaceResult PlaceObjects(frmWork& sheet, const PlantDocument& document,
         }
         sheet.BringToFront(w);
         RegisterCtrl(w, true, &sheet);
-        const int pos = host.cmbItemAdd(k->listEntry(i));
-        host.cmbItemTextAdd(k->listText(i));
-        host.cmbItemSetItemData(pos, i);
-        ApplyInsertSettings(*w, k->toolCode, o.kind->subCode, sheet.sheetNumber(), i, false);
+        AddObjectListEntry(host, *k, i, k->listText(i));
+        ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, false);
         w->setVisible(true);
-        ApplyInsertSettings(*w, k->toolCode, o.kind->subCode, sheet.sheetNumber(), i, true);
+        ApplyInsertSettings(*w, *k, o.kind->subCode, sheet.sheetNumber(), i, true);
         finish(*w, o);
         const QSize size(w->Width(), w->Height());
         place(sheet, *w,

@@ -1,69 +1,40 @@
 #include "import/PlantKinds.h"
 
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
+
+#include <algorithm>
 
 namespace PlantImport {
 
-namespace {
-
-const QStringList kTagLabel{QStringLiteral("TagString"), QStringLiteral("ToolTipText")};
-const QStringList kFrameLabel{QStringLiteral("Etichetta"), QStringLiteral("ToolTipText")};
-
-} // namespace
-
 const std::vector<PlantKind>& plantKinds()
 {
-    using A = AddressForm;
-    static const std::vector<PlantKind> table = {
-        {1, "AttLuciW", 250, 771, A::Point, nullptr, 0, 0, kTagLabel, 30},
-        {2, "AttLuciW", 250, 772, A::Point, nullptr, 1, 0, kTagLabel, 30},
-        {3,
-         "MovimentaW",
-         251,
-         0,
-         A::Point,
-         nullptr,
-         -1,
-         0,
-         {QStringLiteral("TagString"), QStringLiteral("ToolTipText"),
-          QStringLiteral("StopTooltip")},
-         30},
-        {4, "ComandoW", 252, 0, A::Point, nullptr, -1, 0, {QStringLiteral("CaptionDown")}, 200},
-        {5, "ElettroDLNK", 257, 0, A::Number, "ADDCarico", -1, 0, kFrameLabel, 20},
-        {6, "pctCameraW", 254, 0, A::Number, "ADDTelecamera", -1, 0, kFrameLabel, 1024},
-        {7, "CentraleAILNK", 256, 0, A::None, nullptr, -1, 0, kFrameLabel, 20},
-        {8, "AttLuciW", 250, 1665, A::Point, nullptr, 2, 0, kTagLabel, 30},
-        {9, "PPTSTATW", 1921, 0, A::Number, "NumContact", -1, 0, kTagLabel, 30},
-        {10, "pctWsW", 255, 0, A::None, nullptr, -1, 0, kFrameLabel, 1024},
-        {11, "LuxmetroW", 1825, 0, A::Point, nullptr, -1, 51, kFrameLabel, 1024},
-        {12, "CentraleTW", 1284, 0, A::None, nullptr, -1, 0, kFrameLabel, 1024},
-        {13, "SondaW", 1282, 0, A::Zone, nullptr, -1, 0, kFrameLabel, 1024},
-        // The custom family's tool: the document's frames are the button's only ones.
-        {14,
-         "SendOpenW",
-         1237,
-         0,
-         A::Frame,
-         nullptr,
-         -1,
-         9999,
-         {QStringLiteral("CaptionDown")},
-         1024},
-        // A gateway's clock: the one that shows and sets its gateway's time.
-        {15,
-         "OpenClockW",
-         1606,
-         0,
-         A::None,
-         nullptr,
-         -1,
-         0,
-         {QStringLiteral("TagString")},
-         30,
-         {{"WhichData", 1}}},
-    };
+    // The rows of every kind a document can name, by their kind numbers.
+    static const std::vector<PlantKind> table = [] {
+        std::vector<PlantKind> out;
+        for (const ElementKind* k : programKinds())
+            for (const KindImport& i : k->imports) {
+                PlantKind p{i.code,
+                            k->array,
+                            i.nameTextId,
+                            i.variantTextId,
+                            AddressForm(i.address),
+                            i.numberMember,
+                            i.attMode,
+                            i.subCode,
+                            kindWords(i.labelMembers),
+                            i.labelMaximum,
+                            {}};
+                for (const KindImport::Preset& preset : i.presets)
+                    p.presets.append({preset.member, preset.value});
+                p.sheet = k;
+                out.push_back(std::move(p));
+            }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const PlantKind& a, const PlantKind& b) { return a.code < b.code; });
+        return out;
+    }();
     return table;
 }
 
@@ -77,7 +48,7 @@ const PlantKind* plantKind(int code)
 
 const ElementKind* sheetKind(const PlantKind& kind)
 {
-    return kindByArray(QLatin1String(kind.array));
+    return kind.sheet;
 }
 
 QString kindName(const PlantKind& kind)

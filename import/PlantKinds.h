@@ -7,12 +7,13 @@
 struct ElementKind;
 
 // The kinds of plant object the import documents name, and what each
-// becomes on a sheet. A kind joins the import by one row in PlantKinds.cpp;
-// a row whose control array the element factory cannot make (yet) counts as
-// an unknown kind.
+// becomes on a sheet: the import rows of the kinds' registration
+// (ElementKind::imports); a row whose kind the element factory cannot make
+// (yet) counts as an unknown kind.
 namespace PlantImport {
 
-// How a kind's address is written in a document and which members take it.
+// How a kind's address is written in a document and which members take it
+// (in the order of KindImport::Address).
 enum class AddressForm
 {
     None,   // no address; an address given is passed over
@@ -43,6 +44,7 @@ struct PlantKind
     QStringList labelMembers; // the members the label is written to, the first the one shown
     int labelMaximum;         // characters the label keeps
     QList<Preset> presets{};  // written after the insertion's settings
+    const ElementKind* sheet = nullptr; // the sheet kind that makes it
 };
 
 // Every kind row, in the order of their codes.

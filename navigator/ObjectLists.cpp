@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "properties/ObjectList.h"
@@ -27,10 +27,9 @@ void FillObjectLists(frmWork& sheet)
         const int textId = kind.treeListTextId;
         if (index <= 0 || !textId)
             continue;
-        const int at = host.cmbItemAdd(kind.listEntry(index));
-        host.cmbItemTextAdd(GetResString(textId) + QStringLiteral(" -") + QString::number(index) +
-                            QLatin1Char('-'));
-        host.cmbItemSetItemData(at, index);
+        AddObjectListEntry(host, kind, index,
+                           GetResString(textId) + QStringLiteral(" -") + QString::number(index) +
+                               QLatin1Char('-'));
     }
     AddCameraManagerEntries(sheet);
 }

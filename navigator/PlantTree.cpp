@@ -1,7 +1,7 @@
 #include "navigator/PlantTree.h"
 
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "platform/PropertyList.h"
 #include "properties/ConfNames.h"
 #include "properties/PropRows.h"
@@ -28,53 +28,29 @@ Kind sensorKind(const RunElement& e)
 
 } // namespace
 
-const std::vector<KindEntry>& kindEntries()
-{
-    static const std::vector<KindEntry> entries = {
-        {"AttLuciW", 172, "Attuatore", true},
-        {"MovimentaW", 173, "Movimentatore", true},
-        {"ComandoW", 174, "Comando", true},
-        {"pctCameraW", 175, "Gestore Telecamere", false},
-        {"pctWsW", 176, "Orologio WS", false},
-        {"CentraleAILNK", 177, "Centrale Antifurto", false},
-        {"ElettroDLNK", 178, "Carico Controllato", false},
-        {"PPTSTATW", 1921, "PPTSTAT", false},
-        {"SendOpenW", 1237, "open", false},
-        {"SondaW", 1282, "sonda", false},
-        {"CentraleTW", 1284, "centralet", false},
-        {"SorgenteW", 1286, "sorgente", false},
-        {"AmpliW", 1288, "ampli", false},
-        {"OpenClockW", 1606, "openclock", false},
-        {"LuxmetroW", 1915, "luxpres", true, sensorKind},
-    };
-    return entries;
-}
-
-Kind KindEntry::of(const RunElement& e) const
-{
-    if (byWidget)
-        return byWidget(e);
-    return Kind{textId, QString::fromLatin1(picture), addressSuffix};
-}
+const KindEntry kLightSensorEntry{sensorKind, {{"lux", "lux"}, {"pres", "pres"}}};
 
 void RegisterKindEntries()
 {
     static const bool registered = [] {
-        for (const KindEntry& entry : kindEntries())
-            if (const ElementKind* k = kindByArray(QLatin1String(entry.array)))
-                k->parts.plant = &entry;
+        KindPart<KindEntry>::set(kindOf(RunKind::Luxmetro), &kLightSensorEntry);
         return true;
     }();
     (void)registered;
 }
 
+void RegisterKindEntry(const ElementKind& kind, const KindEntry* entry)
+{
+    KindPart<KindEntry>::set(kind, entry);
+}
+
 namespace {
 
-const KindEntry* entryOf(const QString& array)
+// The kind of an array the tree lists.
+const ElementKind* listedKind(const QString& array)
 {
-    RegisterKindEntries();
     const ElementKind* k = kindByArray(array);
-    return k ? k->parts.plant : nullptr;
+    return k && k->isWidget() && k->plant.textId ? k : nullptr;
 }
 
 } // namespace
@@ -83,9 +59,32 @@ std::optional<Kind> KindOf(const RunElement& e)
 {
     if (e.index <= 0)
         return std::nullopt;
-    if (const KindEntry* entry = entryOf(e.name))
-        return entry->of(e);
-    return std::nullopt;
+    const ElementKind* k = listedKind(e.name);
+    if (!k)
+        return std::nullopt;
+    RegisterKindEntries();
+    if (const KindEntry* entry = KindPart<KindEntry>::of(k); entry && entry->byWidget)
+        return entry->byWidget(e);
+    return Kind{k->plant.textId, QString::fromLatin1(k->plant.picture), k->plant.addressSuffix};
+}
+
+QVector<QPair<QString, QString>> NodeIcons()
+{
+    QVector<QPair<QString, QString>> out = {
+        {QStringLiteral("progetto"), QStringLiteral("navigator")},
+        {QStringLiteral("server"), QStringLiteral("webserver")},
+        {QStringLiteral("foglio"), QStringLiteral("shape")},
+    };
+    RegisterKindEntries();
+    for (const ElementKind* k : allKinds()) {
+        if (!k->plant.textId || !k->plant.picture)
+            continue;
+        out.append({QLatin1String(k->plant.picture), QLatin1String(k->plant.icon)});
+        if (const KindEntry* entry = KindPart<KindEntry>::of(k))
+            for (const auto& [picture, icon] : entry->icons)
+                out.append({QLatin1String(picture), QLatin1String(icon)});
+    }
+    return out;
 }
 
 QString AddressSuffix(int confA, int confPL)
@@ -174,7 +173,8 @@ QVector<Node> BuildTree(const RunSheets& sheets, const QString& rootText)
             if (kind->addressSuffix)
                 text += AddressSuffix(RunMember::number(e, "Configuratore_A"),
                                       RunMember::number(e, "Configuratore_PL"));
-            g.sheets.last().widgets.append(Node{wKey, shKey, text, kind->picture});
+            g.sheets.last().widgets.append(
+                Node{wKey, shKey, text, kind->picture, kindByArray(e.name), slot, e.index});
         }
     }
 
@@ -204,8 +204,8 @@ Target TargetOf(const QString& key, bool parentIsRoot)
     if (f.size() < 7)
         return {};
     // The array of a kind the tree lists, as the tree wrote it.
-    const KindEntry* entry = entryOf(f[f.size() - 2]);
-    if (!entry)
+    const ElementKind* kind = listedKind(f[f.size() - 2]);
+    if (!kind)
         return {};
     bool okSlot = false;
     bool okIndex = false;
@@ -213,7 +213,7 @@ Target TargetOf(const QString& key, bool parentIsRoot)
     const int index = f.last().toInt(&okIndex);
     if (!okSlot || !okIndex)
         return {};
-    return Target{Target::Widget, QString::fromLatin1(entry->array), slot, index};
+    return Target{Target::Widget, kind->name(), slot, index};
 }
 
 Gateway ParseGatewayKey(const QString& key)

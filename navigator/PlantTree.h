@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVector>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -25,25 +26,25 @@ struct Kind
     QString picture;
     bool addressSuffix = false;
 };
-// The entry of a listed kind: how its widgets show, or for a kind listed by
-// what each widget is set to show (the light sensor), how a widget shows.
-// Registered into the descriptor of its kind.
+// How the plant window lists a kind's widgets: by its row's entry
+// (ElementKind::plant), or, for a kind registered here, by what each
+// widget is set to show (the light sensor), with the icons of those
+// node pictures.
 struct KindEntry
 {
-    const char* array;
-    int textId;
-    const char* picture;
-    bool addressSuffix;
     Kind (*byWidget)(const RunElement& e) = nullptr;
-
-    Kind of(const RunElement& e) const;
+    std::initializer_list<std::pair<const char*, const char*>> icons = {};
 };
-const std::vector<KindEntry>& kindEntries();
-// Puts the entries into their kinds' descriptors (once; the tree does it first).
+// Registers the first kinds' entries (once; the tree does it first), and
+// the entry of a kind added to the program.
 void RegisterKindEntries();
+void RegisterKindEntry(const ElementKind& kind, const KindEntry* entry);
 // The kind of a sheet element; none for drawn elements, the sheet's other
-// controls and the templates (index 0).
+// controls, the templates (index 0) and kinds the window does not list.
 std::optional<Kind> KindOf(const RunElement& e);
+// Every node picture of the tree by its key, with the program icon it is
+// drawn with: the root, gateways and sheets, then every kind's.
+QVector<QPair<QString, QString>> NodeIcons();
 // " A=<name> PL=<name>" without the leading blank: "A=2 PL=5", "A=GEN PL=12".
 QString AddressSuffix(int confA, int confPL);
 
@@ -60,6 +61,10 @@ struct Node
     QString parentKey; // empty for the root
     QString text;
     QString picture;
+    // A widget node: its kind, its sheet and its index.
+    const ElementKind* kind = nullptr;
+    int slot = 0;
+    int index = 0;
 };
 // The whole tree of the project: the root, then gateways, sheets, widgets.
 QVector<Node> BuildTree(const RunSheets& sheets, const QString& rootText);

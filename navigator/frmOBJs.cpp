@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -118,6 +119,11 @@ void frmOBJs::LoadData()
         item->setText(0, ShownText::name(n.text));
         item->setData(0, KeyRole, n.key);
         item->setData(0, PictureRole, n.picture);
+        if (n.kind) {
+            item->setData(0, KindRole, QVariant::fromValue(quintptr(n.kind)));
+            item->setData(0, SlotRole, n.slot);
+            item->setData(0, IndexRole, n.index);
+        }
         item->setIcon(0, ImageList1.value(n.picture));
         made.insert(n.key, item);
         // A sheet node is shown: its gateway and the project are open.
@@ -166,7 +172,14 @@ void frmOBJs::TW1_NodeClick(QTreeWidgetItem* node)
     const QString key = node->data(0, KeyRole).toString();
     const bool parentIsRoot =
         node->parent() && node->parent()->data(0, KeyRole).toString() == QLatin1String(Plant::RootKey);
-    const Plant::Target target = Plant::TargetOf(key, parentIsRoot);
+    // A widget node holds its kind, sheet and index; the others are told
+    // apart by their keys.
+    const auto* kind =
+        reinterpret_cast<const ElementKind*>(node->data(0, KindRole).value<quintptr>());
+    const Plant::Target target =
+        kind ? Plant::Target{Plant::Target::Widget, kind->name(), node->data(0, SlotRole).toInt(),
+                             node->data(0, IndexRole).toInt()}
+             : Plant::TargetOf(key, parentIsRoot);
     switch (target.what) {
     case Plant::Target::Clear: LwProp->ClearItems(); break;
     case Plant::Target::Gateway:
@@ -297,7 +310,7 @@ void frmOBJs::ChangePropGeneral(const QString& PropName, const QVariant& PropVal
     auto isCamera = [](const RunElement& e) { return runKindOf(e.name) == RunKind::CameraLNK; };
     for (int slot : m_sheets.loadedSlots()) {
         for (const RunElement& e : m_sheets.controls(slot)) {
-            if (e.index <= 0 || !isDeviceKind(runKindOf(e.name)))
+            if (e.index <= 0 || !isDeviceArray(e.name))
                 continue;
             QVariant current;
             if (!RunMember::get(e, QString::fromLatin1(prop), current) ||

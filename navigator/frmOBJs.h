@@ -27,6 +27,10 @@ class frmOBJs : public QDialog, public PropGridHost
 public:
     static constexpr int KeyRole = Qt::UserRole;
     static constexpr int PictureRole = Qt::UserRole + 1;
+    // A widget node's kind, sheet and index, as the tree was built.
+    static constexpr int KindRole = Qt::UserRole + 2;
+    static constexpr int SlotRole = Qt::UserRole + 3;
+    static constexpr int IndexRole = Qt::UserRole + 4;
 
     explicit frmOBJs(const RunSheets& sheets, QWidget* parent = nullptr);
     ~frmOBJs() override;

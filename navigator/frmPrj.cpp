@@ -469,15 +469,10 @@ void ClearLinksTo(int slot)
         for (SheetControl* c : sheet->Controls()) {
             if (c->Index() <= 0)
                 continue;
-            const QString name = c->Name();
-            QString member;
-            if (name.compare(QLatin1String("LabelW"), Qt::CaseInsensitive) == 0 ||
-                name.compare(QLatin1String("ShapeW"), Qt::CaseInsensitive) == 0)
-                member = QStringLiteral("LinkItem");
-            else if (name.compare(QLatin1String("imageW"), Qt::CaseInsensitive) == 0)
-                member = QStringLiteral("DataMember");
-            else
+            // The drawn elements' sheet links: the member the project keeps as their link.
+            if (c->kind().isWidget() || !*c->kind().storedLink)
                 continue;
+            const QString member = QLatin1String(c->kind().storedLink);
             QVariant link;
             if (c->getMember(member, link) && LinkedSlot(link.toString()) == slot)
                 c->setMember(member, QStringLiteral("0"));

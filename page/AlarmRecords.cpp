@@ -49,27 +49,10 @@ namespace {
 const QString kId = QStringLiteral("ID_EVENTO");
 const QString kZero = QStringLiteral("0");
 
-enum class Follow
+// What the sheet follows of an element's alarms: its kind's row says.
+const KindAlarms& alarmsOf(const SheetControl* e)
 {
-    None,
-    Plain,
-    Unit
-};
-
-Follow followOf(const QString& array)
-{
-    static const char* const plain[] = {"AttLuciW", "MovimentaW", "PPTSTATW", "pctWsW",
-                                        "ElettroDLNK"};
-    for (const char* a : plain)
-        if (array.compare(QLatin1String(a), Qt::CaseInsensitive) == 0)
-            return Follow::Plain;
-    return array.compare(QLatin1String("CentraleAILNK"), Qt::CaseInsensitive) == 0 ? Follow::Unit
-                                                                                   : Follow::None;
-}
-
-bool isArray(const SheetControl* e, const char* name)
-{
-    return e->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    return e->kind().alarms;
 }
 
 QString text(const SheetControl* e, const QString& name)
@@ -162,9 +145,9 @@ AlarmRecords::~AlarmRecords() = default;
 
 void AlarmRecords::attach(SheetControl* element)
 {
-    const Follow f = element ? followOf(element->Name()) : Follow::None;
+    const KindAlarms::Follow f = element ? alarmsOf(element).follow : KindAlarms::None;
     QWidget* w = element ? element->widget() : nullptr;
-    if (f == Follow::None || !w)
+    if (f == KindAlarms::None || !w)
         return;
     const QMetaObject* meta = w->metaObject();
     auto* relay = new AlarmRelay(this, element, w);
@@ -186,10 +169,10 @@ void AlarmRecords::attach(SheetControl* element)
         if (s >= 0)
             QMetaObject::connect(w, s, relay, indexOf(relay->metaObject(), slot, false));
     };
-    if (f == Follow::Plain) {
+    if (f == KindAlarms::Plain) {
         relayTo("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)",
                 "plain(QDateTime,QString,QString,int,int,QVariant,QString)");
-        if (isArray(element, "ElettroDLNK"))
+        if (alarmsOf(element).stateChanges)
             relayTo("ChangeStato(int)", "state(int)");
     } else {
         relayTo("RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString,int)",
@@ -245,9 +228,9 @@ void AlarmRecords::PlainAlarm(SheetControl* element, const QDateTime& DateALL, i
     QWidget* w = element ? element->widget() : nullptr;
     if (!w)
         return;
-    if (isArray(element, "pctWsW") && number(element, "IsMasterAllarm", 0) != -1)
+    if (alarmsOf(element).masterOnly && number(element, "IsMasterAllarm", 0) != -1)
         return;
-    const int closeLevel = isArray(element, "ElettroDLNK") ? 1 : 3;
+    const int closeLevel = alarmsOf(element).closeLevel;
     const QString current = text(element, kId);
     if (Action == -1) {
         // A record still open under the identifier is closed before the next opens.
@@ -433,15 +416,15 @@ void AlarmRecords::closeFor(const std::function<bool(SheetControl*)>& affected)
     // elements stay those of this moment.
     const QVector<SheetControl*> elements = m_sheet->Controls();
     for (SheetControl* e : elements) {
-        const Follow f = followOf(e->Name());
+        const KindAlarms::Follow f = alarmsOf(e).follow;
         QWidget* w = e->widget();
-        if (f == Follow::None || !w || !affected(e))
+        if (f == KindAlarms::None || !w || !affected(e))
             continue;
-        if (f == Follow::Plain) {
+        if (f == KindAlarms::Plain) {
             const QString id = text(e, kId);
             if (id.isEmpty())
                 continue;
-            closeNow(e, id, now, QString(), isArray(e, "ElettroDLNK") ? 1 : 3, true);
+            closeNow(e, id, now, QString(), alarmsOf(e).closeLevel, true);
             e->setMember(kId, QString());
             continue;
         }

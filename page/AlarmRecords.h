@@ -47,11 +47,11 @@ void setEventLog(IEventLog* log);
 // closed then, so that none is left open in the log. The sheet follows the
 // bus link from its creation, before any of its widgets does.
 //
-// The arrays followed and the events they raise (normalised signatures):
-//  AttLuciW, MovimentaW, PPTSTATW, pctWsW, ElettroDLNK:
-//      RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)
-//  ElettroDLNK: ChangeStato(int)
-//  CentraleAILNK: RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString,int)
+// The kinds followed and the events they raise (normalised signatures), as
+// each kind's row says (ElementKind::alarms):
+//  plain kinds: RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString)
+//  those following state changes too: ChangeStato(int)
+//  the burglar-alarm unit: RaiseAllarm(QDateTime,QString,QString,int,int,QVariant,QString,int)
 class AlarmRecords : public QObject
 {
     Q_OBJECT
@@ -60,17 +60,17 @@ public:
     explicit AlarmRecords(frmWork* sheet);
     ~AlarmRecords() override;
 
-    // Follows the events of an element of one of the arrays above (and the
+    // Follows the events of an element of one of the kinds above (and the
     // link of a device widget); other elements are left alone.
     void attach(SheetControl* element);
 
     // The handlers, by the element that raised the event.
-    // RaiseAllarm of AttLuciW, MovimentaW, PPTSTATW, pctWsW and ElettroDLNK.
+    // RaiseAllarm of the plain kinds.
     void PlainAlarm(SheetControl* element, const QDateTime& DateALL, int Action,
                     const QString& DescriAllarm);
-    // ChangeStato of ElettroDLNK.
+    // ChangeStato of the kinds that follow state changes (the load).
     void LoadState(SheetControl* element, int STATUSIn);
-    // RaiseAllarm of CentraleAILNK.
+    // RaiseAllarm of the burglar-alarm unit.
     void UnitAlarm(SheetControl* element, const QDateTime& DateALL, const QString& ServerIp,
                    const QString& PwdOpen, int CodeAllarm, const QVariant& ParamAll,
                    const QString& DescriAllarm, int MARKER);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kCameraArray = "pctCameraW";
-
 QString text(const SheetControl& c, const char* name)
 {
     QVariant v;
@@ -34,7 +32,7 @@ void eachCamera(const std::function<void(int slot, const frmWork&, const SheetCo
         if (!sheet)
             continue;
         for (const SheetControl* c : sheet->Controls())
-            if (c->Index() > 0 && c->Name() == QLatin1String(kCameraArray))
+            if (c->Index() > 0 && c->kind().run == RunKind::CameraLNK)
                 f(slot, *sheet, *c);
     }
 }
@@ -157,7 +155,7 @@ struct CameraManagerRegistry
 void CameraGatewayWatch::note(QObject* element)
 {
     const auto* c = qobject_cast<const SheetControl*>(element);
-    if (c && c->Index() > 0 && c->Name() == QLatin1String(kCameraArray))
+    if (c && c->Index() > 0 && c->kind().run == RunKind::CameraLNK)
         m_noted.append({element, text(*c, "ServerIp"), text(*c, "PwdOpen")});
 }
 
@@ -193,7 +191,7 @@ QList<CameraManager*> ofSheet(const frmWork& sheet)
     for (CameraManager* m : every) {
         bool here = false;
         for (const SheetControl* c : sheet.Controls())
-            if (c->Index() > 0 && c->Name() == QLatin1String(kCameraArray) &&
+            if (c->Index() > 0 && c->kind().run == RunKind::CameraLNK &&
                 text(*c, "ServerIp") == m->ServerIp() && text(*c, "PwdOpen") == m->PwdOpen()) {
                 here = true;
                 break;

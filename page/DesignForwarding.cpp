@@ -1,4 +1,6 @@
 #include "page/DesignForwarding.h"
+
+#include "kinds/ElementKinds.h"
 #include "page/LabelEdit.h"
 
 #include "app/AppState.h"
@@ -37,14 +39,6 @@ private:
     QPointer<SheetControl> m_element;
     bool m_noDrop;
 };
-
-QStringList names(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* n : list)
-        out << QString::fromLatin1(n);
-    return out;
-}
 
 // The index of the object's signal of that name that the forwarder's slot
 // can take (the given number of arguments, of types the slot accepts); -1
@@ -95,30 +89,25 @@ void connectRole(QObject* widget, const QStringList& signalNames, DesignForwarde
 
 namespace {
 
+QStringList eventsOr(const char* events, const char* usual)
+{
+    return kindWords(events ? events : usual);
+}
+
+// The events of a kind as its row names them; a name no kind has gets the
+// usual ones.
 ForwardedEvents forwardedEventsOfLowered(const QString& a)
 {
     ForwardedEvents e;
-    if (a == QLatin1String("attluciw") || a == QLatin1String("movimentaw")) {
-        e.down = names({"AttMouseDown"});
-        e.move = names({"AttMouseMove"});
-        e.up = names({"AttMouseUP"});
-        e.click = names({"Click"});
-        e.noDropPointer = true;
-    } else if (a == QLatin1String("comandow")) {
-        // Both halves and the slider start, drag and end a move alike.
-        e.down = names({"CmdDownMouseDown", "CmdUpMouseDown", "SlideMouseDown"});
-        e.move = names({"CmdDownMouseMove", "CmdUpMouseMove", "SlideMouseMove"});
-        e.up = names({"CmdDownMouseUP", "CmdUpMouseUP", "SlideMouseUP"});
-        e.click = names({"ClickUp", "ClickDown", "DblClick"});
-    } else if (a == QLatin1String("linew")) {
-        // Lines have no events: the work area finds them under the pointer.
-    } else {
-        e.down = names({"MouseDown"});
-        e.move = names({"MouseMove"});
-        e.up = names({"MouseUp"});
-        // The frame button: the clicks of its two buttons; its double click is its own.
-        e.click = a == QLatin1String("sendopenw") ? names({"ClickUp", "ClickDown"}) : names({"Click"});
-    }
+    const ElementKind* k = kindByArray(a);
+    // Lines have no events: the work area finds them under the pointer.
+    if (k && k->family == ElementFamily::Line)
+        return e;
+    e.down = eventsOr(k ? k->downEvents : nullptr, "MouseDown");
+    e.move = eventsOr(k ? k->moveEvents : nullptr, "MouseMove");
+    e.up = eventsOr(k ? k->upEvents : nullptr, "MouseUp");
+    e.click = eventsOr(k ? k->clickEvents : nullptr, "Click");
+    e.noDropPointer = k && k->noDropPointer;
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "page/ElementFactory.h"
 
+#include "kinds/ElementKinds.h"
 #include "page/DrawnElements.h"
 #include "platform/LoweredLookup.h"
 #include "platform/MemberTable.h"
@@ -21,6 +22,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <vector>
 
 void ElementTemplate::setMember(const QString& name, const QVariant& value)
 {
@@ -34,38 +36,41 @@ void ElementTemplate::setMember(const QString& name, const QVariant& value)
 
 namespace {
 
-// A device widget of kind W: created with its defaults, restored from the
-// template's store (which applies its skin), then the template's members.
-template <class W> QWidget* createDevice(const ElementTemplate& tmpl)
+// The makers of the kinds added to the program, by their registrations.
+std::vector<std::pair<const ElementKind*, ElementCreator>>& addedCreators()
 {
-    auto* w = new W;
-    w->ReadProperties(tmpl.store);
-    applyTemplateMembers(w, tmpl);
-    return w;
+    static std::vector<std::pair<const ElementKind*, ElementCreator>> added;
+    return added;
 }
 
-// Every kind the program can make, by array. A kind joins the insertion,
-// the clipboard and the project reader by its line here.
+// Every first-release kind the program can make; a kind added later joins
+// by its own registration (setElementCreator).
 void addBuiltInKinds(QHash<QString, ElementCreator>& table)
 {
-    table.insert(QStringLiteral("attluciw"), createDevice<AttLuciZBL30>);
-    table.insert(QStringLiteral("movimentaw"), createDevice<MovimentatoreZBL30>);
-    table.insert(QStringLiteral("comandow"), createDevice<ComandoZBL30>);
-    table.insert(QStringLiteral("pctcameraw"), createDevice<CameraLNK>);
-    table.insert(QStringLiteral("centraleailnk"), createDevice<CentraleAILNK>);
-    table.insert(QStringLiteral("pptstatw"), createDevice<PPTSTAT>);
-    table.insert(QStringLiteral("elettrodlnk"), createDevice<ElettroDLNK>);
-    table.insert(QStringLiteral("pctwsw"), createDevice<WSData>);
-    table.insert(QStringLiteral("luxmetrow"), createDevice<Luxmetro>);
-    table.insert(QStringLiteral("sondaw"), createDevice<Sonda>);
-    table.insert(QStringLiteral("centraletw"), createDevice<CentraleT>);
-    table.insert(QStringLiteral("sendopenw"), createDevice<SendOpen>);
-    table.insert(QStringLiteral("sorgentew"), createDevice<Sorgente>);
-    table.insert(QStringLiteral("ampliw"), createDevice<Ampli>);
-    table.insert(QStringLiteral("openclockw"), createDevice<OpenClock>);
-    table.insert(QStringLiteral("shapew"), createDrawnShape);
-    table.insert(QStringLiteral("labelw"), createDrawnLabel);
-    table.insert(QStringLiteral("imagew"), createDrawnImage);
+    const std::pair<RunKind, ElementCreator> kinds[] = {
+        {RunKind::AttLuciZBL30, createDevice<AttLuciZBL30>},
+        {RunKind::MovimentatoreZBL30, createDevice<MovimentatoreZBL30>},
+        {RunKind::ComandoZBL30, createDevice<ComandoZBL30>},
+        {RunKind::CameraLNK, createDevice<CameraLNK>},
+        {RunKind::CentraleAILNK, createDevice<CentraleAILNK>},
+        {RunKind::PPTSTAT, createDevice<PPTSTAT>},
+        {RunKind::ElettroDLNK, createDevice<ElettroDLNK>},
+        {RunKind::WSData, createDevice<WSData>},
+        {RunKind::Luxmetro, createDevice<Luxmetro>},
+        {RunKind::Sonda, createDevice<Sonda>},
+        {RunKind::CentraleT, createDevice<CentraleT>},
+        {RunKind::SendOpen, createDevice<SendOpen>},
+        {RunKind::Sorgente, createDevice<Sorgente>},
+        {RunKind::Ampli, createDevice<Ampli>},
+        {RunKind::OpenClock, createDevice<OpenClock>},
+        {RunKind::Shape, createDrawnShape},
+        {RunKind::Label, createDrawnLabel},
+        {RunKind::Image, createDrawnImage},
+    };
+    for (const auto& [kind, creator] : kinds)
+        table.insert(kindOf(kind).name().toLower(), creator);
+    for (const auto& [kind, creator] : addedCreators())
+        table.insert(kind->name().toLower(), creator);
 }
 
 QHash<QString, ElementCreator>& creators()
@@ -97,6 +102,12 @@ void setElementCreator(const QString& array, ElementCreator creator)
 QStringList elementCreatorArrays()
 {
     return creators().keys();
+}
+
+void registerElementCreator(const ElementKind& kind, ElementCreator creator)
+{
+    addedCreators().emplace_back(&kind, creator);
+    creators().insert(kind.name().toLower(), std::move(creator));
 }
 
 void resetElementCreators()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 
 class WidgetControl;
 
@@ -11,9 +11,9 @@ class WidgetControl;
 // templates from the language pack are set here too.
 void InitTemplate(const ElementKind& kind, ElementTemplate& tmpl);
 
-// The settings an insertion gives a new widget of tool code `code` (with
-// its sub-code) on sheet number `sheetNumber` at index `index`: those made
-// before the widget is shown (afterVisible false) or after. A setting the
-// widget does not have is skipped.
-void ApplyInsertSettings(WidgetControl& widget, int code, int subCode, int sheetNumber, int index,
-                         bool afterVisible);
+// The settings an insertion gives a new widget of a kind (made by the tool
+// of that sub-code) on sheet number `sheetNumber` at index `index`, as its
+// row lists them: those made before the widget is shown (afterVisible
+// false) or after. A setting the widget does not have is skipped.
+void ApplyInsertSettings(WidgetControl& widget, const ElementKind& kind, int subCode,
+                         int sheetNumber, int index, bool afterVisible);

@@ -43,7 +43,8 @@ bool lineTakesPress(const frmWork& sheet, const SheetControl* element, int lineI
             continue;
         if (rec->Indice == element->Index() && rec->Nome.compare(element->Name(), Qt::CaseInsensitive) == 0)
             return false;
-        if (rec->Indice == lineIndex && rec->Nome.compare(QLatin1String("LineW"), Qt::CaseInsensitive) == 0)
+        if (rec->Indice == lineIndex &&
+            rec->Nome.compare(QLatin1String(kindOf(RunKind::Line).array), Qt::CaseInsensitive) == 0)
             return true;
     }
     return true;

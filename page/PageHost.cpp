@@ -1,5 +1,7 @@
 #include "page/PageHost.h"
 
+#include "kinds/ElementKinds.h"
+
 #include "app/AppState.h"
 
 #include <QApplication>
@@ -43,3 +45,11 @@ IPageHost& pageHost()
 }
 
 void setPageHost(IPageHost* host) { installed() = host; }
+
+void AddObjectListEntry(IPageHost& host, const ElementKind& kind, int index, const QString& text)
+{
+    const int pos = host.cmbItemAdd(kind.listEntry(index));
+    host.cmbItemTextAdd(text);
+    host.cmbItemSetItemData(pos, index);
+    host.cmbItemSetItemKind(pos, &kind);
+}

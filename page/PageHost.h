@@ -5,6 +5,7 @@
 
 class frmWork;
 class SheetControl;
+struct ElementKind;
 
 // What the sheets need of the windows above them: the main window's tool
 // dispatcher, design band and paste counter, the property window's two
@@ -40,6 +41,8 @@ public:
     virtual int cmbItemAdd(const QString& /*entry*/) { return -1; }
     virtual void cmbItemTextAdd(const QString& /*text*/) {}
     virtual void cmbItemSetItemData(int /*position*/, int /*data*/) {}
+    // The kind of an element's entry, kept with it (kObjectListKindRole).
+    virtual void cmbItemSetItemKind(int /*position*/, const ElementKind* /*kind*/) {}
     virtual int cmbItemFind(const QString& /*entry*/) const { return -1; }
     virtual void cmbItemRemove(int /*position*/) {}
     virtual void cmbItemTextRemove(int /*position*/) {}
@@ -88,3 +91,9 @@ inline const QString kDrawingBand = QStringLiteral("BandDisegno");
 inline const QString kCaptureColourTool = QStringLiteral("btCaptureColor");
 // The fixed key of the work area in the property window's object list.
 inline const QString kWorkAreaEntry = QStringLiteral("Area di lavoro");
+// The item-data role of cmbItem that holds an element entry's kind.
+inline constexpr int kObjectListKindRole = Qt::UserRole + 1;
+
+// The entries of an element in both object lists: the kind's fixed word
+// and the index, the localised text, the index and the kind as item data.
+void AddObjectListEntry(IPageHost& host, const ElementKind& kind, int index, const QString& text);

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -97,12 +97,10 @@ const QStringList& derivedTooltips(const ElementKind& k)
     static QHash<const ElementKind*, QStringList> derived;
     auto it = derived.constFind(&k);
     if (it == derived.constEnd()) {
-        const ProjectProperties::KindProperties* kept = k.storedProperties();
+        const ProjectProperties::KindProperties& kept = ProjectProperties::storedOf(k);
         QStringList members = k.notesTooltipMembers();
-        if (kept)
-            members.removeIf([kept](const QString& m) {
-                return kept->members.contains(m, Qt::CaseInsensitive);
-            });
+        members.removeIf(
+            [&kept](const QString& m) { return kept.members.contains(m, Qt::CaseInsensitive); });
         it = derived.insert(&k, members);
     }
     return *it;
@@ -277,13 +275,9 @@ public:
 
     void ConvertOldGroups() override
     {
-        static const char* const arrays[] = {"AttLuciW", "MovimentaW", "LuxmetroW"};
         for (int slot : sheetSlots())
             for (SheetControl* c : SheetAt(slot)->Controls()) {
-                if (c->Index() < 1 ||
-                    std::none_of(std::begin(arrays), std::end(arrays), [c](const char* a) {
-                        return c->Name().compare(QLatin1String(a), Qt::CaseInsensitive) == 0;
-                    }))
+                if (c->Index() < 1 || !c->kind().oldGroups)
                     continue;
                 if (auto* device = qobject_cast<LightingDevice*>(c->widget())) {
                     // The members by their accessors: the same as by name,
@@ -329,12 +323,7 @@ void PreloadImage(frmWork* F)
 {
     if (!F)
         return;
-    static const std::pair<const char*, const char*> pictures[] = {
-        {"AttLuciW", "PictureOn"},     {"AttLuciW", "PictureOff"},  {"AttLuciW", "PictureGuasto"},
-        {"MovimentaW", "PictureGiu"},  {"MovimentaW", "PictureSu"}, {"MovimentaW", "PictureGuasto"},
-        {"MovimentaW", "PictureStop"},
-    };
-    for (auto [array, member] : pictures)
-        if (ElementTemplate* t = F->Template(QString::fromLatin1(array)))
-            t->setMember(QString::fromLatin1(member), QString());
+    for (const ElementKind* k : allKinds())
+        for (const QString& member : kindWords(k->preloadedPictures))
+            F->array(*k).tmpl.setMember(member, QString());
 }

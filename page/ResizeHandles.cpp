@@ -20,25 +20,14 @@ constexpr int Py = Grid::TwipsPerPixelY;
 
 int nearest(double v) { return Grid::roundHalfEven(v); }
 
-// The kinds that resize only in their free size class (TipoIMM 4).
-bool hasSizeClass(const QString& array)
-{
-    static const char* const kinds[] = {"AttLuciW", "MovimentaW", "pctWsW",     "pctCameraW",
-                                        "CentraleAILNK", "ElettroDLNK", "SondaW", "CentraleTW",
-                                        "SorgenteW", "AmpliW", "LuxmetroW", "PPTSTATW"};
-    for (const char* k : kinds)
-        if (array.compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // Whether the handles may resize the element; a size class that cannot be
 // read counts as fixed.
 bool resizable(const SheetControl* c)
 {
     if (!c)
         return false;
-    if (!hasSizeClass(c->Name()))
+    // Some kinds resize only in their free size class (TipoIMM 4).
+    if (c->kind().resize != ResizeRule::SizeClass)
         return true;
     QVariant v;
     bool ok = false;

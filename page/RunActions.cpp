@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "buslink/ClassZBL.h"
 #include "buslink/WebServer.h"
+#include "kinds/ElementKinds.h"
 #include "page/Installable.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
@@ -89,37 +90,13 @@ int ProbeZone(int ZA, int ZB)
 
 namespace {
 
-enum class Row
-{
-    None,
-    AlarmUnit,
-    Load,
-    GatewayPanel,
-    ThermoUnit,
-    Probe,
-    Source,
-    Camera,
-    Clock,
-    LightSensor
-};
-
-struct RowOf
-{
-    const char* array;
-    Row row;
-};
-constexpr RowOf kRows[] = {
-    {"CentraleAILNK", Row::AlarmUnit}, {"ElettroDLNK", Row::Load}, {"pctWsW", Row::GatewayPanel},
-    {"CentraleTW", Row::ThermoUnit},   {"SondaW", Row::Probe},     {"SorgenteW", Row::Source},
-    {"pctCameraW", Row::Camera},       {"OpenClockW", Row::Clock}, {"LuxmetroW", Row::LightSensor},
-};
+// What a click on an element of the array opens: its kind's row says.
+using Row = RunAction;
 
 Row rowOf(const QString& array)
 {
-    for (const RowOf& r : kRows)
-        if (array.compare(QLatin1String(r.array), Qt::CaseInsensitive) == 0)
-            return r.row;
-    return Row::None;
+    const ElementKind* k = kindByArray(array);
+    return k ? k->runAction : Row::None;
 }
 
 QString text(const SheetControl* e, const char* name)

@@ -155,10 +155,10 @@ QStringList LightingConsoleArguments(const QString& zone);
 // The zone of a thermoregulation probe: the digits of ZA followed by those of ZB, as a number.
 int ProbeZone(int ZA, int ZB);
 
-// The Click of an element of a widget array (CentraleAILNK, ElettroDLNK,
-// pctWsW, CentraleTW, SondaW, SorgenteW, pctCameraW, OpenClockW, LuxmetroW):
-// while monitoring, opens the console of the widget or starts the lighting
-// console; in design mode, shows the property band.
+// The Click of an element of a widget kind whose row names a run action
+// (ElementKind::runAction): while monitoring, opens the console of the
+// widget or starts the lighting console; in design mode, shows the
+// property band.
 void RunModeClick(frmWork& sheet, SheetControl* element);
 // Whether RunModeClick has a row for the array.
 bool HasRunModeAction(const QString& array);

@@ -383,7 +383,7 @@ void frmWork::DeselectControl(SheetControl* CtrlIn)
 
 bool frmWork::IsLineSelect(float X, float Y, int& LineIndex) const
 {
-    const ControlArray* lines = array(QStringLiteral("LineW"));
+    const ControlArray* lines = array(kindOf(RunKind::Line).name());
     if (!lines)
         return false;
     const double xs = Grid::SnapX(X);

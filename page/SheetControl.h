@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "platform/Twips.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "page/SheetDrawing.h"
 
 #include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/AlarmRecords.h"
 #include "page/ColourCapture.h"
-#include "page/ElementKinds.h"
 #include "page/Gestures.h"
 #include "page/Grid.h"
 #include "page/LabelEdit.h"
@@ -75,8 +75,9 @@ void SheetDrawing::elementLoaded(SheetControl* element)
     QPointer<SheetControl> e(element);
     QPointer<frmWork> sheet(m_sheet);
     const QString name = element->Name();
-    const bool drawn = name == QLatin1String("LabelW") || name == QLatin1String("ShapeW") ||
-                       name == QLatin1String("imageW");
+    const ElementFamily family = element->family();
+    const bool drawn = family == ElementFamily::Label || family == ElementFamily::Shape ||
+                       family == ElementFamily::Image;
     const bool hasClick = w->metaObject()->indexOfSignal("Click()") >= 0;
     // In design mode the clicks are the selection's (the property band).
     if (drawn && hasClick)
@@ -84,7 +85,7 @@ void SheetDrawing::elementLoaded(SheetControl* element)
             if (sheet && e && gl().glRunMode)
                 LinkClick(*sheet, e);
         });
-    if (name == QLatin1String("LabelW") && w->metaObject()->indexOfSignal("DblClick()") >= 0)
+    if (family == ElementFamily::Label && w->metaObject()->indexOfSignal("DblClick()") >= 0)
         new ElementSignalRelay(w, SIGNAL(DblClick()), [sheet, e] {
             if (sheet && e)
                 sheet->labelEditor()->open(e);
@@ -190,9 +191,7 @@ SheetControl* SheetDrawing::createDrawn(const ElementKind& kind, int index)
     }
     RegisterCtrl(e, true, m_sheet);
     IPageHost& host = pageHost();
-    const int pos = host.cmbItemAdd(kind.listEntry(index));
-    host.cmbItemTextAdd(kind.listText(index));
-    host.cmbItemSetItemData(pos, index);
+    AddObjectListEntry(host, kind, index, kind.listText(index));
     return e;
 }
 

@@ -96,7 +96,7 @@ void LinkClick(frmWork& sheet, SheetControl* element)
         sheet.ControlDBLCLICK();
         return;
     }
-    const bool picture = element->Name().compare(QLatin1String("imageW"), Qt::CaseInsensitive) == 0;
+    const bool picture = element->family() == ElementFamily::Image;
     QVariant link;
     if (!element->getMember(picture ? QStringLiteral("DataMember") : QStringLiteral("LinkItem"),
                             link))

@@ -1,6 +1,7 @@
 #include "page/SheetReskin.h"
 
-#include "page/ElementKinds.h"
+#include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/Selection.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -67,11 +68,9 @@ QString drawnSkinPath(const SheetControl& c, QObject*& target)
 // (its pictures are the user's files, which no skin gives).
 QStringList widgetMembers(const SheetControl& c)
 {
-    const auto* kind = c.kind().storedProperties();
-    if (!kind)
-        return {};
-    QStringList names = kind->members;
-    for (const QString& p : kind->pictures)
+    const ProjectProperties::KindProperties& kind = ProjectProperties::storedOf(c.kind());
+    QStringList names = kind.members;
+    for (const QString& p : kind.pictures)
         names.removeAll(p);
     return names;
 }
@@ -125,14 +124,13 @@ void SheetReskin::noteBefore(const QList<frmWork*>& sheets)
             QObject* target = nullptr;
             const QString path = drawnSkinPath(*c, target);
             if (!path.isEmpty() && target) {
-                const auto* stored = c->kind().storedProperties();
                 note({target,
                       sheet,
                       path,
                       nullptr,
                       SkinHostMembers(path, target),
                       {},
-                      stored ? stored->members : QStringList()});
+                      ProjectProperties::storedOf(c->kind()).members});
             }
         }
     }

@@ -1,43 +1,29 @@
 #include "page/ToolCodes.h"
 
+#include "kinds/ElementKinds.h"
+
 const std::vector<ToolCodeEntry>& toolCodeTable()
 {
     constexpr int none = ToolCode::NoSubCode;
-    static const std::vector<ToolCodeEntry> table = {
-        {0, none, "btPuntatore"},
-        {1, none, "btLinea"},
-        {2, none, "btForma"},
-        {3, none, "btLabel"},
-        {4, none, "btImmagine"},
-        {5, none, "all"},
-        {31, none, "btAttuatoreZBL"},
-        {32, none, "btMovimentatore"},
-        {33, none, "btCommandZBL"},
-        {34, none, "receiver"},
-        {37, none, "btCentrAI"},
-        {38, none, "btCamera"},
-        {39, none, "btOrologio"},
-        {40, none, "btAi"},
-        {41, none, "btElettro"},
-        {42, none, "btPPTSTAT"},
-        {43, 1, "btOpenIll"},
-        {43, 2, "btOpenAutom"},
-        {43, 0, "btOpenScenari"},
-        {43, 25, "btOpenScenariPlus"},
-        {43, 16, "btDiffusione"},
-        {43, 4, "btTermo"},
-        {43, 3, "btCarichi"},
-        {43, 6, "btVideocontrollo"},
-        {43, 9999, "btCustom"},
-        {44, none, "btSonda"},
-        {45, none, "btCentrTermo"},
-        {46, none, "btSorgente"},
-        {47, none, "btAmpli"},
-        {48, none, "btclock"},
-        {49, 51, "btLuxPres"},
-        {49, 52, "btLux"},
-        {49, 53, "btPres"},
-    };
+    // The tools that set a code without a kind of their own, then the kinds'
+    // tools (a split button's entries with their sub-codes; the face carries
+    // no code of its own); made again when a kind joins.
+    static std::vector<ToolCodeEntry> table;
+    static qsizetype madeFor = -1;
+    const QVector<const ElementKind*> kinds = allKinds();
+    if (madeFor != kinds.size()) {
+        madeFor = kinds.size();
+        table = {{0, none, "btPuntatore"},
+                 {5, none, "all"},
+                 {34, none, "receiver"},
+                 {37, none, "btCentrAI"}};
+        for (const ElementKind* k : kinds) {
+            if (k->tools.size() == 0 && *k->insertTool)
+                table.push_back({k->toolCode, none, k->insertTool});
+            for (const KindToolEntry& t : k->tools)
+                table.push_back({k->toolCode, t.subCode, t.tool});
+        }
+    }
     return table;
 }
 
@@ -45,11 +31,10 @@ ToolAction toolActionOf(int code)
 {
     if (code == ToolCode::Pointer)
         return ToolAction::Pointer;
-    if (code >= ToolCode::Line && code <= ToolCode::Picture)
-        return ToolAction::Draw;
-    if ((code >= 31 && code <= 33) || (code >= 38 && code <= 49))
-        return ToolAction::Insert;
-    return ToolAction::Beep;
+    const ElementKind* k = kindByToolCode(code);
+    if (!k)
+        return ToolAction::Beep;
+    return k->isWidget() ? ToolAction::Insert : ToolAction::Draw;
 }
 
 const ToolCodeEntry* toolCodeOf(const QString& toolName)

@@ -6,10 +6,11 @@
 // The insert tools of the page editor: the code (glToolCode) and sub-code
 // (glToolSubCode) each tool sets, and what a press on a work area does with
 // a code.
-enum class ToolAction {
+enum class ToolAction
+{
     Pointer, // 0: line hit, deselection, rubber band
-    Draw,    // 1 to 4: reserves a line, shape, label or picture for the drag
-    Insert,  // 31 to 33, 38 to 49: inserts a widget at once
+    Draw,    // a drawn kind's (1 to 4): reserves a line, shape, label or picture for the drag
+    Insert,  // a widget kind's (31 to 33, 38 to 49): inserts a widget at once
     Beep     // every other code: nothing but the system beep
 };
 

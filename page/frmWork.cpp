@@ -121,7 +121,7 @@ frmWork::~frmWork()
     m_lineOrder.clear();
     for (ControlArray& a : m_arrays)
         a.items.clear();
-    m_testOnlyArrays.clear();
+    m_addedArrays.clear();
     qDeleteAll(all);
 }
 
@@ -150,7 +150,7 @@ ControlArray& frmWork::array(const ElementKind& kind)
     const std::less<const ElementKind*> before;
     if (!before(&kind, kinds.data()) && before(&kind, kinds.data() + kinds.size()))
         return m_arrays[size_t(&kind - kinds.data())];
-    auto [it, made] = m_testOnlyArrays.try_emplace(&kind);
+    auto [it, made] = m_addedArrays.try_emplace(&kind);
     if (made) {
         it->second.kind = &kind;
         InitTemplate(kind, it->second.tmpl);
@@ -592,16 +592,14 @@ bool frmWork::insertWidget(int code, int subCode, float sx, float sy)
         BringToFront(w);
         RegisterCtrl(w, true, this);
         IPageHost& host = pageHost();
-        const int pos = host.cmbItemAdd(k->listEntry(i));
-        host.cmbItemTextAdd(k->listText(i));
-        host.cmbItemSetItemData(pos, i);
+        AddObjectListEntry(host, *k, i, k->listText(i));
     }
     gl().glCurrentCtrl = w;
     w->setLeft(int(sx));
     w->setTop(int(sy));
-    ApplyInsertSettings(*w, code, subCode, sheetNumber(), i, false);
+    ApplyInsertSettings(*w, *k, subCode, sheetNumber(), i, false);
     w->setVisible(true);
-    ApplyInsertSettings(*w, code, subCode, sheetNumber(), i, true);
+    ApplyInsertSettings(*w, *k, subCode, sheetNumber(), i, true);
     return true;
 }
 

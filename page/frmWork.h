@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/Layers.h"
 #include "page/ScrollLayout.h"
 #include "page/SheetControl.h"
@@ -208,7 +208,8 @@ private:
     QString m_tag;
     QString m_caption;
     std::array<ControlArray, kElementKindCount> m_arrays;
-    std::map<const ElementKind*, ControlArray> m_testOnlyArrays; // made on first use
+    // The arrays of the kinds beyond the first ones (added or a test's), made on first use.
+    std::map<const ElementKind*, ControlArray> m_addedArrays;
     QVector<SheetControl*> m_controls;
     QVector<LineControl*> m_lineOrder;
     bool m_layingOut = false;

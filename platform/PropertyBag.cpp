@@ -72,6 +72,7 @@ quint32 PropertyBag::readColor(const QString& key, quint32 def) const
 
 void PropertyBag::set(const QString& key, const QString& value)
 {
+    noteWritten(key);
     const int i = indexOf(key);
     if (i < 0)
         m_items.append({key, value});
@@ -81,6 +82,7 @@ void PropertyBag::set(const QString& key, const QString& value)
 
 void PropertyBag::write(const QString& key, const QString& value, const QString& def)
 {
+    noteWritten(key);
     if (value == def)
         remove(key);
     else
@@ -94,6 +96,7 @@ void PropertyBag::writeInt(const QString& key, int value, int def)
 
 void PropertyBag::writeDouble(const QString& key, double value, double def)
 {
+    noteWritten(key);
     if (value == def)
         remove(key);
     else

@@ -37,10 +37,20 @@ public:
 
     bool operator==(const PropertyBag& o) const { return m_items == o.m_items; }
 
+    // Notes in keys every key a writer is asked to store, also those equal
+    // to their defaults (so not kept): what a kind's store can hold.
+    void noteWrittenKeys(QStringList* keys) { m_written = keys; }
+
     static QString boolText(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); }
     static bool parseBool(const QString& text, bool def);
 
 private:
     int indexOf(const QString& key) const;
+    void noteWritten(const QString& key)
+    {
+        if (m_written && !m_written->contains(key, Qt::CaseInsensitive))
+            m_written->append(key);
+    }
     QVector<QPair<QString, QString>> m_items;
+    QStringList* m_written = nullptr;
 };

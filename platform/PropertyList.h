@@ -98,6 +98,11 @@ public:
     // A secret: the row shows a fixed mask and its editor hides what is typed.
     bool Masked() const { return m_masked; }
     void setMasked(bool v);
+    // What the row was built from (the sheet row of the layer that built
+    // it): the grid only keeps it, so that an edit of the row acts as the
+    // row it came from says, never by looking a row up again by its key.
+    const void* Source() const { return m_source; }
+    void setSource(const void* source) { m_source = source; }
 
     // Shows the row under the category row with that row number (0: none).
     void PlaceInCategory(const QString& lead, int categoryRow);
@@ -120,6 +125,7 @@ private:
     int m_isCategory = 0;
     int m_minimum = 0, m_maximum = 0, m_increment = 0;
     bool m_readOnly = false, m_shown = true, m_enabled = true, m_listFlag = true, m_masked = false;
+    const void* m_source = nullptr;
     int m_fontFlag = 1;
     int m_category = 0;
     PropertyValueList m_values;

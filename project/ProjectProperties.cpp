@@ -1,6 +1,7 @@
 #include "project/ProjectProperties.h"
 
 #include "app/Helpers.h"
+#include "kinds/ElementKinds.h"
 #include "platform/Parallel.h"
 #include "project/ProjectValues.h"
 
@@ -11,7 +12,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -24,98 +28,21 @@ QStringList words(const char* text)
 constexpr char kContainer[] = "Left Top Width Height";
 constexpr char kDevice[] = "ServerIp PwdOpen AddressMode SystemAddress InvisibleRunTime TagString";
 
-QVector<ProjectProperties::KindProperties> makeTable()
+// What the project keeps of a kind, from its row: a widget's place and
+// gateway first, then its own members, its size and mode, its pictures.
+ProjectProperties::KindProperties storedOfRow(const ElementKind& kind)
 {
-    struct Row
-    {
-        const char* kind;
-        const char* members;  // besides the container and device members
-        const char* layout;   // set after the others: the size and the mode
-        const char* pictures;
-        const char* link;
-    };
-    static const Row rows[] = {
-        {"ComandoZBL30",
-         "CaptionUp CaptionDown CaptionAlign CaptionEffect PicturePosition Backover BackColorUp "
-         "BackColorDown ForeColor FontName FontSize FontBold FontItalic FontUnderline "
-         "FontStrikethru Appearance MaskColor UseMaskColor MousePointer ToolTipTextUp "
-         "ToolTipTextDown EnableUp EnableDown VediSlider SeguiDimmer SliderHeight "
-         "PercSliderHeight NumPulsante Configuratore_A Configuratore_PL Configuratore_M "
-         "Configuratore_SPE Configuratore_AUX PortIp LivelloZBL AddInterFaceZBL",
-         "", "PictureUp PictureDown", ""},
-        {"AttLuciZBL30",
-         "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
-         "Configuratore_M Gruppi AllarmON AllarmOFF AllarmGUASTO Azionabile MaskColor PortIp "
-         "MonoDirezionale ID_EVENTO LivelloZBL AddInterFaceZBL",
-         "TipoIMM AttMode", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        {"MovimentatoreZBL30",
-         "Configuratore_A Configuratore_PL Configuratore_G1 Configuratore_G2 Configuratore_G3 "
-         "Configuratore_M Gruppi AllarmGIU AllarmSU AllarmGUASTO AllarmSTOP Azionabile PortIp "
-         "MaskColor MonoDirezionale StopTooltip ID_EVENTO LivelloZBL AddInterFaceZBL",
-         "TipoIMM",
-         "PictureSu PictureGiu PictureStop PictureUnknow PictureGuasto PictureACTStop", ""},
-        {"WSData",
-         "BackColor MaskColor MousePointer ForecolorDati VediIP VediMAC VediMASK TimeRefresh "
-         "FontName FontItalic FontSize FontBold FontStrikethru FontUnderline ForeColor Attivo "
-         "Etichetta Disabled DisableRic",
-         "TipoIMM", "PictureOn PictureOff PictureUnknow", ""},
-        {"ElettroDLNK", "Etichetta ADDCarico MaskColor", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow", ""},
-        {"CameraLNK", "Etichetta ADDTelecamera LevelTelecamera MaskColor", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow", ""},
-        {"CentraleAILNK", "Etichetta ADDTelecamera MaskColor", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow", ""},
-        {"PPTSTAT", "Etichetta NumContact AllarmON AllarmOFF IsAllarmed ID_EVENTO", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow", ""},
-        {"CentraleT", "Etichetta MaskColor", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        {"Sonda",
-         "Etichetta Configuratore_ZA Configuratore_ZB Configuratore_MOD Configuratore_SLA "
-         "MaskColor Font",
-         "TipoIMM", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        {"Ampli", "Etichetta Configuratore_A Configuratore_PF Comandabile MaskColor", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        {"Sorgente", "Etichetta Canale TipoSorgente MaskColor Disabled", "TipoIMM",
-         "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        // The switches before the frames they analyse, as the clipboard pastes them.
-        {"SendOpen",
-         "IsDimmer100 MaskColor BackColorUp BackColorDown CaptionUp CaptionDown Enabled Font "
-         "MousePointer ToolTipTextUp ToolTipTextDown SeguiDimmer VediSlider CMD_Doppio "
-         "IsCiclicoDWN IsCiclicoUP Param1 Param2 DelayActionDWN DelayActionUP ISPULLDWN ISPULLUP "
-         "SliderPos OPENCMDUp OPENCMDdwn SliderHeight PercSliderHeight EnableRegDWN EnableRegUP "
-         "Backover CaptionEffect PicturePosition CaptionAlign Appearance ForeColor",
-         "", "PictureUp PictureDown", ""},
-        {"Luxmetro",
-         "LivelloZBL AddInterFaceZBL Etichetta Configuratore_A Configuratore_PL Configuratore_G1 "
-         "Configuratore_G2 Configuratore_G3 Gruppi MaskColor Font SensorMode ShowLux "
-         "ShowPresence",
-         "TipoIMM", "PictureOn PictureOff PictureUnknow PictureGuasto", ""},
-        {"OpenClock",
-         "BackColor Enabled BackStyle BorderStyle ForeColor Font WhichData Attivo PortIP "
-         "FormatDate FormatTime",
-         "", "", ""},
-    };
-    QVector<ProjectProperties::KindProperties> table;
-    for (const Row& r : rows) {
-        ProjectProperties::KindProperties k;
-        k.kind = QString::fromLatin1(r.kind);
-        k.members = words(kContainer) + words(kDevice) + words(r.members) + words(r.layout);
-        k.pictures = words(r.pictures);
-        k.members += k.pictures;
-        k.linkMember = QString::fromLatin1(r.link);
-        table.append(k);
-    }
-    // Drawn elements: the clipboard's "all properties" of each.
-    const QStringList text = words("Caption Alignment AutoSize BackColor BorderStyle BackStyle "
-                                   "Font ForeColor Left Top Width Height ToolTipText Visible");
-    table.append({QStringLiteral("Line"), words("X1 Y1 X2 Y2 BorderColor BorderWidth Visible"), {}, {}});
-    table.append({QStringLiteral("Shape"), text, {}, QStringLiteral("LinkItem")});
-    table.append({QStringLiteral("Label"), text + words("DataFIELD WordWrap"), {},
-                  QStringLiteral("LinkItem")});
-    table.append({QStringLiteral("Image"),
-                  words("BorderStyle Left Top Width Height Stretch ToolTipText Visible DataFIELD"),
-                  words("DataFIELD"), QStringLiteral("DataMember")});
-    return table;
+    ProjectProperties::KindProperties k;
+    k.kind = QString::fromLatin1(kind.className);
+    if (kind.isWidget())
+        k.members = words(kContainer) + words(kDevice);
+    k.members += words(kind.stored) + words(kind.storedLayout);
+    k.pictures = words(kind.storedPictures);
+    for (const QString& p : k.pictures)
+        if (!k.members.contains(p))
+            k.members += p;
+    k.linkMember = QString::fromLatin1(kind.storedLink);
+    return k;
 }
 
 ProjectFont fontRecord(const QString& member, const QFont& f)
@@ -201,16 +128,34 @@ namespace ProjectProperties {
 
 const QVector<KindProperties>& allKinds()
 {
-    static const QVector<KindProperties> table = makeTable();
+    static const QVector<KindProperties> table = [] {
+        QVector<KindProperties> t;
+        for (const ElementKind* k : programKinds())
+            t.append(storedOfRow(*k));
+        return t;
+    }();
     return table;
+}
+
+const KindProperties& storedOf(const ElementKind& kind)
+{
+    const QVector<const ElementKind*>& program = programKinds();
+    if (const qsizetype i = program.indexOf(&kind); i >= 0 && i < allKinds().size())
+        return allKinds()[i];
+    // A test's own kind, made once.
+    static std::mutex lock;
+    static std::unordered_map<const ElementKind*, std::unique_ptr<KindProperties>> others;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& made = others[&kind];
+    if (!made)
+        made = std::make_unique<KindProperties>(storedOfRow(kind));
+    return *made;
 }
 
 const KindProperties* kindProperties(const QString& kind)
 {
-    for (const KindProperties& k : allKinds())
-        if (k.kind.size() == kind.size() && k.kind.compare(kind, Qt::CaseInsensitive) == 0)
-            return &k;
-    return nullptr;
+    const ElementKind* k = kindByClass(kind);
+    return k ? &storedOf(*k) : nullptr;
 }
 
 QString memberFor(const QString& storedName)

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+struct ElementKind;
+
 // What the project keeps of each element kind, by member name, and the two
 // ways between an element's members and its record in the document. The
 // members are reached by name (letter case ignored) through whatever
@@ -24,10 +26,12 @@ struct KindProperties
     QString linkMember;  // the member written as the record's linkitem
 };
 
-// The table entry of a kind (letter case ignored); nullptr for a kind the
-// table does not know.
+// What the project keeps of a kind: the members its row names.
+const KindProperties& storedOf(const ElementKind& kind);
+// The entry of a kind by its class (letter case ignored); nullptr for a
+// class no kind has.
 const KindProperties* kindProperties(const QString& kind);
-// Every kind of the table.
+// Every kind of the program, in its order.
 const QVector<KindProperties>& allKinds();
 
 // The member a stored name stands for: older files and the design-time

@@ -1,11 +1,12 @@
 // Applying a value committed in the property grid: to the element shown,
-// then to every element of the active sheet's selection, by the row's key.
+// then to every element of the active sheet's selection, as the table row
+// the grid row was built from says.
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
 #include "page/CameraManagers.h"
 #include "page/DrawnElements.h"
-#include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
@@ -47,13 +48,14 @@ bool IsGatewayKey(const QString& key)
            key.compare(QLatin1String("PWDOPEN"), Qt::CaseInsensitive) == 0;
 }
 
-// One edit: the row, its key, the table row of its key and the element shown.
+// One edit: the row, its key, the table row it was built from and the
+// element shown.
 class Edit
 {
 public:
     Edit(PropertyItem* row, QObject* shown, EditFrom from = EditFrom::PropertyWindow)
-        : m_row(row), m_key(row->Key().toUpper()), m_kind(row->Kind()),
-          m_tableRow(SheetRowOfKey(m_key)), m_shown(shown), m_committed(row->Value()), m_from(from)
+        : m_row(row), m_key(row->Key().toUpper()), m_kind(row->Kind()), m_tableRow(SheetRowOf(row)),
+          m_shown(shown), m_committed(row->Value()), m_from(from)
     {
     }
 
@@ -76,12 +78,12 @@ public:
     PropertyList* m_grid = nullptr;
 
 private:
-    // What each way of writing does: to the element shown (whose class is
-    // given), and to each element of the selection.
+    // What each way of writing does: to the element shown, and to each
+    // element of the selection.
     struct Writer
     {
         RowWrite write;
-        void (Edit::*shown)(QObject* e, const QString& cls) const;
+        void (Edit::*shown)(QObject* e) const;
         void (Edit::*selected)(QObject* e) const;
     };
     static const Writer kWriters[];
@@ -90,9 +92,9 @@ private:
     RowRule rowRule() const { return m_tableRow ? m_tableRow->rule : RowRule::None; }
     const Writer& writer() const;
 
-    void member(QObject* e, const QString&) const { writeRead(e, m_key); }
+    void member(QObject* e) const { writeRead(e, m_key); }
     void memberOf(QObject* e) const { writeRead(e, m_key); }
-    void placement(QObject* e, const QString&) const
+    void placement(QObject* e) const
     {
         if (acceptable(v()))
             writeTwips(e, v());
@@ -106,22 +108,22 @@ private:
         if (acceptable(m_committed))
             writeTwips(e, m_committed);
     }
-    void font(QObject* e, const QString&) const { writeRead(e, QStringLiteral("Font")); }
+    void font(QObject* e) const { writeRead(e, QStringLiteral("Font")); }
     void fontOf(QObject* e) const { write(e, QStringLiteral("Font")); }
-    void layer(QObject* e, const QString&) const { setLayer(e); }
+    void layer(QObject* e) const { setLayer(e); }
     void layerOf(QObject* e) const { setLayer(e); }
-    void backColour(QObject* e, const QString&) const;
+    void backColour(QObject* e) const;
     void backColourOf(QObject* e) const;
-    void label(QObject* e, const QString& cls) const;
+    void label(QObject* e) const;
     void labelOf(QObject* e) const;
-    void refreshTime(QObject* e, const QString& cls) const;
-    void orientation(QObject* e, const QString&) const;
+    void refreshTime(QObject* e) const;
+    void orientation(QObject* e) const;
     void orientationOf(QObject* e) const;
-    void caption(QObject* e, const QString& cls) const;
+    void caption(QObject* e) const;
     void captionOf(QObject* e) const;
     // A sheet link is written only while a label or rectangle (a picture)
     // is shown; the selection's elements take it as far as they have one.
-    void labelLink(QObject* e, const QString&) const
+    void labelLink(QObject* e) const
     {
         writeReadWhen(IsLabelControl(e), e, QStringLiteral("LinkItem"));
     }
@@ -129,7 +131,7 @@ private:
     {
         writeReadWhen(IsLabelControl(m_shown), e, QStringLiteral("LinkItem"));
     }
-    void pictureLink(QObject* e, const QString&) const
+    void pictureLink(QObject* e) const
     {
         writeReadWhen(IsImageControl(e), e, QStringLiteral("DataMember"));
     }
@@ -138,15 +140,15 @@ private:
         writeReadWhen(IsImageControl(m_shown), e, QStringLiteral("DataMember"));
     }
     // Each element's tooltips follow the notes by its own kind.
-    void notes(QObject* e, const QString&) const { notesOf(e); }
+    void notes(QObject* e) const { notesOf(e); }
     void notesOf(QObject* e) const
     {
         writeTooltips(e);
         writeRead(e, QStringLiteral("TagString"));
     }
-    void appearance(QObject* e, const QString&) const;
-    void pictureSize(QObject* e, const QString&) const;
-    void stretch(QObject* e, const QString&) const { stretchOf(e); }
+    void appearance(QObject* e) const;
+    void pictureSize(QObject* e) const;
+    void stretch(QObject* e) const { stretchOf(e); }
     void stretchOf(QObject* e) const
     {
         writeRead(e, QStringLiteral("Stretch"));
@@ -308,7 +310,7 @@ QString Edit::defaultLabel(const KindSheetEntry& kind) const
 }
 
 // The sheet background's colour draws the grid again.
-void Edit::backColour(QObject* e, const QString&) const
+void Edit::backColour(QObject* e) const
 {
     writeRead(e, m_key);
     if (IsSheetSurface(e))
@@ -324,7 +326,7 @@ void Edit::backColourOf(QObject* e) const
             sheet->MakeGrid(true);
 }
 
-void Edit::label(QObject* e, const QString&) const
+void Edit::label(QObject* e) const
 {
     const KindSheetEntry* kind = labelledKind(e);
     if (!kind) {
@@ -346,9 +348,9 @@ void Edit::labelOf(QObject* e) const
 }
 
 // The panels of the same gateway take the new refresh time.
-void Edit::refreshTime(QObject* e, const QString& cls) const
+void Edit::refreshTime(QObject* e) const
 {
-    if (cls != QLatin1String("WSData"))
+    if (!IsOfKind(e, RunKind::WSData))
         return;
     writeRead(e, QStringLiteral("TimeRefresh"));
     if (frmProp* w = frmProp::existing())
@@ -356,7 +358,7 @@ void Edit::refreshTime(QObject* e, const QString& cls) const
                                 ReadPropOr(e, QStringLiteral("PwdOpen")).toString(), v().toInt());
 }
 
-void Edit::orientation(QObject* e, const QString&) const
+void Edit::orientation(QObject* e) const
 {
     if (!IsLabelControl(e))
         return;
@@ -372,9 +374,9 @@ void Edit::orientationOf(QObject* e) const
     SetLabelOrientation(qobject_cast<SheetControl*>(e));
 }
 
-void Edit::caption(QObject* e, const QString& cls) const
+void Edit::caption(QObject* e) const
 {
-    if (!IsLabelControl(e) && cls != QLatin1String("SendOpen"))
+    if (!IsLabelControl(e) && !IsOfKind(e, RunKind::SendOpen))
         return;
     writeRead(e, QStringLiteral("Caption"));
     if (IsLabelControl(e))
@@ -385,17 +387,16 @@ void Edit::caption(QObject* e, const QString& cls) const
 // button's only the other frame buttons.
 void Edit::captionOf(QObject* e) const
 {
-    const QString shownCls = ElementClass(m_shown);
     if (IsLabelControl(m_shown)) {
         writeRead(e, QStringLiteral("Caption"));
         SetLabelOrientation(qobject_cast<SheetControl*>(e));
-    } else if (shownCls == QLatin1String("SendOpen") && ElementClass(e) == shownCls) {
+    } else if (IsOfKind(m_shown, RunKind::SendOpen) && IsOfKind(e, RunKind::SendOpen)) {
         writeRead(e, QStringLiteral("Caption"));
     }
 }
 
 // The rows of the colours and the caption effect that a style sets.
-void Edit::appearance(QObject* e, const QString&) const
+void Edit::appearance(QObject* e) const
 {
     writeRead(e, QStringLiteral("Appearance"));
     setRow("BACKCOLORUP", ReadPropOr(e, QStringLiteral("BackColorUp")));
@@ -405,7 +406,7 @@ void Edit::appearance(QObject* e, const QString&) const
     setRow("CAPTIONEFFECT", ReadPropOr(e, QStringLiteral("CaptionEffect")));
 }
 
-void Edit::pictureSize(QObject* e, const QString&) const
+void Edit::pictureSize(QObject* e) const
 {
     writeRead(e, QStringLiteral("TipoIMM"));
     setRow("WIDTH", ReadPropOr(e, QStringLiteral("Width"), 0).toDouble() / TwipsPerPixelX());
@@ -432,7 +433,7 @@ void Edit::firstPass()
         applyPictureChoice(e);
         return;
     }
-    (this->*writer().shown)(e, ElementClass(e));
+    (this->*writer().shown)(e);
     if (rowRule() == RowRule::BusLevel)
         busLevelRule();
 }

@@ -33,11 +33,6 @@ const QList<SheetRow>& BackgroundRows()
     return rows;
 }
 
-void LoadPropBackground(QObject* element, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(BackgroundRows(), element, grid, cats, OnFail::Skip);
-}
-
 namespace {
 
 PropertyItem* categoryRow(PropertyList& grid, const char* key, int captionId)

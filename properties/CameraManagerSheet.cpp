@@ -54,9 +54,3 @@ const QList<SheetRow>& CameraManagerRows()
     }();
     return r;
 }
-
-void LoadPropCameraManager(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    // Ends at the first member the manager lacks.
-    BuildSheet(CameraManagerRows(), e, grid, cats, OnFail::Stop);
-}

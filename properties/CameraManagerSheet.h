@@ -9,4 +9,3 @@ class QObject;
 // console, named "Camera1"): label colour, the three show switches, the
 // cameras, the picture interval and the gateway, each row read by name.
 const QList<SheetRow>& CameraManagerRows();
-void LoadPropCameraManager(QObject* e, PropertyList& grid, const PropCategories& cats);

@@ -159,55 +159,19 @@ const QList<SheetRow>& CameraRows()
     return rows;
 }
 
-namespace {
-
-// These sheets end at the first member the element lacks.
-void build(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
-           const PropCategories& cats)
-{
-    BuildSheet(rows, element, grid, cats, OnFail::Stop);
-}
-
-} // namespace
-
 void LoadPropGeneric(QObject* e, PropertyList& grid, const PropCategories& cats)
 {
+    // Ends at the first member the element lacks, as the device sheets do.
     if (!IsSheetSurface(e))
-        build(GenericRows(), e, grid, cats);
-}
-void LoadPropLine(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(LineRows(), e, grid, cats);
-}
-void LoadPropPPTSTAT(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(ContactRows(), e, grid, cats);
-}
-void LoadPropWSData(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(GatewayPanelRows(), e, grid, cats);
-}
-void LoadPropElettroDLNK(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(LoadRows(), e, grid, cats);
-}
-void LoadPropCentraleAILNK(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(AlarmUnitRows(), e, grid, cats);
-}
-void LoadPropCameraLNK(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(CameraRows(), e, grid, cats);
+        BuildSheet(GenericRows(), e, grid, cats, OnFail::Stop);
 }
 
 void InstallDeviceSheets()
 {
     replaceGenericSheet(LoadPropGeneric);
-    replaceLineSheet(LoadPropLine);
-    replaceKindSheet("PPTSTAT", LoadPropPPTSTAT);
-    replaceKindSheet("WSData", LoadPropWSData);
-    replaceKindSheet("ElettroDLNK", LoadPropElettroDLNK);
-    replaceKindSheet("CentraleAILNK", LoadPropCentraleAILNK);
-    replaceKindSheet("CameraLNK", LoadPropCameraLNK);
-    replaceKindSheet("Camera1", LoadPropCameraManager);
+    replaceLineSheet(BuildKindSheet);
+    for (RunKind kind : {RunKind::PPTSTAT, RunKind::WSData, RunKind::ElettroDLNK,
+                         RunKind::CentraleAILNK, RunKind::CameraLNK})
+        replaceKindSheet(kind, BuildKindSheet);
+    replaceCameraManagerSheet(BuildKindSheet);
 }

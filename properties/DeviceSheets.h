@@ -2,19 +2,13 @@
 
 #include "properties/SheetRows.h"
 
-// The sheets of the elements without a kind sheet of their own (layer,
-// position and size), of drawn lines, and of the gateway panel, the
-// controlled load, the burglar-alarm unit, the camera and the contact
-// interface. Each adds its rows in a fixed order and ends at the first
-// member the element cannot give; the rows made so far stay.
+// The sheet of the elements without a kind sheet of their own (layer,
+// position and size), and the rows of drawn lines and of the gateway panel,
+// the controlled load, the burglar-alarm unit, the camera and the contact
+// interface. Each sheet adds its rows in a fixed order and ends at the
+// first member the element cannot give; the rows made so far stay.
 
 void LoadPropGeneric(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropLine(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropPPTSTAT(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropWSData(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropElettroDLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropCentraleAILNK(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropCameraLNK(QObject* element, PropertyList& grid, const PropCategories& cats);
 
 // The rows of these sheets.
 const QList<SheetRow>& GenericRows();

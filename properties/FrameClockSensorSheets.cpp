@@ -229,24 +229,8 @@ QString FrameFamilyText(const QString& frames)
     return GetResString(1371);
 }
 
-void LoadPropSendOpen(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(FrameButtonRows(), e, grid, cats, OnFail::Stop);
-}
-
-void LoadPropLuxmetro(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(LightSensorRows(), e, grid, cats, OnFail::Skip);
-}
-
-void LoadPropOpenClock(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(ClockRows(), e, grid, cats, OnFail::Stop);
-}
-
 void InstallFrameClockSensorSheets()
 {
-    replaceKindSheet("SendOpen", LoadPropSendOpen);
-    replaceKindSheet("OpenClock", LoadPropOpenClock);
-    replaceKindSheet("Luxmetro", LoadPropLuxmetro);
+    for (RunKind kind : {RunKind::SendOpen, RunKind::OpenClock, RunKind::Luxmetro})
+        replaceKindSheet(kind, BuildKindSheet);
 }

@@ -2,13 +2,9 @@
 
 #include "properties/SheetRows.h"
 
-// The sheets of the frame button, the clock and the light sensor. The frame
-// button's and the clock's end at the first member the element lacks; the
-// light sensor's makes every row.
-
-void LoadPropSendOpen(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropOpenClock(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropLuxmetro(QObject* element, PropertyList& grid, const PropCategories& cats);
+// The rows of the sheets of the frame button, the clock and the light
+// sensor. The frame button's and the clock's sheets end at the first member
+// the element lacks; the light sensor's makes every row.
 
 // The rows of these sheets.
 const QList<SheetRow>& FrameButtonRows();

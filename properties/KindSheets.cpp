@@ -301,18 +301,6 @@ const QList<SheetRow>& PictureRows()
     return specs;
 }
 
-namespace {
-
-// The builder's own sheets make every row, also of a member the element
-// lacks.
-void build(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
-           const PropCategories& cats)
-{
-    BuildSheet(rows, element, grid, cats, OnFail::Skip);
-}
-
-} // namespace
-
 void AddSheetLinkChoices(PropertyItem* row)
 {
     ISheetTree& tree = sheetTree();
@@ -333,37 +321,11 @@ void AddSheetLinkChoices(PropertyItem* row)
     }
 }
 
-void LoadPropAttLuci(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(ActuatorRows(), e, grid, cats);
-}
-void LoadPropMovimentatore(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(MoverRows(), e, grid, cats);
-}
-void LoadPropComando(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(CommandRows(), e, grid, cats);
-}
-void LoadPropLabel(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(LabelRows(), e, grid, cats);
-}
-void LoadPropShape(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(ShapeRows(), e, grid, cats);
-}
-void LoadPropImage(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    build(PictureRows(), e, grid, cats);
-}
-
+// The builder's own sheets make every row, also of a member the element
+// lacks (their entries' OnFail::Skip).
 void InstallOwnSheets()
 {
-    replaceOwnSheet("LABELW", LoadPropLabel);
-    replaceOwnSheet("SHAPEW", LoadPropShape);
-    replaceOwnSheet("IMAGEW", LoadPropImage);
-    replaceOwnSheet("ComandoZBL30", LoadPropComando);
-    replaceOwnSheet("AttLuciZBL30", LoadPropAttLuci);
-    replaceOwnSheet("MovimentatoreZBL30", LoadPropMovimentatore);
+    for (RunKind kind : {RunKind::Label, RunKind::Shape, RunKind::Image, RunKind::ComandoZBL30,
+                         RunKind::AttLuciZBL30, RunKind::MovimentatoreZBL30})
+        replaceOwnSheet(kind, BuildOwnSheet);
 }

@@ -2,17 +2,10 @@
 
 #include "properties/SheetRows.h"
 
-// The sheets that the property builder holds itself for the light actuator,
-// the shutter mover, the command button, labels, rectangles and pictures:
-// each appends its rows under the categories "Aspetto" and "Configurazione",
-// with the values read from the element by name.
-
-void LoadPropAttLuci(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropMovimentatore(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropComando(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropLabel(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropShape(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropImage(QObject* element, PropertyList& grid, const PropCategories& cats);
+// The rows of the sheets that the property builder holds itself for the
+// light actuator, the shutter mover, the command button, labels, rectangles
+// and pictures: each appends its rows under the categories "Aspetto" and
+// "Configurazione", with the values read from the element by name.
 
 // The rows of these sheets.
 const QList<SheetRow>& ActuatorRows();

@@ -1,8 +1,8 @@
 #include "properties/ObjectList.h"
 
 #include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/CameraManagers.h"
-#include "page/ElementKinds.h"
 #include "page/Grid.h"
 #include "page/LabelEdit.h"
 #include "page/PageHost.h"
@@ -32,24 +32,21 @@ enum class Entry
     Unknown
 };
 
-// What the entry names; kind is set for an element of a sheet's array.
-Entry classify(const QString& entry, const ElementKind*& kind)
+// What the entry at pos names; kind is set for an element of a sheet's
+// array, as the entry holds it.
+Entry classify(const QComboBox& list, int pos, const ElementKind*& kind)
 {
-    kind = nullptr;
+    kind = reinterpret_cast<const ElementKind*>(
+        list.itemData(pos, kObjectListKindRole).value<quintptr>());
+    if (kind)
+        return Entry::Element;
+    const QString entry = list.itemText(pos);
     if (CameraManagers::isListEntry(entry))
         return Entry::CameraManager;
     const QString up = entry.toUpper();
     for (const char* word : kOldKinds)
         if (up.contains(QLatin1String(word)))
             return Entry::Element;
-    // An entry's word is its kind's fixed list word, found in the upper-cased
-    // entry (no kind's word holds another's).
-    for (const ElementKind& k : elementKinds()) {
-        if (up.contains(QString::fromLatin1(k.listWord).toUpper())) {
-            kind = &k;
-            return Entry::Element;
-        }
-    }
     if (up.contains(kWorkAreaEntry.toUpper()))
         return Entry::WorkArea;
     return Entry::Unknown;
@@ -139,7 +136,7 @@ void ObjectListChoice(frmProp& window)
         sheet->SelectCtrlMulti(nullptr, false);
 
     const ElementKind* kind = nullptr;
-    switch (classify(list.itemText(pos), kind)) {
+    switch (classify(list, pos, kind)) {
     case Entry::Element: {
         // An entry whose element is not on the sheet (or that has no index,
         // which would name the hidden template) keeps the current one.

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/frmSelIMG.h"
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -29,19 +29,18 @@ BackgroundPicture* backgroundOf(const QObject* element)
 
 using Behind = PictureSlotRow::Behind;
 
-// The picture members of the widget kinds, by the arrays of their kinds and
-// the row key. The lights' and shutters' state pictures without a file of
-// their own show the skin's.
+// The picture members of the widget kinds, by their kinds and the row key. The lights' and
+// shutters' state pictures without a file of their own show the skin's.
 const std::array<PictureSlotRow, 6>& slotTable()
 {
     static const std::array<PictureSlotRow, 6> table = {{
-        {{"AttLuciW"},
+        {{RunKind::AttLuciZBL30},
          {{{"PICTUREON", "PictureOn", SkinPreview::ActuatorOn},
            {"PICTUREOFF", "PictureOff", SkinPreview::ActuatorOff},
            {"PICTUREGUASTO", "PictureGuasto", SkinPreview::ActuatorUnknown},
            {"PICTUREUNKNOW", "PictureUnknow"}}},
          Behind::MemberOrSkin},
-        {{"MovimentaW"},
+        {{RunKind::MovimentatoreZBL30},
          {{{"PICTUREGIU", "PictureGiu", SkinPreview::MoverDown},
            {"PICTURESU", "PictureSu", SkinPreview::MoverUp},
            {"PICTUREGUASTO", "PictureGuasto", SkinPreview::MoverUnknown},
@@ -49,16 +48,17 @@ const std::array<PictureSlotRow, 6>& slotTable()
            {"PICTUREUNKNOW", "PictureUnknow"},
            {"PICTUREACTSTOP", "PictureACTStop"}}},
          Behind::MemberOrSkin},
-        {{"ComandoW"},
+        {{RunKind::ComandoZBL30},
          {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}},
          Behind::Member},
         // The chooser shows no picture of the frame button's own.
-        {{"SendOpenW"}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
-        {{"pctWsW", "ElettroDLNK", "CentraleAILNK", "pctCameraW", "PPTSTATW"},
+        {{RunKind::SendOpen}, {{{"PICTUREUP", "PictureUp"}, {"PICTUREDOWN", "PictureDown"}}}},
+        {{RunKind::WSData, RunKind::ElettroDLNK, RunKind::CentraleAILNK, RunKind::CameraLNK,
+          RunKind::PPTSTAT},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"}}}},
-        {{"SondaW", "CentraleTW", "SorgenteW", "AmpliW", "LuxmetroW"},
+        {{RunKind::Sonda, RunKind::CentraleT, RunKind::Sorgente, RunKind::Ampli, RunKind::Luxmetro},
          {{{"PICTUREON", "PictureOn"},
            {"PICTUREOFF", "PictureOff"},
            {"PICTUREUNKNOW", "PictureUnknow"},
@@ -70,8 +70,7 @@ const std::array<PictureSlotRow, 6>& slotTable()
 const PictureSlotRow* widgetRowOf(const QObject* element)
 {
     RegisterPictureSlots();
-    const ElementKind* k = kindByArray(ElementName(element));
-    return k ? k->parts.pictures : nullptr;
+    return KindPart<PictureSlotRow>::of(kindByArray(ElementName(element)));
 }
 
 QString pathBehind(const QObject* element, const QString& name, const QString& key)
@@ -153,13 +152,18 @@ const PictureRowSlot* PictureSlotRow::slotOf(const QString& key) const
     return nullptr;
 }
 
+void RegisterPictureSlots(const ElementKind& kind, const PictureSlotRow* row)
+{
+    KindPart<PictureSlotRow>::set(kind, row);
+}
+
 void RegisterPictureSlots()
 {
     static const bool registered = [] {
         for (const PictureSlotRow& row : slotTable())
-            for (const char* array : row.arrays)
-                if (const ElementKind* k = array ? kindByArray(QLatin1String(array)) : nullptr)
-                    k->parts.pictures = &row;
+            for (RunKind kind : row.kinds)
+                if (kind != RunKind::None)
+                    KindPart<PictureSlotRow>::set(kindOf(kind), &row);
         return true;
     }();
     (void)registered;

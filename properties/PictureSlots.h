@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,7 +17,7 @@ class SheetControl;
 // folder, never the file where the user picked it.
 
 // The picture rows of a widget kind (or of several kinds alike): the member
-// each row key stands for. Registered into the descriptors of its kinds.
+// each row key stands for. Registered for its kinds.
 struct PictureRowSlot
 {
     const char* key = nullptr; // the row key (upper case); nullptr ends a row's slots
@@ -32,14 +34,16 @@ struct PictureSlotRow
         MemberOrSkin, // the slot's member, or the skin's picture while it is empty; a
                       // slot without a skin picture shows none
     };
-    std::array<const char*, 5> arrays; // the kinds' arrays; nullptr ends
+    std::array<RunKind, 5> kinds; // the kinds it serves; None ends
     std::array<PictureRowSlot, 6> members;
     Behind behind = Behind::DataField;
 
     const PictureRowSlot* slotOf(const QString& key) const;
 };
-// Puts the rows into their kinds' descriptors (once; every lookup does it first).
+// Registers the rows for their kinds (once; every lookup does it first).
 void RegisterPictureSlots();
+// The row of a kind added to the program.
+void RegisterPictureSlots(const ElementKind& kind, const PictureSlotRow* row);
 
 // True for the keys of the rows whose "..." button opens the picture chooser
 // (exact, upper case).

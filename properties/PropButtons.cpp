@@ -12,6 +12,7 @@
 #include "properties/KindSheets.h"
 #include "properties/PictureSlots.h"
 #include "properties/PropRows.h"
+#include "properties/PropertySheets.h"
 #include "properties/ShowSelection.h"
 #include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
@@ -70,7 +71,7 @@ bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>
                              QWidget* owner)
 {
     const QPointer<QObject> guard(shown);
-    if (!guard || ElementClass(guard.data()) != QLatin1String("SendOpen"))
+    if (!guard || !IsOfKind(guard.data(), RunKind::SendOpen))
         return false;
     ElementFrameButton button(guard.data());
     const FrameEditOutcome outcome = EditFrameButton(button, owner);
@@ -79,8 +80,7 @@ bool FrameCommandButtonClick(QObject* shown, const QList<QPointer<SheetControl>>
     // Cancel changes nothing, on the other selected frame buttons neither.
     if (outcome.confirmed && guard) {
         for (const QPointer<SheetControl>& e : copyTo) {
-            if (!e || e.data() == guard.data() ||
-                ElementClass(e.data()) != QLatin1String("SendOpen"))
+            if (!e || e.data() == guard.data() || !IsOfKind(e.data(), RunKind::SendOpen))
                 continue;
             ElementFrameButton other(e.data());
             PropertyWrites writes;
@@ -162,7 +162,7 @@ void PropItemButtonClick(PropertyItem* row, QObject* shown, PropertyList& grid,
             frameCommandButton()(shown);
             return;
         }
-        if (ElementClass(shown) != QLatin1String("SendOpen"))
+        if (!IsOfKind(shown, RunKind::SendOpen))
             return;
         FrameCommandButtonClick(shown, activeSelection(), gl().glMainWindow.data());
         redrawMarks();

@@ -7,7 +7,7 @@
 #include "properties/SoundSheets.h"
 #include "properties/ThermoSheets.h"
 
-#include "page/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "page/SheetControl.h"
 
 #include <QHash>
@@ -15,55 +15,75 @@
 #include <iterator>
 #include <utility>
 
-// The builders of the kinds join these tables as they are built.
+// The builders of the kinds join these tables as they are built (their
+// Install functions).
 
 namespace {
 
-// The camera manager is no element kind: its entry is found by its name.
-constexpr char kCameraManager[] = "Camera1";
-
 KindSheetEntry kKindSheets[] = {
-    {"Sonda", nullptr, ProbeRows},                // LoadPropSonda
-    {"CentraleT", nullptr, ThermoUnitRows},       // LoadPropCentraleT
-    {"Sorgente", nullptr, SoundSourceRows},       // LoadPropSorgente
-    {"Ampli", nullptr, AmplifierRows},            // LoadPropAmpli
-    {"SendOpen", nullptr, FrameButtonRows},       // LoadPropSendOpen
-    {"PPTSTAT", nullptr, ContactRows},            // LoadPropPPTSTAT
-    {"WSData", nullptr, GatewayPanelRows, 0},     // LoadPropWSData
-    {"ElettroDLNK", nullptr, LoadRows, 3, false}, // LoadPropElettroDLNK
-    {"CentraleAILNK", nullptr, AlarmUnitRows, 2}, // LoadPropCentraleAILNK
-    {"CameraLNK", nullptr, CameraRows, 1},        // LoadPropCameraLNK
-    {kCameraManager, nullptr, CameraManagerRows}, // LoadPropCameraManager
-    {"OpenClock", nullptr, ClockRows},            // LoadPropOpenClock
-    {"Luxmetro", nullptr, LightSensorRows},       // LoadPropLuxmetro
-    {"Line", nullptr, LineRows},                  // LoadPropLine
+    {RunKind::Sonda, nullptr, ProbeRows},
+    {RunKind::CentraleT, nullptr, ThermoUnitRows},
+    {RunKind::Sorgente, nullptr, SoundSourceRows},
+    {RunKind::Ampli, nullptr, AmplifierRows},
+    {RunKind::SendOpen, nullptr, FrameButtonRows, OnFail::Stop},
+    {RunKind::PPTSTAT, nullptr, ContactRows, OnFail::Stop},
+    {RunKind::WSData, nullptr, GatewayPanelRows, OnFail::Stop, 0},
+    {RunKind::ElettroDLNK, nullptr, LoadRows, OnFail::Stop, 3, false},
+    {RunKind::CentraleAILNK, nullptr, AlarmUnitRows, OnFail::Stop, 2},
+    {RunKind::CameraLNK, nullptr, CameraRows, OnFail::Stop, 1},
+    {RunKind::OpenClock, nullptr, ClockRows, OnFail::Stop},
+    {RunKind::Luxmetro, nullptr, LightSensorRows},
+    {RunKind::Line, nullptr, LineRows, OnFail::Stop},
 };
 
-KindSheetEntry& entryOfClass(const char* className)
+// The camera manager is no element kind: its entry is found by its name.
+// It ends at the first member the manager lacks.
+constexpr char kCameraManager[] = "Camera1";
+KindSheetEntry gCameraManagerSheet{RunKind::None, nullptr, CameraManagerRows, OnFail::Stop};
+
+KindSheetEntry* entryOfKind(RunKind kind)
 {
     for (KindSheetEntry& e : kKindSheets)
-        if (std::strcmp(e.className, className) == 0)
-            return e;
-    Q_UNREACHABLE();
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
 }
 
 // Lines have a sheet of their own instead of the rows of every element.
 KindSheetEntry& lineEntry()
 {
-    static KindSheetEntry& line = entryOfClass("Line");
+    static KindSheetEntry& line = *entryOfKind(RunKind::Line);
     return line;
 }
 
 // The sheet surface is no element kind: its entry is found by its name.
+OwnSheetEntry gBackgroundSheet{RunKind::None, BuildOwnSheet, BackgroundRows};
 OwnSheetEntry kOwnSheets[] = {
-    {"PCTWORK", nullptr, LoadPropBackground, BackgroundRows},
-    {"LABELW", nullptr, nullptr, LabelRows},             // label sheet
-    {"SHAPEW", nullptr, nullptr, ShapeRows},             // rectangle sheet
-    {"IMAGEW", nullptr, nullptr, PictureRows},           // picture sheet
-    {nullptr, "ComandoZBL30", nullptr, CommandRows},     // command-button sheet
-    {nullptr, "AttLuciZBL30", nullptr, ActuatorRows},    // light-actuator sheet
-    {nullptr, "MovimentatoreZBL30", nullptr, MoverRows}, // shutter-mover sheet
+    {RunKind::Label, nullptr, LabelRows},              // label sheet
+    {RunKind::Shape, nullptr, ShapeRows},              // rectangle sheet
+    {RunKind::Image, nullptr, PictureRows},            // picture sheet
+    {RunKind::ComandoZBL30, nullptr, CommandRows},     // command-button sheet
+    {RunKind::AttLuciZBL30, nullptr, ActuatorRows},    // light-actuator sheet
+    {RunKind::MovimentatoreZBL30, nullptr, MoverRows}, // shutter-mover sheet
 };
+
+OwnSheetEntry* ownEntryOfKind(RunKind kind)
+{
+    for (OwnSheetEntry& e : kOwnSheets)
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
+}
+
+// The kind a test names by its class, or by its array in upper case.
+RunKind namedKind(const char* name)
+{
+    const QString n = QLatin1String(name);
+    const ElementKind* k = kindByClass(n);
+    if (!k)
+        k = kindByArray(n);
+    return k ? k->run : RunKind::None;
+}
 
 } // namespace
 
@@ -71,17 +91,22 @@ void RegisterPropertySheets()
 {
     static const bool registered = [] {
         for (KindSheetEntry& e : kKindSheets)
-            if (const ElementKind* k = kindByClass(QLatin1String(e.className)))
-                k->parts.sheet = &e;
-        for (OwnSheetEntry& e : kOwnSheets) {
-            const ElementKind* k = e.name ? kindByArray(QLatin1String(e.name))
-                                          : kindByClass(QLatin1String(e.className));
-            if (k)
-                k->parts.ownSheet = &e;
-        }
+            KindPart<KindSheetEntry>::set(kindOf(e.kind), &e);
+        for (OwnSheetEntry& e : kOwnSheets)
+            KindPart<OwnSheetEntry>::set(kindOf(e.kind), &e);
         return true;
     }();
     (void)registered;
+}
+
+void RegisterKindSheet(const ElementKind& kind, const KindSheetEntry* entry)
+{
+    KindPart<KindSheetEntry>::set(kind, entry);
+}
+
+void RegisterOwnSheet(const ElementKind& kind, const OwnSheetEntry* entry)
+{
+    KindPart<OwnSheetEntry>::set(kind, entry);
 }
 
 const KindSheetEntry* kindSheets(int& count)
@@ -105,15 +130,20 @@ const ElementKind* ElementKindOf(const QObject* element)
     return kindByClass(ElementClass(element));
 }
 
+bool IsOfKind(const QObject* element, RunKind kind)
+{
+    const ElementKind* k = ElementKindOf(element);
+    return k && k->run == kind;
+}
+
 const KindSheetEntry* KindSheetEntryFor(const QObject* element)
 {
     if (!element)
         return nullptr;
     RegisterPropertySheets();
     if (IsCameraManager(element))
-        return &entryOfClass(kCameraManager);
-    const ElementKind* k = ElementKindOf(element);
-    return k ? k->parts.sheet : nullptr;
+        return &gCameraManagerSheet;
+    return KindPart<KindSheetEntry>::of(ElementKindOf(element));
 }
 
 const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
@@ -122,11 +152,11 @@ const OwnSheetEntry* OwnSheetEntryFor(const QObject* element)
         return nullptr;
     RegisterPropertySheets();
     if (IsSheetSurface(element))
-        return &kOwnSheets[0];
+        return &gBackgroundSheet;
     const ElementKind* k = kindByArray(ElementName(element));
-    if (!k || !k->parts.ownSheet)
+    if (!k || !KindPart<OwnSheetEntry>::of(k))
         k = ElementKindOf(element);
-    return k ? k->parts.ownSheet : nullptr;
+    return KindPart<OwnSheetEntry>::of(k);
 }
 
 namespace {
@@ -147,42 +177,47 @@ PropSheetBuilder replaceLineSheet(PropSheetBuilder build)
     return std::exchange(lineEntry().build, build);
 }
 
+PropSheetBuilder replaceKindSheet(RunKind kind, PropSheetBuilder build)
+{
+    KindSheetEntry* e = entryOfKind(kind);
+    return e ? std::exchange(e->build, build) : nullptr;
+}
+
+PropSheetBuilder replaceOwnSheet(RunKind kind, PropSheetBuilder build)
+{
+    OwnSheetEntry* e = ownEntryOfKind(kind);
+    return e ? std::exchange(e->build, build) : nullptr;
+}
+
+PropSheetBuilder replaceCameraManagerSheet(PropSheetBuilder build)
+{
+    return std::exchange(gCameraManagerSheet.build, build);
+}
+
 PropSheetBuilder replaceKindSheet(const char* className, PropSheetBuilder build)
 {
-    for (KindSheetEntry& e : kKindSheets)
-        if (std::strcmp(e.className, className) == 0)
-            return std::exchange(e.build, build);
-    return nullptr;
+    if (std::strcmp(className, kCameraManager) == 0)
+        return replaceCameraManagerSheet(build);
+    const RunKind kind = namedKind(className);
+    return kind == RunKind::None ? nullptr : replaceKindSheet(kind, build);
 }
 
 PropSheetBuilder replaceOwnSheet(const char* nameOrClass, PropSheetBuilder build)
 {
-    for (OwnSheetEntry& e : kOwnSheets)
-        if ((e.name && std::strcmp(e.name, nameOrClass) == 0) ||
-            (e.className && std::strcmp(e.className, nameOrClass) == 0))
-            return std::exchange(e.build, build);
-    return nullptr;
+    if (std::strcmp(nameOrClass, "PCTWORK") == 0)
+        return std::exchange(gBackgroundSheet.build, build);
+    const RunKind kind = namedKind(nameOrClass);
+    return kind == RunKind::None ? nullptr : replaceOwnSheet(kind, build);
 }
 
-QList<const QList<SheetRow>*> AllSheetTables()
+void BuildKindSheet(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    return {&GenericRows(),   &LineRows(),        &BackgroundRows(),    &ActuatorRows(),
-            &MoverRows(),     &CommandRows(),     &LabelRows(),         &ShapeRows(),
-            &PictureRows(),   &ContactRows(),     &GatewayPanelRows(),  &LoadRows(),
-            &AlarmUnitRows(), &CameraRows(),      &CameraManagerRows(), &FrameButtonRows(),
-            &ClockRows(),     &LightSensorRows(), &AmplifierRows(),     &SoundSourceRows(),
-            &ProbeRows(),     &ThermoUnitRows()};
+    if (const KindSheetEntry* e = KindSheetEntryFor(element); e && e->rows)
+        BuildSheet(e->rows(), element, grid, cats, e->onFail);
 }
 
-const SheetRow* SheetRowOfKey(const QString& key)
+void BuildOwnSheet(QObject* element, PropertyList& grid, const PropCategories& cats)
 {
-    static const QHash<QString, const SheetRow*> byKey = [] {
-        QHash<QString, const SheetRow*> h;
-        for (const QList<SheetRow>* table : AllSheetTables())
-            for (const SheetRow& row : *table)
-                if (!h.contains(QLatin1String(row.key)))
-                    h.insert(QLatin1String(row.key), &row);
-        return h;
-    }();
-    return byKey.value(key);
+    if (const OwnSheetEntry* e = OwnSheetEntryFor(element); e && e->rows)
+        BuildSheet(e->rows(), element, grid, cats, e->onFail);
 }

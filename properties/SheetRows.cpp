@@ -106,6 +106,11 @@ void pictureSizes(PropertyItem* r)
 
 } // namespace
 
+const SheetRow* SheetRowOf(const PropertyItem* item)
+{
+    return item ? static_cast<const SheetRow*>(item->Source()) : nullptr;
+}
+
 int PixelsOf(double twips, double twipsPerPixel)
 {
     const double t = std::nearbyint(twips);
@@ -136,6 +141,7 @@ void BuildSheet(const QList<SheetRow>& rows, QObject* element, PropertyList& gri
                                             categoryOf(row.category, cats), row.findFirst);
         if (!item)
             continue;
+        item->setSource(&row);
         item->setKind(row.kind);
         if (row.allowedChars)
             item->setAllowedChars(QString::fromLatin1(row.allowedChars));

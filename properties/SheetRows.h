@@ -10,15 +10,18 @@
 // of the element by name, shows it (converted where the row says), and sets
 // the attributes and choices the row lists.
 //
-// A kind's sheet is a table plus one line that builds it:
+// A kind's sheet is a table, named by the kind's entry (KindSheetEntry,
+// properties/PropertySheets.h), which the one builder BuildKindSheet builds:
 //
 //     const QList<SheetRow>& rows() {
 //         static const QList<SheetRow> r = QList<SheetRow>{Rows::width(), Rows::height()} +
 //             Rows::gateway() + QList<SheetRow>{Rows::notes(), ...};
 //         return r;
 //     }
-//     void LoadPropX(QObject* e, PropertyList& g, const PropCategories& c)
-//     { BuildSheet(rows(), e, g, c, OnFail::Skip); }
+//     const KindSheetEntry entry{RunKind::None, BuildKindSheet, rows, OnFail::Skip};
+//
+// The tables live as long as the program: each grid row keeps the table row
+// it was built from.
 
 // Where a row is shown.
 enum class RowCat
@@ -130,8 +133,12 @@ enum class OnFail
     Skip
 };
 
+// Makes the rows in table order; each grid row made keeps the table row it
+// was built from (SheetRowOf), which its edits follow.
 void BuildSheet(const QList<SheetRow>& rows, QObject* element, PropertyList& grid,
                 const PropCategories& cats, OnFail onFail);
+// The table row a grid row was built from; nullptr for a row no sheet made.
+const SheetRow* SheetRowOf(const PropertyItem* item);
 
 // Twips shown as whole pixels: both numbers rounded (halves to even), then
 // divided, the remainder dropped (1000 twips at 15 per pixel show 66).

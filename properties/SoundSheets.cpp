@@ -56,18 +56,8 @@ const QList<SheetRow>& SoundSourceRows()
     return rows;
 }
 
-void LoadPropAmpli(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(AmplifierRows(), e, grid, cats, OnFail::Skip);
-}
-
-void LoadPropSorgente(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(SoundSourceRows(), e, grid, cats, OnFail::Skip);
-}
-
 void InstallSoundSheets()
 {
-    replaceKindSheet("Ampli", LoadPropAmpli);
-    replaceKindSheet("Sorgente", LoadPropSorgente);
+    for (RunKind kind : {RunKind::Ampli, RunKind::Sorgente})
+        replaceKindSheet(kind, BuildKindSheet);
 }

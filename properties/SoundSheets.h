@@ -2,12 +2,9 @@
 
 #include "properties/SheetRows.h"
 
-// The sheets of the sound amplifier and the sound source. Each adds its
+// The rows of the sheets of the sound amplifier and the sound source. Each adds its
 // rows in a fixed order; a member its element cannot give leaves that row
 // without a value and the sheet goes on.
-
-void LoadPropAmpli(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropSorgente(QObject* element, PropertyList& grid, const PropCategories& cats);
 
 // The rows of these sheets.
 const QList<SheetRow>& AmplifierRows();

@@ -50,18 +50,8 @@ const QList<SheetRow>& ThermoUnitRows()
     return rows;
 }
 
-void LoadPropSonda(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(ProbeRows(), e, grid, cats, OnFail::Skip);
-}
-
-void LoadPropCentraleT(QObject* e, PropertyList& grid, const PropCategories& cats)
-{
-    BuildSheet(ThermoUnitRows(), e, grid, cats, OnFail::Skip);
-}
-
 void InstallThermoSheets()
 {
-    replaceKindSheet("Sonda", LoadPropSonda);
-    replaceKindSheet("CentraleT", LoadPropCentraleT);
+    for (RunKind kind : {RunKind::Sonda, RunKind::CentraleT})
+        replaceKindSheet(kind, BuildKindSheet);
 }

@@ -2,12 +2,9 @@
 
 #include "properties/SheetRows.h"
 
-// The sheets of the thermoregulation zone probe and central unit. Each adds
+// The rows of the sheets of the thermoregulation zone probe and central unit. Each adds
 // its rows in a fixed order; a member its element cannot give leaves that
 // row without a value and the sheet goes on.
-
-void LoadPropSonda(QObject* element, PropertyList& grid, const PropCategories& cats);
-void LoadPropCentraleT(QObject* element, PropertyList& grid, const PropCategories& cats);
 
 // The rows of these sheets.
 const QList<SheetRow>& ProbeRows();

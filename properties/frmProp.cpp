@@ -195,7 +195,7 @@ void frmProp::UpdateWSTimerRefresh(const QString& ServerIp, const QString& PwdOp
         if (!sheet)
             continue;
         for (SheetControl* c : sheet->Controls()) {
-            if (c->Index() <= 0 || ElementClass(c) != QLatin1String("WSData"))
+            if (c->Index() <= 0 || c->kind().run != RunKind::WSData)
                 continue;
             if (ReadPropOr(c, QStringLiteral("ServerIp")).toString() == ServerIp &&
                 ReadPropOr(c, QStringLiteral("PwdOpen")).toString() == PwdOpen)

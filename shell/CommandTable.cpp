@@ -1,5 +1,7 @@
 #include "shell/CommandTable.h"
 
+#include "kinds/ElementKinds.h"
+
 #include <QHash>
 
 namespace {
@@ -31,7 +33,8 @@ const QHash<QString, Command>& byLowerName()
 
 Command commandOf(const QString& toolName)
 {
-    return byLowerName().value(toolName.toLower(), Command::None);
+    const Command c = byLowerName().value(toolName.toLower(), Command::None);
+    return c == Command::None && kindByInsertTool(toolName) ? Command::KindTool : c;
 }
 
 QString commandName(Command c)

@@ -5,7 +5,9 @@
 // The commands of the main window, in the order in which the dispatcher
 // compares a clicked tool's name with them. Every menu entry and toolbar
 // button reaches its command by its tool's name; the first command whose
-// name matches wins.
+// name matches wins. The insert tools of the element kinds are no entries
+// here: each is its kind's (ElementKind::insertTool, ElementKind::tools),
+// and reaches the command KindTool.
 #define CUSTOVAR_COMMANDS(X)                                                                       \
     X(btVerbatrix)                                                                                 \
     X(lang)                                                                                        \
@@ -39,40 +41,9 @@
     X(btPaste)                                                                                     \
     X(btDel)                                                                                       \
     X(btPuntatore)                                                                                 \
-    X(btLinea)                                                                                     \
-    X(btForma)                                                                                     \
-    X(btLabel)                                                                                     \
-    X(btImmagine)                                                                                  \
     X(all)                                                                                         \
-    X(btAttuatoreZBL)                                                                              \
-    X(btCommandZBL)                                                                                \
-    X(btMovimentatore)                                                                             \
     X(receiver)                                                                                    \
-    X(btOrologio)                                                                                  \
-    X(btCamera)                                                                                    \
-    X(btAi)                                                                                        \
-    X(btElettro)                                                                                   \
-    X(btPPTSTAT)                                                                                   \
-    X(btOpenIll)                                                                                   \
-    X(btOpenAutom)                                                                                 \
-    X(btOpenScenari)                                                                               \
-    X(btOpenScenariPlus)                                                                           \
-    X(btDiffusione)                                                                                \
-    X(btTermo)                                                                                     \
-    X(btCarichi)                                                                                   \
-    X(btVideocontrollo)                                                                            \
-    X(btCustom)                                                                                    \
-    X(btOpen)                                                                                      \
-    X(btSonda)                                                                                     \
-    X(btCentrTermo)                                                                                \
-    X(btSorgente)                                                                                  \
-    X(btAmpli)                                                                                     \
-    X(btclock)                                                                                     \
     X(btCentrAI)                                                                                   \
-    X(btSensorLux)                                                                                 \
-    X(btLuxPres)                                                                                   \
-    X(btLux)                                                                                       \
-    X(btPres)                                                                                      \
     X(btConfigPRJ)                                                                                 \
     X(btconfigZBL)                                                                                 \
     X(btRun)                                                                                       \
@@ -110,7 +81,9 @@ enum class Command
 #define CUSTOVAR_COMMAND_ENUM(name) name,
     CUSTOVAR_COMMANDS(CUSTOVAR_COMMAND_ENUM)
 #undef CUSTOVAR_COMMAND_ENUM
-        Count
+        Count,
+    // An insert tool of an element kind, found by its row.
+    KindTool
 };
 
 // How a command ends: the selection of the active sheet is cleared (Reset),
@@ -128,7 +101,8 @@ constexpr int commandCount()
 }
 // The command a tool name selects: names are compared without regard to
 // letter case, and the alarm tool answers to both of its spellings
-// ("btAllarme" and "btAllarm"). Command::None for any other name.
+// ("btAllarme" and "btAllarm"); a kind's insert tool selects KindTool.
+// Command::None for any other name.
 Command commandOf(const QString& toolName);
 // The command's name as the table spells it.
 QString commandName(Command c);

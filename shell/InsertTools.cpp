@@ -1,7 +1,7 @@
 #include "shell/InsertTools.h"
 
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "platform/BandModel.h"
 
 #include <QStringList>
@@ -12,40 +12,16 @@
 namespace InsertTools {
 namespace {
 
+// The tools that set a code without making a kind of their own.
 const Plain plain[] = {
-    {"btPuntatore", 0},   {"btLinea", 1},       {"btForma", 2},         {"btLabel", 3},
-    {"btImmagine", 4},    {"all", 5},           {"btAttuatoreZBL", 31}, {"btMovimentatore", 32},
-    {"btCommandZBL", 33}, {"receiver", 34},     {"btCentrAI", 37},      {"btCamera", 38},
-    {"btOrologio", 39},   {"btAi", 40},         {"btElettro", 41},      {"btPPTSTAT", 42},
-    {"btSonda", 44},      {"btCentrTermo", 45}, {"btSorgente", 46},     {"btAmpli", 47},
-    {"btclock", 48},
+    {"btPuntatore", 0},
+    {"all", 5},
+    {"receiver", 34},
+    {"btCentrAI", 37},
 };
 
-const Entry families[] = {
-    {"btOpenIll", 1453, 1454, "openill", 1},
-    {"btOpenAutom", 1455, 1456, "openautomazione", 2},
-    {"btOpenScenari", 1457, 1458, "openscenari", 0},
-    {"btOpenScenariPlus", 1909, 0, "openscenariplus", 25},
-    {"btVideocontrollo", 1568, 1569, "openvideocontrollo", 6},
-    {"btCarichi", 1566, 1567, "opencarichi", 3},
-    {"btTermo", 1564, 1565, "opentermo", 4},
-    {"btDiffusione", 1459, 1460, "opendiff", 16},
-    {"btCustom", 1461, 1462, "opencustom", 9999},
-};
-
-const Entry sensors[] = {
-    {"btLuxPres", 1915, 1918, "luxpres", 51},
-    {"btLux", 1916, 1919, "lux", 52},
-    {"btPres", 1917, 1920, "pres", 53},
-};
-
-const char* const radio[] = {
-    "btPuntatore",  "btLinea",        "btForma",      "btLabel",         "btImmagine",  "btQuadro",
-    "btLink",       "btAttuatoreZBL", "btCommandZBL", "btMovimentatore", "btOrologio",  "btCamera",
-    "btCentrAI",    "btAi",           "btElettro",    "btPPTSTAT",       "btOpen",      "btSonda",
-    "btCentrTermo", "btSorgente",     "btAmpli",      "btclock",         "btSensorLux",
-};
-static_assert(std::size(radio) == 23);
+// The tools of the radio group that insert no kind of their own.
+const char* const radioOthers[] = {"btPuntatore", "btQuadro", "btLink", "btCentrAI"};
 
 template <class T, std::size_t N> const T* find(const T (&table)[N], const QString& name)
 {
@@ -55,49 +31,85 @@ template <class T, std::size_t N> const T* find(const T (&table)[N], const QStri
     return nullptr;
 }
 
-} // namespace
-
-const Plain* plainTools(int& count)
+// The plain insert tools of the kinds, the kinds' drop-down entries and
+// the radio group, made from the rows; made again when a kind joins.
+struct KindTools
 {
-    count = int(std::size(plain));
-    return plain;
+    qsizetype kinds = -1;
+    std::vector<Plain> plain;
+    std::vector<const char*> radio;
+};
+
+const KindTools& kindTools()
+{
+    static KindTools tools;
+    const QVector<const ElementKind*> kinds = allKinds();
+    if (tools.kinds != kinds.size()) {
+        tools = KindTools{kinds.size(), {}, {std::begin(radioOthers), std::end(radioOthers)}};
+        for (const ElementKind* k : kinds) {
+            if (!*k->insertTool)
+                continue;
+            tools.radio.push_back(k->insertTool);
+            if (k->tools.size() == 0)
+                tools.plain.push_back({k->insertTool, k->toolCode});
+        }
+    }
+    return tools;
 }
+
+const KindToolEntry* entriesOf(RunKind kind, int& count)
+{
+    const ElementKind& k = kindOf(kind);
+    count = int(k.tools.size());
+    return k.tools.begin();
+}
+
+} // namespace
 
 const Entry* frameFamilies(int& count)
 {
-    count = int(std::size(families));
-    return families;
+    return entriesOf(RunKind::SendOpen, count);
 }
 
 const Entry* sensorKinds(int& count)
 {
-    count = int(std::size(sensors));
-    return sensors;
+    return entriesOf(RunKind::Luxmetro, count);
 }
 
 const Plain* plainTool(const QString& name)
 {
-    return find(plain, name);
+    if (const Plain* p = find(plain, name))
+        return p;
+    for (const Plain& p : kindTools().plain)
+        if (name.compare(QLatin1String(p.tool), Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
 }
-const Entry* frameFamily(const QString& name)
+
+const ElementKind* entryKind(const QString& name, const Entry** entry)
 {
-    return find(families, name);
+    const ElementKind* k = kindByInsertTool(name);
+    const Entry* e = k ? k->toolNamed(name) : nullptr;
+    if (entry)
+        *entry = e;
+    return e ? k : nullptr;
 }
-const Entry* sensorKind(const QString& name)
+
+const ElementKind* splitFaceKind(const QString& name)
 {
-    return find(sensors, name);
+    const ElementKind* k = kindByInsertTool(name);
+    return k && k->tools.size() > 0 &&
+                   name.compare(QLatin1String(k->insertTool), Qt::CaseInsensitive) == 0
+               ? k
+               : nullptr;
 }
 
 int codeOf(const QString& toolName)
 {
     if (const Plain* p = plainTool(toolName))
         return p->code;
-    if (frameFamily(toolName) ||
-        toolName.compare(QLatin1String("btOpen"), Qt::CaseInsensitive) == 0)
-        return FrameButton;
-    if (sensorKind(toolName) ||
-        toolName.compare(QLatin1String("btSensorLux"), Qt::CaseInsensitive) == 0)
-        return LightSensor;
+    if (const ElementKind* k = kindByInsertTool(toolName))
+        return k->toolCode;
     return -1;
 }
 
@@ -114,11 +126,12 @@ void withdrawUnoffered(BandModel& ab, bool withdraw)
     QStringList names;
     for (const Plain& p : plain)
         names << QLatin1String(p.tool);
-    for (const Entry& e : families)
-        names << QLatin1String(e.tool);
-    for (const Entry& e : sensors)
-        names << QLatin1String(e.tool);
-    names << QStringLiteral("btOpen") << QStringLiteral("btSensorLux");
+    for (const ElementKind* k : allKinds()) {
+        if (*k->insertTool)
+            names << QLatin1String(k->insertTool);
+        for (const KindToolEntry& t : k->tools)
+            names << QLatin1String(t.tool);
+    }
     for (const QString& name : names) {
         if (offered(name))
             continue;
@@ -145,16 +158,19 @@ void withdrawUnoffered(BandModel& ab, bool withdraw)
 
 const char* const* radioGroup(int& count)
 {
-    count = int(std::size(radio));
-    return radio;
+    const KindTools& tools = kindTools();
+    count = int(tools.radio.size());
+    return tools.radio.data();
 }
 
 void UncheckInsertTools(BandModel& ab)
 {
-    for (const char* name : radio) {
+    int count = 0;
+    const char* const* radio = radioGroup(count);
+    for (int i = 0; i < count; ++i) {
         // The band is looked up afresh for each tool.
         Band* band = ab.Bands().item(QStringLiteral("BandProgettazione"));
-        BandTool* t = band ? band->Tools().item(QLatin1String(name)) : nullptr;
+        BandTool* t = band ? band->Tools().item(QLatin1String(radio[i])) : nullptr;
         if (!t)
             continue;
         // Through its master the menu's entry is released as well.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kinds/ElementKinds.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -7,12 +9,13 @@ class BandModel;
 
 // The insert tools of the design band: which tool code (glToolCode) and
 // sub-code (glToolSubCode) each one sets for the next click on a sheet.
+// The tools of the kinds are their rows' (ElementKind::insertTool and the
+// entries of a split button's drop-down, ElementKind::tools); a few tools
+// set a code without a kind of their own.
 namespace InsertTools {
 
 // Tool codes the sheet reads.
 constexpr int Pointer = 0;
-constexpr int FrameButton = 43;
-constexpr int LightSensor = 49;
 
 // A plain insert tool: sets its code, presses itself, leaves the sub-code.
 struct Plain
@@ -23,17 +26,8 @@ struct Plain
 
 // An entry of a split button's drop-down: sets the split button's code and
 // its own sub-code, and lends the split button its picture.
-struct Entry
-{
-    const char* tool;
-    int captionId;
-    int toolTipId; // 0: none
-    const char* imageKey;
-    int subCode;
-};
+using Entry = KindToolEntry;
 
-// Plain tools, in the order of the design band.
-const Plain* plainTools(int& count);
 // The frame-button families of PopupCMDOPEN, in the drop-down's order.
 const Entry* frameFamilies(int& count);
 // The light-sensor kinds of PopupLux.
@@ -41,8 +35,11 @@ const Entry* sensorKinds(int& count);
 
 // The plain tool of that name (letter case ignored), or nullptr.
 const Plain* plainTool(const QString& name);
-const Entry* frameFamily(const QString& name);
-const Entry* sensorKind(const QString& name);
+// The kind whose drop-down holds the entry of that name (and the entry), or
+// nullptr.
+const ElementKind* entryKind(const QString& name, const Entry** entry = nullptr);
+// The kind whose split button the tool of that name is, or nullptr.
+const ElementKind* splitFaceKind(const QString& name);
 
 // The code an insert tool sets: the plain tools, the frame-button and
 // light-sensor faces and their entries; -1 for any other tool.
@@ -55,7 +52,8 @@ bool offered(const QString& toolName);
 // keeps a tool withdrawn.
 void withdrawUnoffered(BandModel& ab, bool withdraw = true);
 
-// The 23 insert tools of the design band that form one radio group.
+// The insert tools of the design band that form one radio group: the
+// kinds' tools and the pointer's (23 for the program's first kinds).
 const char* const* radioGroup(int& count);
 // Releases every tool of the radio group in BandProgettazione, with every
 // other instance of the same tool (the Insert menu's); a name the band does

@@ -1,6 +1,7 @@
 #pragma once
 
-// Each layer above the sheets registers its parts of every element kind
+// Each layer above the sheets registers its parts of the first element kinds
 // (property sheets, picture slots, clipboard blocks, plant-window entries)
-// into the kinds' descriptors; this does them all, once, at the start.
+// for the kinds' rows; this does them all, once, at the start. A kind added
+// to the program registers its own with its row (shell/kinds).
 void RegisterKindParts();

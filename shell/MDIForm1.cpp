@@ -211,8 +211,13 @@ void MDIForm1::MDIForm_Load()
     AppState& st = gl();
     st.glSkinFolder = PathUtil::join(st.glDataFolder, QStringLiteral("skin/skinw"));
     st.glVersionText = versionTextOf(st.glAppConfig);
-    for (const char* name : {"btAttuatoreZBL", "btMovimentatore", "btOrologio", "btconfigZBL"})
-        if (BandTool* t = bandTool(QStringLiteral("BandProgettazione"), QLatin1String(name)))
+    QStringList shown;
+    for (const ElementKind* k : allKinds())
+        if (k->toolShownAtStart)
+            shown << QLatin1String(k->insertTool);
+    shown << QStringLiteral("btconfigZBL");
+    for (const QString& name : shown)
+        if (BandTool* t = bandTool(QStringLiteral("BandProgettazione"), name))
             t->setVisible(true);
     if (BandTool* t = bandTool(QStringLiteral("BandInterazione"), QStringLiteral("btLogZBL")))
         t->setVisible(true);
@@ -226,8 +231,12 @@ void MDIForm1::MDIForm_Load()
     Settings::LoadINIGenerale(st, UnZipSkinForSettings);
     FindFunction0();
     FindFunction1();
-    if (BandTool* t = bandTool(QStringLiteral("PopupCMDOPEN"), QStringLiteral("btOpenScenariPlus")))
-        t->setVisible(st.glAppConfig.Target.toUpper() == QLatin1String("BUILDING"));
+    // Entries offered only in a building's product.
+    for (const ElementKind* k : allKinds())
+        for (const KindToolEntry& e : k->tools)
+            if (e.buildingOnly)
+                if (BandTool* t = bandTool(QLatin1String(k->dropDown), QLatin1String(e.tool)))
+                    t->setVisible(st.glAppConfig.Target.toUpper() == QLatin1String("BUILDING"));
     // A corrupt or missing user layout leaves the factory layout.
     if (!st.glCommLog)
         ab->loadLayout(userLayoutPath());

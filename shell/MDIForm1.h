@@ -143,8 +143,10 @@ private:
     CommandEnd runCommand(Command c, BandTool* Tool);
     void resetSelection(Command c);
     CommandEnd insertTool(Command c, BandTool* Tool);
-    CommandEnd frameFamily(BandTool* Tool);
-    CommandEnd sensorKind(BandTool* Tool);
+    CommandEnd plainTool(const QString& name, BandTool* Tool, bool pointer);
+    // An insert tool of an element kind: a plain one, a split button's face
+    // or an entry of its drop-down.
+    CommandEnd kindTool(BandTool* Tool);
     // The face of a split button: runs the entry of the drop-down band that
     // the button's tag names; false when the tag names none.
     bool splitFace(BandTool* Tool, const QString& dropDown);

@@ -167,28 +167,8 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
         return deleteCommand();
 
     // Insert tools.
-    case Command::btOpenIll:
-    case Command::btOpenAutom:
-    case Command::btOpenScenari:
-    case Command::btOpenScenariPlus:
-    case Command::btDiffusione:
-    case Command::btTermo:
-    case Command::btCarichi:
-    case Command::btVideocontrollo:
-    case Command::btCustom:
-        return frameFamily(Tool);
-    case Command::btLuxPres:
-    case Command::btLux:
-    case Command::btPres:
-        return sensorKind(Tool);
-    case Command::btOpen:
-        if (!splitFace(Tool, QStringLiteral("PopupCMDOPEN")))
-            showDropDown(*abView, Tool);
-        return CommandEnd::Return;
-    case Command::btSensorLux:
-        if (!splitFace(Tool, QStringLiteral("PopupLux")))
-            showDropDown(*abView, Tool);
-        return CommandEnd::Return;
+    case Command::KindTool:
+        return kindTool(Tool);
     case Command::btConfigPRJ:
         m_dialogs->showProjectSettings(this);
         return CommandEnd::Return;
@@ -264,55 +244,56 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
 
 CommandEnd MDIForm1::insertTool(Command c, BandTool* Tool)
 {
-    const InsertTools::Plain* plain = InsertTools::plainTool(commandName(c));
-    if (!plain || !InsertTools::offered(commandName(c)))
+    return plainTool(commandName(c), Tool, c == Command::btPuntatore);
+}
+
+CommandEnd MDIForm1::plainTool(const QString& name, BandTool* Tool, bool pointer)
+{
+    const InsertTools::Plain* plain = InsertTools::plainTool(name);
+    if (!plain || !InsertTools::offered(name))
         return CommandEnd::Reset;
     gl().glToolCode = plain->code;
     UncheckInsertTools();
     // The tool is pressed in the toolbar and in the menu alike.
     if (Tool)
         Tool->setCheckedEverywhere(true);
-    return c == Command::btPuntatore ? CommandEnd::Keep : CommandEnd::Reset;
+    return pointer ? CommandEnd::Keep : CommandEnd::Reset;
 }
 
-CommandEnd MDIForm1::frameFamily(BandTool* Tool)
+CommandEnd MDIForm1::kindTool(BandTool* Tool)
 {
-    const InsertTools::Entry* e = InsertTools::frameFamily(Tool ? Tool->name() : QString());
-    if (!e || !InsertTools::offered(Tool->name()))
+    const QString name = Tool ? Tool->name() : QString();
+    // The face of a split button repeats the entry chosen last.
+    if (const ElementKind* k = InsertTools::splitFaceKind(name)) {
+        if (!splitFace(Tool, QLatin1String(k->dropDown)))
+            showDropDown(*abView, Tool);
+        return CommandEnd::Return;
+    }
+    const InsertTools::Entry* e = nullptr;
+    const ElementKind* k = InsertTools::entryKind(name, &e);
+    if (!k)
+        return plainTool(name, Tool, false);
+    if (!InsertTools::offered(name))
         return CommandEnd::Reset;
     AppState& st = gl();
-    st.glToolCode = InsertTools::FrameButton;
-    BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btOpen"));
-    BandTool* menu = bandTool(QStringLiteral("PopupInserisci"), QStringLiteral("btOpen"));
-    for (BandTool* t : {design, menu})
-        if (t)
-            t->setTagVariant(Tool->name());
+    st.glToolCode = k->toolCode;
+    const QString face = QLatin1String(k->insertTool);
     const QPixmap picture = InsertTools::imageListPicture(QLatin1String(e->imageKey));
-    for (BandTool* t : {design, menu})
-        if (t && !picture.isNull())
-            t->setPicture(0, picture);
-    UncheckInsertTools();
-    st.glToolSubCode = e->subCode;
-    return CommandEnd::Reset;
-}
-
-CommandEnd MDIForm1::sensorKind(BandTool* Tool)
-{
-    const InsertTools::Entry* e = InsertTools::sensorKind(Tool ? Tool->name() : QString());
-    if (!e || !InsertTools::offered(Tool->name()))
-        return CommandEnd::Reset;
-    AppState& st = gl();
-    BandTool* design = bandTool(QStringLiteral("BandProgettazione"), QStringLiteral("btSensorLux"));
-    if (design) {
-        design->setTagVariant(Tool->name());
-        const QPixmap picture = InsertTools::imageListPicture(QLatin1String(e->imageKey));
+    if (BandTool* design = bandTool(QStringLiteral("BandProgettazione"), face)) {
+        design->setTagVariant(name);
         if (!picture.isNull())
             design->setPicture(0, picture);
     }
-    // The menu's split entry takes the entry's own picture, and no tag.
-    if (BandTool* menu = bandTool(QStringLiteral("PopupInserisci"), QStringLiteral("btSensorLux")))
-        menu->setPicture(0, Tool->picture(0));
-    st.glToolCode = InsertTools::LightSensor;
+    if (BandTool* menu = bandTool(QStringLiteral("PopupInserisci"), face)) {
+        if (k->menuFace) {
+            menu->setTagVariant(name);
+            if (!picture.isNull())
+                menu->setPicture(0, picture);
+        } else {
+            // The menu's split entry takes the entry's own picture, and no tag.
+            menu->setPicture(0, Tool->picture(0));
+        }
+    }
     UncheckInsertTools();
     st.glToolSubCode = e->subCode;
     return CommandEnd::Reset;

@@ -1,5 +1,7 @@
 #include "shell/NavigatorPart.h"
 
+#include "navigator/PlantTree.h"
+
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "navigator/frmOBJs.h"
@@ -83,22 +85,9 @@ void NavigatorPart::showPlantComposition(QWidget* owner)
     ShellRunSheets sheets;
     frmOBJs window(sheets, owner);
     // The node pictures by key, from the program's own icons.
-    static const char* const pictures[][2] = {
-        {"progetto", "navigator"},         {"server", "webserver"},
-        {"foglio", "shape"},               {"Attuatore", "actuator"},
-        {"Movimentatore", "mover"},        {"Comando", "command"},
-        {"Gestore Telecamere", "camera"},  {"Orologio WS", "webserver"},
-        {"Centrale Antifurto", "alarmunit"}, {"Carico Controllato", "load"},
-        {"PPTSTAT", "contact"},            {"open", "frame"},
-        {"sonda", "probe"},                {"centralet", "thermounit"},
-        {"sorgente", "source"},            {"ampli", "amplifier"},
-        {"openclock", "clock"},            {"luxpres", "luxpres"},
-        {"lux", "lux"},                    {"pres", "pres"},
-    };
-    for (const auto& p : pictures)
-        window.ImageList1.insert(QString::fromLatin1(p[0]),
-                                 QIcon(QStringLiteral(":/custovar/shell/icons/%1.png")
-                                           .arg(QLatin1String(p[1]))));
+    for (const auto& [key, icon] : Plant::NodeIcons())
+        window.ImageList1.insert(key,
+                                 QIcon(QStringLiteral(":/custovar/shell/icons/%1.png").arg(icon)));
     window.LoadData();
     window.exec();
 }

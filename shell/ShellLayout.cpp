@@ -1,5 +1,6 @@
 #include "shell/ShellLayout.h"
 
+#include "kinds/ElementKinds.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"
 
@@ -15,10 +16,9 @@ using Names = std::initializer_list<const char*>;
 
 const Names projectTools = {"btNew", "btApri",   "btVerbatrix", "btSalva",
                             "btDel", "btTaglia", "btCopia",     "btPaste"};
-const Names insertTools = {"btPuntatore",     "btLinea",    "btForma",  "btLabel",
-                           "btImmagine",      "btLink",     "btQuadro", "btAttuatoreZBL",
-                           "btMovimentatore", "btOrologio", "btCamera", "btCentrAI"};
-const Names shownTools = {"btOpen", "btSonda", "btCentrTermo", "btSorgente", "btAmpli"};
+// The insert tools without a kind of their own that run mode hides and
+// disables; the kinds' tools do as their rows say (ElementKind::runTool).
+const Names insertTools = {"btPuntatore", "btLink", "btQuadro", "btCentrAI"};
 const Names configTools = {"btConfigPRJ", "btconfigZBL"};
 const Names drawingTools = {"btInFront", "btBotton", "btAllinea",
                             "btBlocca",  "btCentra", "btRidimensiona"};
@@ -35,6 +35,18 @@ template <class F> void each(BandModel& ab, const char* band, const Names& tools
         // A band or tool the layout lacks is passed over.
         Band* b = ab.Bands().item(QLatin1String(band));
         if (BandTool* t = b ? b->Tools().item(QLatin1String(name)) : nullptr)
+            f(*t);
+    }
+}
+
+// The kinds' insert tools of the design band that run mode treats so.
+template <class F> void kindTools(BandModel& ab, RunTool rule, F&& f)
+{
+    for (const ElementKind* k : allKinds()) {
+        if (k->runTool != rule || !*k->insertTool)
+            continue;
+        Band* b = ab.Bands().item(QStringLiteral("BandProgettazione"));
+        if (BandTool* t = b ? b->Tools().item(QLatin1String(k->insertTool)) : nullptr)
             f(*t);
     }
 }
@@ -70,15 +82,13 @@ bool bandShown(BandModel& ab, const char* name)
 void applyRunTools(BandModel& ab)
 {
     each(ab, "BandPrj", projectTools, [](BandTool& t) { t.setEnabled(false); });
-    each(ab, "BandProgettazione", insertTools, [](BandTool& t) {
+    const auto hide = [](BandTool& t) {
         t.setVisible(false);
         t.setEnabled(false);
-    });
-    each(ab, "BandProgettazione", {"btCommandZBL"}, [](BandTool& t) {
-        t.setVisible(false);
-        t.setEnabled(false);
-    });
-    each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(false); });
+    };
+    each(ab, "BandProgettazione", insertTools, hide);
+    kindTools(ab, RunTool::HiddenDisabled, hide);
+    kindTools(ab, RunTool::Hidden, [](BandTool& t) { t.setVisible(false); });
     each(ab, "BandProgettazione", {"btToolProp"}, [](BandTool& t) {
         t.setCheckedEverywhere(false);
         t.setEnabled(false);
@@ -107,17 +117,15 @@ Panes hideRunBands(BandModel& ab)
 void applyDesignTools(BandModel& ab)
 {
     each(ab, "BandPrj", projectTools, [](BandTool& t) { t.setEnabled(true); });
-    each(ab, "BandProgettazione", insertTools, [](BandTool& t) {
+    // Every tool the run layout hid comes back (the command button's too:
+    // nothing else would show it again).
+    const auto show = [](BandTool& t) {
         t.setVisible(true);
         t.setEnabled(true);
-    });
-    // The command button's tool comes back as well: the run layout hid it,
-    // and nothing else would show it again.
-    each(ab, "BandProgettazione", {"btCommandZBL"}, [](BandTool& t) {
-        t.setVisible(true);
-        t.setEnabled(true);
-    });
-    each(ab, "BandProgettazione", shownTools, [](BandTool& t) { t.setVisible(true); });
+    };
+    each(ab, "BandProgettazione", insertTools, show);
+    kindTools(ab, RunTool::HiddenDisabled, show);
+    kindTools(ab, RunTool::Hidden, [](BandTool& t) { t.setVisible(true); });
     each(ab, "BandProgettazione", {"btToolProp", "btToolPrj"},
          [](BandTool& t) { t.setEnabled(true); });
     each(ab, "BandProgettazione", configTools, [](BandTool& t) { t.setEnabled(true); });

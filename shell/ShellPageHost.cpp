@@ -130,6 +130,12 @@ void ShellPageHost::cmbItemSetItemData(int position, int data)
         c->setItemData(position, data);
 }
 
+void ShellPageHost::cmbItemSetItemKind(int position, const ElementKind* kind)
+{
+    if (QComboBox* c = list(m_main, "cmbItem"); c && position >= 0 && position < c->count())
+        c->setItemData(position, QVariant::fromValue(quintptr(kind)), kObjectListKindRole);
+}
+
 int ShellPageHost::cmbItemFind(const QString& entry) const
 {
     QComboBox* c = list(m_main, "cmbItem");

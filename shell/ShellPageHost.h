@@ -26,6 +26,7 @@ public:
     int cmbItemAdd(const QString& entry) override;
     void cmbItemTextAdd(const QString& text) override;
     void cmbItemSetItemData(int position, int data) override;
+    void cmbItemSetItemKind(int position, const ElementKind* kind) override;
     int cmbItemFind(const QString& entry) const override;
     void cmbItemRemove(int position) override;
     void cmbItemTextRemove(int position) override;

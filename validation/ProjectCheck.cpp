@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -35,22 +37,23 @@ public:
     const QVector<int>& sheetSlotList() const { return m_slots; }
     QString caption(int slot) const { return m_captions.value(slot); }
 
-    const QVector<RunElement>& array(int slot, const char* name)
+    const QVector<RunElement>& array(int slot, const ElementKind* kind)
     {
-        const QString key = QString::number(slot) + QLatin1Char('/') + QLatin1String(name);
+        const QString key = QString::number(slot) + QLatin1Char('/') + kind->name();
         auto it = m_arrays.find(key);
         if (it == m_arrays.end())
-            it = m_arrays.insert(key, m_sheets.arrayElements(slot, QLatin1String(name)));
+            it = m_arrays.insert(key, m_sheets.arrayElements(slot, kind->name()));
         return *it;
     }
+    const QVector<RunElement>& array(int slot, RunKind kind) { return array(slot, &kindOf(kind)); }
 
     // The clone search's groups of one kind, filled by the search itself.
     using Candidates = QVector<QPair<int, RunElement>>;
-    QHash<QString, Candidates>& cloneGroups(int kind) { return m_groups[kind]; }
+    QHash<QString, Candidates>& cloneGroups(const ElementKind* kind) { return m_groups[kind]; }
 
 private:
     const RunSheets& m_sheets;
-    QHash<int, QHash<QString, Candidates>> m_groups;
+    QHash<const ElementKind*, QHash<QString, Candidates>> m_groups;
     QVector<int> m_slots;
     QHash<int, QString> m_captions;
     QHash<QString, QVector<RunElement>> m_arrays;
@@ -129,60 +132,38 @@ void usePoint(GatewayGroup& g, const Point& p)
         g.PointUsed[n] = true;
 }
 
-// The kinds of the first pass, in the order it visits them.
-struct Kind
+// The kinds of the first pass, in the order it visits them: those it walks
+// over every sheet first, then the others sheet by sheet.
+QVector<const ElementKind*> checkedKinds()
 {
-    const char* array;
-    RunKind kind;
-    int text;
-    bool marked; // carries IsMasterAllarm
-};
+    QVector<const ElementKind*> out;
+    for (const ElementKind* k : allKinds())
+        if (k->isWidget() && k->check.textId)
+            out.append(k);
+    std::stable_sort(out.begin(), out.end(), [](const ElementKind* a, const ElementKind* b) {
+        return std::pair(!a->check.byKind, a->check.rank) <
+               std::pair(!b->check.byKind, b->check.rank);
+    });
+    return out;
+}
 
-const Kind kKinds[] = {
-    {"MovimentaW", RunKind::MovimentatoreZBL30, 456, true},
-    {"AttLuciW", RunKind::AttLuciZBL30, 460, true},
-    {"LuxmetroW", RunKind::Luxmetro, 1825, true},
-    {"PPTSTATW", RunKind::PPTSTAT, 1921, true},
-    {"SondaW", RunKind::Sonda, 1595, true},
-    {"CentraleTW", RunKind::CentraleT, 1597, true},
-    {"SorgenteW", RunKind::Sorgente, 1599, true},
-    {"AmpliW", RunKind::Ampli, 1601, true},
-    {"OpenClockW", RunKind::OpenClock, 1628, false},
-    {"SendOpenW", RunKind::SendOpen, 1603, false},
-    {"CentraleAILNK", RunKind::CentraleAILNK, 461, true},
-    {"pctCameraW", RunKind::CameraLNK, 462, true},
-    {"pctWsW", RunKind::WSData, 463, true},
-    {"ElettroDLNK", RunKind::ElettroDLNK, 464, true},
-    {"ComandoW", RunKind::ComandoZBL30, 465, false},
-};
-
-// What makes two widgets of one kind the same device.
+// What makes two widgets of one kind the same device: the kind's members,
+// the gateway, and the bus level where the kind says so.
 struct CloneRow
 {
-    RunKind kind;
-    const char* array;
-    QVector<const char*> same;
-    bool busLevel;
-    bool localNetworkOnly;
+    const ElementKind* kind;
+    QStringList same;
 };
 
-const CloneRow* cloneRow(RunKind kind)
+const CloneRow* cloneRow(const ElementKind* kind)
 {
-    static const QVector<CloneRow> rows{
-        {RunKind::AttLuciZBL30, "AttLuciW", {"Configuratore_A", "Configuratore_PL"}, true, false},
-        {RunKind::MovimentatoreZBL30, "MovimentaW", {"Configuratore_A", "Configuratore_PL"}, true, false},
-        {RunKind::Luxmetro, "LuxmetroW",
-         {"Configuratore_A", "Configuratore_PL", "ShowLux", "ShowPresence"}, true, false},
-        {RunKind::PPTSTAT, "PPTSTATW", {"NumContact"}, false, false},
-        {RunKind::CentraleAILNK, "CentraleAILNK", {}, false, false},
-        {RunKind::CameraLNK, "pctCameraW", {"ADDTelecamera", "LevelTelecamera"}, false, true},
-        {RunKind::WSData, "pctWsW", {}, false, true},
-        {RunKind::ElettroDLNK, "ElettroDLNK", {"ADDCarico"}, false, false},
-    };
-    for (const CloneRow& r : rows)
-        if (r.kind == kind)
-            return &r;
-    return nullptr;
+    static std::unordered_map<const ElementKind*, CloneRow> rows;
+    if (!kind || !kind->check.cloneMembers)
+        return nullptr;
+    auto it = rows.find(kind);
+    if (it == rows.end())
+        it = rows.emplace(kind, CloneRow{kind, kindWords(kind->check.cloneMembers)}).first;
+    return &it->second;
 }
 
 // What the clone search compares, as one text: two widgets of one kind have
@@ -195,9 +176,9 @@ QString cloneKey(const CloneRow& row, const RunElement& e)
     const auto part = [&key](const QString& text) {
         key += QString::number(text.size()) + QLatin1Char(':') + text;
     };
-    for (const char* p : row.same) {
+    for (const QString& p : row.same) {
         QVariant v;
-        if (!RunMember::get(e, QLatin1String(p), v))
+        if (!RunMember::get(e, p, v))
             return {};
         part(QString::fromLatin1(v.typeName()));
         part(v.toString());
@@ -207,7 +188,7 @@ QString cloneKey(const CloneRow& row, const RunElement& e)
     part(gw.pwd);
     part(QString::number(gw.mode));
     part(gw.mode != 0 ? QString::number(gw.system) : QString());
-    if (row.busLevel) {
+    if (row.kind->check.cloneBusLevel) {
         const int level = RunMember::number(e, "LivelloZBL", 3);
         part(QString::number(level));
         part(level == 4 ? QString::number(RunMember::number(e, "AddInterFaceZBL")) : QString());
@@ -218,17 +199,17 @@ QString cloneKey(const CloneRow& row, const RunElement& e)
 bool findCloneIn(ProjectView& view, int medium, int slot, const RunElement& widget,
                  int& cloneSlot, RunElement& clone)
 {
-    const CloneRow* row = cloneRow(runKindOf(widget.name));
-    if (!row || (row->localNetworkOnly && medium != kLocalNetwork))
+    const CloneRow* row = cloneRow(kindByArray(widget.name));
+    if (!row || (row->kind->check.cloneLocalNetworkOnly && medium != kLocalNetwork))
         return false;
     // The widgets of the kind grouped by key once per run, each group in the
     // order of the walk (sheet, then index): the search then looks only at
     // the widgets that can be clones instead of at the whole project.
-    auto& groups = view.cloneGroups(int(row->kind));
+    auto& groups = view.cloneGroups(row->kind);
     if (groups.isEmpty()) {
         groups.insert(QString(), {}); // built, even when the kind has no widget
         for (int s : view.sheetSlotList())
-            for (const RunElement& c : view.array(s, row->array))
+            for (const RunElement& c : view.array(s, row->kind))
                 if (c.index > 0)
                     if (const QString key = cloneKey(*row, c); !key.isEmpty())
                         groups[key].append({s, c});
@@ -340,25 +321,29 @@ private:
     // First pass: gateways, passwords and addresses taken by other kinds.
     void firstPass()
     {
-        for (int k = 0; k < 3; ++k)
-            for (int slot : m_view.sheetSlotList())
-                for (const RunElement& e : m_view.array(slot, kKinds[k].array))
-                    firstPassElement(kKinds[k], slot, e);
+        const QVector<const ElementKind*> kinds = checkedKinds();
+        for (const ElementKind* k : kinds)
+            if (k->check.byKind)
+                for (int slot : m_view.sheetSlotList())
+                    for (const RunElement& e : m_view.array(slot, k))
+                        firstPassElement(*k, slot, e);
         for (int slot : m_view.sheetSlotList())
-            for (int k = 3; k < int(std::size(kKinds)); ++k)
-                for (const RunElement& e : m_view.array(slot, kKinds[k].array))
-                    firstPassElement(kKinds[k], slot, e);
+            for (const ElementKind* k : kinds)
+                if (!k->check.byKind)
+                    for (const RunElement& e : m_view.array(slot, k))
+                        firstPassElement(*k, slot, e);
     }
 
-    void firstPassElement(const Kind& kind, int slot, const RunElement& e)
+    void firstPassElement(const ElementKind& kind, int slot, const RunElement& e)
     {
-        if (kind.marked)
+        const int kindText = kind.check.textId;
+        if (kind.check.marked)
             RunMember::set(e, kMark, 0);
         if (e.index <= 0)
             return;
-        if (kind.kind == RunKind::PPTSTAT && RunMember::flag(e, "AllarmON") &&
+        if (kind.run == RunKind::PPTSTAT && RunMember::flag(e, "AllarmON") &&
             RunMember::flag(e, "AllarmOFF"))
-            add(2, slot, e, kind.text, QString(), 1927, QString());
+            add(2, slot, e, kindText, QString(), 1927, QString());
 
         const Gateway gw = gatewayOf(e);
         GatewayTable& table = m_out.gateways;
@@ -368,11 +353,11 @@ private:
             bool passwordOnly = false;
             if (isOnWebServer(table[i], gw, passwordOnly)) {
                 entry = i;
-                matchStep(kind.kind, table[i], slot, e);
+                matchStep(kind.run, table[i], slot, e);
                 break;
             }
             if (passwordOnly) {
-                add(2, slot, e, kind.text, QString(), 455, passwordDetail(gw.pwd));
+                add(2, slot, e, kindText, QString(), 455, passwordDetail(gw.pwd));
                 passwordFinding = true;
                 m_passwordReported.insert(e.object);
             }
@@ -385,10 +370,10 @@ private:
             g.SystemAddress = gw.system;
             table.append(g);
             entry = int(table.size()) - 1;
-            if (kind.kind == RunKind::MovimentatoreZBL30)
+            if (kind.run == RunKind::MovimentatoreZBL30)
                 recordMover(table[entry], slot, e);
         }
-        if (kind.kind == RunKind::AttLuciZBL30 && entry >= 0)
+        if (kind.run == RunKind::AttLuciZBL30 && entry >= 0)
             recordActuator(table[entry], slot, e);
     }
 
@@ -462,12 +447,11 @@ private:
     {
         for (int slot : m_view.sheetSlotList()) {
             text(466);
-            cloneKind(slot, "AttLuciW", 460, actuatorRules(), [this](int s, const RunElement& e) {
-                pointRules(s, e, 460);
-            });
-            cloneKind(slot, "LuxmetroW", 1825, groupRules(473, 474, 475),
+            cloneKind(slot, RunKind::AttLuciZBL30, 460, actuatorRules(),
+                      [this](int s, const RunElement& e) { pointRules(s, e, 460); });
+            cloneKind(slot, RunKind::Luxmetro, 1825, groupRules(473, 474, 475),
                       [this](int s, const RunElement& e) { pointRules(s, e, 1825); });
-            cloneKind(slot, "PPTSTATW", 1921,
+            cloneKind(slot, RunKind::PPTSTAT, 1921,
                       {{"AllarmOFF", 2, 467, fixed(468)}, {"AllarmON", 2, 469, fixed(470)}},
                       [this](int s, const RunElement& e) {
                           const int n = RunMember::number(e, "NumContact", -1);
@@ -477,15 +461,15 @@ private:
                       });
             progress(30);
             text(482);
-            cloneKind(slot, "MovimentaW", 483, moverRules(),
+            cloneKind(slot, RunKind::MovimentatoreZBL30, 483, moverRules(),
                       [this](int s, const RunElement& e) { pointRules(s, e, 483); });
             progress(60);
             text(499);
-            cloneKind(slot, "CentraleAILNK", 501, labelRules(500, 503), {});
+            cloneKind(slot, RunKind::CentraleAILNK, 501, labelRules(500, 503), {});
             progress(70);
             if (m_medium() == kLocalNetwork) {
                 text(506);
-                cloneKind(slot, "pctCameraW", 508, labelRules(507, 509), {});
+                cloneKind(slot, RunKind::CameraLNK, 508, labelRules(507, 509), {});
             }
             progress(80);
             if (m_medium() == kLocalNetwork) {
@@ -494,17 +478,17 @@ private:
                 rules.append({"TimeRefresh", 2, 514,
                               listDetail("TimeRefresh", GetResString(515) + QLatin1Char('='),
                                          &ValueLists::glRefreshValueList)});
-                cloneKind(slot, "pctWsW", 512, rules, {});
+                cloneKind(slot, RunKind::WSData, 512, rules, {});
             }
             progress(90);
             text(516);
-            cloneKind(slot, "ElettroDLNK", 518, labelRules(517, 519), {});
+            cloneKind(slot, RunKind::ElettroDLNK, 518, labelRules(517, 519), {});
             text(1583);
-            for (const RunElement& e : m_view.array(slot, "ComandoW"))
+            for (const RunElement& e : m_view.array(slot, RunKind::ComandoZBL30))
                 if (e.index > 0)
                     commandRules(slot, e);
             text(1594);
-            for (const RunElement& e : m_view.array(slot, "SondaW")) {
+            for (const RunElement& e : m_view.array(slot, RunKind::Sonda)) {
                 if (e.index <= 0)
                     continue;
                 QVariant za, zb;
@@ -517,6 +501,10 @@ private:
             }
             for (int id : {1596, 1598, 1600, 1602})
                 text(id);
+            // A kind added to the program: its masters and clones.
+            for (const ElementKind* k : checkedKinds())
+                if (k->run == RunKind::None && k->check.marked)
+                    cloneKind(slot, k, k->check.textId, {}, {});
             progress(100);
             text(1644);
             progress(100);
@@ -580,11 +568,16 @@ private:
 
     // Masters, clones and comparisons of one kind on one sheet, then each
     // widget's own rules.
-    void cloneKind(int slot, const char* array, int kindText, const QVector<CompareRule>& rules,
+    void cloneKind(int slot, RunKind kind, int kindText, const QVector<CompareRule>& rules,
                    const Validity& validity)
     {
+        cloneKind(slot, &kindOf(kind), kindText, rules, validity);
+    }
+    void cloneKind(int slot, const ElementKind* kind, int kindText,
+                   const QVector<CompareRule>& rules, const Validity& validity)
+    {
         const int medium = m_medium();
-        for (const RunElement& e : m_view.array(slot, array)) {
+        for (const RunElement& e : m_view.array(slot, kind)) {
             if (e.index <= 0)
                 continue;
             if (RunMember::number(e, kMark, 1) == 0 && RunMember::set(e, kMark, -1)) {

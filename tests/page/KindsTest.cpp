@@ -1,6 +1,6 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/Layers.h"
 #include "page/ToolCodes.h"
 

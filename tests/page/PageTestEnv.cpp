@@ -1,7 +1,7 @@
 #include "tests/page/PageTestEnv.h"
 
 #include "app/AppState.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 

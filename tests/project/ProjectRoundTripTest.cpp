@@ -4,8 +4,8 @@
 // and painted as before. A new kind joins by adding its row.
 #include "tests/shell/UserSession.h"
 
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "app/AppState.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "page/InsertDefaults.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -949,9 +949,8 @@ TEST_F(ProjectSheetsTest, TheDemosWidgetsShowTheTextsAnInsertionGives)
             QVariant before[3];
             for (int m = 0; m < 3; ++m)
                 fresh->getMember(QLatin1String(members[m]), before[m]);
-            const int code = c->kind().toolCode;
-            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, false);
-            ApplyInsertSettings(*fresh, code, 0, f->sheetNumber(), index, true);
+            ApplyInsertSettings(*fresh, c->kind(), 0, f->sheetNumber(), index, false);
+            ApplyInsertSettings(*fresh, c->kind(), 0, f->sheetNumber(), index, true);
             for (int m = 0; m < 3; ++m) {
                 QVariant shown, inserted;
                 if (!c->getMember(QLatin1String(members[m]), shown))

@@ -1,6 +1,9 @@
 #include "app/AppState.h"
 #include "page/Layers.h"
 #include "page/frmWork.h"
+#include "properties/BuildPropList.h"
+#include "properties/DeviceSheets.h"
+#include "properties/KindSheets.h"
 #include "properties/PropRows.h"
 #include "properties/PropertySheets.h"
 #include "tests/properties/PropTestEnv.h"
@@ -21,6 +24,8 @@ protected:
     {
         PropertyItem* r = MakeRow(grid(), QLatin1String(key), 524, kind, value, nullptr);
         SetBounds(r, minimum, maximum, 5);
+        // As a sheet builds it: the row keeps the table row it stands for.
+        r->setSource(TableRowOfKey(window->MyObj, QLatin1String(key)));
         return r;
     }
     // Shows element e with the others selected too, marked as the sheet
@@ -346,12 +351,13 @@ TEST_F(ApplyEditTest, AChoiceMadeInTheGridsEditorIsAppliedAndTheGridRedrawnSafel
     EXPECT_FALSE(grid().viewItem(system)->isHidden());
 }
 
-// An edit writes as the row of its key says, whichever sheet showed the row:
-// every row of a key, on every sheet, must write and act on other rows alike.
+// Every row of a key, on every sheet, writes and acts on other rows alike,
+// so that a key means the same edit wherever a user meets it; and an edit
+// writes as the table row its grid row was built from says.
 TEST_F(ApplyEditTest, EveryRowOfAKeyWritesTheSameWayOnEverySheet)
 {
     QHash<QString, const SheetRow*> first;
-    for (const QList<SheetRow>* table : AllSheetTables())
+    for (const QList<SheetRow>* table : EverySheetTable())
         for (const SheetRow& row : *table) {
             const QString key = QLatin1String(row.key);
             const SheetRow* other = first.value(key);
@@ -362,6 +368,15 @@ TEST_F(ApplyEditTest, EveryRowOfAKeyWritesTheSameWayOnEverySheet)
             EXPECT_EQ(int(row.write), int(other->write)) << row.key;
             EXPECT_EQ(int(row.rule), int(other->rule)) << row.key;
         }
-    EXPECT_EQ(SheetRowOfKey(QStringLiteral("TAGSTRING")), first.value(QStringLiteral("TAGSTRING")));
-    EXPECT_EQ(SheetRowOfKey(QStringLiteral("ECHO")), nullptr);
+    InstallDeviceSheets();
+    InstallOwnSheets();
+    SheetControl* a = place(sheet, "AttLuciW", 1);
+    show(a);
+    BuildPropList(a, grid(), true, false);
+    const QList<PropertyItem*> rows = grid().ItemList();
+    ASSERT_GT(rows.size(), 10);
+    for (const PropertyItem* r : rows)
+        if (!r->IsCategory() && r->Key() != QLatin1String("INDEX"))
+            EXPECT_EQ(QLatin1String(SheetRowOf(r) ? SheetRowOf(r)->key : ""), r->Key())
+                << r->Key().toStdString();
 }

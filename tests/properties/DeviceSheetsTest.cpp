@@ -2,10 +2,12 @@
 // gateway panel, load, alarm unit, camera and contact widgets.
 #include "tests/properties/SheetsFixture.h"
 
+#include "kinds/KindParts.h"
 #include "page/Layers.h"
 #include "properties/BuildPropList.h"
 #include "properties/DeviceSheets.h"
 #include "properties/KindSheets.h"
+#include "properties/PropertySheets.h"
 #include "properties/frmProp.h"
 
 #include <memory>
@@ -256,7 +258,10 @@ TEST_F(DeviceSheetsTest, ASheetEndsAtTheFirstMemberTheElementLacks)
 {
     // A label has a size but no alarm switches: the contact sheet stops there.
     SheetControl* label = placed("LabelW");
-    LoadPropPPTSTAT(label, grid, PropCategories{});
+    RegisterPropertySheets();
+    const KindSheetEntry* contact = KindPart<KindSheetEntry>::of(kindOf(RunKind::PPTSTAT));
+    ASSERT_TRUE(contact);
+    BuildSheet(contact->rows(), label, grid, PropCategories{}, contact->onFail);
     EXPECT_EQ(keys(), (QStringList{"WIDTH", "HEIGHT"}));
 }
 

@@ -5,6 +5,7 @@
 #include "page/SheetLinks.h"
 #include "properties/BuildPropList.h"
 #include "properties/KindSheets.h"
+#include "properties/PropertySheets.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -111,7 +112,7 @@ TEST_F(KindSheetsTest, TheLightActuatorSheetReadsItsWidget)
     for (const auto& [name, value] : set)
         ASSERT_TRUE(a->setMember(QString::fromLatin1(name), value)) << name;
 
-    const Built rows = build(LoadPropAttLuci, a);
+    const Built rows = build(BuildOwnSheet, a);
     EXPECT_EQ(rows.keys(),
               QStringList(
                   {"INVISIBLERUNTIME", "TAGSTRING",       "PICTUREGUASTO",    "PICTUREON",
@@ -181,7 +182,7 @@ TEST_F(KindSheetsTest, TheShutterMoverSheetHasItsStatePicturesAndAlarms)
     m->setMember(QStringLiteral("AllarmSU"), true);
     m->setMember(QStringLiteral("PictureACTStop"), QStringLiteral("x.gif"));
     m->setMember(QStringLiteral("Gruppi"), QString());
-    const Built rows = build(LoadPropMovimentatore, m);
+    const Built rows = build(BuildOwnSheet, m);
     EXPECT_EQ(rows.keys(),
               QStringList({"INVISIBLERUNTIME", "TAGSTRING",      "PICTUREGUASTO", "PICTURESTOP",
                            "PICTURESU",        "PICTUREGIU",     "PICTUREUNKNOW", "PICTUREACTSTOP",
@@ -206,7 +207,7 @@ TEST_F(KindSheetsTest, TheCommandButtonSheetOffersItsWholeLists)
     b->setMember(QStringLiteral("PictureUp"), QStringLiteral("up.gif"));
     QFont font(QStringLiteral("Serif"), 13);
     b->setMember(QStringLiteral("Font"), font);
-    const Built rows = build(LoadPropComando, b);
+    const Built rows = build(BuildOwnSheet, b);
     EXPECT_EQ(rows.keys(),
               QStringList({"INVISIBLERUNTIME", "SEGUIDIMMER",       "VEDISLIDER",
                            "ADDINTERFACEZBL",  "LIVELLOZBL",        "PWDOPEN",
@@ -266,9 +267,7 @@ TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
         {3, 2, false, false, true},
     };
     const QList<QPair<const char*, PropSheetBuilder>> kinds = {
-        {"AttLuciW", LoadPropAttLuci},
-        {"MovimentaW", LoadPropMovimentatore},
-        {"ComandoW", LoadPropComando}};
+        {"AttLuciW", BuildOwnSheet}, {"MovimentaW", BuildOwnSheet}, {"ComandoW", BuildOwnSheet}};
     int index = 1;
     for (const auto& [array, builder] : kinds) {
         for (const Case& c : cases) {
@@ -287,9 +286,9 @@ TEST_F(KindSheetsTest, BusLevelAndAddressModeWithdrawRowsOnEveryLightingWidget)
 TEST_F(KindSheetsTest, TheOldPlatformLeavesOutTheActuatorAndMoverMaskRowsOnly)
 {
     gl().glNT4Host = true;
-    const Built actuator = build(LoadPropAttLuci, add(QStringLiteral("AttLuciW")));
-    const Built mover = build(LoadPropMovimentatore, add(QStringLiteral("MovimentaW")));
-    const Built button = build(LoadPropComando, add(QStringLiteral("ComandoW")));
+    const Built actuator = build(BuildOwnSheet, add(QStringLiteral("AttLuciW")));
+    const Built mover = build(BuildOwnSheet, add(QStringLiteral("MovimentaW")));
+    const Built button = build(BuildOwnSheet, add(QStringLiteral("ComandoW")));
     EXPECT_EQ(actuator.size(), 23);
     EXPECT_EQ(mover.size(), 25);
     EXPECT_EQ(button.size(), 30);
@@ -304,20 +303,20 @@ TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
     SheetControl* shape = add(QStringLiteral("ShapeW"));
     SheetControl* image = add(QStringLiteral("imageW"));
     EXPECT_EQ(
-        build(LoadPropLabel, label).keys(),
+        build(BuildOwnSheet, label).keys(),
         QStringList({"LINKITEM", "DATAFIELD", "BACKSTYLE", "CAPTION", "BACKCOLOR", "FORECOLOR",
                      "FONT", "BORDERSTYLE", "AUTOSIZE", "ALIGNMENT", "WORDWRAP"}));
-    const Built shapeRows = build(LoadPropShape, shape);
+    const Built shapeRows = build(BuildOwnSheet, shape);
     EXPECT_EQ(shapeRows.keys(), QStringList({"BACKCOLOR", "BORDERSTYLE", "LINKITEM"}));
     EXPECT_EQ(shapeRows["LINKITEM"]->categoryRow(), shapeRows.cats.Configurazione->RowNumber());
-    EXPECT_EQ(build(LoadPropImage, image).keys(),
+    EXPECT_EQ(build(BuildOwnSheet, image).keys(),
               QStringList({"PICTURE", "BORDERSTYLE", "STRETCH", "DATAMEMBER"}));
 
     // Vertical captions show without their line breaks; Booleans as 1.
     label->setMember(QStringLiteral("Caption"), QStringLiteral("A\r\nB\r\nC"));
     label->setMember(QStringLiteral("AutoSize"), true);
     label->setMember(QStringLiteral("DataFIELD"), QStringLiteral("1"));
-    const Built rows = build(LoadPropLabel, label);
+    const Built rows = build(BuildOwnSheet, label);
     EXPECT_EQ(rows["CAPTION"]->Value().toString(), QStringLiteral("ABC"));
     EXPECT_EQ(rows["CAPTION"]->Maximum(), 1024);
     EXPECT_EQ(rows["AUTOSIZE"]->Value().toInt(), 1);
@@ -325,13 +324,13 @@ TEST_F(KindSheetsTest, LabelsShapesAndPicturesGetTheirOwnRows)
     EXPECT_EQ(choicesOf(rows["DATAFIELD"]), (Choices{{"Horizontal", 0}, {"Vertical", 1}}));
     label->setMember(QStringLiteral("DataFIELD"), QStringLiteral("0"));
     label->setMember(QStringLiteral("Caption"), QStringLiteral("A\r\nB"));
-    EXPECT_EQ(build(LoadPropLabel, label)["CAPTION"]->Value().toString(), QStringLiteral("A\r\nB"));
+    EXPECT_EQ(build(BuildOwnSheet, label)["CAPTION"]->Value().toString(), QStringLiteral("A\r\nB"));
 
-    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(), QStringLiteral("(None)"));
+    EXPECT_EQ(build(BuildOwnSheet, image)["PICTURE"]->Value().toString(), QStringLiteral("(None)"));
     QPixmap picture(4, 4);
     picture.fill(Qt::blue);
     image->setMember(QStringLiteral("Picture"), picture);
-    EXPECT_EQ(build(LoadPropImage, image)["PICTURE"]->Value().toString(),
+    EXPECT_EQ(build(BuildOwnSheet, image)["PICTURE"]->Value().toString(),
               QStringLiteral("Customized"));
 }
 
@@ -352,8 +351,8 @@ TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone
     for (const Case& c : cases) {
         label->setMember(QStringLiteral("LinkItem"), QString::fromLatin1(c.link));
         image->setMember(QStringLiteral("DataMember"), QString::fromLatin1(c.link));
-        const Built labelRows = build(LoadPropLabel, label);
-        const Built imageRows = build(LoadPropImage, image);
+        const Built labelRows = build(BuildOwnSheet, label);
+        const Built imageRows = build(BuildOwnSheet, image);
         for (const PropertyItem* row : {labelRows["LINKITEM"], imageRows["DATAMEMBER"]}) {
             EXPECT_EQ(row->Value().toString(), QString::fromLatin1(c.shown)) << c.link;
             EXPECT_EQ(choicesOf(row),
@@ -362,7 +361,7 @@ TEST_F(KindSheetsTest, SheetLinksOfferTheSheetsInTreeOrderAndShowALostLinkAsNone
     }
 
     tree.nodes = {{"root", {}}};
-    EXPECT_EQ(choicesOf(build(LoadPropShape, add(QStringLiteral("ShapeW")))["LINKITEM"]),
+    EXPECT_EQ(choicesOf(build(BuildOwnSheet, add(QStringLiteral("ShapeW")))["LINKITEM"]),
               (Choices{{"none", 0}}));
 }
 

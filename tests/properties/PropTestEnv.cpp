@@ -2,9 +2,15 @@
 
 #include "app/AppState.h"
 #include "app/ValueLists.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "page/SheetControl.h"
+#include "page/WorkArea.h"
 #include "page/frmWork.h"
+#include "properties/BuildPropList.h"
+#include "properties/CameraManagerSheet.h"
+#include "properties/DeviceSheets.h"
+#include "properties/PropertySheets.h"
 
 void PropTest::SetUp()
 {
@@ -42,4 +48,34 @@ QStringList keysOf(const PropertyList& grid)
     for (const PropertyItem* r : grid.ItemList())
         keys << r->Key();
     return keys;
+}
+
+QList<const QList<SheetRow>*> EverySheetTable()
+{
+    RegisterPropertySheets();
+    QList<const QList<SheetRow>*> tables{&GenericRows(), &BackgroundRows(), &CameraManagerRows()};
+    for (const ElementKind* k : allKinds()) {
+        if (const KindSheetEntry* e = KindPart<KindSheetEntry>::of(k); e && e->rows)
+            tables << &e->rows();
+        if (const OwnSheetEntry* e = KindPart<OwnSheetEntry>::of(k); e && e->rows)
+            tables << &e->rows();
+    }
+    return tables;
+}
+
+const SheetRow* TableRowOfKey(const QObject* shown, const QString& key)
+{
+    QList<const QList<SheetRow>*> tables;
+    if (const KindSheetEntry* e = KindSheetEntryFor(shown); e && e->rows)
+        tables << &e->rows();
+    else
+        tables << &GenericRows();
+    if (const OwnSheetEntry* e = OwnSheetEntryFor(shown); e && e->rows)
+        tables << &e->rows();
+    tables += EverySheetTable();
+    for (const QList<SheetRow>* table : tables)
+        for (const SheetRow& row : *table)
+            if (key.compare(QLatin1String(row.key), Qt::CaseInsensitive) == 0)
+                return &row;
+    return nullptr;
 }

@@ -81,3 +81,13 @@ protected:
 
 // The keys of a grid's rows in order.
 QStringList keysOf(const PropertyList& grid);
+
+struct SheetRow;
+// Every table a sheet of the program is built from: the rows of every
+// element, then each kind's sheets (and the sheet surface's and the camera
+// manager's), as the kinds registered them.
+QList<const QList<SheetRow>*> EverySheetTable();
+// The table row a test's grid row of that key stands for: the row of the
+// shown element's sheets, else the first of the key among every table;
+// nullptr for a key no sheet has.
+const SheetRow* TableRowOfKey(const QObject* shown, const QString& key);

@@ -7,9 +7,9 @@
 #include "app/Texts.h"
 #include "clipboard/ClassBlocks.h"
 #include "clipboard/frmClip.h"
+#include "kinds/ElementKinds.h"
 #include "page/DrawnElements.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "platform/IniFile.h"
 #include "platform/MsgBoxEx.h"
 

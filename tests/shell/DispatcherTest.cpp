@@ -4,6 +4,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/CommandTable.h"
@@ -14,13 +15,20 @@
 #include <QTimer>
 #include <QWidget>
 
-TEST(CommandTable, NinetySixCommandsInTheirOrderEachNameOnce)
+TEST(CommandTable, SixtyFiveCommandsInTheirOrderEachNameOnceAndTheKindsTools)
 {
-    ASSERT_EQ(commandCount(), 96);
+    // The table holds no insert tool of a kind: each kind's tools are its row's.
+    ASSERT_EQ(commandCount(), 65);
     EXPECT_EQ(commandName(Command(0)), "btVerbatrix");
     EXPECT_EQ(commandName(Command(31)), "btPuntatore");
-    EXPECT_EQ(commandName(Command(68)), "btRun");
-    EXPECT_EQ(commandName(Command(95)), "btToolPrj");
+    EXPECT_EQ(commandName(Command(37)), "btRun");
+    EXPECT_EQ(commandName(Command(64)), "btToolPrj");
+    for (const ElementKind* k : programKinds()) {
+        EXPECT_EQ(commandOf(QLatin1String(k->insertTool)), Command::KindTool) << k->insertTool;
+        for (const KindToolEntry& t : k->tools)
+            EXPECT_EQ(commandOf(QString::fromLatin1(t.tool).toUpper()), Command::KindTool)
+                << t.tool;
+    }
     QSet<QString> seen;
     for (int i = 0; i < commandCount(); ++i) {
         const QString lower = commandName(Command(i)).toLower();

@@ -11,7 +11,7 @@
 #include "tests/shell/UserSession.h"
 
 #include "navigator/frmOBJs.h"
-#include "page/ElementKinds.h"
+#include "kinds/ElementKinds.h"
 #include "tests/common/CaughtMessages.h"
 #include "tests/common/UserMouse.h"
 

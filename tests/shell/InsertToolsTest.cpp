@@ -3,8 +3,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/PageHost.h"
 #include "platform/BandModel.h"
 #include "shell/InsertTools.h"

@@ -2,6 +2,7 @@
 // in its descriptor, and each part names only what exists: the members of
 // the kind's element, the tools of the factory layout, the nodes of the
 // default skin, the texts of the English pack.
+#include "tests/shell/KindGuard.h"
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
@@ -9,9 +10,10 @@
 #include "app/Texts.h"
 #include "buslink/RunSheets.h"
 #include "clipboard/ClassBlocks.h"
+#include "kinds/ElementKinds.h"
+#include "kinds/KindParts.h"
 #include "navigator/PlantTree.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
@@ -22,6 +24,7 @@
 #include "properties/PropButtons.h"
 #include "properties/PropertySheets.h"
 #include "properties/frmProp.h"
+#include "shell/CommandTable.h"
 #include "shell/InsertTools.h"
 #include "skin/ApplySkin.h"
 #include "widgets/common/DeviceWidget.h"
@@ -56,225 +59,6 @@ protected:
     pugi::xml_document defaultSkin;
 };
 
-// A member of the placed element: the container's or the element's own.
-bool hasMember(const SheetControl& c, const QString& name)
-{
-    return MemberTable::of(&c).has(name) || (c.widget() && MemberTable::of(c.widget()).has(name));
-}
-
-bool hasText(int id)
-{
-    const QString text = GetResString(id);
-    return id > 0 && !text.isEmpty() && text != QLatin1String("NOSTRING");
-}
-
-// What one kind's descriptor names that is missing or does not exist.
-class KindCheck
-{
-public:
-    KindCheck(const ElementKind& k, const SheetControl& c, const BandModel& layout,
-              const pugi::xml_document& skin)
-        : m_k(k), m_c(c), m_layout(layout), m_skin(skin)
-    {
-    }
-
-    QStringList problems()
-    {
-        names();
-        insertTool();
-        skinNode();
-        texts();
-        stored();
-        sheets();
-        pictures();
-        clipboard();
-        plant();
-        return m_problems;
-    }
-
-private:
-    void fail(const QString& what)
-    {
-        m_problems << QLatin1String(m_k.array) + QStringLiteral(": ") + what;
-    }
-    void member(const QString& what, const QString& name)
-    {
-        if (!hasMember(m_c, name))
-            fail(what + QStringLiteral(" names \"") + name +
-                 QStringLiteral("\", which the element lacks"));
-    }
-
-    void names()
-    {
-        if (kindByArray(QLatin1String(m_k.array)) != &m_k)
-            fail(QStringLiteral("its array does not find it"));
-        if (kindByClass(QLatin1String(m_k.className)) != &m_k)
-            fail(QStringLiteral("its class does not find it"));
-        if (runKindOf(QLatin1String(m_k.array)) == RunKind::None)
-            fail(QStringLiteral("the run mode does not know its array"));
-        for (const QString& tooltip : m_k.notesTooltipMembers())
-            member(QStringLiteral("the notes' tooltips"), tooltip);
-    }
-
-    void insertTool()
-    {
-        const QString tool = QLatin1String(m_k.insertTool);
-        if (!m_layout.Tools().item(tool))
-            fail(QStringLiteral("insert tool \"%1\" is not in the factory layout").arg(tool));
-        if (InsertTools::codeOf(tool) != m_k.toolCode)
-            fail(QStringLiteral("insert tool \"%1\" sets another code than %2")
-                     .arg(tool)
-                     .arg(m_k.toolCode));
-    }
-
-    void skinNode()
-    {
-        const QString node = QLatin1String(m_k.skinNode);
-        if (auto* w = qobject_cast<const DeviceWidget*>(m_c.widget()); w && w->skinPath() != node)
-            fail(QStringLiteral("skin node \"%1\", the widget's is \"%2\"")
-                     .arg(node, w->skinPath()));
-        if (!node.isEmpty() && !m_skin.select_node(m_k.skinNode).node())
-            fail(QStringLiteral("skin node \"%1\" is not in the default skin").arg(node));
-    }
-
-    void texts()
-    {
-        if (!*m_k.listWord)
-            fail(QStringLiteral("no object-list word"));
-        // An object-list entry names its kind by the word it holds.
-        const QString word = QString::fromLatin1(m_k.listWord).toUpper();
-        for (const ElementKind& other : elementKinds())
-            if (&other != &m_k && word.contains(QString::fromLatin1(other.listWord).toUpper()))
-                fail(QStringLiteral("its object-list word holds the word of ") +
-                     QLatin1String(other.array));
-        const std::pair<const char*, int> ids[] = {{"object list", m_k.listTextId},
-                                                   {"sheet tree's object list", m_k.treeListTextId},
-                                                   {"limit", m_k.kindTextId}};
-        for (const auto& [what, id] : ids)
-            if (!hasText(id))
-                fail(QStringLiteral("the %1 text %2 does not exist")
-                         .arg(QLatin1String(what))
-                         .arg(id));
-    }
-
-    void stored()
-    {
-        const ProjectProperties::KindProperties* kept = m_k.storedProperties();
-        if (!kept) {
-            fail(QStringLiteral("the project keeps nothing of it"));
-            return;
-        }
-        for (const QString& m : kept->members)
-            member(QStringLiteral("a stored property"), m);
-        for (const QString& p : kept->pictures)
-            if (!kept->members.contains(p))
-                fail(QStringLiteral("stored picture \"%1\" is not a stored property").arg(p));
-        if (!kept->linkMember.isEmpty())
-            member(QStringLiteral("the stored link"), kept->linkMember);
-    }
-
-    // The rows the property window shows for the kind's elements.
-    QList<SheetRow> rows() const
-    {
-        QList<SheetRow> out;
-        const KindSheetEntry* own = m_k.parts.sheet;
-        if (own && own->rows)
-            out += own->rows();
-        else if (!own)
-            out += GenericRows();
-        if (const OwnSheetEntry* after = m_k.parts.ownSheet; after && after->rows)
-            out += after->rows();
-        return out;
-    }
-
-    void sheets()
-    {
-        const KindSheetEntry* own = m_k.parts.sheet;
-        const OwnSheetEntry* after = m_k.parts.ownSheet;
-        if (!own && !after)
-            fail(QStringLiteral("no property sheet"));
-        if ((own && (!own->rows || !own->build)) || (after && (!after->rows || !after->build)))
-            fail(QStringLiteral("a property sheet without its rows or its builder"));
-        for (const SheetRow& row : rows())
-            if (row.value != RowValue::LineLayer)
-                member(QStringLiteral("sheet row ") + QLatin1String(row.key),
-                       QLatin1String(row.readAs ? row.readAs : row.key));
-    }
-
-    void pictures()
-    {
-        const PictureSlotRow* slotRow = m_k.parts.pictures;
-        if (slotRow) {
-            for (const PictureRowSlot& s : slotRow->members)
-                if (s.key)
-                    member(QStringLiteral("picture slot ") + QLatin1String(s.key),
-                           QLatin1String(s.member));
-        }
-        if (!m_k.isWidget())
-            return;
-        for (const SheetRow& row : rows())
-            if (row.kind == ItemKindPicture && IsPictureRowKey(QLatin1String(row.key)) &&
-                !(slotRow && slotRow->slotOf(QLatin1String(row.key))))
-                fail(QStringLiteral("picture row %1 has no picture slot")
-                         .arg(QLatin1String(row.key)));
-    }
-
-    void clipboard()
-    {
-        const Clipboard::ClassBlock* block = m_k.parts.clipboard;
-        if (!block) {
-            fail(QStringLiteral("no clipboard block"));
-            return;
-        }
-        const Clipboard::PasteTarget* target = nullptr;
-        for (const Clipboard::PasteTarget& t : block->targets)
-            if (QString::fromLatin1(t.array).compare(QLatin1String(m_k.array),
-                                                     Qt::CaseInsensitive) == 0)
-                target = &t;
-        if (!target)
-            fail(QStringLiteral("its clipboard block pastes to another kind"));
-        auto steps = [this](const char* what, const std::vector<Clipboard::Step>& list) {
-            for (const Clipboard::Step& s : list) {
-                if (*s.name)
-                    member(QLatin1String(what) + QStringLiteral(" step"), QLatin1String(s.name));
-                if (s.from)
-                    member(QLatin1String(what) + QStringLiteral(" step"), QLatin1String(s.from));
-            }
-        };
-        steps("clipboard copy", block->copy);
-        if (target)
-            steps("clipboard paste", target->paste);
-        if (target && !hasText(target->listTextId))
-            fail(QStringLiteral("the clipboard's object-list text %1 does not exist")
-                     .arg(target->listTextId));
-    }
-
-    void plant()
-    {
-        const Plant::KindEntry* entry = m_k.parts.plant;
-        if (!m_k.isWidget()) {
-            if (entry)
-                fail(QStringLiteral("a drawn element in the plant window"));
-            return;
-        }
-        if (!entry) {
-            fail(QStringLiteral("no plant-window entry"));
-            return;
-        }
-        if (QString::fromLatin1(entry->array)
-                .compare(QLatin1String(m_k.array), Qt::CaseInsensitive))
-            fail(QStringLiteral("its plant-window entry is another kind's"));
-        if (!hasText(entry->textId) || !*entry->picture)
-            fail(QStringLiteral("its plant-window entry has no text or no picture"));
-    }
-
-    const ElementKind& m_k;
-    const SheetControl& m_c;
-    const BandModel& m_layout;
-    const pugi::xml_document& m_skin;
-    QStringList m_problems;
-};
-
 } // namespace
 
 TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNamesWhatExists)
@@ -286,7 +70,8 @@ TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNames
         if (!kindByArray(array))
             problems << array + QStringLiteral(
                                     ": the element factory makes a kind without a descriptor");
-    for (const ElementKind& k : elementKinds()) {
+    for (const ElementKind* kind : programKinds()) {
+        const ElementKind& k = *kind;
         // Lines are data the work area paints; every other kind is made.
         if (k.family != ElementFamily::Line && !elementCreator(k.name())) {
             problems << QLatin1String(k.array) +
@@ -302,3 +87,76 @@ TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNames
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// A door chime whose store keeps what the project does not.
+class BrokenChime : public DeviceWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Chime MEMBER m_chime)
+
+public:
+    BrokenChime() : DeviceWidget(QStringLiteral("ServerIp"), OnlineEvent, nullptr) {}
+    void InitProperties() override {}
+    void ReadProperties(const PropertyBag& bag) override
+    {
+        m_chime = bag.readBool(QStringLiteral("Chime"), false);
+    }
+    void WriteProperties(PropertyBag& bag) const override
+    {
+        bag.writeBool(QStringLiteral("Chime"), m_chime, false);
+    }
+
+private:
+    bool m_chime = false;
+};
+
+const QList<SheetRow>& brokenChimeRows()
+{
+    static const QList<SheetRow> rows{Rows::text("MELODY", 530, RowCat::Appearance, 30)};
+    return rows;
+}
+
+} // namespace
+
+TEST_F(KindDescriptorTest, EachPartAKindLacksHasItsOwnMessage)
+{
+    // Its tool bears another command's name; it states no resize rule, no
+    // state request and no project-check row; its project keeps no "Chime";
+    // its sheet has a row of a member it lacks.
+    static const ElementKind chime{.array = "BrokenChimeW",
+                                   .className = "BrokenChime",
+                                   .family = ElementFamily::Widget,
+                                   .toolCode = 60,
+                                   .limit = LimitKind::Count,
+                                   .listWord = "BrokenChime",
+                                   .listTextId = 1612,
+                                   .kindTextId = 1612,
+                                   .templateWidth = 600,
+                                   .templateHeight = 600,
+                                   .insertTool = "btLayer",
+                                   .ownMaximum = 4};
+    static const KindSheetEntry sheetEntry{RunKind::None, nullptr, brokenChimeRows};
+    addTestOnlyKind(chime);
+    setElementCreator(chime.name(), [](const ElementTemplate&) { return new BrokenChime; });
+    RegisterKindSheet(chime, &sheetEntry);
+    SheetControl* c = sheet->Load(chime.name(), 1);
+    ASSERT_TRUE(c);
+    const QStringList problems = KindCheck(chime, *c, *main->ab, defaultSkin).problems();
+    RegisterKindSheet(chime, nullptr);
+    removeTestOnlyKinds();
+    const char* const messages[] = {
+        "BrokenChimeW: its store writes \"Chime\", which the project does not keep",
+        "BrokenChimeW: insert tool \"btLayer\" has no insert command (it runs \"btLayer\")",
+        "BrokenChimeW: no resize rule",
+        "BrokenChimeW: no state request form",
+        "BrokenChimeW: no project-check row",
+        "BrokenChimeW: sheet row MELODY names \"MELODY\", which the element lacks",
+    };
+    for (const char* m : messages)
+        EXPECT_EQ(problems.count(QLatin1String(m)), 1) << m << "\n"
+                                                       << problems.join('\n').toStdString();
+}
+
+#include "KindDescriptorTest.moc"

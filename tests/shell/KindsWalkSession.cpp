@@ -6,8 +6,8 @@
 // xvfb-run with QT_QPA_PLATFORM=xcb) the pictures of the walk are kept there.
 #include "tests/shell/UserSession.h"
 
+#include "kinds/ElementKinds.h"
 #include "navigator/frmOBJs.h"
-#include "page/ElementKinds.h"
 #include "page/RunActions.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PropertyList.h"

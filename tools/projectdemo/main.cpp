@@ -7,8 +7,8 @@
 #include "app/Helpers.h"
 #include "app/LanguagePack.h"
 #include "app/ValueLists.h"
+#include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
-#include "page/ElementKinds.h"
 #include "page/InsertDefaults.h"
 #include "page/ProjectSheets.h"
 #include "page/SheetControl.h"
@@ -116,10 +116,9 @@ public:
             // language pack, in place of the kind's built-in defaults. The
             // lights and shutters keep their kind's size, which an insertion
             // takes from the grid.
-            const int code = c->kind().toolCode;
-            if (code != 31 && code != 32) {
-                ApplyInsertSettings(*w, code, 0, f->sheetNumber(), index, false);
-                ApplyInsertSettings(*w, code, 0, f->sheetNumber(), index, true);
+            if (!c->kind().gridSquare) {
+                ApplyInsertSettings(*w, c->kind(), 0, f->sheetNumber(), index, false);
+                ApplyInsertSettings(*w, c->kind(), 0, f->sheetNumber(), index, true);
             }
         }
         if (c->family() == ElementFamily::Widget) {
