@@ -6,12 +6,6 @@
 
 namespace {
 
-bool hasPort(RunKind k)
-{
-    return k == RunKind::ComandoZBL30 || k == RunKind::AttLuciZBL30 ||
-           k == RunKind::MovimentatoreZBL30 || k == RunKind::OpenClock;
-}
-
 bool linked(const QString& link)
 {
     return !link.isEmpty() && link != QLatin1String("0");
@@ -92,11 +86,13 @@ void GatewayCollection::widgetSteps(RunKind kind, const RunElement& e)
         entry->AddressMode = mode == 0 ? 0 : 1;
         entry->SystemAddress = sys;
         QVariant port;
-        if (hasPort(kind) && RunMember::get(e, QStringLiteral("PortIp"), port)) {
+        const ElementKind* row = kindByArray(e.name);
+        const GatewayPort gives = row ? row->gatewayPort : GatewayPort::None;
+        if (gives != GatewayPort::None && RunMember::get(e, QStringLiteral("PortIp"), port)) {
             // A clock offers no port to set and keeps its default, so it gives
             // the gateway's port only until a widget whose port the user sets
             // is met: a clock met last must not move the gateway to 20000.
-            const bool ownRow = kind != RunKind::OpenClock;
+            const bool ownRow = gives == GatewayPort::Own;
             if (ownRow || !entry->PortFromPortRow)
                 entry->Port = port.toString();
             entry->PortFromPortRow = entry->PortFromPortRow || ownRow;

@@ -124,6 +124,7 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
             .moveEvents = kAttMove,
             .upEvents = kAttUp,
             .noDropPointer = true,
+            .gatewayPort = GatewayPort::Own,
         },
         {
             .array = "MovimentaW",
@@ -173,6 +174,7 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
             .moveEvents = kAttMove,
             .upEvents = kAttUp,
             .noDropPointer = true,
+            .gatewayPort = GatewayPort::Own,
         },
         {
             .array = "ComandoW",
@@ -223,6 +225,7 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
             .moveEvents = "CmdDownMouseMove CmdUpMouseMove SlideMouseMove",
             .upEvents = "CmdDownMouseUP CmdUpMouseUP SlideMouseUP",
             .clickEvents = "ClickUp ClickDown DblClick",
+            .gatewayPort = GatewayPort::Own,
         },
         {
             .array = "pctCameraW",
@@ -670,6 +673,7 @@ const std::array<ElementKind, kElementKindCount>& elementKinds()
             .imports =
                 {{15, 1606, 0, I::None, nullptr, -1, 0, "TagString", 30, {{"WhichData", 1}}}},
             .runAction = RunAction::Clock,
+            .gatewayPort = GatewayPort::UntilOwn,
         },
         // The node of a new sensor, which shows light and presence.
         {

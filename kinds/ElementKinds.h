@@ -212,6 +212,16 @@ enum class RunAction
 // row of plain facts every layer looks up about the kind. What the layers
 // above own (property sheet, picture slots, clipboard block, plant-window
 // entry) they register for the kind's row (kinds/KindParts.h).
+// How an element's own port reaches its gateway's record in the run start:
+// not at all; as the port the user set; or only until an element of the
+// first sort is met (a port the element keeps at its default).
+enum class GatewayPort
+{
+    None,
+    Own,
+    UntilOwn
+};
+
 struct ElementKind
 {
     const char* array;     // the control array's name ("AttLuciW")
@@ -292,6 +302,8 @@ struct ElementKind
     const char* upEvents = nullptr;
     const char* clickEvents = nullptr;
     bool noDropPointer = false;
+    // What its `PortIp` does to its gateway's port in the run start.
+    GatewayPort gatewayPort = GatewayPort::None;
 
     QString name() const { return QString::fromLatin1(array); }
     bool isWidget() const { return family == ElementFamily::Widget; }

@@ -375,8 +375,10 @@ TEST_F(ApplyEditTest, EveryRowOfAKeyWritesTheSameWayOnEverySheet)
     BuildPropList(a, grid(), true, false);
     const QList<PropertyItem*> rows = grid().ItemList();
     ASSERT_GT(rows.size(), 10);
-    for (const PropertyItem* r : rows)
-        if (!r->IsCategory() && r->Key() != QLatin1String("INDEX"))
+    for (const PropertyItem* r : rows) {
+        if (!r->IsCategory() && r->Key() != QLatin1String("INDEX")) {
             EXPECT_EQ(QLatin1String(SheetRowOf(r) ? SheetRowOf(r)->key : ""), r->Key())
                 << r->Key().toStdString();
+        }
+    }
 }
