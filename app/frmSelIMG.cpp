@@ -1,11 +1,15 @@
 #include "app/frmSelIMG.h"
 
+#include "app/Limits.h"
 #include "app/Localize.h"
+#include "app/Texts.h"
+#include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
 #include "platform/PlainText.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -131,6 +135,14 @@ frmSelIMG::frmSelIMG(QWidget* owner) : QDialog(owner)
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (FileSel.isEmpty()) {
             QApplication::beep();
+            return;
+        }
+        // The project holds a copy of the picture: one larger than a
+        // project's picture may be would make a project that never opens.
+        if (QFileInfo(FileSel).size() > FileBounds::Picture) {
+            MsgBoxEx(GetResString(3330).arg(QDir::toNativeSeparators(FileSel),
+                                            QString::number(FileBounds::Picture / FileBounds::MB)),
+                     MsgBox::Exclamation + MsgBox::OkOnly);
             return;
         }
         lcOK = true;

@@ -48,7 +48,9 @@ private:
 // The picture chooser: a folder list, the pictures of the folder
 // (*.bmp, *.gif, *.wmf, *.jpg, any letter case), a preview of the clicked
 // file and the current picture. Confirm needs a chosen file (otherwise it
-// beeps and stays open); None chooses no picture; Cancel chooses nothing.
+// beeps and stays open) no larger than a project's picture may be
+// (otherwise it says so and stays open); None chooses no picture; Cancel
+// chooses nothing.
 class frmSelIMG : public QDialog
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "app/Limits.h"
 #include "app/Texts.h"
 #include "platform/RegularFile.h"
+#include "platform/ShownText.h"
 #include "platform/ZipArchive.h"
 #include "project/ProjectWriter.h"
 
@@ -79,6 +80,45 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / FileBounds::MB);
 }
 
+// What holds picture number n, in the user's words: the first sheet's
+// background or element that shows it.
+QString holderOf(const ProjectDocument& doc, int n)
+{
+    for (const ProjectSheet& s : doc.sheets) {
+        const QString sheet = ShownText::name(s.nome);
+        if (s.background.picture == n)
+            return GetResString(3334).arg(sheet);
+        for (const ProjectElement& e : s.elements)
+            for (const ProjectProperty& p : e.properties)
+                if (p.picture == n)
+                    return GetResString(3335).arg(ShownText::name(e.name), QString::number(e.index),
+                                                  sheet);
+    }
+    return GetResString(3336);
+}
+
+// Why the open would refuse an archive of this document and these pictures
+// (the entries written, by pool number; an empty name is not written);
+// empty when it would open it.
+QString pastTheBounds(const ProjectDocument& doc, qint64 documentSize, const QStringList& names,
+                      const ProjectArchive::Bounds& bounds)
+{
+    if (documentSize > bounds.document)
+        return GetResString(3333).arg(megabytes(bounds.document));
+    qint64 together = 0;
+    for (int n = 0; n < doc.pictures.count(); ++n) {
+        if (names[n].isEmpty())
+            continue;
+        const qint64 size = doc.pictures.at(n)->bytes.size();
+        if (size > bounds.picture)
+            return GetResString(3331).arg(holderOf(doc, n), megabytes(bounds.picture));
+        together += size;
+    }
+    if (together > bounds.pictures)
+        return GetResString(3332).arg(megabytes(bounds.pictures));
+    return {};
+}
+
 } // namespace
 
 namespace ProjectArchive {
@@ -100,7 +140,8 @@ FileKind sniff(const QString& path)
     return kindOf(head);
 }
 
-LoadResult load(const QString& path, const ProjectReader::Limits& limits, ProjectDocument& out)
+LoadResult load(const QString& path, const ProjectReader::Limits& limits, ProjectDocument& out,
+                const Bounds& bounds)
 {
     LoadResult r;
     out = ProjectDocument();
@@ -122,7 +163,7 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     const QByteArray password = projectArchivePassword();
     const ZipArchive::Source archive(file, path);
     if (kind == FileKind::PlainXml) {
-        if (file.size() > FileBounds::ProjectDocument) {
+        if (file.size() > bounds.document) {
             r.detail = QStringLiteral("The file %1 cannot be read.").arg(path);
             return r;
         }
@@ -132,10 +173,10 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         }
         r.plainXml = true;
     } else {
-        const ZipArchive::Result z = ZipArchive::readEntry(archive, kDocumentEntry, xml, password,
-                                                           {FileBounds::ProjectDocument, -1});
+        const ZipArchive::Result z =
+            ZipArchive::readEntry(archive, kDocumentEntry, xml, password, {bounds.document, -1});
         if (z.passed != ZipArchive::Bound::None) {
-            r.detail = GetResString(3327).arg(z.entry, megabytes(FileBounds::ProjectDocument));
+            r.detail = GetResString(3327).arg(z.entry, megabytes(bounds.document));
             return r;
         }
         if (!z.ok) {
@@ -159,7 +200,7 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     if (!r.plainXml)
         pictureReader = std::jthread([&] {
             pictures = ZipArchive::readEntries(archive, named, found, password,
-                                               {FileBounds::Picture, FileBounds::ProjectPictures});
+                                               {bounds.picture, bounds.pictures});
         });
     ProjectDocument doc;
     r.read = ProjectReader::fromXml(xml, limits, doc, [&](const QString& entry) {
@@ -192,11 +233,11 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         return r;
     }
     if (pictures.passed == ZipArchive::Bound::Entry) {
-        r.detail = GetResString(3325).arg(pictures.entry, megabytes(FileBounds::Picture));
+        r.detail = GetResString(3325).arg(pictures.entry, megabytes(bounds.picture));
         return r;
     }
     if (pictures.passed == ZipArchive::Bound::Total) {
-        r.detail = GetResString(3326).arg(megabytes(FileBounds::ProjectPictures), pictures.entry);
+        r.detail = GetResString(3326).arg(megabytes(bounds.pictures), pictures.entry);
         return r;
     }
     if (!pictures.ok && found.isEmpty() &&
@@ -217,18 +258,24 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     return r;
 }
 
-SaveResult save(const QString& path, const ProjectDocument& doc, const QString& writerVersion)
+SaveResult save(const QString& path, const ProjectDocument& doc, const QString& writerVersion,
+                const Bounds& bounds)
 {
     SaveResult r;
     if (path.trimmed().isEmpty()) {
         r.detail = QStringLiteral("No file name.");
         return r;
     }
+    // An archive the open would refuse is never written: it would put a
+    // project nobody can open again in the place of one that opens.
+    const QByteArray xml = ProjectWriter::toXml(doc, writerVersion);
+    const QStringList names = ProjectWriter::pictureEntryNames(doc.pictures);
+    r.detail = pastTheBounds(doc, xml.size(), names, bounds);
+    if (!r.detail.isEmpty())
+        return r;
     const QByteArray password = projectArchivePassword();
     ZipArchive::Writer w(path);
-    bool added =
-        w.add(kDocumentEntry, ProjectWriter::toXml(doc, writerVersion), password, kDeflateLevel);
-    const QStringList names = ProjectWriter::pictureEntryNames(doc.pictures);
+    bool added = w.add(kDocumentEntry, xml, password, kDeflateLevel);
     for (int n = 0; added && n < doc.pictures.count(); ++n)
         if (!names[n].isEmpty())
             added = w.add(names[n], doc.pictures.at(n)->bytes, password,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Limits.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectReader.h"
 
@@ -33,8 +34,19 @@ struct LoadResult
     QStringList missingPictures; // referenced entries that are not in the archive
 };
 
+// What an open takes at most of an archive, and so what a save writes at
+// most: each picture, the pictures together and the document. The program
+// keeps to the one set of FileBounds; tests give smaller ones.
+struct Bounds
+{
+    qint64 picture = FileBounds::Picture;
+    qint64 pictures = FileBounds::ProjectPictures;
+    qint64 document = FileBounds::ProjectDocument;
+};
+
 // Reads a project file. On failure out is left empty.
-LoadResult load(const QString& path, const ProjectReader::Limits& limits, ProjectDocument& out);
+LoadResult load(const QString& path, const ProjectReader::Limits& limits, ProjectDocument& out,
+                const Bounds& bounds = {});
 
 struct SaveResult
 {
@@ -44,7 +56,10 @@ struct SaveResult
 
 // Writes the document and its pictures to a new archive beside path, then
 // puts it in the place of path: a failed save leaves the previous file as
-// it was.
-SaveResult save(const QString& path, const ProjectDocument& doc, const QString& writerVersion = {});
+// it was. An archive its open would refuse (a picture, the pictures
+// together or the document past the bounds) is not written at all: the
+// save fails saying what is too large.
+SaveResult save(const QString& path, const ProjectDocument& doc, const QString& writerVersion = {},
+                const Bounds& bounds = {});
 
 } // namespace ProjectArchive

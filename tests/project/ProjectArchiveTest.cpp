@@ -357,6 +357,78 @@ TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
     }
 }
 
+TEST_F(ProjectArchiveTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheEarlierFileStays)
+{
+    // Bounds of a few megabytes stand for the program's; the save and the
+    // open keep to the same ones.
+    ProjectArchive::Bounds bounds;
+    bounds.picture = 1 * MB;
+    bounds.pictures = 3 * MB;
+    bounds.document = 1 * MB;
+    qint64 samples = 0; // what the pictures of the sample take
+    for (const PicturePool::Entry& e : fullDocument().pictures.entries())
+        samples += e.bytes.size();
+    // The sample with pictures of these sizes on sheet "Piano terra" and a
+    // label of that many characters.
+    auto withPictures = [](const QList<qint64>& sizes, qint64 caption = 0) {
+        ProjectDocument d = fullDocument();
+        ProjectSheet& sheet = d.sheets[1];
+        for (int i = 0; i < sizes.size(); ++i) {
+            ProjectElement e;
+            e.kind = QStringLiteral("Image");
+            e.name = QStringLiteral("imageW");
+            e.index = 10 + i;
+            e.setPicture(QStringLiteral("DataFIELD"),
+                         d.pictures.add(QByteArray(sizes[i], char('a' + i))));
+            sheet.elements.append(e);
+        }
+        if (caption > 0) {
+            ProjectElement e;
+            e.kind = QStringLiteral("Label");
+            e.name = QStringLiteral("LabelW");
+            e.index = 9;
+            e.setProperty(QStringLiteral("Caption"), QString(caption, QLatin1Char('x')));
+            sheet.elements.append(e);
+        }
+        return d;
+    };
+    const QString file = path("docs/Casa.cvp");
+    ASSERT_TRUE(ProjectArchive::save(file, fullDocument(), "1.0.0", bounds).ok);
+    const QByteArray before = readFile(file);
+
+    struct Case
+    {
+        const char* what;
+        ProjectDocument doc;
+        const char* told; // nullptr: saved, and it opens again
+    };
+    const Case cases[] = {
+        {"a picture past its bound", withPictures({MB, MB + 1}),
+         "The picture of element imageW 11 of sheet \"Piano terra\" is larger than 1 MB"},
+        {"pictures together past theirs", withPictures({MB, MB, MB - samples + 1}),
+         "The pictures of the project are larger than 3 MB together"},
+        {"a document past its bound", withPictures({}, MB),
+         "The document of the project is larger than 1 MB"},
+        {"each at its bound", withPictures({MB, MB, MB - samples}), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProjectArchive::SaveResult s = ProjectArchive::save(file, c.doc, "1.0.0", bounds);
+        if (!c.told) {
+            ASSERT_TRUE(s.ok) << s.detail.toStdString();
+            ProjectDocument back;
+            const ProjectArchive::LoadResult r = ProjectArchive::load(file, limits(), back, bounds);
+            ASSERT_TRUE(r.ok) << r.detail.toStdString();
+            EXPECT_EQ(resolved(back), resolved(c.doc));
+            continue;
+        }
+        EXPECT_FALSE(s.ok);
+        EXPECT_TRUE(s.detail.contains(QLatin1String(c.told))) << s.detail.toStdString();
+        EXPECT_TRUE(readFile(file) == before) << "the earlier file was replaced";
+        EXPECT_EQ(filesIn(path("docs")), QStringList({"Casa.cvp"})); // no temporary file left
+    }
+}
+
 TEST_F(ProjectArchiveTest, OnlyRegularFilesAreOpenedAndNoneIsWaitedFor)
 {
     const NamedPipe pipe(path("pipe.cvp"));

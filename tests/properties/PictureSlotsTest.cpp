@@ -3,6 +3,7 @@
 // selection.
 #include "tests/properties/SheetsFixture.h"
 
+#include "app/Limits.h"
 #include "app/frmSelIMG.h"
 #include "properties/PictureSlots.h"
 
@@ -189,4 +190,43 @@ TEST_F(PictureSlotsTest, APictureLargerThanTheSheetIsCutBackSideBySide)
     }));
     EXPECT_EQ(get(image, "Width").toInt(), 20 * 15);
     EXPECT_EQ(get(image, "Height").toInt(), 30 * 15) << "the height fits and stays";
+}
+
+TEST_F(PictureSlotsTest, APictureLargerThanAProjectTakesIsRefusedAndTheSheetKeepsItsOwn)
+{
+    QDir().mkpath(path(QStringLiteral("pics")));
+    pictureFile(QStringLiteral("pics/plan.bmp"), 40, 30);
+    // A picture that decodes, padded past the bound: its size alone decides.
+    // The padding is a hole in the file and takes no room.
+    const QString huge = pictureFile(QStringLiteral("pics/huge.bmp"), 20, 10);
+    ASSERT_TRUE(QFile(huge).resize(FileBounds::Picture + 1));
+    sheet->glCTRLSelect.clear();
+    ASSERT_TRUE(press(sheet->pctWork, QStringLiteral("PICTURE"), [&](frmSelIMG& w) {
+        w.Dir1->setPath(path(QStringLiteral("pics")));
+        w.chooseFile(QStringLiteral("plan.bmp"));
+        w.cmdOK->click();
+    }));
+    const QString before = sheet->imgBack->DataFIELD();
+    ASSERT_FALSE(before.isEmpty());
+    gl().glModified = false;
+    shown.clear();
+
+    // Confirm says why and leaves the chooser open for another choice.
+    EXPECT_FALSE(press(sheet->pctWork, QStringLiteral("PICTURE"), [&](frmSelIMG& w) {
+        w.chooseFile(QStringLiteral("huge.bmp"));
+        w.cmdOK->click();
+        EXPECT_TRUE(w.isVisible());
+        w.cmdCancel->click();
+    }));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].prompt.contains(QDir::toNativeSeparators(huge)))
+        << shown[0].prompt.toStdString();
+    EXPECT_TRUE(shown[0].prompt.contains(QLatin1String("larger than 128 MB")))
+        << shown[0].prompt.toStdString();
+    EXPECT_EQ(sheet->imgBack->DataFIELD(), before);
+    EXPECT_EQ(sheet->imgBack->Picture().size(), QSize(40, 30));
+    EXPECT_FALSE(gl().glModified);
+    for (const QFileInfo& copy : QDir(gl().glTempFolder).entryInfoList(QDir::Files))
+        EXPECT_LT(copy.size(), FileBounds::Picture)
+            << "no copy made: " << copy.fileName().toStdString();
 }
