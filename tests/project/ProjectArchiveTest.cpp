@@ -366,7 +366,8 @@ TEST_F(ProjectArchiveTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheEarlierFileS
     bounds.pictures = 3 * MB;
     bounds.document = 1 * MB;
     qint64 samples = 0; // what the pictures of the sample take
-    for (const PicturePool::Entry& e : fullDocument().pictures.entries())
+    const ProjectDocument sample = fullDocument();
+    for (const PicturePool::Entry& e : sample.pictures.entries())
         samples += e.bytes.size();
     // The sample with pictures of these sizes on sheet "Piano terra" and a
     // label of that many characters.
