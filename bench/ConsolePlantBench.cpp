@@ -95,12 +95,12 @@ bool writeProject(const QString& file, const std::vector<GatewayEndpoint>& gatew
                 }
         }
     }
-    QStringList unreadable;
-    const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
+    ProjectFiles::LeftOut leftOut;
+    const ProjectDocument doc = ProjectFiles::CaptureProject(&leftOut);
     const ProjectArchive::SaveResult r = ProjectArchive::save(file, doc, st.glAppConfig.version());
     sheets.clearSheets();
     DeleteTempFiles();
-    if (!r.ok || !unreadable.isEmpty()) {
+    if (!r.ok || !leftOut.isEmpty()) {
         error = QStringLiteral("cannot save the project: ") + r.detail;
         return false;
     }

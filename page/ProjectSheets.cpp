@@ -60,6 +60,20 @@ int pictureOf(const QString& file, const frmWork& f, const Controllo* rec, const
     return n;
 }
 
+// The picture members of a captured element that hold no picture although
+// the element names a file: a file that could not be read is noted as left
+// out.
+void noteLeftOut(const SheetControl& c, const ProjectElement& e, const QString& sheet,
+                 ProjectProperties::PictureCollector& pictures)
+{
+    const QStringList& members = ProjectProperties::storedOf(c.kind()).pictures;
+    for (const ProjectProperty& p : e.properties) {
+        QVariant file;
+        if (!p.isPicture() && members.contains(p.name) && c.getMember(p.name, file))
+            pictures.leftOut(file.toString(), sheet, e.name, e.index);
+    }
+}
+
 // Shows a picture file on a drawn picture or the background and keeps its
 // bytes in the element's registry record.
 void placePicture(frmWork& f, Controllo* rec, const QString& file,
@@ -175,6 +189,8 @@ public:
         out.background.picture = pictureOf(f->imgBack->DataFIELD(), *f,
                                            f->glCTRLS.Item(Controlli::keyOf(kBackground, 0)),
                                            f->imgBack->Picture(), pictures);
+        if (out.background.picture < 0)
+            pictures.leftOut(f->imgBack->DataFIELD(), out.nome);
         // The registry's last record is the element at the back: it goes first.
         for (int pos = f->glCTRLS.Count(); pos >= 1; --pos) {
             const Controllo* rec = f->glCTRLS.Item(pos);
@@ -194,6 +210,8 @@ public:
                 if (n >= 0)
                     e.setPicture(QStringLiteral("DataFIELD"), n);
             }
+            if (!pictures.unreadable().isEmpty())
+                noteLeftOut(*c, e, out.nome, pictures);
             out.elements.append(std::move(e));
         }
         return true;

@@ -3,8 +3,8 @@
 #include "app/Limits.h"
 #include "app/Texts.h"
 #include "platform/RegularFile.h"
-#include "platform/ShownText.h"
 #include "platform/ZipArchive.h"
+#include "project/ProjectProperties.h"
 #include "project/ProjectWriter.h"
 
 #include <QHash>
@@ -85,14 +85,12 @@ QString megabytes(qint64 bytes)
 QString holderOf(const ProjectDocument& doc, int n)
 {
     for (const ProjectSheet& s : doc.sheets) {
-        const QString sheet = ShownText::name(s.nome);
         if (s.background.picture == n)
-            return GetResString(3334).arg(sheet);
+            return ProjectProperties::pictureHolder(s.nome);
         for (const ProjectElement& e : s.elements)
             for (const ProjectProperty& p : e.properties)
                 if (p.picture == n)
-                    return GetResString(3335).arg(ShownText::name(e.name), QString::number(e.index),
-                                                  sheet);
+                    return ProjectProperties::pictureHolder(s.nome, e.name, e.index);
     }
     return GetResString(3336);
 }

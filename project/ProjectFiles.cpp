@@ -241,15 +241,37 @@ bool isReadOnly(const QString& file)
     return fi.exists() && (!fi.isWritable() || !(fi.permissions() & anyWrite));
 }
 
-bool saveTo(const QString& path, QString& error)
+bool saveTo(const QString& path, QString& error, ProjectFiles::LeftOut* leftOut = nullptr)
 {
-    QStringList unreadable;
-    const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
+    const ProjectDocument doc = ProjectFiles::CaptureProject(leftOut);
     const ProjectArchive::SaveResult r =
         ProjectArchive::save(path, doc, gl().glAppConfig.version());
     if (!r.ok)
         error = r.detail;
     return r.ok;
+}
+
+// The most of the pictures a save left out that its warning names one by one.
+constexpr int kLeftOutNamed = 20;
+
+// After a save that left out pictures it could not read: one warning naming
+// what showed each (it opens again without it) and why. The file is saved
+// all the same; refusing it would leave a project that cannot be saved at
+// all once a picture is gone.
+void warnLeftOut(const ProjectFiles::LeftOut& leftOut)
+{
+    if (leftOut.isEmpty())
+        return;
+    QStringList lines{GetResString(3340)};
+    for (qsizetype i = 0; i < leftOut.size() && i < kLeftOutNamed; ++i) {
+        const ProjectProperties::LeftOutPicture& p = leftOut[i];
+        lines << GetResString(3341).arg(
+            ProjectProperties::pictureHolder(p.sheet, p.element, p.index),
+            ShownText::name(p.reason));
+    }
+    if (leftOut.size() > kLeftOutNamed)
+        lines << GetResString(3328).arg(leftOut.size() - kLeftOutNamed);
+    MsgBoxEx(lines.join(QLatin1Char('\n')), MsgBox::Exclamation + MsgBox::OkOnly, title());
 }
 
 // Reads a project into the sheets. asOpen: an open of the user's (the file
@@ -313,7 +335,7 @@ QString projectExtension()
     return QLatin1Char('.') + (ext.isEmpty() ? QStringLiteral("cvp") : ext);
 }
 
-ProjectDocument CaptureProject(QStringList* unreadablePictures)
+ProjectDocument CaptureProject(LeftOut* leftOut)
 {
     ProjectDocument doc;
     captureSettings(doc);
@@ -335,14 +357,14 @@ ProjectDocument CaptureProject(QStringList* unreadablePictures)
         if (sheets->captureSheet(slot, s, pictures))
             doc.sheets.append(std::move(s));
     }
-    if (unreadablePictures)
-        *unreadablePictures = pictures.unreadable();
+    if (leftOut)
+        *leftOut = pictures.leftOut();
     return doc;
 }
 
 bool LoadProject(const QString& path, QString& error) { return loadProject(path, error, true); }
 
-bool SaveProjectFile(const QString& path, QString& error)
+bool SaveProjectFile(const QString& path, QString& error, LeftOut* leftOut)
 {
     const QString target = saveTarget(path);
     if (target.isEmpty()) {
@@ -354,7 +376,7 @@ bool SaveProjectFile(const QString& path, QString& error)
         return false;
     }
     WaitWindow wait(2303);
-    if (!saveTo(target, error))
+    if (!saveTo(target, error, leftOut))
         return false;
     AppState& st = gl();
     st.glProjectFile = absolute(path);
@@ -437,8 +459,12 @@ void SaveProjectAs()
     if (!path.endsWith(projectExtension(), Qt::CaseInsensitive))
         path += projectExtension();
     QString error;
-    if (!SaveProjectFile(path, error))
+    LeftOut leftOut;
+    if (!SaveProjectFile(path, error, &leftOut)) {
         MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
+        return;
+    }
+    warnLeftOut(leftOut);
 }
 
 void SaveProject()
@@ -453,10 +479,12 @@ void SaveProject()
             return; // the file stays as it is, the project modified
         }
         QString error;
-        if (!SaveProjectFile(st.glProjectFile, error)) {
+        LeftOut leftOut;
+        if (!SaveProjectFile(st.glProjectFile, error, &leftOut)) {
             MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
             return; // nothing was saved: the project stays modified
         }
+        warnLeftOut(leftOut);
         return;
     }
     SaveProjectAs();

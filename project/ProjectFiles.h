@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/ProjectDocument.h"
+#include "project/ProjectProperties.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ void NewProject(bool startupFallback = false);
 void ACT_TOOL_BtApri();
 // Saves to the current file, or runs SaveProjectAs when there is none or a
 // save-as is pending; failures show the reason. A read-only file is left as
-// it is: text 2710 offers SaveProjectAs instead.
+// it is: text 2710 offers SaveProjectAs instead. A save that left out
+// pictures it could not read says which (text 3340), as SaveProjectAs does.
 void SaveProject();
 void SaveProjectAs();
 // Opens recent project Index (1 to 4) through btApri; text 436 and false
@@ -47,11 +49,17 @@ bool LoadPRJ4Skin(QString& error);
 // 424, 425 and the lists of missing pictures and skipped parts). error
 // receives the reason of a failure (without text 306).
 bool LoadProject(const QString& path, QString& error);
+// The pictures a save left out: what showed each names a file that could
+// not be read.
+using LeftOut = QVector<ProjectProperties::LeftOutPicture>;
 // Writes the open project to path (as an archive); through a link, to the
-// file it names. A read-only file is refused. error: the reason.
-bool SaveProjectFile(const QString& path, QString& error);
-// The open project as a document (sheets in the order of the sheet tree).
-ProjectDocument CaptureProject(QStringList* unreadablePictures = nullptr);
+// file it names. A read-only file is refused. error: the reason. leftOut
+// receives the pictures a save left out (the file is saved without them).
+bool SaveProjectFile(const QString& path, QString& error, LeftOut* leftOut = nullptr);
+// The open project as a document (sheets in the order of the sheet tree);
+// leftOut receives the pictures it holds none of as their files could not
+// be read.
+ProjectDocument CaptureProject(LeftOut* leftOut = nullptr);
 
 // -- the design password --
 bool hasDesignPassword();

@@ -1,8 +1,10 @@
 #include "project/ProjectProperties.h"
 
 #include "app/Helpers.h"
+#include "app/Texts.h"
 #include "kinds/ElementKinds.h"
 #include "platform/Parallel.h"
+#include "platform/ShownText.h"
 #include "project/ProjectValues.h"
 
 #include <QFile>
@@ -173,6 +175,14 @@ QString memberFor(const QString& storedName)
     return storedName;
 }
 
+QString pictureHolder(const QString& sheet, const QString& element, int index)
+{
+    const QString shownSheet = ShownText::name(sheet);
+    if (element.isEmpty())
+        return GetResString(3334).arg(shownSheet);
+    return GetResString(3335).arg(ShownText::name(element), QString::number(index), shownSheet);
+}
+
 int PictureCollector::fromFile(const QString& file)
 {
     if (file.isEmpty())
@@ -181,15 +191,31 @@ int PictureCollector::fromFile(const QString& file)
         return *it;
     QFile f(file);
     int n = -1;
+    QString reason;
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError && !bytes.isEmpty())
+        if (f.error() != QFileDevice::NoError)
+            reason = f.errorString();
+        else if (bytes.isEmpty())
+            reason = GetResString(3342);
+        else
             n = m_pool.add(bytes);
+    } else {
+        reason = f.errorString();
     }
-    if (n < 0)
+    if (n < 0) {
         m_unreadable << file;
+        m_reasons.insert(file, reason);
+    }
     m_byPath.insert(file, n);
     return n;
+}
+
+void PictureCollector::leftOut(const QString& file, const QString& sheet, const QString& element,
+                               int index)
+{
+    if (const auto it = m_reasons.constFind(file); it != m_reasons.constEnd())
+        m_leftOut.append({file, *it, sheet, element, index});
 }
 
 int PictureCollector::fromBytes(const QByteArray& bytes)

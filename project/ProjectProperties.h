@@ -42,6 +42,21 @@ QString memberFor(const QString& storedName);
 using MemberGetter = std::function<bool(const QString& name, QVariant& value)>;
 using MemberSetter = std::function<bool(const QString& name, const QVariant& value)>;
 
+// What shows a picture, in the user's words: the background of a sheet
+// (element empty) or an element of it.
+QString pictureHolder(const QString& sheet, const QString& element = {}, int index = 0);
+
+// A picture a save leaves out: what shows it names a file that could not be
+// read, and nothing else kept its bytes.
+struct LeftOutPicture
+{
+    QString file;
+    QString reason;  // why the file could not be read
+    QString sheet;   // the sheet that shows it
+    QString element; // the element that shows it; empty for the sheet's background
+    int index = 0;
+};
+
 // Collects the pictures of a save: each file is read once and each content
 // lands once in the pool.
 class PictureCollector
@@ -54,11 +69,19 @@ public:
     int fromBytes(const QByteArray& bytes);
     // Files that could not be read.
     const QStringList& unreadable() const { return m_unreadable; }
+    // What names file is saved without its picture: noted when file is one
+    // that could not be read.
+    void leftOut(const QString& file, const QString& sheet, const QString& element = {},
+                 int index = 0);
+    // What is saved without its picture, in the order it was noted.
+    const QVector<LeftOutPicture>& leftOut() const { return m_leftOut; }
 
 private:
     PicturePool& m_pool;
     QHash<QString, int> m_byPath;
     QStringList m_unreadable;
+    QHash<QString, QString> m_reasons; // of the unreadable files
+    QVector<LeftOutPicture> m_leftOut;
 };
 
 // The record of an element: the members of its kind read through get. A

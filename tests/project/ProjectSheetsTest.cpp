@@ -1120,6 +1120,88 @@ TEST_F(ProjectSheetsTest, ASaveReplacesOnlyTheFileTheUserMeant)
     EXPECT_EQ(QFile::permissions(real) & 0x7077, readOnly);
 }
 
+// A picture whose copy in the temporary folder is gone by the time of a save
+// (a user cleaned the folder) is left out of the file; Save and Save As say,
+// in one warning, which element or background lost it and why. A background
+// that still shows its picture keeps it; a save that reads every picture
+// says nothing.
+TEST_F(ProjectSheetsTest, ASaveThatLeavesPicturesOutSaysWhichOnes)
+{
+    ASSERT_TRUE(pageProjectSheets().createSheet(1, "Piano terra"));
+    ASSERT_TRUE(pageProjectSheets().createSheet(2, "Cantina"));
+    // The ground floor's background shows nothing (its bytes are no picture),
+    // the cellar's shows.
+    SheetAt(1)->imgBack->setDataFIELD(
+        writeFile("pics/damaged.png", "\x89PNG\r\n\x1a\n not a picture"));
+    const QString back = writeFile("pics/back.png", picture(Qt::white, "PNG", 40));
+    SheetAt(2)->imgBack->setDataFIELD(back);
+    SheetAt(2)->imgBack->setPicture(QPixmap(back));
+    add(SheetAt(1), "AttLuciW", 3,
+        {{"PictureOn", writeFile("pics/on.gif", picture(Qt::yellow, "GIF"))}});
+    projectHostRecorder.saveAnswer = path("docs/casa");
+    ProjectFiles::SaveProjectAs();
+    EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    const QString file = path("docs/casa.cvp");
+    QString error;
+    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+    shown.clear(); // the ground floor's background cannot be shown
+
+    // The copies the open made are removed, and the sheets' own copies of
+    // their backgrounds with them.
+    QVariant on;
+    ASSERT_TRUE(SheetAt(1)->Item("AttLuciW", 3)->getMember("PictureOn", on));
+    QStringList copies{on.toString()};
+    for (int slot : {1, 2})
+        copies << SheetAt(slot)->imgBack->DataFIELD() << SheetAt(slot)->glDummyFile;
+    for (const QString& f : copies)
+        ASSERT_TRUE(QFile::remove(f)) << f.toStdString();
+    QFile gone(on.toString());
+    EXPECT_FALSE(gone.open(QIODevice::ReadOnly));
+    const QString reason = gone.errorString();
+
+    const QString element = GetResString(3335).arg("AttLuciW", "3", "Piano terra");
+    const QString background = GetResString(3334).arg("Piano terra");
+    const struct
+    {
+        const char* name;
+        std::function<void()> save;
+        QString file;
+    } cases[] = {
+        {"Save", [] { ProjectFiles::SaveProject(); }, file},
+        {"Save As",
+         [this] {
+             projectHostRecorder.saveAnswer = path("docs/copy");
+             ProjectFiles::SaveProjectAs();
+         },
+         path("docs/copy.cvp")},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        gl().glModified = true;
+        c.save();
+        EXPECT_FALSE(gl().glModified) << c.name; // saved all the same
+        EXPECT_EQ(gl().glProjectFile, c.file) << c.name;
+        ASSERT_EQ(shown.size(), 1) << c.name;
+        EXPECT_EQ(shown[0].style, MsgBox::Exclamation + MsgBox::OkOnly) << c.name;
+        EXPECT_EQ(shown[0].title, GetResString(102)) << c.name;
+        const QString& m = shown[0].prompt;
+        EXPECT_TRUE(m.startsWith(GetResString(3340) + "\n")) << m.toStdString();
+        EXPECT_TRUE(m.contains(GetResString(3341).arg(element, reason))) << m.toStdString();
+        EXPECT_TRUE(m.contains(GetResString(3341).arg(background, reason))) << m.toStdString();
+        EXPECT_FALSE(m.contains("Cantina")) << m.toStdString();
+    }
+    // Each file holds the project as it was saved: without those pictures.
+    for (const auto& c : cases) {
+        shown.clear();
+        ASSERT_TRUE(ProjectFiles::LoadProject(c.file, error)) << c.name << error.toStdString();
+        EXPECT_TRUE(shown.isEmpty()) << c.name << shown.value(0).prompt.toStdString();
+        ASSERT_TRUE(SheetAt(1)->Item("AttLuciW", 3)->getMember("PictureOn", on)) << c.name;
+        EXPECT_TRUE(on.toString().isEmpty()) << c.name;
+        EXPECT_TRUE(SheetAt(1)->imgBack->DataFIELD().isEmpty()) << c.name;
+        EXPECT_FALSE(SheetAt(2)->imgBack->Picture().isNull()) << c.name;
+    }
+}
+
 // Opening a project lays a light or a shutter out at many of its members but
 // paints it once, as the last layout leaves it: the same members set with and
 // without that hold end with the same look, also when the picture of its

@@ -301,13 +301,13 @@ int main(int argc, char** argv)
         b.add(first, "LuxmetroW", 1, 7500, 1500,
               {{"Configuratore_A", 1}, {"Configuratore_PL", 5}, {"ShowLux", true}, {"ShowPresence", true}});
 
-    QStringList unreadable;
-    const ProjectDocument doc = ProjectFiles::CaptureProject(&unreadable);
+    ProjectFiles::LeftOut leftOut;
+    const ProjectDocument doc = ProjectFiles::CaptureProject(&leftOut);
     QDir().mkpath(QFileInfo(o.output).absolutePath());
     const ProjectArchive::SaveResult r = ProjectArchive::save(o.output, doc, st.glAppConfig.version());
     sheets.clearSheets();
     DeleteTempFiles();
-    if (!r.ok || b.failed() || !unreadable.isEmpty()) {
+    if (!r.ok || b.failed() || !leftOut.isEmpty()) {
         std::fprintf(stderr, "projectdemo: %s\n", qPrintable(r.detail));
         return 1;
     }
