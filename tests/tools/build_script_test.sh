@@ -4,6 +4,9 @@
 # what they were asked.
 #   build_script_test.sh [BUILD_SCRIPT]
 set -uo pipefail
+# The cases give the demo port themselves; one the caller gave (as in
+# CUSTOVAR_DEMO_PORT=20100 ./build.sh test) is not theirs.
+unset CUSTOVAR_DEMO_PORT
 script=$(realpath "${1:-$(dirname "$0")/../../build.sh}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
