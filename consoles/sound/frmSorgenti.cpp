@@ -126,11 +126,13 @@ bool frmSorgenti::SetSingleS(const SoundSource& Sin)
 {
     // The match is by gateway and channel: the first listed source of the
     // clicked widget's channel is shown, whichever widget was clicked.
+    bool matched = false;
     for (int i = 1; i < lcSources.size(); ++i) {
         SoundSource& s = lcSources[i];
         if (s.isNull() || !s.sameChannel(Sin))
             continue;
         MyObj = s;
+        matched = true;
         if (s.NumSourceActive() != s.Canale()) {
             lcWaitChangeS = kSwitchWait;
             switchOn(s);
@@ -141,6 +143,11 @@ bool frmSorgenti::SetSingleS(const SoundSource& Sin)
         fillList();
     else
         selectShown(true);
+    // The clicked source shows at once, not what the console showed when it
+    // was last open: the wait after the switch only keeps the refresh from
+    // going back to the source the gateway still reports.
+    if (matched)
+        drawShown();
     const bool reopened = lcClosed;
     lcClosed = false;
     if (frmListS* l = listWindow())

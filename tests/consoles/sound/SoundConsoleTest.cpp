@@ -416,19 +416,25 @@ TEST_F(SoundConsoleTest, CloseHidesEverythingAndTheUnloadWaitsForTheExit)
 
 // -- refresh ------------------------------------------------------------------------
 
-TEST_F(SoundConsoleTest, AWaitOfFourTicksLeavesTheDisplayForFourTicks)
+TEST_F(SoundConsoleTest, TheClickedSourceShowsAtOnceAndStaysThroughTheWaitOfFourTicks)
 {
     FakeSource* radio = source(1, "Radio", 1);
-    source(2, "CD");
+    FakeSource* cd = source(2, "CD");
     frmSorgenti* c = bindAll();
+    // Last open on the CD player, which still plays.
     setActive(2);
+    c->SetSingleS(cd);
+    c->tmrRefresh_Timer();
+    ASSERT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("CD"));
     radio->RDS_TEXT = QStringLiteral("RADIO 1");
     c->SetSingleS(radio);
     ASSERT_EQ(c->lcWaitChangeS, 4);
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("Radio"));
+    EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), QStringLiteral("RADIO 1"));
     takeCalls();
     for (int tick = 1; tick <= 4; ++tick) {
         c->tmrRefresh_Timer();
-        EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), QString()) << tick;
+        EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), QStringLiteral("Radio")) << tick;
         EXPECT_EQ(c->lcWaitChangeS, 4 - tick);
         EXPECT_TRUE(c->refreshTimer().isActive());
     }

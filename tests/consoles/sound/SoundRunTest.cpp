@@ -106,9 +106,15 @@ TEST_F(SoundRunTest, TheRadioOpensItsConsoleAndTheConsolesCommandsReachTheGatewa
     EXPECT_TRUE(c->tunerWindow()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return gw.activeSource == 1; }, 5000));
     EXPECT_TRUE(sim.receivedCommands().contains("*16*3*101##"));
-    // After its wait the refresh draws the tuner as the gateway reports it.
-    ASSERT_TRUE(
-        waitUntil([&] { return cell(c, 1).startsWith("95" + QLocale().decimalPoint()); }, 10000))
+    // The radio shows at once; the refresh draws the tuner as the gateway
+    // reports it, its station's text once the gateway has given it.
+    EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), "Radio");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return cell(c, 1).startsWith("95" + QLocale().decimalPoint()) &&
+                   caption(c, frmSorgenti::RdsLabel) == "CLASSIC";
+        },
+        10000))
         << cell(c, 1).toStdString();
     EXPECT_EQ(caption(c, frmSorgenti::SourceLabel), "Radio");
     EXPECT_EQ(caption(c, frmSorgenti::RdsLabel), "CLASSIC");
