@@ -80,6 +80,20 @@ bool deleteListed(SheetControl* c)
     return true;
 }
 
+// The property window shows the work area (the first entry of its object
+// list): after a cut or a delete none of its rows may still name an element
+// that has left the sheet.
+void showWorkArea()
+{
+    AppState& st = gl();
+    IPageHost& host = pageHost();
+    st.glComboSync = true;
+    host.cmbItemSetListIndex(0);
+    host.cmbItemTextSetListIndex(0);
+    host.cmbItem_Click();
+    st.glComboSync = false;
+}
+
 // Set while a copy or a cut runs.
 bool glClipBusy = false;
 
@@ -184,6 +198,7 @@ bool CutSelection()
     copyAll(QStringLiteral("cut"), selection, current);
     st.glCurrentCtrl = nullptr;
     sheet->glCTRLSelect.clear();
+    showWorkArea();
     return true;
 }
 
@@ -262,12 +277,7 @@ bool DeleteSelection()
             --i;
     }
 
-    IPageHost& host = pageHost();
-    st.glComboSync = true;
-    host.cmbItemSetListIndex(0);
-    host.cmbItemTextSetListIndex(0);
-    host.cmbItem_Click();
-    st.glComboSync = false;
+    showWorkArea();
     return true;
 }
 

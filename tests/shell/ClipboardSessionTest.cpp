@@ -131,3 +131,23 @@ TEST_F(ClipboardSession, CopyCutPasteAndDeleteByTheirKeysAsTheEditMenuShowsThem)
     EXPECT_EQ(sheet()->Controls().size(), 4);
     EXPECT_EQ(Clipboard::Clip().Control(0)->Name(), "AttLuciW_1");
 }
+
+// After a cut, as after a delete, the property window shows the work area:
+// no row of it names the element that has gone, so no edit lands nowhere.
+TEST_F(ClipboardSession, TheCutElementLeavesThePropertyWindowForTheWorkArea)
+{
+    startWithNewProject();
+    activate();
+    SheetControl* light = place("BandProgettazione", "btAttuatoreZBL", {307, 202});
+    ASSERT_TRUE(light);
+    clickOn(light->widget(), {5, 5});
+    frmProp* w = propertyWindow();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->LwProp->FindItem(QStringLiteral("TAGSTRING")));
+
+    press(Qt::Key_X);
+    ASSERT_TRUE(sheet()->Controls().isEmpty());
+    EXPECT_FALSE(w->LwProp->FindItem(QStringLiteral("TAGSTRING")));
+    EXPECT_EQ(w->cmbItem->currentIndex(), 0);
+    EXPECT_EQ(w->cmbItemText->currentIndex(), 0);
+}
