@@ -55,7 +55,8 @@ public:
 } // namespace
 
 // A newcomer who only starts the demo meets no alarm: the simulated gateway
-// keeps the demo's washing machine attached, as a household's load is.
+// keeps the demo's washing machine attached, as a household's load is. The
+// burglar-alarm unit, in service, only logs its activation as an event.
 TEST_F(RunStartSession, TheDemosRunStartRaisesNoAlarm)
 {
     RecordedLog log;
@@ -78,7 +79,8 @@ TEST_F(RunStartSession, TheDemosRunStartRaisesNoAlarm)
     ASSERT_TRUE(load);
     EXPECT_EQ(load->lcStatus(), 1);
     EXPECT_EQ(load->Status(), 2); // activated
-    EXPECT_TRUE(log.records.isEmpty()) << log.records.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(log.records, QStringList{QStringLiteral("3/0 Activation")})
+        << log.records.join(QLatin1String(", ")).toStdString();
     setEventLog(nullptr);
 }
 

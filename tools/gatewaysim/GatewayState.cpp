@@ -147,6 +147,11 @@ GatewayState::Result GatewayState::handle(QByteArrayView frame)
         return thermoFamily(f, request);
     case 5:
         if (request) {
+            // As a burglar-alarm unit in service answers: its system active
+            // and its battery good, then engaged or not. Without the first,
+            // the unit counts as in maintenance and shows nothing.
+            for (const char* what : {"1", "5"})
+                r.frames.append(frameOf({"5", what, ""}));
             r.frames.append(frameOf({"5", num(alarmState), ""}));
         } else {
             alarmState = f[1].toInt();

@@ -44,7 +44,7 @@ public:
     QMap<QString, int> lights;
     QMap<QString, int> shutters;
     QMap<int, int> loads;
-    int alarmState = 9; // 8 engaged, 9 disengaged
+    int alarmState = 9; // 8 engaged, 9 disengaged (the system active, its battery good)
     // Dry contacts (WHO 25) by WHERE ("3" and the contact number): 31
     // closed, 32 open.
     QMap<QString, int> contacts;

@@ -65,9 +65,10 @@ protected:
 
     // One of the consoles switched from gateway to gateway, opened by a
     // click on the first widget of the array on its sheet, clicked with its
-    // gateway list; the screenshot's name.
+    // gateway list; the screenshot's name; shown: what the console shows once
+    // clicked through, looked at before it is closed.
     void gatewayConsole(int sheet, const char* array, IConsoleRegistry::Single which,
-                        const char* shot);
+                        const char* shot, const std::function<void(QWidget*)>& shown = {});
 
     std::unique_ptr<GatewaySimulator> sim;
     // Titles of the modal dialogs the clicks opened (each closed at once).

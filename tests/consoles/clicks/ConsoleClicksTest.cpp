@@ -242,7 +242,7 @@ TEST_F(ConsoleClicks, ThermoregulationConsoleWithItsZoneListAndProgrammeWindow)
 }
 
 void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistry::Single which,
-                                   const char* shot)
+                                   const char* shot, const std::function<void(QWidget*)>& shown)
 {
     startDemo();
     if (HasFatalFailure())
@@ -271,6 +271,8 @@ void ConsoleClicks::gatewayConsole(int sheet, const char* array, IConsoleRegistr
         keepScreenShot({c, list}, shot);
     });
     expectReachable(c);
+    if (shown)
+        shown(c);
     closeBy(c, 1);
 }
 
@@ -281,8 +283,15 @@ TEST_F(ConsoleClicks, LoadConsoleWithItsGatewayList)
 
 TEST_F(ConsoleClicks, BurglarAlarmConsoleWithItsGatewayList)
 {
+    // The simulated unit is in service: the console shows its state and
+    // battery, not "Not active".
     gatewayConsole(2, "CentraleAILNK", IConsoleRegistry::Single::AlarmUnit,
-                   "run-alarm-console.png");
+                   "run-alarm-console.png", [](QWidget* c) {
+                       auto* g = qobject_cast<FlexGrid*>(FindSkinControl(c, 404, 0));
+                       ASSERT_TRUE(g);
+                       EXPECT_EQ(g->TextMatrix(0, 1), "Active Not inserted");
+                       EXPECT_EQ(g->TextMatrix(1, 1), "OK");
+                   });
 }
 
 TEST_F(ConsoleClicks, GatewayConsoleWithItsGatewayList)
