@@ -7,6 +7,7 @@
 // runs it against a simulated gateway: every value it stores comes back,
 // and it shows the state of its light point.
 #include "tests/shell/DoorBell.h"
+#include "tests/shell/DemoGateway.h"
 #include "tests/shell/KindGuard.h"
 #include "tests/shell/UserSession.h"
 
@@ -82,10 +83,8 @@ protected:
     void SetUp() override
     {
         UserSession::SetUp();
-        GatewaySimOptions o;
-        o.password = QStringLiteral("12345");
-        sim = std::make_unique<GatewaySimulator>(o);
-        ASSERT_TRUE(sim->listen());
+        sim = demoGateway();
+        ASSERT_TRUE(sim);
         project = writeDemo(sim->port());
         // The tool in the layout the program starts with once it has run
         // (its first start takes the factory layout as it is).

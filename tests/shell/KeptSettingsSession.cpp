@@ -8,6 +8,7 @@
 // holds its original's, and in run mode both frame buttons send their own
 // destination's level once their slider is moved.
 #include "tests/shell/StoredProject.h"
+#include "tests/shell/DemoGateway.h"
 #include "tests/shell/UserSession.h"
 
 #include "platform/GSlider.h"
@@ -214,10 +215,8 @@ protected:
     void SetUp() override
     {
         UserSession::SetUp();
-        GatewaySimOptions o;
-        o.password = QStringLiteral("12345");
-        sim = std::make_unique<GatewaySimulator>(o);
-        ASSERT_TRUE(sim->listen());
+        sim = demoGateway();
+        ASSERT_TRUE(sim);
     }
     void TearDown() override
     {

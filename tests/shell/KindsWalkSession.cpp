@@ -5,6 +5,7 @@
 // against the simulated gateway. With CUSTOVAR_SCREENSHOT_DIR set (under
 // xvfb-run with QT_QPA_PLATFORM=xcb) the pictures of the walk are kept there.
 #include "tests/shell/UserSession.h"
+#include "tests/shell/DemoGateway.h"
 
 #include "kinds/ElementKinds.h"
 #include "navigator/frmOBJs.h"
@@ -87,10 +88,8 @@ protected:
     void SetUp() override
     {
         UserSession::SetUp();
-        GatewaySimOptions o;
-        o.password = QStringLiteral("12345");
-        sim = std::make_unique<GatewaySimulator>(o);
-        ASSERT_TRUE(sim->listen());
+        sim = demoGateway();
+        ASSERT_TRUE(sim);
         project = writeDemo(sim->port());
         start();
         if (HasFatalFailure())

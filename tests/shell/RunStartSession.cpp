@@ -4,6 +4,7 @@
 // program sent is answered by the gateway, and the state-update window only
 // ever goes forward.
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/DemoGateway.h"
 
 #include "tests/common/DemoStates.h"
 
@@ -61,11 +62,9 @@ TEST_F(RunStartSession, TheDemosRunStartRaisesNoAlarm)
 {
     RecordedLog log;
     setEventLog(&log);
-    GatewaySimOptions o;
-    o.password = QStringLiteral("12345");
-    GatewaySimulator sim(o);
-    ASSERT_TRUE(sim.listen());
-    openInMainWindow(writeDemo(sim.port()));
+    const std::unique_ptr<GatewaySimulator> sim = demoGateway();
+    ASSERT_TRUE(sim);
+    openInMainWindow(writeDemo(sim->port()));
     if (HasFatalFailure()) {
         setEventLog(nullptr);
         return;
@@ -86,11 +85,9 @@ TEST_F(RunStartSession, TheDemosRunStartRaisesNoAlarm)
 
 TEST_F(RunStartSession, EveryWidgetShowsItsStateAndTheStateWindowOnlyGoesForward)
 {
-    GatewaySimOptions o;
-    o.password = QStringLiteral("12345");
-    GatewaySimulator sim(o);
-    ASSERT_TRUE(sim.listen());
-    openInMainWindow(writeDemo(sim.port()));
+    const std::unique_ptr<GatewaySimulator> sim = demoGateway();
+    ASSERT_TRUE(sim);
+    openInMainWindow(writeDemo(sim->port()));
     if (HasFatalFailure())
         return;
     int ticks = 0;
@@ -124,9 +121,9 @@ TEST_F(RunStartSession, EveryWidgetShowsItsStateAndTheStateWindowOnlyGoesForward
         << shownStates.join(QLatin1String(" > ")).toStdString();
 
     // The gateway had frames to answer every request of data it was sent.
-    for (const QString& request : sim.receivedCommands()) {
+    for (const QString& request : sim->receivedCommands()) {
         if (asksForData(request)) {
-            EXPECT_FALSE(sim.state().handle(request.toLatin1()).frames.isEmpty())
+            EXPECT_FALSE(sim->state().handle(request.toLatin1()).frames.isEmpty())
                 << request.toStdString();
         }
     }

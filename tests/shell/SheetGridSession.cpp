@@ -2,6 +2,7 @@
 // with "Show the grid" on, through a run and back to design, a suspended run
 // and a change of skin. What is checked is what the work area draws.
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/DemoGateway.h"
 
 #include "app/AppState.h"
 #include "page/Grid.h"
@@ -66,10 +67,8 @@ protected:
 
 TEST_F(SheetGridSession, TheSheetShownKeepsItsGridOutsideMonitoringOnly)
 {
-    GatewaySimOptions o;
-    o.password = QStringLiteral("12345");
-    sim = std::make_unique<GatewaySimulator>(o);
-    ASSERT_TRUE(sim->listen());
+    sim = demoGateway();
+    ASSERT_TRUE(sim);
     openInMainWindow(writeDemo(sim->port()));
     if (HasFatalFailure())
         return;

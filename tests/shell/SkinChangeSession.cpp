@@ -3,6 +3,7 @@
 // stores afterwards against what the project shows once it is opened again,
 // and once the program has started again.
 #include "tests/shell/ReopenSession.h"
+#include "tests/shell/DemoGateway.h"
 
 #include "page/frmWork.h"
 #include "platform/GSlider.h"
@@ -94,12 +95,10 @@ TEST_F(SkinChange, AfterASkinThatGivesNothingTheSheetsShowWhatAReopenAndANewStar
 TEST_F(SkinChange, TheFrameButtonsSliderKeepsItsLevelThroughAChangeOfSkin)
 {
     addSkin("Minimal", {{"skin.xml", minimalSkinDescriptor()}}, "DEFAULT");
-    GatewaySimOptions o;
-    o.password = "12345";
-    GatewaySimulator sim(o);
-    ASSERT_TRUE(sim.listen());
-    sim.state().lights["11"] = 5; // the kitchen light the button dims, at 50 %
-    openDemoAndRun(sim.port());
+    const std::unique_ptr<GatewaySimulator> sim = demoGateway();
+    ASSERT_TRUE(sim);
+    sim->state().lights["11"] = 5; // the kitchen light the button dims, at 50 %
+    openDemoAndRun(sim->port());
     if (HasFatalFailure())
         return;
     auto* button = qobject_cast<SendOpen*>(widgetAt(1, "SendOpenW", 1));
