@@ -446,6 +446,19 @@ void ACT_TOOL_BtApri()
     afterOpen();
 }
 
+// A save the user asked for: a failure says why, a save that left out
+// pictures names them.
+static void saveSayingWhat(const QString& path)
+{
+    QString error;
+    LeftOut leftOut;
+    if (!SaveProjectFile(path, error, &leftOut)) {
+        MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
+        return;
+    }
+    warnLeftOut(leftOut);
+}
+
 void SaveProjectAs()
 {
     const QString filter =
@@ -458,13 +471,7 @@ void SaveProjectAs()
         return;
     if (!path.endsWith(projectExtension(), Qt::CaseInsensitive))
         path += projectExtension();
-    QString error;
-    LeftOut leftOut;
-    if (!SaveProjectFile(path, error, &leftOut)) {
-        MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
-        return;
-    }
-    warnLeftOut(leftOut);
+    saveSayingWhat(path);
 }
 
 void SaveProject()
@@ -478,13 +485,7 @@ void SaveProject()
                 SaveProjectAs();
             return; // the file stays as it is, the project modified
         }
-        QString error;
-        LeftOut leftOut;
-        if (!SaveProjectFile(st.glProjectFile, error, &leftOut)) {
-            MsgBoxEx(withDetail(2302, error), MsgBox::Critical + MsgBox::OkOnly, title());
-            return; // nothing was saved: the project stays modified
-        }
-        warnLeftOut(leftOut);
+        saveSayingWhat(st.glProjectFile); // a failed save leaves the project modified
         return;
     }
     SaveProjectAs();
