@@ -221,6 +221,9 @@ TEST_F(AddedKind, PlacedEditedCopiedSavedReopenedAndRunAsEveryKindIs)
     EXPECT_TRUE(waitUntil([&] { return sim->receivedCommands().contains("*#1*23##"); }, 5000));
     EXPECT_TRUE(bell->widget()->isVisible());
     EXPECT_FALSE(copy->widget()->isVisible());
+    // A frame pushed before the program's monitor session is there reaches
+    // no one: wait for it, as a loaded machine may be slow to open it.
+    ASSERT_TRUE(waitUntil([&] { return sim->monitorSessions() > 0; }, 20000));
     sim->pushMonitor("*1*0*23##");
     EXPECT_TRUE(waitUntil([&] { return running->Status() == DoorBell::Off; }, 20000))
         << running->Status();
