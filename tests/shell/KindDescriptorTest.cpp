@@ -185,21 +185,15 @@ constexpr ElementKind chimeRow(const char* array, const char* className, int too
 
 TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToolIsRefused)
 {
-    static const ElementKind withEntry{.array = "ChimeW",
-                                       .className = "Chime",
-                                       .family = ElementFamily::Widget,
-                                       .toolCode = 61,
-                                       .limit = LimitKind::Count,
-                                       .listWord = "Chime",
-                                       .listTextId = 1921,
-                                       .kindTextId = 1921,
-                                       .templateWidth = 600,
-                                       .templateHeight = 600,
-                                       .insertTool = "btChime",
-                                       .ownMaximum = 4,
-                                       .dropDown = "PopupChime",
-                                       .tools = {{"btChimeLoud", 1921, 0, "contact", 1},
-                                                 {"BTSONDA", 1921, 0, "contact", 2}}};
+    // A split button whose second entry is the probe's tool.
+    static const std::initializer_list<KindToolEntry> entries = {
+        {"btChimeLoud", 1921, 0, "contact", 1}, {"BTSONDA", 1921, 0, "contact", 2}};
+    static const ElementKind withEntry = [] {
+        ElementKind k = chimeRow("ChimeW", "Chime", 61, "btChime");
+        k.dropDown = "PopupChime";
+        k.tools = entries;
+        return k;
+    }();
     static const ElementKind sameCode = chimeRow("ChimeW", "Chime", 42, "btChime"),
                              sameArray = chimeRow("pptstatW", "Chime", 61, "btChime"),
                              sameClass = chimeRow("ChimeW", "ppTSTAT", 61, "btChime"),
