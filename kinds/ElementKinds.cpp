@@ -5,6 +5,7 @@
 #include "platform/OleColor.h"
 #include "platform/ShownText.h"
 
+#include <QDebug>
 #include <QHash>
 #include <algorithm>
 #include <vector>
@@ -869,11 +870,84 @@ const KindToolEntry* ElementKind::toolNamed(const QString& name) const
     return nullptr;
 }
 
-void registerKind(const ElementKind& kind)
+std::span<const PlainTool> toolsOfNoKind()
+{
+    static constexpr PlainTool tools[] = {
+        {"btPuntatore", 0},
+        {"all", 5},
+        {"receiver", 34},
+        {"btCentrAI", 37},
+    };
+    return tools;
+}
+
+namespace {
+
+// The insert tools of a kind: its face and its drop-down's entries.
+QStringList insertToolsOf(const ElementKind& k)
+{
+    QStringList out;
+    if (*k.insertTool)
+        out << QLatin1String(k.insertTool);
+    for (const KindToolEntry& t : k.tools)
+        out << QLatin1String(t.tool);
+    return out;
+}
+
+// What the kind repeats of the kinds the sheets know and of the tools that
+// make no kind, one line each. A tool code of 0 or below makes nothing, so
+// two kinds without a tool never clash by it.
+QStringList refusalsOf(const ElementKind& kind)
+{
+    QStringList out;
+    const QStringList tools = insertToolsOf(kind);
+    const auto refuse = [&](const QString& what, const QString& whose) {
+        out << QStringLiteral("%1 is refused: its %2 is %3").arg(kind.name(), what, whose);
+    };
+    const auto same = [](const char* a, const char* b) {
+        return QString::fromLatin1(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    };
+    for (const PlainTool& t : toolsOfNoKind()) {
+        const QString whose =
+            QStringLiteral("that of the tool \"%1\", which makes no kind").arg(QLatin1String(t.tool));
+        if (kind.toolCode > 0 && kind.toolCode == t.code)
+            refuse(QStringLiteral("tool code %1").arg(kind.toolCode), whose);
+        if (tools.contains(QLatin1String(t.tool), Qt::CaseInsensitive))
+            refuse(QStringLiteral("insert tool \"%1\"").arg(QLatin1String(t.tool)), whose);
+    }
+    for (const ElementKind* other : allKinds()) {
+        if (other == &kind)
+            continue;
+        const QString whose = other->name() + QStringLiteral("'s");
+        if (same(kind.array, other->array))
+            refuse(QStringLiteral("array \"%1\"").arg(kind.name()), whose);
+        if (same(kind.className, other->className))
+            refuse(QStringLiteral("class \"%1\"").arg(QLatin1String(kind.className)), whose);
+        if (kind.toolCode > 0 && kind.toolCode == other->toolCode)
+            refuse(QStringLiteral("tool code %1").arg(kind.toolCode), whose);
+        const QStringList theirs = insertToolsOf(*other);
+        for (const QString& tool : tools)
+            if (theirs.contains(tool, Qt::CaseInsensitive))
+                refuse(QStringLiteral("insert tool \"%1\"").arg(tool), whose);
+    }
+    return out;
+}
+
+QStringList& refusalsAtStart()
+{
+    static QStringList refusals;
+    return refusals;
+}
+
+} // namespace
+
+QStringList registerKind(const ElementKind& kind)
 {
     AddedKinds& a = added();
     if (a.program.contains(&kind))
-        return;
+        return {};
+    if (QStringList refusals = refusalsOf(kind); !refusals.isEmpty())
+        return refusals;
     // Those added come after the first ones, by array name, whatever order
     // their files run in.
     const auto at =
@@ -885,13 +959,22 @@ void registerKind(const ElementKind& kind)
     a.program.insert(at, &kind);
     a.byArray.insert(kind.name().toLower(), &kind);
     a.byClass.insert(QString::fromLatin1(kind.className).toLower(), &kind);
+    return {};
 }
 
 KindRegistration::KindRegistration(const ElementKind& kind, void (*parts)())
 {
-    registerKind(kind);
-    if (parts)
+    const QStringList refusals = registerKind(kind);
+    for (const QString& r : refusals)
+        qWarning().noquote() << r;
+    refusalsAtStart() += refusals;
+    if (refusals.isEmpty() && parts)
         parts();
+}
+
+const QStringList& kindRefusals()
+{
+    return refusalsAtStart();
 }
 
 const QVector<const ElementKind*>& programKinds()
@@ -918,9 +1001,15 @@ const ElementKind* kindByArray(const QString& name)
     return nullptr;
 }
 
-void addTestOnlyKind(const ElementKind& kind)
+QStringList addTestOnlyKind(const ElementKind& kind)
 {
-    added().testOnly.push_back(&kind);
+    AddedKinds& a = added();
+    if (std::find(a.testOnly.begin(), a.testOnly.end(), &kind) != a.testOnly.end())
+        return {};
+    QStringList refusals = refusalsOf(kind);
+    if (refusals.isEmpty())
+        a.testOnly.push_back(&kind);
+    return refusals;
 }
 
 void removeTestOnlyKinds()

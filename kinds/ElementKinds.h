@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 // What an element of a sheet is drawn as.
 enum class ElementFamily
@@ -331,15 +332,33 @@ const std::array<ElementKind, kElementKindCount>& elementKinds();
 // The row of a first-release kind.
 const ElementKind& kindOf(RunKind run);
 
+// A tool that sets a tool code without making a kind of its own (the
+// pointer's code is 0). No kind may take its code or its name.
+struct PlainTool
+{
+    const char* tool;
+    int code;
+};
+std::span<const PlainTool> toolsOfNoKind();
+
 // A kind added to the program beside the first ones, registered once at
 // start by its own file (a static KindRegistration, see docs/ARCHITECTURE.md
 // "Adding a widget kind"): found by its array, class and tools as the first
 // ones are, walked after them. The row must live as long as the program.
-void registerKind(const ElementKind& kind);
+// A kind whose array or class (letter case ignored), tool code or one of
+// whose insert tools (its face and its drop-down's entries) another kind
+// has, or a tool that makes no kind, is refused and not registered: each
+// refusal is one line naming both and the value ("ChimeW is refused: its
+// tool code 42 is PPTSTATW's"). The refusals; none when it is registered.
+QStringList registerKind(const ElementKind& kind);
 struct KindRegistration
 {
+    // Registers the kind, then its parts; a kind refused gets no parts, and
+    // its refusals are kept (kindRefusals) and said on the error output.
     explicit KindRegistration(const ElementKind& kind, void (*parts)() = nullptr);
 };
+// What the kinds' registrations refused since the start, one line each.
+const QStringList& kindRefusals();
 // Every kind of the program: the first ones, then those added.
 const QVector<const ElementKind*>& programKinds();
 // Every kind the sheets know: the program's, then a test's own.
@@ -349,8 +368,10 @@ QVector<const ElementKind*> allKinds();
 const ElementKind* kindByArray(const QString& name);
 // Kinds of a test's own, beyond the program's: found by array name, class
 // and on every sheet as the program's are, never in elementKinds() or
-// programKinds(). The caller keeps each alive until they are removed.
-void addTestOnlyKind(const ElementKind& kind);
+// programKinds(). The caller keeps each alive until they are removed. One
+// that repeats another kind's (the program's or the test's) is refused as
+// registerKind refuses it: the refusals, none when it is added.
+[[nodiscard]] QStringList addTestOnlyKind(const ElementKind& kind);
 void removeTestOnlyKinds();
 // By class name, letter case ignored; nullptr when there is none.
 const ElementKind* kindByClass(const QString& className);

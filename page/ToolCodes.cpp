@@ -13,10 +13,9 @@ const std::vector<ToolCodeEntry>& toolCodeTable()
     const QVector<const ElementKind*> kinds = allKinds();
     if (madeFor != kinds.size()) {
         madeFor = kinds.size();
-        table = {{0, none, "btPuntatore"},
-                 {5, none, "all"},
-                 {34, none, "receiver"},
-                 {37, none, "btCentrAI"}};
+        table.clear();
+        for (const PlainTool& t : toolsOfNoKind())
+            table.push_back({t.code, none, t.tool});
         for (const ElementKind* k : kinds) {
             if (k->tools.size() == 0 && *k->insertTool)
                 table.push_back({k->toolCode, none, k->insertTool});

@@ -12,22 +12,14 @@
 namespace InsertTools {
 namespace {
 
-// The tools that set a code without making a kind of their own.
-const Plain plain[] = {
-    {"btPuntatore", 0},
-    {"all", 5},
-    {"receiver", 34},
-    {"btCentrAI", 37},
-};
-
 // The tools of the radio group that insert no kind of their own.
 const char* const radioOthers[] = {"btPuntatore", "btQuadro", "btLink", "btCentrAI"};
 
-template <class T, std::size_t N> const T* find(const T (&table)[N], const QString& name)
+template <class Tools> const Plain* find(const Tools& tools, const QString& name)
 {
-    for (const T& e : table)
-        if (name.compare(QLatin1String(e.tool), Qt::CaseInsensitive) == 0)
-            return &e;
+    for (const Plain& p : tools)
+        if (name.compare(QLatin1String(p.tool), Qt::CaseInsensitive) == 0)
+            return &p;
     return nullptr;
 }
 
@@ -78,12 +70,9 @@ const Entry* sensorKinds(int& count)
 
 const Plain* plainTool(const QString& name)
 {
-    if (const Plain* p = find(plain, name))
+    if (const Plain* p = find(toolsOfNoKind(), name))
         return p;
-    for (const Plain& p : kindTools().plain)
-        if (name.compare(QLatin1String(p.tool), Qt::CaseInsensitive) == 0)
-            return &p;
-    return nullptr;
+    return find(kindTools().plain, name);
 }
 
 const ElementKind* entryKind(const QString& name, const Entry** entry)
@@ -124,7 +113,7 @@ void withdrawUnoffered(BandModel& ab, bool withdraw)
     const char* const shownKey = "custovarShownBeforeWithdrawal";
     const char* const enabledKey = "custovarEnabledBeforeWithdrawal";
     QStringList names;
-    for (const Plain& p : plain)
+    for (const Plain& p : toolsOfNoKind())
         names << QLatin1String(p.tool);
     for (const ElementKind* k : allKinds()) {
         if (*k->insertTool)

@@ -18,11 +18,9 @@ namespace InsertTools {
 constexpr int Pointer = 0;
 
 // A plain insert tool: sets its code, presses itself, leaves the sub-code.
-struct Plain
-{
-    const char* tool;
-    int code;
-};
+// The tools that make no kind (toolsOfNoKind) and the kinds' tools without a
+// drop-down.
+using Plain = PlainTool;
 
 // An entry of a split button's drop-down: sets the split button's code and
 // its own sub-code, and lends the split button its picture.
@@ -53,7 +51,7 @@ bool offered(const QString& toolName);
 void withdrawUnoffered(BandModel& ab, bool withdraw = true);
 
 // The insert tools of the design band that form one radio group: the
-// kinds' tools and the pointer's (23 for the program's first kinds).
+// kinds' tools, the pointer's and three more that insert no kind.
 const char* const* radioGroup(int& count);
 // Releases every tool of the radio group in BandProgettazione, with every
 // other instance of the same tool (the Insert menu's); a name the band does

@@ -128,7 +128,7 @@ TEST_F(CommandsSession, CopyAndCutOfAKindTheClipboardCannotHoldAreRefusedAndChan
     // a drawn picture (which takes clicks as widgets do).
     static const ElementKind kind{"TestOnlyW", "TestOnly", ElementFamily::Widget, 0, LimitKind::Images,
                                   "TestOnly", 1612, 1612, 600, 600};
-    addTestOnlyKind(kind);
+    ASSERT_EQ(addTestOnlyKind(kind), QStringList());
     ASSERT_FALSE(Clipboard::blockForArray(kind.name()));
     setElementCreator(kind.name(), [](const ElementTemplate&) {
         auto* w = new DrawnImage;

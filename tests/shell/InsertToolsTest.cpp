@@ -199,8 +199,17 @@ TEST(InsertToolTables, EveryEntryHasItsPicture)
     for (int i = 0; i < n; ++i)
         EXPECT_FALSE(InsertTools::imageListPicture(kinds[i].imageKey).isNull())
             << kinds[i].imageKey;
-    InsertTools::radioGroup(n);
-    EXPECT_EQ(n, 23);
+    // The radio group: the tools of the design band that insert no kind of
+    // their own, and each kind's tool once.
+    const char* const* radio = InsertTools::radioGroup(n);
+    QStringList group, expected{"btPuntatore", "btQuadro", "btLink", "btCentrAI"};
+    for (int i = 0; i < n; ++i)
+        group << QLatin1String(radio[i]);
+    for (const ElementKind* k : programKinds())
+        expected << QLatin1String(k->insertTool);
+    group.sort(Qt::CaseInsensitive);
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(group.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 TEST_F(InsertToolsTest, TheSheetsReadoutReachesTheStatusBand)

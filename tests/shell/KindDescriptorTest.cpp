@@ -65,7 +65,8 @@ TEST_F(KindDescriptorTest, EveryKindTheFactoryMakesNamesEachPartAndEachPartNames
 {
     frmProp window;
     ConnectSheetEditors(window);
-    QStringList problems;
+    // Every kind's registration was taken: none repeats another's.
+    QStringList problems = kindRefusals();
     for (const QString& array : elementCreatorArrays())
         if (!kindByArray(array))
             problems << array + QStringLiteral(
@@ -138,7 +139,7 @@ TEST_F(KindDescriptorTest, EachPartAKindLacksHasItsOwnMessage)
                                    .insertTool = "btLayer",
                                    .ownMaximum = 4};
     static const KindSheetEntry sheetEntry{RunKind::None, nullptr, brokenChimeRows};
-    addTestOnlyKind(chime);
+    ASSERT_EQ(addTestOnlyKind(chime), QStringList());
     setElementCreator(chime.name(), [](const ElementTemplate&) { return new BrokenChime; });
     RegisterKindSheet(chime, &sheetEntry);
     SheetControl* c = sheet->Load(chime.name(), 1);
@@ -157,6 +158,112 @@ TEST_F(KindDescriptorTest, EachPartAKindLacksHasItsOwnMessage)
     for (const char* m : messages)
         EXPECT_EQ(problems.count(QLatin1String(m)), 1) << m << "\n"
                                                        << problems.join('\n').toStdString();
+}
+
+namespace {
+
+// A kind added to the program that repeats nothing of another kind: a
+// chime whose row each case below changes in one thing.
+constexpr ElementKind chimeRow(const char* array, const char* className, int toolCode,
+                               const char* insertTool)
+{
+    return {.array = array,
+            .className = className,
+            .family = ElementFamily::Widget,
+            .toolCode = toolCode,
+            .limit = LimitKind::Count,
+            .listWord = "Chime",
+            .listTextId = 1921,
+            .kindTextId = 1921,
+            .templateWidth = 600,
+            .templateHeight = 600,
+            .insertTool = insertTool,
+            .ownMaximum = 4};
+}
+
+} // namespace
+
+TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToolIsRefused)
+{
+    // A split button whose second entry is the probe's tool.
+    static const std::initializer_list<KindToolEntry> entries = {
+        {"btChimeLoud", 1921, 0, "contact", 1}, {"BTSONDA", 1921, 0, "contact", 2}};
+    static const ElementKind withEntry = [] {
+        ElementKind k = chimeRow("ChimeW", "Chime", 61, "btChime");
+        k.dropDown = "PopupChime";
+        k.tools = entries;
+        return k;
+    }();
+    static const ElementKind sameCode = chimeRow("ChimeW", "Chime", 42, "btChime"),
+                             sameArray = chimeRow("pptstatW", "Chime", 61, "btChime"),
+                             sameClass = chimeRow("ChimeW", "ppTSTAT", 61, "btChime"),
+                             sameTool = chimeRow("ChimeW", "Chime", 61, "btpptstat"),
+                             sameEntry = chimeRow("ChimeW", "Chime", 61, "btLux"),
+                             plainToolCode = chimeRow("ChimeW", "Chime", 37, "btChime"),
+                             plainToolName = chimeRow("ChimeW", "Chime", 61, "btPuntatore"),
+                             contactTwin = chimeRow("PPTSTATW", "PPTSTAT", 42, "btPPTSTAT");
+    const struct
+    {
+        const ElementKind* kind;
+        QStringList refusals;
+    } cases[] = {
+        {&sameCode, {"ChimeW is refused: its tool code 42 is PPTSTATW's"}},
+        {&sameArray, {"pptstatW is refused: its array \"pptstatW\" is PPTSTATW's"}},
+        {&sameClass, {"ChimeW is refused: its class \"ppTSTAT\" is PPTSTATW's"}},
+        {&sameTool, {"ChimeW is refused: its insert tool \"btpptstat\" is PPTSTATW's"}},
+        {&sameEntry, {"ChimeW is refused: its insert tool \"btLux\" is LuxmetroW's"}},
+        {&withEntry, {"ChimeW is refused: its insert tool \"BTSONDA\" is SondaW's"}},
+        {&plainToolCode,
+         {"ChimeW is refused: its tool code 37 is that of the tool \"btCentrAI\", which makes "
+          "no kind"}},
+        {&plainToolName,
+         {"ChimeW is refused: its insert tool \"btPuntatore\" is that of the tool "
+          "\"btPuntatore\", which makes no kind"}},
+        {&contactTwin,
+         {"PPTSTATW is refused: its array \"PPTSTATW\" is PPTSTATW's",
+          "PPTSTATW is refused: its class \"PPTSTAT\" is PPTSTATW's",
+          "PPTSTATW is refused: its tool code 42 is PPTSTATW's",
+          "PPTSTATW is refused: its insert tool \"btPPTSTAT\" is PPTSTATW's"}},
+    };
+    const ElementKind& contact = kindOf(RunKind::PPTSTAT);
+    const QVector<const ElementKind*> before = programKinds();
+    // Neither the kind refused nor its tools are found; the kinds it
+    // repeats are found as before.
+    auto untouched = [&] {
+        EXPECT_EQ(programKinds(), before);
+        EXPECT_EQ(allKinds(), before);
+        EXPECT_EQ(kindByToolCode(42), &contact);
+        EXPECT_EQ(kindByArray("PPTSTATW"), &contact);
+        EXPECT_EQ(kindByClass("PPTSTAT"), &contact);
+        EXPECT_EQ(kindByInsertTool("btPPTSTAT"), &contact);
+        EXPECT_EQ(kindByInsertTool("btLux"), &kindOf(RunKind::Luxmetro));
+        EXPECT_EQ(kindByInsertTool("btSonda"), &kindOf(RunKind::Sonda));
+        EXPECT_EQ(kindByToolCode(37), nullptr);
+        EXPECT_EQ(kindByToolCode(61), nullptr);
+        EXPECT_EQ(kindByArray("ChimeW"), nullptr);
+        for (const char* tool : {"btChime", "btChimeLoud"}) {
+            EXPECT_EQ(kindByInsertTool(tool), nullptr) << tool;
+            EXPECT_EQ(InsertTools::codeOf(tool), -1) << tool;
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusals.value(0).toStdString());
+        // As a kind of the program and as a test's own.
+        EXPECT_EQ(registerKind(*c.kind), c.refusals);
+        untouched();
+        EXPECT_EQ(addTestOnlyKind(*c.kind), c.refusals);
+        untouched();
+    }
+
+    // A test's own kinds are held to each other as well.
+    static const ElementKind chime = chimeRow("ChimeW", "Chime", 61, "btChime"),
+                             second = chimeRow("SecondChimeW", "SecondChime", 61, "btChime2");
+    ASSERT_EQ(addTestOnlyKind(chime), QStringList());
+    EXPECT_EQ(kindByToolCode(61), &chime);
+    EXPECT_EQ(addTestOnlyKind(second),
+              QStringList{"SecondChimeW is refused: its tool code 61 is ChimeW's"});
+    EXPECT_EQ(kindByArray("SecondChimeW"), nullptr);
+    removeTestOnlyKinds();
 }
 
 #include "KindDescriptorTest.moc"

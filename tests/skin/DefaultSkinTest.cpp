@@ -1,3 +1,4 @@
+#include "kinds/ElementKinds.h"
 #include "skin/ApplySkin.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinSetters.h"
@@ -7,6 +8,7 @@
 #include "tools/skinpack/GifWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QSet>
 
@@ -103,8 +105,36 @@ TEST_F(DefaultSkinTest, EveryPictureItNamesIsThereInItsSize)
     };
     walk(root);
     EXPECT_GT(pictures.size(), 40);
-    EXPECT_EQ(statePictures.size(),
-              (13 * 4 + 8) * 3 + 3); // 13 kinds of four states, the probe's eight, the stop button
+    // What the kinds ask of it: the state pictures and the stop button that
+    // each kind's node names, and at least one state for every kind whose
+    // widget shows its states (it keeps a picture of the unknown one).
+    for (const ElementKind* k : programKinds()) {
+        if (!*k->skinNode)
+            continue;
+        const pugi::xml_node node = root.select_node(k->skinNode).node();
+        ASSERT_TRUE(node) << k->skinNode;
+        QStringList named;
+        for (const pugi::xpath_node& p : node.select_nodes("STATUS_IMG/*[@TYPE='1'] | STOP_COMMAND/PICTURE"))
+            named << QString::fromUtf8(p.node().text().get()).trimmed();
+        if (kindWords(k->storedPictures).contains(QLatin1String("PictureUnknow"))) {
+            EXPECT_FALSE(named.isEmpty()) << k->array << " shows states its node names no picture of";
+        }
+        for (const QString& name : named)
+            for (const char* letter : {"S", "M", "L"}) {
+                EXPECT_TRUE(statePictures.contains(name + letter + ".gif"))
+                    << k->array << ": " << name.toStdString() << letter;
+            }
+    }
+    // Every state picture the skin's build draws is one a node names (a node
+    // that lost its states leaves its pictures drawn for nothing).
+    QFile drawn(sourceDir() + QStringLiteral("/data/skin/pictures.txt"));
+    ASSERT_TRUE(drawn.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!drawn.atEnd()) {
+        const QStringList words = QString::fromUtf8(drawn.readLine()).split(' ', Qt::SkipEmptyParts);
+        if (words.size() > 1 && words[0] == QLatin1String("states")) {
+            EXPECT_TRUE(statePictures.contains(words[1] + "M.gif")) << words[1].toStdString();
+        }
+    }
     for (const QString& p : pictures)
         EXPECT_FALSE(LoadSkinPicture(skinFolder(), p).isNull()) << p.toStdString();
     for (auto it = statePictures.cbegin(); it != statePictures.cend(); ++it) {
