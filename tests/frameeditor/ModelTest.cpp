@@ -300,7 +300,8 @@ TEST_F(EditorTest, CatalogueTexts)
 {
     open(Tab::Diffusione, 0);
     const char* soundTypes[] = {"Amplifier control Single command", "Source control Single command",
-                                "Amplifier control Double command", "Source control Double command"};
+                                "Amplifier control Double command",
+                                "Source control Double command"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(GetResString(m->optTipoPuls.options[i].captionId).toStdString(), soundTypes[i]);
     ASSERT_EQ(m->cmbCmdDWNPar.items.size(), 32);
