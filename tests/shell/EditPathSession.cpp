@@ -444,7 +444,9 @@ TEST_F(EditPathSession, ThePropertyWindowShowsEveryEditOfThePlantWindow)
     CaughtMessages caught;
     const auto widgets = [](const ElementKind& kind) { return kind.isWidget(); };
     for (const Placed& p : placeKinds(widgets)) {
-        for (bool gateway : {false, true}) {
+        // Its gateway by address first, then its own rows (the address mode
+        // among them), then its gateway by system address.
+        for (bool gateway : {true, false, true}) {
             const std::string where = (gateway ? "gateway of " : "") + p.name.toStdString();
             SCOPED_TRACE(where);
             QStringList keys;
