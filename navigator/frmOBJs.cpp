@@ -32,6 +32,14 @@ bool isAddressKey(const QString& key)
            key == QLatin1String("PWDOPEN") || key == QLatin1String("PWDOPENUPNP");
 }
 
+// The property window shows what the elements hold after an edit here: the
+// element it shows may be the one edited, or one of a gateway's widgets.
+void showPropertyWindowAgain()
+{
+    if (frmProp* window = frmProp::existing(); window && window->MyObj)
+        ShowPropSelection(window->MyObj.data(), *window->LwProp, nullptr);
+}
+
 } // namespace
 
 QString& frmOBJs::lcNewNodeKey()
@@ -248,6 +256,7 @@ void frmOBJs::LwProp_ItemValueChanged(PropertyItem* row)
         if (!picture || PictureChoiceOf(key, kind, value) != PictureChoice::Bitmap)
             st.glModified = true;
     }
+    showPropertyWindowAgain();
     m_busy = false;
 }
 

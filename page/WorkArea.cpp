@@ -195,29 +195,55 @@ void WorkArea::keyPressEvent(QKeyEvent* event)
 }
 
 namespace {
+
 bool dropsAllowed() { return !gl().glRunMode && !gl().glColourCapture; }
+
+// The dropped-elements document a drag brings when the sheet takes it: in
+// design mode without the colour capture, a text of a word, a comma and the
+// path of an existing file, offered for copying. The sheet makes its
+// elements from the document and leaves the source its original, so what it
+// takes it takes as a copy; anything else (a file list, a picture, any other
+// text, a drag offered for moving only) is refused, and the source keeps
+// what it dragged.
+QString takenDocument(const QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!dropsAllowed() || !data || !data->hasFormat(QStringLiteral("text/plain")) ||
+        !(event->possibleActions() & Qt::CopyAction))
+        return {};
+    return DroppedPath(data->text());
+}
+
+// Answers a drag: taken as a copy (the document's path), or refused (empty).
+QString answerDrag(QDropEvent* event)
+{
+    const QString path = takenDocument(event);
+    if (path.isEmpty()) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return path;
+}
+
 } // namespace
 
 void WorkArea::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dropsAllowed() && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    answerDrag(event);
 }
 
 void WorkArea::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (dropsAllowed() && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    answerDrag(event);
 }
 
 void WorkArea::dropEvent(QDropEvent* event)
 {
-    if (!dropsAllowed() || !event->mimeData()->hasText())
-        return;
-    const QString path = DroppedPath(event->mimeData()->text());
+    const QString path = answerDrag(event);
     if (path.isEmpty())
         return;
-    event->acceptProposedAction();
     QString error;
     pageHost().DropDraggedElements(path, twipsX(event->position()), twipsY(event->position()), error);
 }

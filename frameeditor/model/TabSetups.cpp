@@ -50,6 +50,9 @@ void FrameEditorModel::setUpTab(Tab tab)
     // regulation locking the cyclic box) does not carry over.
     for (ComboBox* list : {&cmbDest, &cmbDestPar, &cmbCmdDWNPar})
         list->enabled = true;
+    // The destination kind list is shown on every tab but the CEN plus
+    // types, whose number box takes its place.
+    cmbDest.visible = true;
     for (CheckBox* box : {&chkRegDWN, &chkRegUP, &chkCycle, &chkSegui})
         box->enabled = true;
     switch (tab) {
@@ -369,6 +372,13 @@ void FrameEditorModel::SetTabScenariPlus()
     cmbInterf.visible = true;
     resetChecks();
 
+    // The number box takes the place of the destination lists it lies over.
+    auto numberBox = [this] {
+        pctDest.visible = true;
+        cmbDest.visible = false;
+        cmbDestPar.visible = false;
+        setBoxText(lblDest, QStringLiteral("0"));
+    };
     auto pushButtons = [this](ComboBox& list) {
         list.items.clear();
         list.listIndex = -1;
@@ -425,8 +435,7 @@ void FrameEditorModel::SetTabScenariPlus()
         fraCmdUp.visible = false;
         cmbCmdDWNPar.visible = false;
         fraCmdDwn.rect.height = 1000;
-        pctDest.visible = true;
-        setBoxText(lblDest, QStringLiteral("0"));
+        numberBox();
     } else {
         fraCmdDwn.captionId = 1377;
         fraCmdUp.captionId = 1396;
@@ -441,8 +450,7 @@ void FrameEditorModel::SetTabScenariPlus()
         fraCmdDwn.rect.height = 1000;
         fraCmdUp.rect.height = 1000;
         bottomAlign(fraCmdUp, fraTipoPuls);
-        pctDest.visible = true;
-        setBoxText(lblDest, QStringLiteral("0"));
+        numberBox();
     }
     cmbLev.visible = false;
     cmbInterf.visible = false;

@@ -180,8 +180,9 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     place(pctDest, m.pctDest.rect);
     lblDest = box(pctDest, m.lblDest, 90, 195, 1200);
 
+    // The first speed option ends where the minutes list begins.
     optVel[0] = new QRadioButton(pctVelocita);
-    optVel[0]->setGeometry(px(120), px(300), px(780), px(300));
+    optVel[0]->setGeometry(px(120), px(300), px(720), px(300));
     cmbMin = combo(pctVelocita, m.cmbMin, nullptr, 840, 270, 600);
     cmbSec = combo(pctVelocita, m.cmbSec, nullptr, 1470, 270, 600);
     label(pctVelocita, 1651, 2100, 300, 300);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -292,12 +294,125 @@ QStringList cutCaptions(const frmConfigOpen& d)
     return cut;
 }
 
+// A control of the dialog: a child of the dialog, of its panel, of a frame
+// or of the number box's panel; a frame or panel holds controls.
+bool holdsControls(const QWidget* w, const frmConfigOpen& d)
+{
+    return w == &d || w == d.pctIlluminazione || w == d.pctDest ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+QString nameOf(const QWidget* w, const frmConfigOpen& d)
+{
+    const std::pair<const QWidget*, const char*> members[] = {
+        {d.cmbCmdDWN, "cmbCmdDWN"},
+        {d.cmbCmdDWNPar, "cmbCmdDWNPar"},
+        {d.cmbCmdUP, "cmbCmdUP"},
+        {d.cmbCmdUPPar, "cmbCmdUPPar"},
+        {d.cmbDest, "cmbDest"},
+        {d.cmbDestPar, "cmbDestPar"},
+        {d.cmbLev, "cmbLev"},
+        {d.cmbInterf, "cmbInterf"},
+        {d.cmbMin, "cmbMin"},
+        {d.cmbSec, "cmbSec"},
+        {d.lblOra, "lblOra"},
+        {d.lblMin, "lblMin"},
+        {d.lblSec, "lblSec"},
+        {d.lblDelayinActionDWNMin, "lblDelayinActionDWNMin"},
+        {d.lblDelayinActionDWNSec, "lblDelayinActionDWNSec"},
+        {d.lblDelayinActionUPMin, "lblDelayinActionUPMin"},
+        {d.lblDelayinActionUPSec, "lblDelayinActionUPSec"},
+        {d.lblDest, "lblDest"},
+        {d.pctIlluminazione, "pctIlluminazione"},
+    };
+    for (const auto& [member, name] : members)
+        if (member == w)
+            return QString::fromLatin1(name);
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
+        return QStringLiteral("frame \"%1\"").arg(g->title());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        return QStringLiteral("\"%1\"").arg(b->text());
+    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+        return QStringLiteral("label \"%1\"").arg(l->text());
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('@') +
+           nameOf(w->parentWidget(), d);
+}
+
+// Where a holder's controls may lie: within a frame's border and below the
+// text of its title.
+QRect roomOf(const QWidget* holder)
+{
+    QRect room = holder->contentsRect();
+    if (auto* g = qobject_cast<const QGroupBox*>(holder); g && !g->title().isEmpty()) {
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        room.setTop(title.bottom() + 1);
+    }
+    return room;
+}
+
+// Whether a is drawn over b: the child of their nearest common holder that
+// leads to a lies above the one that leads to b.
+bool above(const QWidget* a, const QWidget* b)
+{
+    for (const QWidget* pa = a; pa; pa = pa->parentWidget())
+        for (const QWidget* pb = b; pb; pb = pb->parentWidget())
+            if (pa != pb && pa->parentWidget() && pa->parentWidget() == pb->parentWidget()) {
+                const QObjectList& order = pa->parentWidget()->children();
+                return order.indexOf(pa) > order.indexOf(pb);
+            }
+    return false;
+}
+
+// The controls shown that reach out of the room of the frame that holds
+// them (the frame cuts them, or they cover its title), or lie under another
+// control or frame; a frame may lie in front of another frame within it, as
+// long as it covers none of its controls.
+QStringList misplacedControls(const frmConfigOpen& d)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : d.findChildren<QWidget*>())
+        if (w->isVisibleTo(&d) && holdsControls(w->parentWidget(), d))
+            shown << w;
+    auto onDialog = [&d](const QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+    QStringList misplaced;
+    for (QWidget* w : shown) {
+        if (!roomOf(w->parentWidget()).contains(w->geometry()))
+            misplaced << nameOf(w, d) + QStringLiteral(" out of ") + nameOf(w->parentWidget(), d);
+        for (QWidget* other : shown) {
+            if (other == w || other->isAncestorOf(w) || w->isAncestorOf(other) ||
+                !above(other, w) || !onDialog(other).intersects(onDialog(w)))
+                continue;
+            if (holdsControls(w, d) && onDialog(w).contains(onDialog(other)))
+                continue;
+            misplaced << nameOf(w, d) + QStringLiteral(" under ") + nameOf(other, d);
+        }
+    }
+    return misplaced;
+}
+
 } // namespace
 
-// Every tab of both editions with each of its push-button types and each
-// command of its list: every caption shown fits its control.
+// Every tab of both editions with each of its push-button types, each
+// command of its list and each kind of receiver: every caption shown fits
+// its control, and every control shown lies wholly inside its frame, under
+// no other control.
 TEST_F(DialogTest, EveryShownCaptionFitsItsControl)
 {
+    // An entry chosen as the designer chooses it.
+    const auto pick = [](QComboBox* list, int entry) {
+        if (list->currentIndex() == entry)
+            return;
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
+    };
     for (const char* edition : {"home", "BUILDING"}) {
         gl().glAppConfig.Target = edition;
         FakeButton button;
@@ -310,17 +425,25 @@ TEST_F(DialogTest, EveryShownCaptionFitsItsControl)
                 if (!m.optTipoPuls.options[type].visible)
                     continue;
                 QTest::mouseClick(d->optTipoPuls[type], Qt::LeftButton);
+                const auto fits = [&](const char* list, int entry) {
+                    const QStringList cut = cutCaptions(*d) + misplacedControls(*d);
+                    EXPECT_TRUE(cut.isEmpty())
+                        << edition << " " << d->tbsTipo->tabText(tab) << " type " << type << " "
+                        << list << " " << entry << ": " << cut.join(", ");
+                    return cut.isEmpty();
+                };
                 const int commands = d->cmbCmdDWN->isVisible() ? d->cmbCmdDWN->count() : 1;
                 for (int command = 0; command < commands; ++command) {
-                    if (d->cmbCmdDWN->isVisible() && d->cmbCmdDWN->currentIndex() != command) {
-                        d->cmbCmdDWN->setCurrentIndex(command);
-                        emit d->cmbCmdDWN->activated(command);
-                    }
-                    const QStringList cut = cutCaptions(*d);
-                    EXPECT_TRUE(cut.isEmpty())
-                        << edition << " " << d->tbsTipo->tabText(tab) << " type " << type
-                        << " command " << command << ": " << cut.join(", ");
-                    if (!cut.isEmpty())
+                    if (d->cmbCmdDWN->isVisible())
+                        pick(d->cmbCmdDWN, command);
+                    if (!fits("command", command))
+                        break;
+                }
+                if (!d->cmbDest->isVisible() || !d->cmbDest->isEnabled())
+                    continue;
+                for (int kind = 0; kind < d->cmbDest->count(); ++kind) {
+                    pick(d->cmbDest, kind);
+                    if (!fits("receiver", kind))
                         break;
                 }
             }

@@ -1,4 +1,5 @@
 // The editor model's set-ups and the handlers that selections fire.
+#include "app/Texts.h"
 #include "tests/frameeditor/EditorTestEnv.h"
 
 using Tab = FrameEditorModel::Tab;
@@ -298,6 +299,11 @@ TEST_F(EditorTest, EverySetUpRestoresItsDefaults)
 TEST_F(EditorTest, CatalogueTexts)
 {
     open(Tab::Diffusione, 0);
+    const char* soundTypes[] = {"Amplifier control Single command", "Source control Single command",
+                                "Amplifier control Double command",
+                                "Source control Double command"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(GetResString(m->optTipoPuls.options[i].captionId).toStdString(), soundTypes[i]);
     ASSERT_EQ(m->cmbCmdDWNPar.items.size(), 32);
     EXPECT_EQ(m->cmbCmdDWNPar.items[0].text, "Level 0 (0%)");
     EXPECT_EQ(m->cmbCmdDWNPar.items[16].text, "Level 16");

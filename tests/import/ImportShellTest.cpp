@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -172,6 +174,117 @@ TEST_F(ImportShellTest, ObjectsDraggedFromTheReaderBecomeWidgetsOnTheSheet)
     main->BloccaMdi(true, false);
     EXPECT_FALSE(main->plantImport().readerOpen());
     main->BloccaMdi(false, false);
+}
+
+namespace {
+
+// What the sheet answers a drag, as the platform hands a drag over a window
+// and its drop (from another program or from ours) to the main window.
+struct DragAnswer
+{
+    bool accepted = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+DragAnswer dragOver(QWindow* window, QPoint at, const QMimeData* data, Qt::DropActions actions,
+                    Qt::KeyboardModifiers keys)
+{
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(window, &move);
+    return {move.isAccepted(), move.isAccepted() ? move.dropAction() : Qt::IgnoreAction};
+}
+
+DragAnswer dropAt(QWindow* window, QPoint at, const QMimeData* data, Qt::DropActions actions,
+                  Qt::KeyboardModifiers keys)
+{
+    QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(window, &drop);
+    return {drop.isAccepted(), drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction};
+}
+
+} // namespace
+
+// A drag over a sheet is answered only when the sheet takes what it brings:
+// the reader's objects, always as a copy, so that no source deletes its
+// original after the drop. A file, a text or a document of another program
+// is refused, from the drag over the sheet to its drop.
+TEST_F(ImportShellTest, ASheetTakesOnlyTheReadersObjectsAndOnlyAsACopy)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    QCoreApplication::processEvents();
+    chosen = sample("Plant.lvz");
+    click("BandPrj", "btVerbatrix");
+    frmPlantReader* r = reader();
+    ASSERT_TRUE(r);
+    QTreeWidgetItem* lamp = item(r, "Living room lamp");
+    ASSERT_TRUE(lamp);
+    const int listed = r->tvObjects->topLevelItem(0)->childCount();
+    std::unique_ptr<QMimeData> objects(r->dragData({lamp}));
+    ASSERT_TRUE(objects);
+    const QString document = objects->text().section(',', 1);
+
+    QMimeData file; // a file manager's drag of a file
+    file.setUrls({QUrl::fromLocalFile(sample("Plant.lvz"))});
+    QMimeData fileAndPath; // the same with its path as text
+    fileAndPath.setUrls({QUrl::fromLocalFile(document)});
+    fileAndPath.setText(document);
+    QMimeData text;
+    text.setText("Living room lamp");
+    QMimeData missing;
+    missing.setText("PLANT," + path("gone.xml"));
+
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    const struct
+    {
+        const char* what;
+        const QMimeData* data;
+        Qt::DropActions offered;
+        Qt::KeyboardModifiers keys; // Shift asks for a move
+        bool taken;
+    } cases[] = {
+        {"a file offered for copying or moving", &file, copyOrMove, Qt::ShiftModifier, false},
+        {"a file offered for moving only", &file, Qt::MoveAction, Qt::NoModifier, false},
+        {"a file with its path as text", &fileAndPath, copyOrMove, Qt::ShiftModifier, false},
+        {"a text", &text, copyOrMove, Qt::ShiftModifier, false},
+        {"a text naming no file", &missing, copyOrMove, Qt::NoModifier, false},
+        {"the reader's objects offered for moving only", objects.get(), Qt::MoveAction,
+         Qt::NoModifier, false},
+        {"the reader's objects as its list offers them", objects.get(),
+         r->tvObjects->model()->supportedDragActions(), Qt::NoModifier, true},
+        {"the reader's objects with a move asked for", objects.get(), copyOrMove, Qt::ShiftModifier,
+         true},
+    };
+    QWindow* window = main->windowHandle();
+    ASSERT_TRUE(window);
+    // Each drag at a point of the sheet shown that nothing covers.
+    const QRect free = sheet->pctWork->visibleRegion().boundingRect();
+    QPoint next = free.topLeft() + QPoint(20, 20);
+    int placed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        const QPoint at = sheet->pctWork->mapTo(main.get(), next);
+        next.rx() += 90;
+        if (next.x() > free.right() - 60)
+            next = QPoint(free.left() + 20, next.y() + 90);
+        ASSERT_EQ(main->childAt(at), sheet->pctWork);
+        const DragAnswer over = dragOver(window, at, c.data, c.offered, c.keys);
+        EXPECT_EQ(over.accepted, c.taken);
+        EXPECT_EQ(over.action, c.taken ? Qt::CopyAction : Qt::IgnoreAction);
+        const DragAnswer dropped = dropAt(window, at, c.data, c.offered, c.keys);
+        EXPECT_EQ(dropped.accepted, c.taken);
+        EXPECT_EQ(dropped.action, c.taken ? Qt::CopyAction : Qt::IgnoreAction);
+        if (c.taken)
+            ++placed;
+        EXPECT_EQ(sheet->Controls().size(), placed);
+        EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? "" : shown[0].prompt.toStdString());
+        // The source keeps what it dragged.
+        EXPECT_TRUE(QFileInfo::exists(document));
+        EXPECT_EQ(r->tvObjects->topLevelItem(0)->childCount(), listed);
+    }
 }
 
 TEST_F(ImportShellTest, APlantFileThatCannotBeImportedSaysWhy)

@@ -15,19 +15,6 @@ namespace {
 class PlantSession : public UserSession
 {
 protected:
-    // Opens the window by its tool and runs act in it; the window is closed
-    // afterwards.
-    void inPlantWindow(const std::function<void(frmOBJs&)>& act)
-    {
-        bool ran = false;
-        whenModal<frmOBJs>([&](frmOBJs& w) {
-            act(w);
-            ran = true;
-            w.cmdEsc_Click();
-        });
-        click(bandOf("btconfigZBL").constData(), "btconfigZBL");
-        EXPECT_TRUE(ran);
-    }
     // A click on the first node whose key ends with the text.
     static void clickNode(frmOBJs& w, const QString& keyEnd)
     {

@@ -10,8 +10,11 @@
 // closing.
 #include "tests/shell/UserSession.h"
 
-#include "navigator/frmOBJs.h"
+#include "app/frmSelIMG.h"
 #include "kinds/ElementKinds.h"
+#include "navigator/frmOBJs.h"
+#include "properties/ShowSelection.h"
+#include "properties/frmGruppi.h"
 #include "tests/common/CaughtMessages.h"
 #include "tests/common/UserMouse.h"
 
@@ -168,7 +171,14 @@ protected:
         const QPoint at = view->visualRect(index).center();
         const int kind = row->Kind();
         if (kind == ItemKindColour || kind == ItemKindFont) {
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            // A user's double click presses twice: the first press makes the
+            // row current (laying the lines out anew), the second lands on
+            // the row's new line, which takes the double click.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTreeWidgetItem* line = grid.viewItem(row);
+            ASSERT_TRUE(line);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(view->indexFromItem(line, 1)).center());
             return;
         }
         // A click on a text row makes it current, which lays the lines out
@@ -227,6 +237,21 @@ protected:
         QTest::keyClick(typed, Qt::Key_Return);
     }
 
+    // The row edited in its own editor; then the edit is applied and the
+    // dialogs it opened are answered.
+    static void editAndSettle(PropertyList& grid, PropertyItem* row)
+    {
+        editInItsEditor(grid, row);
+        EXPECT_TRUE(waitUntil(
+            [] {
+                QCoreApplication::processEvents();
+                return !QApplication::activeModalWidget() ||
+                       qobject_cast<frmOBJs*>(QApplication::activeModalWidget());
+            },
+            10000));
+        QCoreApplication::processEvents();
+    }
+
     // Every row of the grid that takes input, edited one after the other;
     // shown brings the element back into the grid when an edit showed
     // another. How many edits the grid delivered.
@@ -251,16 +276,7 @@ protected:
             if (!row || !row->takesInput())
                 continue;
             rows.watch(row);
-            editInItsEditor(grid, row);
-            // The edit is applied and the dialogs it opened are answered.
-            EXPECT_TRUE(waitUntil(
-                [] {
-                    QCoreApplication::processEvents();
-                    return !QApplication::activeModalWidget() ||
-                           qobject_cast<frmOBJs*>(QApplication::activeModalWidget());
-                },
-                10000));
-            QCoreApplication::processEvents();
+            editAndSettle(grid, row);
             rows.settled();
         }
         freedWhileHandled += rows.freedWhileHandled;
@@ -270,6 +286,100 @@ protected:
     {
         return editEveryRow(*window()->LwProp, p.name, [this, p] { return showAgain(p); });
     }
+
+    // Each kind that which takes placed from its tool, five in a row, and
+    // shown in the property window; then runs on it.
+    QList<Placed> placeKinds(const std::function<bool(const ElementKind&)>& which,
+                             const std::function<void(const Placed&)>& then = {})
+    {
+        QList<Placed> placed;
+        int i = 0;
+        for (const ElementKind& kind : elementKinds()) {
+            if (!which(kind))
+                continue;
+            SCOPED_TRACE(kind.array);
+            const QPoint at(40 + (i % 5) * 220, 40 + (i / 5) * 170);
+            ++i;
+            const Placed p = placeKind(kind, at);
+            if (!p.element) {
+                ADD_FAILURE() << "not placed and shown";
+                continue;
+            }
+            placed << p;
+            if (then)
+                then(p);
+        }
+        return placed;
+    }
+    // A new project with a light actuator, shown in the property window.
+    Placed startWithALight()
+    {
+        startWithNewProject();
+        const ElementKind* kind = kindByArray(QStringLiteral("AttLuciW"));
+        return kind && sheet() ? placeKind(*kind, {60, 60}) : Placed{};
+    }
+    // What the program warned of; the offscreen platform says what it cannot
+    // do (raise a drop-down's list, grab the keyboard for it): not the
+    // program's.
+    static QStringList programWarnings(const CaughtMessages& caught)
+    {
+        return caught.messages.filter(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    }
+    // A click on the node of the element in the plant window (wherever an
+    // address edit moved it), or on its gateway's node, above its sheet's.
+    static bool clickPlantNode(frmOBJs& plant, const Placed& p, bool gateway)
+    {
+        auto* c = qobject_cast<SheetControl*>(p.element.data());
+        if (!c)
+            return false;
+        const QString end = QStringLiteral("|%1|%2").arg(c->Name()).arg(c->Index());
+        for (QTreeWidgetItemIterator it(plant.TW1); *it; ++it) {
+            QTreeWidgetItem* node = *it;
+            if (!node->data(0, frmOBJs::KeyRole).toString().endsWith(end))
+                continue;
+            if (gateway)
+                node = node->parent() ? node->parent()->parent() : nullptr;
+            if (!node)
+                return false;
+            plant.TW1->scrollToItem(node);
+            QTest::mouseClick(plant.TW1->viewport(), Qt::LeftButton, {},
+                              plant.TW1->visualItemRect(node).center());
+            return plant.TW1->currentItem() == node &&
+                   plant.MyObj.data() == (gateway ? nullptr : c);
+        }
+        return false;
+    }
+
+    // The rows of a grid that differ from what the element it shows holds:
+    // what a grid filled anew from the element shows, as choosing the
+    // element again would fill it.
+    static QStringList staleRows(const PropertyList& grid, QObject* element)
+    {
+        PropertyList fresh;
+        ShowPropObj(element, fresh, nullptr, true);
+        const auto shownAs = [](const PropertyItem* r) {
+            return r ? QStringLiteral("\"%1\"%2")
+                           .arg(r->Value().toString(),
+                                r->Shown() ? QString() : QStringLiteral(" hidden"))
+                     : QStringLiteral("no row");
+        };
+        QStringList stale;
+        for (const PropertyList* rows : {static_cast<const PropertyList*>(&fresh), &grid})
+            for (PropertyItem* r : rows->ItemList()) {
+                if (r->IsCategory())
+                    continue;
+                PropertyItem* held = fresh.FindItem(r->Key());
+                PropertyItem* shown = grid.FindItem(r->Key());
+                if ((rows == &grid && held) || shownAs(held) == shownAs(shown))
+                    continue;
+                stale << r->Key() + QStringLiteral(" shows ") + shownAs(shown) +
+                             QStringLiteral(" for ") + shownAs(held);
+            }
+        return stale;
+    }
+    // Those of the property window.
+    QStringList staleRows() const { return staleRows(*window()->LwProp, window()->MyObj.data()); }
 
     QStringList freedWhileHandled;
 };
@@ -283,17 +393,10 @@ TEST_F(EditPathSession, EveryRowOfEveryKindEditedInItsOwnEditor)
     DialogAnswers answers(main.get());
     CaughtMessages caught;
 
-    QList<Placed> placed;
-    int i = 0;
-    for (const ElementKind& kind : elementKinds()) {
-        SCOPED_TRACE(kind.array);
-        const QPoint at(40 + (i % 5) * 220, 40 + (i / 5) * 170);
-        ++i;
-        const Placed p = placeKind(kind, at);
-        ASSERT_TRUE(p.element) << "not placed and shown";
-        placed << p;
-        EXPECT_GT(editEveryRow(p), 3);
-    }
+    const QList<Placed> placed =
+        placeKinds([](const ElementKind&) { return true; },
+                   [this](const Placed& p) { EXPECT_GT(editEveryRow(p), 3); });
+    ASSERT_EQ(placed.size(), elementKinds().size());
     // The camera manager of the camera placed, and the sheet itself.
     const QString manager = QStringLiteral("Camera management -1-");
     ASSERT_TRUE(userChooseEntry(window()->cmbItemText, manager));
@@ -311,18 +414,8 @@ TEST_F(EditPathSession, EveryRowOfEveryKindEditedInItsOwnEditor)
             const ElementKind* kind = c ? kindByArray(c->Name()) : nullptr;
             if (!kind || !kind->isWidget())
                 continue;
-            const QString node = QStringLiteral("|%1|%2").arg(c->Name()).arg(c->Index());
-            auto shown = [&plant, c, node] {
-                if (plant.MyObj.data() == c)
-                    return true;
-                for (QTreeWidgetItemIterator it(plant.TW1); *it; ++it)
-                    if ((*it)->data(0, frmOBJs::KeyRole).toString().endsWith(node)) {
-                        plant.TW1->scrollToItem(*it);
-                        QTest::mouseClick(plant.TW1->viewport(), Qt::LeftButton, {},
-                                          plant.TW1->visualItemRect(*it).center());
-                        break;
-                    }
-                return plant.MyObj.data() == c;
+            auto shown = [&plant, c, &p] {
+                return plant.MyObj.data() == c || clickPlantNode(plant, p, false);
             };
             EXPECT_GT(editEveryRow(*plant.LwProp, QStringLiteral("plant ") + p.name, shown), 3);
         }
@@ -333,10 +426,122 @@ TEST_F(EditPathSession, EveryRowOfEveryKindEditedInItsOwnEditor)
     EXPECT_TRUE(walked);
 
     EXPECT_TRUE(freedWhileHandled.isEmpty()) << freedWhileHandled.join(' ').toStdString();
-    // The offscreen platform says what it cannot do (raise a drop-down's
-    // list, grab the keyboard for it): not the program's.
-    const QStringList warnings = caught.messages.filter(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    const QStringList warnings = programWarnings(caught);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
     EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+}
+
+// The property window shows what its element holds after every edit the
+// plant window makes: each row of each widget kind edited in the plant window,
+// and the address and password of the widget's gateway changed on its node,
+// while the property window shows the widget. (An edit that refreshes the
+// layers leaves the work area shown, as it does in the property window.)
+TEST_F(EditPathSession, ThePropertyWindowShowsEveryEditOfThePlantWindow)
+{
+    startWithNewProject();
+    ASSERT_TRUE(window());
+    DialogAnswers answers(main.get());
+    CaughtMessages caught;
+    const auto widgets = [](const ElementKind& kind) { return kind.isWidget(); };
+    for (const Placed& p : placeKinds(widgets)) {
+        // Its gateway by address first, then its own rows (the address mode
+        // among them), then its gateway by system address.
+        for (bool gateway : {true, false, true}) {
+            const std::string where = (gateway ? "gateway of " : "") + p.name.toStdString();
+            SCOPED_TRACE(where);
+            QStringList keys;
+            inPlantWindow([&](frmOBJs& plant) {
+                ASSERT_TRUE(clickPlantNode(plant, p, gateway));
+                for (PropertyItem* r : plant.LwProp->ItemList())
+                    if (!r->IsCategory() && r->takesInput())
+                        keys << r->Key();
+            });
+            EXPECT_GE(keys.size(), gateway ? 2 : 4);
+            // Each edit with the widget shown in the property window.
+            for (const QString& key : keys) {
+                SCOPED_TRACE(key.toStdString());
+                ASSERT_TRUE(showAgain(p));
+                inPlantWindow([&](frmOBJs& plant) {
+                    ASSERT_TRUE(clickPlantNode(plant, p, gateway));
+                    PropertyItem* row = plant.LwProp->FindItem(key);
+                    if (!row || !row->takesInput())
+                        return; // an earlier edit withdrew it
+                    editAndSettle(*plant.LwProp, row);
+                    ASSERT_TRUE(window()->MyObj);
+                    const QStringList stale = staleRows();
+                    EXPECT_TRUE(stale.isEmpty()) << stale.join(", ").toStdString();
+                });
+            }
+        }
+    }
+    const QStringList warnings = programWarnings(caught);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+}
+
+// The plant window's "..." edits too (a group, a picture) and a picture taken
+// off by its "(None)": the property window showing the widget shows them.
+TEST_F(EditPathSession, ThePropertyWindowShowsTheGroupsAndPicturesOfThePlantWindow)
+{
+    const Placed light = startWithALight();
+    ASSERT_TRUE(light.element);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    const QString folder = path("pictures");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(picture.save(folder + "/on.png"));
+    const auto held = [&light](const char* member) {
+        QVariant v;
+        return qobject_cast<SheetControl*>(light.element.data())->getMember(member, v)
+                   ? v.toString()
+                   : QStringLiteral("?");
+    };
+    inPlantWindow([&](frmOBJs& plant) {
+        ASSERT_TRUE(clickPlantNode(plant, light, false));
+        whenModal<frmGruppi>([](frmGruppi& d) {
+            d.txtGruppo[0]->setText("5");
+            d.cmdOK->click();
+        });
+        plant.LwProp->pressButton(plant.LwProp->FindItem("GRUPPI"));
+        EXPECT_EQ(held("Gruppi"), "|5|");
+        EXPECT_EQ(window()->MyObj.data(), light.element.data());
+        EXPECT_TRUE(staleRows().isEmpty()) << staleRows().join(", ").toStdString();
+
+        whenModal<frmSelIMG>([folder](frmSelIMG& d) {
+            d.Dir1->setPath(folder);
+            d.chooseFile("on.png");
+            d.cmdOK->click();
+        });
+        plant.LwProp->pressButton(plant.LwProp->FindItem("PICTUREON"));
+        EXPECT_FALSE(held("PictureOn").isEmpty());
+        EXPECT_TRUE(staleRows().isEmpty()) << staleRows().join(", ").toStdString();
+
+        // "(None)" takes the picture off again.
+        editRow(*plant.LwProp, "PICTUREON", 0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(held("PictureOn").isEmpty()) << held("PictureOn").toStdString();
+        EXPECT_EQ(window()->MyObj.data(), light.element.data());
+        EXPECT_TRUE(staleRows().isEmpty()) << staleRows().join(", ").toStdString();
+    });
+}
+
+// The other way round: the plant window is modal, so the property window
+// takes no edit while it is open, and each opening shows what the widgets
+// hold, the property window's edits among it.
+TEST_F(EditPathSession, ThePlantWindowOpensOnThePropertyWindowsEdits)
+{
+    const Placed light = startWithALight();
+    ASSERT_TRUE(light.element);
+    editRow("TAGSTRING", QStringLiteral("Hall"));
+    editRow("LIVELLOZBL", 4);
+    editRow("ADDRESSMODE", 1);
+    inPlantWindow([&](frmOBJs& plant) {
+        ASSERT_TRUE(clickPlantNode(plant, light, false));
+        EXPECT_EQ(plant.LwProp->FindItem("TAGSTRING")->Value().toString(), "Hall");
+        const QStringList stale = staleRows(*plant.LwProp, light.element.data());
+        EXPECT_TRUE(stale.isEmpty()) << stale.join(", ").toStdString();
+
+        // Modal over the main window: the property window takes no edit
+        // while it is open.
+        EXPECT_EQ(QApplication::activeModalWidget(), &plant);
+    });
 }

@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "app/Settings.h"
+#include "navigator/frmOBJs.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -125,6 +126,19 @@ protected:
         });
         poll->start(10);
     }
+    // Opens the plant window by its tool and runs act in it; the window is
+    // closed afterwards.
+    void inPlantWindow(const std::function<void(frmOBJs&)>& act)
+    {
+        bool ran = false;
+        whenModal<frmOBJs>([&](frmOBJs& w) {
+            act(w);
+            ran = true;
+            w.cmdEsc_Click();
+        });
+        click(bandOf("btconfigZBL").constData(), "btconfigZBL");
+        EXPECT_TRUE(ran);
+    }
     // The file name typed into the save window, then its Save button.
     static void typeAndSave(QFileDialog& d, const QString& file)
     {
@@ -211,7 +225,10 @@ protected:
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         QWidget* editor = QApplication::focusWidget();
         ASSERT_TRUE(editor && grid.isEditing()) << key;
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A picture row's editor holds its choices beside its "..." button.
+        if (auto* combo = qobject_cast<QComboBox*>(editor) ? qobject_cast<QComboBox*>(editor)
+                                                           : editor->findChild<QComboBox*>()) {
+            editor = combo;
             int k = -1;
             const auto& entries = row->ValueList().entries();
             for (int i = 0; i < int(entries.size()); ++i)
