@@ -245,7 +245,9 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         r.detail = GetResString(3326).arg(megabytes(bounds.pictures), pictures.entry);
         return r;
     }
-    if (!pictures.ok && found.isEmpty() &&
+    // The archive itself could not be opened again; a picture entry that
+    // cannot be read is a damaged picture, the project opens without it.
+    if (!pictures.ok && found.isEmpty() && pictures.unreadable.isEmpty() &&
         pictures.error.startsWith(QLatin1String("Cannot open"))) {
         r.detail = QStringLiteral("The project archive cannot be read: %1").arg(pictures.error);
         return r;
@@ -253,10 +255,12 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     for (int n = 0; n < doc.pictures.count(); ++n) {
         const QString name = normalizedEntry(doc.pictures.at(n)->entryName);
         const auto it = found.constFind(name);
-        if (it == found.constEnd())
-            r.missingPictures << doc.pictures.at(n)->entryName;
-        else
+        if (it != found.constEnd())
             doc.pictures.setBytes(n, *it);
+        else if (pictures.unreadable.contains(name))
+            r.damagedPictures << doc.pictures.at(n)->entryName;
+        else
+            r.missingPictures << doc.pictures.at(n)->entryName;
     }
     out = std::move(doc);
     r.ok = true;
