@@ -8,7 +8,10 @@
 //     to the temporary folder on open).
 //   BM_OpenProject, BM_SaveProject: the whole command work over real sheets
 //     and widgets (the drawn elements are lines, the one drawn kind made so
-//     far).
+//     far). The open also gives the memory it takes, as the kernel counts
+//     the program's resident set: "peak_mb" the highest it reaches during an
+//     open, "open_mb" that above what was resident before the open (the
+//     highest of the opens, each after the previous project was closed).
 #include "app/AppState.h"
 #include "app/ValueLists.h"
 #include "page/ProjectSheets.h"
@@ -19,6 +22,7 @@
 #include "project/ProjectProperties.h"
 #include "project/ProjectWriter.h"
 #include "platform/ZipArchive.h"
+#include "tests/common/MemoryUse.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -327,13 +331,17 @@ void BM_OpenProject(benchmark::State& state)
     SheetsFixture& f = sheetsFixture();
     Ratios ratios;
     int widgets = 0;
+    qint64 peak = 0, rise = 0;
     for (auto _ : state) {
+        const MemoryUse memory;
         QElapsedTimer t;
         t.start();
         QString error;
         const bool ok = ProjectFiles::LoadProject(f.file, error);
         ratios.add(t.nsecsElapsed() / 1e9);
         state.PauseTiming();
+        peak = std::max(peak, MemoryUse::peak());
+        rise = std::max(rise, memory.peakAbove());
         widgets = 0;
         for (int slot : pageProjectSheets().sheetSlots())
             widgets += SheetAt(slot)->Controls().size();
@@ -345,6 +353,8 @@ void BM_OpenProject(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["elements"] = widgets;
+    state.counters["peak_mb"] = double(peak) / double(MemoryUse::MB);
+    state.counters["open_mb"] = double(rise) / double(MemoryUse::MB);
     ratios.report(state, f.floor, "open / (unzip+parse), bound 8");
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -453,6 +453,8 @@ ZipArchive::Result ZipArchive::readEntries(const Source& archive, NameFeed& name
         EntryFailure failed;
         if (!readCurrent(zip, password, budget, data, failed)) {
             noteFailure(result, failed);
+            if (failed.passed == Bound::None && !result.unreadable.contains(name))
+                result.unreadable << name;
             return failed.passed == Bound::None;
         }
         budget.used += data.size();

@@ -53,6 +53,8 @@ public:
         QStringList refused;        // entry names refused as unsafe
         Bound passed = Bound::None; // the bound that ended the read
         QString entry;              // the entry that passed it, as stored
+        QStringList unreadable;     // readEntries: names wanted whose entry is there but
+                                    // could not be read (damaged, another password), as wanted
     };
 
     // An archive: a file by name (opened only when it is a regular file,

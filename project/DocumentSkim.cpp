@@ -304,7 +304,7 @@ namespace DocumentSkim {
 qsizetype Skeleton::documentOffset(qsizetype textOffset) const
 {
     qsizetype removed = 0;
-    for (const Cut& c : cuts) { // few: neighbouring elements are cut at once
+    for (const Cut& c : cuts) { // in order; walked only for a parser's error
         if (c.at > textOffset)
             break;
         removed = c.removed;
@@ -342,7 +342,7 @@ Skeleton skeleton(const QByteArray& document)
         for (qsizetype i = copied; between && i < whole.begin; ++i)
             between = isSpace(uchar(d[i]));
         if (between && !out.cuts.isEmpty()) {
-            // White space between neighbouring elements goes with them.
+            // White space between neighbouring cuts goes with them.
             removed += whole.end - copied;
             out.cuts.last().removed = removed;
         } else {
@@ -352,8 +352,39 @@ Skeleton skeleton(const QByteArray& document)
         }
         copied = lastCut = whole.end;
     };
+    // What the parser passes over is left out of the text, so that a
+    // document of blanks is not copied: text of white space only between
+    // two pieces of markup, which the parser drops, and all but one blank
+    // of white space between the parts of a tag.
+    auto cutBlanks = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (!isSpace(uchar(d[i])))
+                return;
+        if (to > from)
+            cut({from, to});
+    };
+    auto cutBlanksInTag = [&](const Walker::Token& t) {
+        char quote = 0;
+        for (qsizetype i = t.begin; i < t.end; ++i) {
+            const char c = d[i];
+            if (quote) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (isSpace(uchar(c))) {
+                qsizetype run = i + 1;
+                while (run < t.end && isSpace(uchar(d[run])))
+                    ++run;
+                if (run - i > 1)
+                    cut({i + 1, run});
+                i = run - 1;
+            }
+        }
+    };
     for (;;) {
+        const qsizetype textBegin = w.position();
         const Walker::Token t = w.next(open.empty());
+        cutBlanks(textBegin, t.kind == Walker::Kind::Eof ? end : t.begin);
         if (t.kind == Walker::Kind::Eof) {
             if (!open.empty()) {
                 out.errorOffset = end;
@@ -375,6 +406,7 @@ Skeleton skeleton(const QByteArray& document)
             if (open.back().role == Role::Sheet)
                 out.sheets.append({open.back().contentBegin, t.begin});
             open.pop_back();
+            cutBlanksInTag(t);
             continue;
         }
         Role role = Role::Other;
@@ -402,6 +434,7 @@ Skeleton skeleton(const QByteArray& document)
             open.push_back({t.name, role, t.end});
         else if (role == Role::Sheet)
             out.sheets.append({t.end, t.end});
+        cutBlanksInTag(t);
     }
     out.text.append(d + copied, end - copied);
     out.ok = true;

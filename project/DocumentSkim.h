@@ -28,7 +28,10 @@ struct Skeleton
     qsizetype errorOffset = 0; // where the walk found the markup broken
     // The document without the elements of its sheets ("project" root,
     // its first "sheets" child, that one's "sheet" children, their
-    // "element" children; names without regard to letter case).
+    // "element" children; names without regard to letter case) and without
+    // the white space the parser passes over (text of white space only
+    // between two pieces of markup; all but one blank between the parts of
+    // a tag).
     QByteArray text;
     // The content of each such sheet, in order (empty for "<sheet/>").
     QVector<Span> sheets;

@@ -201,7 +201,10 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
                                                {bounds.picture, bounds.pictures});
         });
     ProjectDocument doc;
-    r.read = ProjectReader::fromXml(xml, limits, doc, [&](const QString& entry) {
+    // The reader takes the document over and parses it where it lies; what
+    // it was read for is gone when it returns.
+    const bool large = xml.size() > kTrimAfter;
+    r.read = ProjectReader::fromXml(std::move(xml), limits, doc, [&](const QString& entry) {
         const QString name = normalizedEntry(entry);
         if (!ZipArchive::isSafeEntryName(name))
             return;
@@ -212,14 +215,10 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     named.close();
     if (pictureReader.joinable())
         pictureReader.join();
-    if (!namedDocument.isNull() && !r.plainXml && !found.contains(namedDocument))
-        found.insert(namedDocument, xml);
     // What was read for the document, and for what it holds that was left
     // out, goes back to the system. Handing back the freed memory walks the
     // whole heap (it costs a large project's open a third more): only a
     // document far larger than any project's is worth it.
-    const bool large = xml.size() > kTrimAfter;
-    xml = QByteArray();
 #if defined(__GLIBC__)
     if (large)
         malloc_trim(0);
@@ -230,6 +229,14 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         r.detail = r.read.detail;
         return r;
     }
+    // A picture named like the document is the document as it was stored;
+    // the reading changed the bytes it had.
+    if (!namedDocument.isNull() && !r.plainXml && !found.contains(namedDocument)) {
+        QByteArray stored;
+        if (ZipArchive::readEntry(archive, kDocumentEntry, stored, password, {bounds.document, -1})
+                .ok)
+            found.insert(namedDocument, stored);
+    }
     if (pictures.passed == ZipArchive::Bound::Entry) {
         r.detail = GetResString(3325).arg(pictures.entry, megabytes(bounds.picture));
         return r;
@@ -238,7 +245,9 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         r.detail = GetResString(3326).arg(megabytes(bounds.pictures), pictures.entry);
         return r;
     }
-    if (!pictures.ok && found.isEmpty() &&
+    // The archive itself could not be opened again; a picture entry that
+    // cannot be read is a damaged picture, the project opens without it.
+    if (!pictures.ok && found.isEmpty() && pictures.unreadable.isEmpty() &&
         pictures.error.startsWith(QLatin1String("Cannot open"))) {
         r.detail = QStringLiteral("The project archive cannot be read: %1").arg(pictures.error);
         return r;
@@ -246,10 +255,12 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     for (int n = 0; n < doc.pictures.count(); ++n) {
         const QString name = normalizedEntry(doc.pictures.at(n)->entryName);
         const auto it = found.constFind(name);
-        if (it == found.constEnd())
-            r.missingPictures << doc.pictures.at(n)->entryName;
-        else
+        if (it != found.constEnd())
             doc.pictures.setBytes(n, *it);
+        else if (pictures.unreadable.contains(name))
+            r.damagedPictures << doc.pictures.at(n)->entryName;
+        else
+            r.missingPictures << doc.pictures.at(n)->entryName;
     }
     out = std::move(doc);
     r.ok = true;

@@ -32,6 +32,7 @@ struct LoadResult
     bool plainXml = false;   // read from a plain XML document
     ProjectReader::Result read;
     QStringList missingPictures; // referenced entries that are not in the archive
+    QStringList damagedPictures; // referenced entries that are there but cannot be read
 };
 
 // What an open takes at most of an archive, and so what a save writes at

@@ -161,6 +161,8 @@ void reportLeftOut(const ProjectArchive::LoadResult& r, const QStringList& resto
         lines << GetResString(425);
     if (!r.missingPictures.isEmpty())
         lines << GetResString(2300) + QLatin1Char('\n') + listed(r.missingPictures);
+    if (!r.damagedPictures.isEmpty())
+        lines << GetResString(2306) + QLatin1Char('\n') + listed(r.damagedPictures);
     const QStringList problems = r.read.problems + restoreProblems;
     if (!problems.isEmpty())
         lines << GetResString(2301) + QLatin1Char('\n') + listed(problems);

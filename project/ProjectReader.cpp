@@ -347,6 +347,24 @@ double fontSize(const char* v, bool* ok)
     return utf8(v).toDouble(ok);
 }
 
+// sameNameAs for a name that is not ended by a NUL: its bytes and length.
+template <size_t N> bool sameNameAs(const char* a, size_t length, const char (&name)[N])
+{
+    if (length != N - 1)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        const uchar x = uchar(a[i]);
+        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // The first values of an element's kind, name, index and layer, read from
 // the bytes of its start tag (checked already) when no value needs the
 // parser's conversions (a reference, a tab, a line end): copied into buffer,
@@ -360,12 +378,11 @@ bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
     };
     Attribute found[16];
     size_t count = 0;
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     size_t i = 1;
-    while (i < size && !space(tag[i]) && tag[i] != '/' && tag[i] != '>')
+    while (i < size && !isBlank(tag[i]) && tag[i] != '/' && tag[i] != '>')
         ++i;
     for (;;) {
-        while (i < size && space(tag[i]))
+        while (i < size && isBlank(tag[i]))
             ++i;
         if (i >= size || tag[i] == '/' || tag[i] == '>')
             break;
@@ -373,7 +390,7 @@ bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
             return false;
         Attribute& a = found[count++];
         a.name = i;
-        while (i < size && tag[i] != '=' && !space(tag[i]))
+        while (i < size && tag[i] != '=' && !isBlank(tag[i]))
             ++i;
         a.nameEnd = i;
         while (i < size && tag[i] != '"' && tag[i] != '\'')
@@ -389,23 +406,52 @@ bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
         }
         a.valueEnd = i++;
     }
-    buffer.assign(tag, size);
+    // Only the values are copied: the tag may be mostly blanks.
+    const Attribute* first[4] = {};
     for (size_t n = 0; n < count; ++n) {
-        buffer[found[n].nameEnd] = '\0';
-        buffer[found[n].valueEnd] = '\0';
+        const char* name = tag + found[n].name;
+        const size_t length = found[n].nameEnd - found[n].name;
+        int k = sameNameAs(name, length, "kind")    ? 0
+                : sameNameAs(name, length, "name")  ? 1
+                : sameNameAs(name, length, "index") ? 2
+                : sameNameAs(name, length, "layer") ? 3
+                                                    : -1;
+        if (k >= 0 && !first[k] && !values[k])
+            first[k] = &found[n];
     }
-    for (size_t n = 0; n < count; ++n) {
-        const char* name = buffer.data() + found[n].name;
-        const char* value = buffer.data() + found[n].value;
-        int k = sameNameAs(name, "kind")    ? 0
-                : sameNameAs(name, "name")  ? 1
-                : sameNameAs(name, "index") ? 2
-                : sameNameAs(name, "layer") ? 3
-                                            : -1;
-        if (k >= 0 && !values[k])
-            values[k] = value;
-    }
+    size_t offsets[4] = {};
+    buffer.clear();
+    for (int k = 0; k < 4; ++k)
+        if (first[k]) {
+            offsets[k] = buffer.size();
+            buffer.append(tag + first[k]->value, first[k]->valueEnd - first[k]->value);
+            buffer.push_back('\0');
+        }
+    for (int k = 0; k < 4; ++k)
+        if (first[k])
+            values[k] = buffer.data() + offsets[k];
     return true;
+}
+
+// A start tag to be parsed alone, closed, into out: its blanks outside the
+// values, which the parser passes over, each run kept as one.
+void closedTagOf(const char* tag, size_t size, bool empty, std::string& out)
+{
+    out.clear();
+    char quote = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = tag[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (isBlank(c) && i > 0 && isBlank(tag[i - 1])) {
+            continue;
+        }
+        out.push_back(c);
+    }
+    if (!empty)
+        out.insert(out.size() - 1, 1, '/');
 }
 
 // The pictures the properties name, by the entry text as it stands: the
@@ -539,7 +585,7 @@ bool isValidSheetName(const QString& name)
            name != QLatin1String("root");
 }
 
-Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out,
+Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                const PictureNamed& pictureNamed)
 {
     Result r;
@@ -557,13 +603,17 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
     };
     // The document is built without the elements of its sheets: each is
     // built from its own bytes once its kind, index and place say it is
-    // taken, so what a sheet cannot hold is never built.
-    const DocumentSkim::Skeleton skim = DocumentSkim::skeleton(xml);
+    // taken, so what a sheet cannot hold is never built. Every part is
+    // parsed where it lies (the skeleton in its text, each element in the
+    // document): the document is held once, whatever it holds.
+    DocumentSkim::Skeleton skim = DocumentSkim::skeleton(xml);
     if (!skim.ok)
         return broken(QStringLiteral("Start-end tags mismatch"), skim.errorOffset);
+    char* const bytes = xml.data();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        skim.text.constData(), size_t(skim.text.size()), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(skim.text.data(), size_t(skim.text.size()), pugi::parse_default,
+                                pugi::encoding_utf8);
     if (!parsed)
         return broken(utf8(parsed.description()), skim.documentOffset(qsizetype(parsed.offset)));
     const pugi::xml_node root = doc.document_element();
@@ -669,16 +719,22 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
             [&](DocumentSkim::Span startTag, DocumentSkim::Span whole) {
                 const bool empty = startTag.end == whole.end;
                 const char* v[4] = {};
-                if (!plainElementAttributes(xml.constData() + startTag.begin,
-                                            size_t(startTag.size()), tag, v)) {
-                    tag.assign(xml.constData() + startTag.begin, size_t(startTag.size()));
-                    if (!empty)
-                        tag.insert(tag.size() - 1, 1, '/');
+                const char* tagBytes = bytes + startTag.begin;
+                const size_t tagSize = size_t(startTag.size());
+                if (!plainElementAttributes(tagBytes, tagSize, tag, v)) {
+                    closedTagOf(tagBytes, tagSize, empty, tag);
                     const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
                         tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
                     if (!t) {
+                        // Where, in the tag as it stands.
+                        tag.assign(tagBytes, tagSize);
+                        if (!empty)
+                            tag.insert(tag.size() - 1, 1, '/');
                         failed = true;
-                        parseError(t, startTag.begin);
+                        parseError(tagDoc.load_buffer_inplace(tag.data(), tag.size(),
+                                                              pugi::parse_default,
+                                                              pugi::encoding_utf8),
+                                   startTag.begin);
                         return false;
                     }
                     firstAttributes(tagDoc.document_element(), v, "kind", "name", "index", "layer");
@@ -713,9 +769,9 @@ Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out
                 }
                 // An element without content has no properties.
                 if (!empty) {
-                    const pugi::xml_parse_result b =
-                        elementDoc.load_buffer(xml.constData() + whole.begin, size_t(whole.size()),
-                                               pugi::parse_default, pugi::encoding_utf8);
+                    const pugi::xml_parse_result b = elementDoc.load_buffer_inplace(
+                        bytes + whole.begin, size_t(whole.size()), pugi::parse_default,
+                        pugi::encoding_utf8);
                     if (!b) {
                         failed = true;
                         parseError(b, whole.begin);

@@ -37,7 +37,9 @@ struct Result
 // (the pictures can be read meanwhile).
 using PictureNamed = std::function<void(const QString& entryName)>;
 
-Result fromXml(const QByteArray& xml, const Limits& limits, ProjectDocument& out,
+// The document is parsed where it lies: a caller that hands it over
+// (std::move) keeps no copy of its own while it is read.
+Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                const PictureNamed& pictureNamed = {});
 
 // The sheet-name rules: not empty, no "|", not beginning with a digit, not

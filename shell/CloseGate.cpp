@@ -1,6 +1,8 @@
 #include "shell/CloseGate.h"
 
 #include "app/AppState.h"
+#include "app/Folders.h"
+#include "app/Helpers.h"
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/MDIForm1.h"
@@ -52,6 +54,12 @@ void Unload(MDIForm1& w)
         w.plantImport().closeReader();
     w.hide();
     QCoreApplication::processEvents();
+    // What the program made for its windows while it ran goes with it: its
+    // temporary files, and the pictures it copied into its temporary folder
+    // for the widgets and the sheets (the open's, the chooser's, the
+    // paste's), which nothing needs once the windows are gone.
+    DeleteTempFiles();
+    emptyTempFolder(st.glTempFolder);
 }
 
 } // namespace CloseGate

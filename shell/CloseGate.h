@@ -20,8 +20,9 @@ bool QueryUnload(const std::function<void()>& save);
 // The first steps of the unload, once the close is granted: the cursor is
 // given back, the clipboard window is unloaded, the tool windows and
 // consoles may unload from now on and do (the camera consoles with their
-// snapshot windows, then the other consoles), and the window hides itself
-// before the layout is saved.
+// snapshot windows, then the other consoles), the window hides itself
+// before the layout is saved, and the program's temporary files and the
+// content of its temporary folder are removed.
 void Unload(MDIForm1& w);
 
 } // namespace CloseGate

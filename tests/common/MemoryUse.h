@@ -41,6 +41,8 @@ public:
     {
         return status("VmHWM:") - m_start;
     }
+    // The highest resident memory of the process since the start.
+    static qint64 peak() { return status("VmHWM:"); }
     // What is resident now, above what was resident at the start.
     qint64 residentAbove() const
     {

@@ -55,6 +55,15 @@ protected:
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
+    // An archive holding only the document, enciphered as the program's.
+    void documentArchive(const QString& file, const QByteArray& xml)
+    {
+        QuaZip zip(file);
+        ASSERT_TRUE(ZipBombs::create(zip));
+        ASSERT_TRUE(
+            ZipBombs::addEntry(zip, "project.xml", xml, ProjectArchive::projectArchivePassword()));
+        zip.close();
+    }
     // An archive holding the document (none when null), its picture
     // pictures/p0001.png and entries of zeros of the given sizes.
     QString zerosArchive(const QString& rel, const QByteArray& xml, const QByteArray& png,
@@ -218,6 +227,24 @@ TEST_F(ProjectArchiveTest, MissingAndUnsafePictureEntriesAreReportedNotFollowed)
     EXPECT_EQ(s.background.picture, s.elements[0].properties[0].picture);
 }
 
+// The document is read in place; a picture that names it still gets the
+// bytes the archive holds.
+TEST_F(ProjectArchiveTest, APictureNamedLikeTheDocumentIsTheDocumentAsStored)
+{
+    const QByteArray xml =
+        oneSheet("<element kind='Image' name='imageW' index='1'><p n='DataFIELD' pic='1'>"
+                 "Project.XML</p></element>");
+    const QString file =
+        archive("itself.cvp", {{"project.xml", xml}}, ProjectArchive::projectArchivePassword());
+    ProjectDocument d;
+    const ProjectArchive::LoadResult r = load(file, d);
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    EXPECT_TRUE(r.missingPictures.isEmpty());
+    ASSERT_EQ(d.sheets.size(), 1);
+    ASSERT_EQ(d.sheets[0].elements.size(), 1);
+    EXPECT_EQ(d.pictureBytes(d.sheets[0].elements[0].properties[0].picture), xml);
+}
+
 TEST_F(ProjectArchiveTest, ClimbingEntryNamesInAForeignArchiveAreNeverRead)
 {
     // A foreign zip whose entry really is named "../escape.png".
@@ -306,6 +333,86 @@ TEST_F(ProjectArchiveTest, EntriesTheDocumentDoesNotNameAreNeverInflated)
         std::printf("%d entries of zeros: %lld MB at most\n", count, peak / MB);
         if (MemoryUse::measurable()) {
             EXPECT_LT(peak, 300 * MB) << count << " entries: " << peak / MB << " MB";
+        }
+    }
+}
+
+// A document of 250 MB of blanks (the most a document may be is 256 MB),
+// wherever the blanks stand: the open holds the document once, not a copy
+// of it for each step of the reading.
+TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
+{
+    constexpr qint64 kBlanks = 250 * MB;
+    const struct
+    {
+        const char* where;
+        const char* before; // the document up to the blanks
+        const char* after;  // and after them
+    } cases[] = {
+        {"between the settings", "<project format='1'><nomeprj>Blank</nomeprj>",
+         "<sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' index='1'><p "
+         "n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a sheet's start tag", "<project format='1'><sheets><sheet id='1'",
+         "nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+         "</element></sheet></sheets></project>"},
+        {"between a sheet's elements",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='2'/>",
+         "<element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p></element>"
+         "</sheet></sheets></project>"},
+        {"between an element's properties",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Left'>10</p>",
+         "<p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in an element's start tag",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label'",
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in an element's start tag with a reference",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label'",
+         "name='Label&#87;' index='1'><p n='Caption'>Hall</p></element></sheet></sheets>"
+         "</project>"},
+        {"after the document",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
+         ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QString file = path(QStringLiteral("blanks%1.cvp").arg(++n));
+        qint64 documentBytes = 0;
+        {
+            QByteArray xml;
+            xml.reserve(kBlanks + 1024);
+            xml += c.before;
+            xml.append(kBlanks / 2, ' ');
+            xml.append(kBlanks - kBlanks / 2, '\n');
+            xml += c.after;
+            documentBytes = xml.size();
+            ASSERT_NO_FATAL_FAILURE(documentArchive(file, xml));
+        }
+        EXPECT_LT(QFileInfo(file).size(), 1 * MB);
+        ProjectDocument d;
+        ProjectArchive::LoadResult r;
+        qint64 peak = 0;
+        {
+            const MemoryUse memory;
+            r = load(file, d);
+            peak = memory.peakAbove();
+        }
+        ASSERT_TRUE(r.ok) << r.detail.toStdString();
+        EXPECT_TRUE(r.read.problems.isEmpty()) << r.read.problems.join('\n').toStdString();
+        ASSERT_EQ(d.sheets.size(), 1);
+        ASSERT_FALSE(d.sheets[0].elements.isEmpty());
+        const ProjectElement& label = d.sheets[0].elements.last();
+        EXPECT_EQ(label.name, "LabelW");
+        EXPECT_EQ(label.index, 1);
+        ASSERT_TRUE(label.property("Caption"));
+        EXPECT_EQ(label.property("Caption")->value, "Hall");
+        std::printf("blanks %s: a document of %lld MB: %lld MB at most\n", c.where,
+                    documentBytes / MB, peak / MB);
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(peak, documentBytes + 64 * MB) << peak / MB << " MB";
         }
     }
 }
@@ -506,11 +613,7 @@ TEST_F(ProjectArchiveTest, ElementsPastTheirKindsLimitAreNeverBuilt)
             const QByteArray xml = oneSheet(body + "<element kind='Image' name='imageW' index='1'>"
                                                    "<p n='Caption'>Last</p></element>");
             documentBytes = xml.size();
-            QuaZip zip(file);
-            ASSERT_TRUE(ZipBombs::create(zip));
-            ASSERT_TRUE(ZipBombs::addEntry(zip, "project.xml", xml,
-                                           ProjectArchive::projectArchivePassword()));
-            zip.close();
+            ASSERT_NO_FATAL_FAILURE(documentArchive(file, xml));
         }
         ProjectDocument d;
         ProjectArchive::LoadResult r;

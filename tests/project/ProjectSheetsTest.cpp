@@ -601,6 +601,75 @@ TEST_F(ProjectSheetsTest, ProjectsBeyondTheLimitsLoadInPartWithOneMessage)
     EXPECT_EQ(v.toInt(), 0);
 }
 
+// A picture entry whose header lies about its size, in both headers or in
+// one of them, is damaged, not missing: the open report names it as such and
+// the project opens with the rest, whether or not another picture could be
+// read.
+TEST_F(ProjectSheetsTest, APictureWhoseHeaderLiesAboutItsSizeIsReportedDamaged)
+{
+    const QByteArray good = picture(Qt::red, "PNG", 20);
+    const QByteArray liar = picture(Qt::blue, "PNG", 20);
+    const struct
+    {
+        const char* what;
+        qint64 told; // the size the headers give, against the picture's
+        bool local, central;
+        bool withGood;
+    } cases[] = {
+        {"both headers give more", 100, true, true, true},
+        {"both headers give less", -100, true, true, false},
+        {"the central header gives more", 100, false, true, false},
+        {"the local header gives more", 100, true, false, true},
+    };
+    // The size field of an entry's local (at 22) and central (at 24) header.
+    auto lie = [](QByteArray& zip, const QByteArray& entry, quint32 size, bool local, bool central) {
+        for (qsizetype at = zip.indexOf(entry); at >= 0; at = zip.indexOf(entry, at + 1)) {
+            if (local && at >= 30 && zip.mid(at - 30, 4) == "PK\x03\x04")
+                qToLittleEndian(size, zip.data() + at - 30 + 22);
+            if (central && at >= 46 && zip.mid(at - 46, 4) == "PK\x01\x02")
+                qToLittleEndian(size, zip.data() + at - 46 + 24);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path("lies.cvp");
+        {
+            ZipArchive::Writer w(file);
+            const auto password = ProjectArchive::projectArchivePassword();
+            QByteArray body;
+            if (c.withGood)
+                body += "<element kind='Image' name='imageW' index='1'><p n='DataFIELD' pic='1'>"
+                        "pictures/p0001.png</p></element>";
+            body += "<element kind='Image' name='imageW' index='2'><p n='DataFIELD' pic='1'>"
+                    "pictures/p0002.png</p></element><element kind='Image' name='imageW' "
+                    "index='3'><p n='DataFIELD' pic='1'>pictures/gone.png</p></element>";
+            w.add("project.xml",
+                  "<project format='2'><sheets><sheet id='1' nome='S'>" + body +
+                      "</sheet></sheets></project>",
+                  password);
+            w.add("pictures/p0001.png", good, password, 0);
+            w.add("pictures/p0002.png", liar, password, 0);
+            ASSERT_TRUE(w.commit().ok);
+            QByteArray raw = readFile(file);
+            lie(raw, "pictures/p0002.png", quint32(liar.size() + c.told), c.local, c.central);
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(raw), raw.size());
+        }
+        shown.clear();
+        QString error;
+        ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].prompt.toStdString(),
+                  "Some pictures of the project are missing and were not loaded:\n"
+                  "pictures/gone.png\n\n"
+                  "Some pictures of the project are damaged and were not loaded:\n"
+                  "pictures/p0002.png");
+        ASSERT_EQ(pageProjectSheets().sheetSlots(), QVector<int>({1}));
+        EXPECT_EQ(SheetAt(1)->Controls().size(), c.withGood ? 3 : 2);
+    }
+}
+
 TEST_F(ProjectSheetsTest, ABackgroundThatCannotBeShownIsNamedAndKept)
 {
     const QByteArray huge = hugePng(30000);
