@@ -218,8 +218,13 @@ void WSData::setFontUnderline(bool v)
 void WSData::setMousePointer(int v)
 {
     m_mousePointer = v;
-    MouseCodes::applyPointer(this, v);
+    showPointer(v);
     notifyChanged(QStringLiteral("MousePointer"));
+}
+
+void WSData::showPointer(int pointer)
+{
+    MouseCodes::applyPointer(this, pointer);
 }
 
 QVariant WSData::Data() const

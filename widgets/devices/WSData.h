@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MouseCodes.h"
 #include "widgets/common/WidgetClock.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/devices/GatewayReplies.h"
@@ -18,7 +19,7 @@ class QTimer;
 // running time. In run mode it polls its gateway, keeps the values it learns
 // as text lines for the gateway console, and runs its own clock between
 // replies.
-class WSData : public DeviceFrame
+class WSData : public DeviceFrame, public MouseCodes::ShowsPointer
 {
     Q_OBJECT
     Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE setMaskColor)
@@ -107,6 +108,8 @@ public:
     void setFontUnderline(bool v);
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int v);
+    // Shows the pointer; MousePointer stays as set.
+    void showPointer(int pointer) override;
     // Get: the date line; set: a value that is only stored.
     QVariant Data() const;
     void setData(const QVariant& v);
