@@ -294,3 +294,19 @@ TEST_F(ShownNotStored, ThePointerOverEveryKindInDesignIsNotStored)
     if (!HasFatalFailure())
         expectKeptThroughDesign();
 }
+
+TEST_F(ShownNotStored, WhatARunOfTheDemoShowsIsNotStored)
+{
+    openDemo();
+    if (!HasFatalFailure())
+        expectKeptThroughRun([] { return demoShowsItsStates(); });
+}
+
+// Its widgets' gateway does not answer, and the run shows them so.
+TEST_F(ShownNotStored, WhatARunOfEveryKindShowsIsNotStored)
+{
+    openProjectOfEveryKind();
+    if (!HasFatalFailure())
+        expectKeptThroughRun([this] { return everyKindShowsItsStates(); });
+}
+

@@ -114,6 +114,11 @@ public:
     // applied again. Its settings among them go back too: the caller sets
     // back those it keeps.
     virtual void forgetSkin();
+    // Back in design after a run: the widget shows what it shows when its
+    // project is opened where a run showed a state of its device in what the
+    // project keeps no state of (the back colour of its link state). What
+    // its own design mode keeps from the run stays.
+    virtual void showAsDesigned() {}
 
     // The settings among names that hold what a skin gave them: those the
     // skin in place gives (one of its entries reaches them) that still hold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MouseCodes.h"
+#include "platform/OleColor.h"
 #include "widgets/common/WidgetClock.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/devices/GatewayReplies.h"
@@ -87,7 +88,9 @@ public:
     // Kept for the project and the clipboard; it colours nothing.
     quint32 ForecolorDati() const { return m_forecolorDati; }
     void setForecolorDati(quint32 v);
-    quint32 BackColor() const { return backColour(); }
+    // The panel's own back colour, which the project keeps; in run mode the
+    // panel shows the colour of its link state in its place.
+    quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 v);
     bool StatusOnLine() const { return backColour() != Red; }
     quint32 ForeColor() const { return m_foreColor; }
@@ -141,6 +144,7 @@ signals:
                      const QString& DescriAllarm);
 
 protected:
+    quint32 designBackColour() const override { return m_backColor; }
     void onOnline(bool Status) override;
     void onReceivedFrom(const QString& Tipo, const QString& RemotePort, const QString& PwdOpen,
                         const QVector<BusFrame>& frames, const QString& TAG) override;
@@ -174,6 +178,7 @@ private:
     quint32 m_forecolorDati = 255;
     quint32 m_foreColor = 16711680;
     int m_mousePointer = 0;
+    quint32 m_backColor = OleColor::ButtonFace;
     QVariant m_data = 0;
     QString m_portIp;
 
