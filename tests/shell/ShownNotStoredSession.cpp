@@ -310,3 +310,30 @@ TEST_F(ShownNotStored, WhatARunOfEveryKindShowsIsNotStored)
         expectKeptThroughRun([this] { return everyKindShowsItsStates(); });
 }
 
+
+// A widget the user hides in run mode is hidden while monitoring and shown
+// again back in design; every other element is shown or not as before.
+TEST_F(ShownNotStored, AWidgetHiddenInRunModeIsShownAgainInDesign)
+{
+    openDemo();
+    if (HasFatalFailure())
+        return;
+    QWidget* load = widgetAt(1, "ElettroDLNK", 1);
+    ASSERT_TRUE(load);
+    clickOn(load, load->rect().center());
+    editRow("INVISIBLERUNTIME", -1);
+    auto shownElements = [] {
+        QStringList out;
+        for (int slot : pageProjectSheets().sheetSlots())
+            for (SheetControl* c : SheetAt(slot)->Controls())
+                if (!c->widget() || !c->widget()->isHidden())
+                    out << SheetAt(slot)->Caption() + "/" + c->objectName();
+        return out;
+    };
+    const QStringList inDesign = shownElements();
+    ASSERT_TRUE(inDesign.contains("Ground floor/ElettroDLNK1"));
+    ASSERT_NO_FATAL_FAILURE(startMonitoring());
+    EXPECT_TRUE(load->isHidden());
+    ASSERT_NO_FATAL_FAILURE(backToDesign());
+    EXPECT_EQ(shownElements().join(' ').toStdString(), inDesign.join(' ').toStdString());
+}
