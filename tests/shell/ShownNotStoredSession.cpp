@@ -337,3 +337,19 @@ TEST_F(ShownNotStored, AWidgetHiddenInRunModeIsShownAgainInDesign)
     ASSERT_NO_FATAL_FAILURE(backToDesign());
     EXPECT_EQ(shownElements().join(' ').toStdString(), inDesign.join(' ').toStdString());
 }
+
+// The demo's widgets reach their gateway by its system address, which
+// discovery finds at the simulated gateway's host for the run: the address
+// found is the run's, not the project's.
+TEST_F(ShownNotStored, TheAddressARunFoundIsNotStored)
+{
+    sim = demoGateway(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(sim);
+    openDemoBySystemAddress(sim->port(), 7, sim->host());
+    if (HasFatalFailure())
+        return;
+    const Entries opened = savedEntries();
+    runUntilDiscovered(widgetAt(1, "SorgenteW", 1), sim->host());
+    ASSERT_NO_FATAL_FAILURE(backToDesign());
+    expectSavedAlike(opened, savedEntries(), true);
+}

@@ -32,6 +32,7 @@ quint32 DeviceFrame::designBackColour() const
 
 void DeviceFrame::showAsDesigned()
 {
+    DeviceWidget::showAsDesigned();
     setBackColour(designBackColour());
 }
 
