@@ -25,6 +25,14 @@ RunModeHost*& hostSlot()
     return h;
 }
 
+// Set while a start that did not begin its monitoring hands over to the
+// stop command: there is no monitoring to leave, so nothing is asked.
+bool& abandoningStart()
+{
+    static bool abandoning = false;
+    return abandoning;
+}
+
 int ask(int textId, const QString& prefix = {})
 {
     const QString prompt =
@@ -188,7 +196,10 @@ void StartRunMode()
         zbl->StopBusService();
     if (!ok)
         MsgBoxEx(GetResString(314), MsgBox::Critical, GetResString(102));
+    // The stop command takes the shell back to design as the user left it.
+    abandoningStart() = true;
     h.dispatchTool(QStringLiteral("btStop"));
+    abandoningStart() = false;
 }
 
 bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
@@ -198,11 +209,15 @@ bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
     if (st.glRecordingBusy)
         return false;
     st.glBackToDesign = false;
-    const int answer = pauseFlag ? 2 : h.askLeaveMonitoring(noCancelFlag);
+    // A start that never began its monitoring goes back to design: the
+    // user was there, so neither the way to leave nor the design password
+    // is asked.
+    const bool neverBegan = abandoningStart();
+    const int answer = neverBegan ? 1 : pauseFlag ? 2 : h.askLeaveMonitoring(noCancelFlag);
     if (answer != 1 && answer != 2)
         return false;
     const bool backToDesign = answer == 1;
-    if (backToDesign && h.hasDesignPassword() && !st.glExiting) {
+    if (backToDesign && !neverBegan && h.hasDesignPassword() && !st.glExiting) {
         const int password = h.askDesignPassword();
         if (password == 0) {
             MsgBoxEx(GetResString(320), MsgBox::Critical, GetResString(102));

@@ -292,14 +292,14 @@ void frmWork::ControlMOVE(SheetControl* CW, int Button, int Shift, float X, floa
         return;
     SheetSelection& sel = *m_selection;
     SelectionMarks& m = sel.marks();
-    w->setMember(QStringLiteral("MousePointer"), 15);
+    w->showPointer(15);
     const float curX = float(Grid::SnapX(X));
     const float curY = float(Grid::SnapY(Y));
     const float pageX = float(w->Left()) + X;
     const float pageY = float(w->Top()) + Y;
 
     if (Shift == 1) {
-        w->setMember(QStringLiteral("MousePointer"), 0);
+        w->showPointer(0);
         if (!st.glDesignLock && sel.lcShiftToPage && !glMultiSElectInProcess) {
             sel.handToSheetMove(Button, Shift, pageX, pageY);
             return;

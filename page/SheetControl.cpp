@@ -3,8 +3,11 @@
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/MemberTable.h"
+#include "platform/MouseCodes.h"
 #include "platform/PlainText.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <algorithm>
 
 SheetControl::SheetControl(frmWork* sheet, const ElementKind& kind, int index)
@@ -33,6 +36,23 @@ bool SheetControl::getMember(const QString& name, QVariant& value) const
 
 // -- WidgetControl ----------------------------------------------------------
 
+namespace {
+
+// A widget out of view gets the resize event of a new size only once it is
+// shown. The kinds that lay themselves out by their size must do so at once,
+// as in view, so that what a save stores does not hang on whether the sheet
+// was looked at.
+void resizedNow(QWidget& w)
+{
+    if (!w.testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    w.setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(w.size(), QSize());
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+} // namespace
+
 WidgetControl::WidgetControl(frmWork* sheet, const ElementKind& kind, int index, QWidget* widget)
     : SheetControl(sheet, kind, index), m_widget(widget)
 {
@@ -44,32 +64,42 @@ QRect WidgetControl::geometry() const { return m_widget ? m_geometry.read(*m_wid
 
 void WidgetControl::setGeometry(const QRect& twips)
 {
-    if (m_widget)
-        m_geometry.write(*m_widget, twips);
+    if (!m_widget)
+        return;
+    m_geometry.write(*m_widget, twips);
+    resizedNow(*m_widget);
 }
 
 void WidgetControl::setLeft(int v)
 {
-    if (m_widget)
-        m_geometry.setLeft(*m_widget, v);
+    if (!m_widget)
+        return;
+    m_geometry.setLeft(*m_widget, v);
+    resizedNow(*m_widget);
 }
 
 void WidgetControl::setTop(int v)
 {
-    if (m_widget)
-        m_geometry.setTop(*m_widget, v);
+    if (!m_widget)
+        return;
+    m_geometry.setTop(*m_widget, v);
+    resizedNow(*m_widget);
 }
 
 void WidgetControl::setWidth(int v)
 {
-    if (m_widget)
-        m_geometry.setWidth(*m_widget, v);
+    if (!m_widget)
+        return;
+    m_geometry.setWidth(*m_widget, v);
+    resizedNow(*m_widget);
 }
 
 void WidgetControl::setHeight(int v)
 {
-    if (m_widget)
-        m_geometry.setHeight(*m_widget, v);
+    if (!m_widget)
+        return;
+    m_geometry.setHeight(*m_widget, v);
+    resizedNow(*m_widget);
 }
 
 QString WidgetControl::ToolTipText() const { return m_widget ? m_widget->toolTip() : QString(); }
@@ -78,6 +108,14 @@ void WidgetControl::setToolTipText(const QString& v)
 {
     if (m_widget)
         PlainText::setToolTip(m_widget, v);
+}
+
+void WidgetControl::showPointer(int pointer)
+{
+    if (auto* shows = dynamic_cast<MouseCodes::ShowsPointer*>(m_widget.data()))
+        shows->showPointer(pointer);
+    else
+        setMember(QStringLiteral("MousePointer"), pointer);
 }
 
 void WidgetControl::setVisible(bool v)

@@ -105,6 +105,12 @@ public:
     int layer() const override { return m_layer; }
     QRect boundsTwips() const override { return geometry(); }
 
+    // Shows a pointer code over the element (the sheet's move pointer in
+    // design). A kind that keeps its pointer in the project shows it and
+    // keeps its setting; the others take it as their MousePointer, which
+    // is all they show.
+    void showPointer(int pointer);
+
 protected:
     QObject* element() const override { return m_widget; }
 

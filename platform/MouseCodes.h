@@ -71,4 +71,16 @@ inline void applyPointer(QWidget* control, int pointer, const QPixmap& icon = {}
         control->unsetCursor();
 }
 
+// A control whose pointer is one of its settings, kept with it: it can show
+// another pointer for a while (the sheet's move pointer in design) and keep
+// its own setting as it was.
+class ShowsPointer
+{
+public:
+    virtual void showPointer(int pointer) = 0;
+
+protected:
+    ~ShowsPointer() = default;
+};
+
 } // namespace MouseCodes

@@ -220,13 +220,14 @@ void SMButton::setMouseIcon(const QPixmap& v)
     applyCursor();
 }
 
+void SMButton::showPointer(int pointer)
+{
+    MouseCodes::applyPointer(this, pointer, m_mouseIcon);
+}
+
 void SMButton::applyCursor()
 {
-    QCursor c;
-    if (MouseCodes::cursorFor(m_pointer, m_mouseIcon, c))
-        setCursor(c);
-    else
-        unsetCursor();
+    showPointer(m_pointer);
 }
 
 void SMButton::setPressed(bool v)

@@ -152,6 +152,8 @@ public:
     void setFontStrikethru(bool v);
 
     int mousePointer() const { return m_pointer; }
+    // Shows the cursor of another pointer code; mousePointer stays.
+    void showPointer(int pointer);
     void setMousePointer(int v);
     QPixmap mouseIcon() const { return m_mouseIcon; }
     void setMouseIcon(const QPixmap& v);

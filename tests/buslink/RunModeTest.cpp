@@ -45,7 +45,15 @@ struct RecordingHost : RunModeHost
     {
         log << QStringLiteral("buttons %1").arg(monitoring);
     }
-    void dispatchTool(const QString& tool) override { log << tool; }
+    void dispatchTool(const QString& tool) override
+    {
+        log << tool;
+        // The stop command, as the main window's dispatcher runs it.
+        if (dispatchRuns && tool == QLatin1String("btStop")) {
+            bool pause = false, noCancel = false;
+            StopRunMode(pause, noCancel);
+        }
+    }
     int askLeaveMonitoring(bool noCancel) override
     {
         log << QStringLiteral("leave %1").arg(noCancel);
@@ -73,6 +81,7 @@ struct RecordingHost : RunModeHost
     int leaveAnswer = 1;
     bool designPassword = false;
     int passwordAnswer = 1;
+    bool dispatchRuns = false;
 };
 
 class RunMode : public BusFixture
@@ -198,7 +207,7 @@ TEST_F(RunMode, StartAbandonedOrFailed)
          0,
          true,
          {"ValidatePrjZBL", "lock", "wait", "BuildServerZBL", "ValidateClone", "unwait",
-          "buttons 1", "Online 0", "btStop"},
+          "buttons 1", "Online 0", "btStop", "Online 0", "unload 1", "unlock 0", "buttons 0"},
          false},
         {"gateway collection fails",
          {},
@@ -206,9 +215,13 @@ TEST_F(RunMode, StartAbandonedOrFailed)
          -1,
          false,
          {"ValidatePrjZBL", "lock", "wait", "BuildServerZBL", "unwait", "buttons 1", "Online 0",
-          "btStop"},
+          "btStop", "Online 0", "unload 1", "unlock 0", "buttons 0"},
          true},
     };
+    // The stop command back to design asks neither how to leave a
+    // monitoring that never began nor the design password.
+    host->dispatchRuns = true;
+    host->designPassword = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         steps.clear();

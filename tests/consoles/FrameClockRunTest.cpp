@@ -2,11 +2,13 @@
 // the real drivers: its frame button sends its programmed frame and follows
 // the light, its clock shows the gateway's date and the clock-setting window
 // sets it.
+#include "tests/shell/DemoGateway.h"
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
 #include "buslink/RunSheets.h"
 #include "consoles/frmClockSet.h"
+#include "consoles/frmWebServer.h"
 #include "page/ProjectSheets.h"
 #include "page/RunActions.h"
 #include "page/SheetControl.h"
@@ -15,6 +17,7 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
 #include "project/ProjectFiles.h"
+#include "shell/ConsolesPart.h"
 #include "shell/ProjectFilesPart.h"
 #include "shell/ShellRunHost.h"
 #include "skin/SkinLabel.h"
@@ -22,6 +25,7 @@
 #include "tests/widgets/QtPrinters.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/clock/OpenClock.h"
+#include "widgets/devices/WSData.h"
 #include "widgets/framebutton/SendOpen.h"
 
 #include <QTest>
@@ -174,4 +178,62 @@ TEST_F(FrameClockRun,
     main->runTool(QStringLiteral("btStop"));
     ShellRunHost::setLeaveAnswerHook({});
     EXPECT_FALSE(gl().glRunMode);
+}
+
+// The hour set in the clock-setting window one step on: the gateway console
+// opened next shows the time the gateway now holds, as the clock does.
+TEST_F(FrameClockRun, TheGatewayConsoleOpenedAfterAClockSetShowsTheGatewaysNewTime)
+{
+    const std::unique_ptr<GatewaySimulator> sim = demoGateway();
+    ASSERT_TRUE(sim);
+    openDemoAndRun(sim->port());
+    ASSERT_FALSE(HasFatalFailure());
+    auto* clock = widgetOf<OpenClock>(1, "OpenClockW", 1);
+    auto* panel = widgetOf<WSData>(1, "pctWsW", 1);
+    ASSERT_TRUE(clock && panel);
+    ASSERT_TRUE(waitUntil([&] { return sim->monitorSessions() > 0 && panel->isOnline(); }, 5000));
+    // Their first polls, without waiting for them.
+    clock->tmrRefresh_Timer();
+    panel->tmrRefresh_Timer();
+    auto shownTime = [](const QString& text) { return QTime::fromString(text, "HH:mm:ss"); };
+    ASSERT_TRUE(waitUntil([&] { return clock->GetTime().isValid(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return shownTime(panel->Ora()).isValid(); }, 5000))
+        << panel->Ora().toStdString();
+
+    // The hour one step on, applied.
+    QTest::mouseClick(clock, Qt::LeftButton, {}, clock->rect().center());
+    auto* dialog = dynamic_cast<frmClockSet*>(consoleRegistry().clockSet(false));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    const int hour = dialog->caption(frmClockSet::HourLabel).toInt();
+    auto* plus = qobject_cast<SMButton*>(dialog->control(64)); // the hour's plus
+    ASSERT_TRUE(plus);
+    QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+    ASSERT_EQ(dialog->caption(frmClockSet::HourLabel).toInt(), (hour + 1) % 24);
+    auto* apply = qobject_cast<SMButton*>(dialog->control(frmClockSet::ApplyButton));
+    ASSERT_TRUE(apply);
+    QTest::mouseClick(apply, Qt::LeftButton, {}, apply->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return clock->GetTime().hour() == (hour + 1) % 24; }, 5000))
+        << clock->GetTime().toString().toStdString();
+
+    // What the gateway holds, give or take the moments between.
+    auto gatewayTime = [&] {
+        return QDateTime::currentDateTime().addSecs(sim->state().clockOffsetSecs).time();
+    };
+    auto nearGateway = [&](const QTime& t) {
+        const int apart = std::abs(t.secsTo(gatewayTime()));
+        return t.isValid() && std::min(apart, 86400 - apart) <= 5;
+    };
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
+    frmWebServer* console = dynamic_cast<ConsolesPart&>(main->consoles()).gateways();
+    ASSERT_TRUE(console && console->isVisible());
+    auto consoleTime = [&] {
+        return shownTime(console->control(108)->property("Caption").toString());
+    };
+    EXPECT_TRUE(waitUntil([&] { return nearGateway(consoleTime()); }, 5000))
+        << consoleTime().toString().toStdString() << " where the gateway holds "
+        << gatewayTime().toString().toStdString();
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    main->runTool(QStringLiteral("btStop"));
+    ShellRunHost::setLeaveAnswerHook({});
 }

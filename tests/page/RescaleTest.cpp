@@ -20,6 +20,14 @@ TEST_F(PageTest, RescalingMovesEveryElementOfEverySheetOntoTheGrid)
         line->setY2(310);
     }
 
+    // The size each element takes for the one given (the kinds of a fixed
+    // size lay themselves out to it).
+    QHash<const SheetControl*, QSize> sizes;
+    for (frmWork* s : {a, b})
+        for (SheetControl* c : s->Controls())
+            if (auto* w = qobject_cast<WidgetControl*>(c))
+                sizes[c] = w->geometry().size();
+
     ResizePrj(800, 1600, 600, 1200);
 
     for (frmWork* s : {a, b}) {
@@ -28,7 +36,8 @@ TEST_F(PageTest, RescalingMovesEveryElementOfEverySheetOntoTheGrid)
         for (SheetControl* c : s->Controls()) {
             if (auto* w = qobject_cast<WidgetControl*>(c)) {
                 // On the grid of 75 twips; the size is kept.
-                EXPECT_EQ(w->geometry(), QRect(3000, 1950, 600, 450)) << c->objectName().toStdString();
+                EXPECT_EQ(w->geometry(), QRect(QPoint(3000, 1950), sizes.value(c)))
+                    << c->objectName().toStdString();
             }
         }
         auto* line = qobject_cast<LineControl*>(s->Item("LineW", 1));

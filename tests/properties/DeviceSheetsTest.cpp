@@ -32,6 +32,9 @@ protected:
     SheetControl* placed(const char* array, int left = 0, int top = 0, int w = 600, int h = 600)
     {
         SheetControl* c = add(QLatin1String(array), ++m_lastIndex);
+        // Freely sized, a widget keeps the size it is given.
+        if (QVariant size; c && c->getMember(QStringLiteral("TipoIMM"), size))
+            c->setMember(QStringLiteral("TipoIMM"), 4);
         if (c)
             for (const auto& [name, v] : {std::pair{"Left", left}, {"Top", top}, {"Width", w},
                                           {"Height", h}})

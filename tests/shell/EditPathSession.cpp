@@ -116,21 +116,10 @@ class EditPathSession : public UserSession
 protected:
     frmProp* window() const { return propertyWindow(); }
 
-    // The tool of a kind as the layout offers it (drop-downs for the frame
-    // button and the sensor).
+    // The element of a kind placed from its tool, and shown in the property window.
     Placed placeKind(const ElementKind& kind, QPoint at)
     {
-        const char* tool = kind.insertTool;
-        QByteArray band = bandOf(tool);
-        if (kind.name() == QLatin1String("SendOpenW")) {
-            band = "PopupCMDOPEN";
-            tool = "btOpenIll";
-        } else if (kind.name() == QLatin1String("LuxmetroW")) {
-            band = "PopupLux";
-            tool = "btLuxPres";
-        }
-        const bool drawn = !kind.isWidget();
-        SheetControl* c = place(band.constData(), tool, at, drawn ? QSize(90, 60) : QSize());
+        SheetControl* c = UserSession::placeKind(kind, at);
         if (!c)
             return {};
         if (c->widget() && c->widget()->isVisible())

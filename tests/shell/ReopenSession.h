@@ -57,15 +57,17 @@ class ReopenSession : public UserSession
 {
 protected:
     // The project saved where it was opened from (the question of the
-    // save answered Yes) and what the file then holds.
-    Stored saved()
+    // save answered Yes); its file.
+    QString saveInPlace()
     {
         shown.clear();
         answer = MsgBox::IdYes;
         click("BandPrj", "btSalva");
         EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
-        return storedIn(gl().glProjectFile);
+        return gl().glProjectFile;
     }
+    // The project saved in place and what the file then holds.
+    Stored saved() { return storedIn(saveInPlace()); }
     // The last project opened again from the recent list, after a new one.
     void reopen()
     {

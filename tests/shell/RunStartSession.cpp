@@ -5,6 +5,8 @@
 // ever goes forward.
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/DemoGateway.h"
+#include "tests/shell/StoredProject.h"
+#include "tests/shell/UserSession.h"
 
 #include "tests/common/DemoStates.h"
 
@@ -16,6 +18,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "shell/ConsolesPart.h"
+#include "shell/ShellRunHost.h"
+#include "shell/ValidationPart.h"
+#include "validation/ProjectValidation.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/devices/ElettroDLNK.h"
 
@@ -53,7 +58,77 @@ public:
     QStringList records;
 };
 
+// What the main window offers: each band shown or not, and each of its
+// tools shown, enabled and checked or not ("BandPrj/btSalva 1 1 0").
+QStringList offered(MDIForm1& main)
+{
+    QStringList out;
+    for (Band* b : main.ab->Bands()) {
+        out << QStringLiteral("%1 %2").arg(b->name()).arg(b->visible());
+        for (BandTool* t : b->Tools())
+            out << QStringLiteral("%1/%2 %3 %4 %5")
+                       .arg(b->name(), t->name())
+                       .arg(t->visible())
+                       .arg(t->enabled())
+                       .arg(t->checked());
+    }
+    out << QStringLiteral("banner %1").arg(main.pctDummy->isVisible());
+    return out;
+}
+
+class CheckedStart : public UserSession
+{
+protected:
+    void TearDown() override
+    {
+        ShellRunHost::setLeaveAnswerHook({});
+        UserSession::TearDown();
+    }
+};
+
 } // namespace
+
+// A start the project check stops ends with the check's report: the
+// program is back in design as it was, and asks nothing about leaving a
+// monitoring that never began.
+TEST_F(CheckedStart, AStartTheCheckStopsEndsWithItsReport)
+{
+    startWithNewProject();
+    if (HasFatalFailure())
+        return;
+    // A light without its light point is an error of the check.
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {200, 200}));
+    QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {600, 500});
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/Light.cvp");
+    const Entries saved = entriesOf(file);
+    const QStringList before = offered(*main);
+    int leaveAsked = 0;
+    ShellRunHost::setLeaveAnswerHook([&leaveAsked](bool) {
+        ++leaveAsked;
+        return 0; // a user asked to leave what never began cancels
+    });
+    shown.clear();
+    answer = MsgBox::IdYes; // the start confirmed, and the details asked for
+    click("BandInterazione", "btRun");
+
+    QStringList prompts;
+    for (const auto& s : shown)
+        prompts << s.prompt;
+    EXPECT_EQ(prompts, QStringList({GetResString(310), GetResString(392) + '\r' + GetResString(393)}));
+    EXPECT_EQ(leaveAsked, 0);
+    EXPECT_FALSE(gl().glRunMode);
+    EXPECT_TRUE(gl().glDesignMode);
+    auto* check = dynamic_cast<ValidationPart*>(&main->validation());
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->check().details()) << "the report the user asked for stays open";
+    EXPECT_EQ(offered(*main).join('\n').toStdString(), before.join('\n').toStdString());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(gl().glModified);
+    shown.clear();
+    click("BandPrj", "btSalva");
+    EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    EXPECT_TRUE(entriesOf(file) == saved);
+}
 
 // A newcomer who only starts the demo meets no alarm: the simulated gateway
 // keeps the demo's washing machine attached, as a household's load is. The

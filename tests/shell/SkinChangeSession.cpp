@@ -5,6 +5,8 @@
 #include "tests/shell/ReopenSession.h"
 #include "tests/shell/DemoGateway.h"
 
+#include "tests/common/DemoStates.h"
+
 #include "page/frmWork.h"
 #include "platform/GSlider.h"
 #include "shell/ShellRunHost.h"
@@ -134,4 +136,39 @@ TEST_F(SkinChange, AnIdenticalCopyOfTheSkinChangesNothingStoredOrShown)
     ASSERT_FALSE(first.isEmpty());
     expectStoredAlikeThrough("DEFAULT");
     expectShownAlike(first, shownOnSheets(true), "the skin back");
+}
+
+// A run under the default skin, back to design and a change to a skin that
+// gives nothing: each widget shows what it shows once the project is opened
+// again (the link states a run gave the load, the burglar-alarm unit and the
+// gateway panel in their back colours are gone), but for the frame button,
+// whose design mode shows what its last frames left until the project is
+// opened again.
+TEST_F(SkinChange, AfterARunAndASkinThatGivesNothingTheWidgetsShowWhatAReopenShows)
+{
+    addSkin("Minimal", {{"skin.xml", minimalSkinDescriptor()}}, "DEFAULT");
+    const std::unique_ptr<GatewaySimulator> sim = demoGateway();
+    ASSERT_TRUE(sim);
+    openDemoAndRun(sim->port());
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([] { return DemoStates::withoutState().isEmpty(); }, 20000))
+        << DemoStates::withoutState().join(QLatin1String(", ")).toStdString();
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    click("BandInterazione", "btStop");
+    ASSERT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
+    chooseSkin("Minimal");
+    // Each widget alone: a sheet shows the frame button too.
+    auto widgetsShown = [] {
+        SheetLooks looks = shownOnSheets(false);
+        looks.removeIf([](const auto& look) {
+            return !look.key().contains('/') || look.key().endsWith("/SendOpenW1");
+        });
+        return looks;
+    };
+    const SheetLooks changed = widgetsShown();
+    ASSERT_TRUE(changed.contains("Ground floor/ElettroDLNK1"));
+    shown.clear();
+    reopen();
+    expectShownAlike(changed, widgetsShown(), "opened again");
 }

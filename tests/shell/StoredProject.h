@@ -3,6 +3,7 @@
 // What a project file stores, read back from the file as the program reads
 // it: every value of every element by name, to compare two saves value by
 // value.
+#include "platform/ZipArchive.h"
 #include "project/ProjectArchive.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,25 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+// The entries of a project file by name, as its archive holds them: the
+// document and its pictures, to compare two saves byte for byte.
+using Entries = QMap<QString, QByteArray>;
+
+inline Entries entriesOf(const QString& file)
+{
+    QList<ZipArchive::Entry> listed;
+    EXPECT_TRUE(ZipArchive::list(file, listed).ok) << file.toStdString();
+    Entries out;
+    for (const ZipArchive::Entry& e : listed) {
+        QByteArray data;
+        EXPECT_TRUE(
+            ZipArchive::readEntry(file, e.name, data, ProjectArchive::projectArchivePassword()).ok)
+            << e.name.toStdString();
+        out.insert(e.name, data);
+    }
+    return out;
+}
 
 // Every value a project file stores, by element ("Sheet 1/SendOpenW1") and
 // by name: its properties (pictures by their content), fonts, layer and link.

@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "app/Settings.h"
+#include "kinds/ElementKinds.h"
 #include "navigator/frmOBJs.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -190,6 +191,22 @@ protected:
             dragOnSheet(at, at + QPoint(drag.width(), drag.height()));
         click("BandProgettazione", "btPuntatore");
         return sheet()->Controls().size() > before ? sheet()->Controls().last() : nullptr;
+    }
+    // An element of a kind placed from its tool as the layout offers it (the
+    // drop-downs' first entries for the frame button and the sensor): a
+    // click for a widget, a drag for a drawn element.
+    SheetControl* placeKind(const ElementKind& kind, QPoint at)
+    {
+        const char* tool = kind.insertTool;
+        QByteArray band = bandOf(tool);
+        if (kind.name() == QLatin1String("SendOpenW")) {
+            band = "PopupCMDOPEN";
+            tool = "btOpenIll";
+        } else if (kind.name() == QLatin1String("LuxmetroW")) {
+            band = "PopupLux";
+            tool = "btLuxPres";
+        }
+        return place(band.constData(), tool, at, kind.isWidget() ? QSize() : QSize(90, 60));
     }
     // The property window, made on first use.
     frmProp* propertyWindow() const

@@ -82,7 +82,10 @@ TEST_F(ShellCheck, ErrorsAbandonTheStartOfMonitoring)
     gl().glCommEnabled = true;
     main->ImpiantoZBL201->setTipoMedia(2);
     answer = MsgBox::IdYes;
-    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+    ShellRunHost::setLeaveAnswerHook([](bool) {
+        ADD_FAILURE() << "asked how to leave a monitoring that never began";
+        return 1;
+    });
     main->runTool("btRun");
     ShellRunHost::setLeaveAnswerHook({});
     QStringList prompts;

@@ -100,8 +100,18 @@ void DeviceWidget::setTagString(const QString& value)
 
 void DeviceWidget::SetIP4UPNP(const QString& ServerIp)
 {
+    if (!m_upnpResolved)
+        m_enteredServerIp = m_serverIp;
     assignServerIp(ServerIp);
     m_upnpResolved = true;
+}
+
+void DeviceWidget::showAsDesigned()
+{
+    if (!m_upnpResolved)
+        return;
+    assignServerIp(m_enteredServerIp);
+    m_upnpResolved = false;
 }
 
 void DeviceWidget::ResetIP4UPNP()

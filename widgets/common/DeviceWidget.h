@@ -114,6 +114,12 @@ public:
     // applied again. Its settings among them go back too: the caller sets
     // back those it keeps.
     virtual void forgetSkin();
+    // Back in design after a run: the widget shows what it shows when its
+    // project is opened where a run showed a state of its device in what the
+    // project keeps no state of (the back colour of its link state), and
+    // takes back the address it had before discovery found its gateway for
+    // the run. What its own design mode keeps from the run stays.
+    virtual void showAsDesigned();
 
     // The settings among names that hold what a skin gave them: those the
     // skin in place gives (one of its entries reaches them) that still hold
@@ -282,6 +288,8 @@ private:
     int m_addressMode = 0;
     int m_systemAddress = 1;
     bool m_upnpResolved = false;
+    // The address discovery replaced.
+    QString m_enteredServerIp;
     bool m_invisibleRunTime = false;
     QString m_tagString;
     bool m_online = false;

@@ -299,6 +299,11 @@ void HalvesButton::setMousePointer(int v)
 {
     give({lead(), follower()}, &SMButton::setMousePointer, v, "MousePointer", false);
 }
+void HalvesButton::showPointer(int pointer)
+{
+    for (SMButton* h : {lead(), follower()})
+        h->showPointer(pointer);
+}
 QPixmap HalvesButton::MouseIcon() const
 {
     return lead()->mouseIcon();

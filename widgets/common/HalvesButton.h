@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GSlider.h"
+#include "platform/MouseCodes.h"
 #include "widgets/common/DeviceWidget.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ class SMButton;
 // lays the parts out, gives them its behaviour and keeps its own store keys
 // and their order; where the two kinds pass the look on differently, the
 // Manner a kind gives says how.
-class HalvesButton : public DeviceWidget
+class HalvesButton : public DeviceWidget, public MouseCodes::ShowsPointer
 {
     Q_OBJECT
     Q_PROPERTY(QString CaptionUp READ CaptionUp WRITE setCaptionUp)
@@ -120,6 +121,8 @@ public:
     void setFontStrikethru(bool v);
     int MousePointer() const;
     void setMousePointer(int v);
+    // The halves show the pointer; MousePointer stays as set.
+    void showPointer(int pointer) override;
     QPixmap MouseIcon() const;
     void setMouseIcon(const QPixmap& v);
 

@@ -20,9 +20,20 @@ constexpr quint32 kDefaultMask = 12632256;
 DeviceFrame::DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* parent)
     : DeviceWidget(QString::fromLatin1(kind.serverIpKey), events, parent), m_kind(kind),
       m_etichetta(QString::fromLatin1(kind.defaultLabel)),
-      m_backColour(kind.silverWhenCreated ? Silver : OleColor::ButtonFace)
+      m_backColour(DeviceFrame::designBackColour())
 {
     setSkinArgCount(kind.skinArgs);
+}
+
+quint32 DeviceFrame::designBackColour() const
+{
+    return m_kind.silverWhenCreated ? Silver : OleColor::ButtonFace;
+}
+
+void DeviceFrame::showAsDesigned()
+{
+    DeviceWidget::showAsDesigned();
+    setBackColour(designBackColour());
 }
 
 WebServers* DeviceFrame::gatewayRegistry() const

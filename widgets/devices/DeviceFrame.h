@@ -119,6 +119,8 @@ public:
     void LoadSkin() override;
     void reskin() override;
     void forgetSkin() override;
+    // The back colour goes back to the one it shows in design.
+    void showAsDesigned() override;
     bool SetProp(const SkinProp& prop) override;
 
     // The widget sizes itself (its layout); a container asks for that size.
@@ -128,6 +130,8 @@ protected:
     DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* parent);
 
     const FrameKind& frameKind() const { return m_kind; }
+    // The back colour shown in design: the one the widget is made with.
+    virtual quint32 designBackColour() const;
     // The program's gateway registry (the bus link's); null before there is one.
     WebServers* gatewayRegistry() const;
     QString skinPath() const override { return QString::fromLatin1(m_kind.skinPath); }

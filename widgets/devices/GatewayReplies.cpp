@@ -130,7 +130,13 @@ Reply decode(const BusFrame& f, ValueLines& lines)
     if (f.fields.size() < 2 || f.field(1) != QLatin1String("#13"))
         return r;
     int dim = 0;
-    if (!number(f, 3, dim))
+    // A frame that sets the gateway's time ("#0") or date ("#1"), which the
+    // gateway passes on as it takes it, tells what the gateway now holds as
+    // its answer to a request does.
+    const QString set = f.field(3);
+    if (set == QLatin1String("#0") || set == QLatin1String("#1"))
+        dim = set.back().digitValue();
+    else if (!number(f, 3, dim))
         return r;
     const QString space = QStringLiteral(" ");
     int a = 0, b = 0, c = 0;

@@ -65,7 +65,8 @@ struct Reply
 // that is missing or not a number leaves that value as it was; a value
 // outside its range (an address part above 255, a negative counter or
 // version number, an hour past 23, a date that is not a day of the calendar)
-// makes its line the unknown one ("IP: n.d.").
+// makes its line the unknown one ("IP: n.d."). The frames that set the
+// gateway's time and date are read as its time and date.
 Reply decode(const BusFrame& frame, ValueLines& lines);
 
 } // namespace GatewayReplies

@@ -141,6 +141,7 @@ void WSData::setForecolorDati(quint32 v)
 
 void WSData::setBackColor(quint32 v)
 {
+    m_backColor = v;
     setBackColour(v);
     notifyChanged(QStringLiteral("BackColor"));
 }
@@ -218,8 +219,13 @@ void WSData::setFontUnderline(bool v)
 void WSData::setMousePointer(int v)
 {
     m_mousePointer = v;
-    MouseCodes::applyPointer(this, v);
+    showPointer(v);
     notifyChanged(QStringLiteral("MousePointer"));
+}
+
+void WSData::showPointer(int pointer)
+{
+    MouseCodes::applyPointer(this, pointer);
 }
 
 QVariant WSData::Data() const
@@ -312,7 +318,8 @@ void WSData::InitProperties()
 void WSData::ReadProperties(const PropertyBag& bag)
 {
     ReadingStore reading(*this);
-    setBackColour(bag.readColor(QStringLiteral("BackColor"), OleColor::ButtonFace));
+    m_backColor = bag.readColor(QStringLiteral("BackColor"), OleColor::ButtonFace);
+    setBackColour(m_backColor);
     readFrameKey(bag, KeyMaskColor);
     setMousePointer(bag.readInt(QStringLiteral("MousePointer"), 0));
     readFrameKey(bag, KeyServerIp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MouseCodes.h"
+#include "platform/OleColor.h"
 #include "widgets/common/WidgetClock.h"
 #include "widgets/devices/DeviceFrame.h"
 #include "widgets/devices/GatewayReplies.h"
@@ -18,7 +20,7 @@ class QTimer;
 // running time. In run mode it polls its gateway, keeps the values it learns
 // as text lines for the gateway console, and runs its own clock between
 // replies.
-class WSData : public DeviceFrame
+class WSData : public DeviceFrame, public MouseCodes::ShowsPointer
 {
     Q_OBJECT
     Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE setMaskColor)
@@ -86,7 +88,9 @@ public:
     // Kept for the project and the clipboard; it colours nothing.
     quint32 ForecolorDati() const { return m_forecolorDati; }
     void setForecolorDati(quint32 v);
-    quint32 BackColor() const { return backColour(); }
+    // The panel's own back colour, which the project keeps; in run mode the
+    // panel shows the colour of its link state in its place.
+    quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 v);
     bool StatusOnLine() const { return backColour() != Red; }
     quint32 ForeColor() const { return m_foreColor; }
@@ -107,6 +111,8 @@ public:
     void setFontUnderline(bool v);
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int v);
+    // Shows the pointer; MousePointer stays as set.
+    void showPointer(int pointer) override;
     // Get: the date line; set: a value that is only stored.
     QVariant Data() const;
     void setData(const QVariant& v);
@@ -138,6 +144,7 @@ signals:
                      const QString& DescriAllarm);
 
 protected:
+    quint32 designBackColour() const override { return m_backColor; }
     void onOnline(bool Status) override;
     void onReceivedFrom(const QString& Tipo, const QString& RemotePort, const QString& PwdOpen,
                         const QVector<BusFrame>& frames, const QString& TAG) override;
@@ -171,6 +178,7 @@ private:
     quint32 m_forecolorDati = 255;
     quint32 m_foreColor = 16711680;
     int m_mousePointer = 0;
+    quint32 m_backColor = OleColor::ButtonFace;
     QVariant m_data = 0;
     QString m_portIp;
 

@@ -93,6 +93,15 @@ TEST_F(GatewayRepliesDecode, EachDimensionWritesItsLine)
     const auto bad = GatewayReplies::decode(frameOf("*#13**1*06*31*x*2025##"), lines);
     EXPECT_EQ(bad.dimension, 1);
     EXPECT_FALSE(bad.hasDate);
+    // The frames that set the gateway's date and time tell what it now holds.
+    const auto setDate = GatewayReplies::decode(frameOf("*#13**#1*02*24*12*2030##"), lines);
+    EXPECT_EQ(setDate.dimension, 1);
+    EXPECT_EQ(setDate.date, QDate(2030, 12, 24));
+    const auto setTime = GatewayReplies::decode(frameOf("*#13**#0*18*30*00*001##"), lines);
+    EXPECT_EQ(setTime.dimension, 0);
+    EXPECT_EQ(setTime.time, QTime(18, 30));
+    const auto setOther = GatewayReplies::decode(frameOf("*#13**#10*1*2*3*4##"), lines);
+    EXPECT_EQ(setOther.dimension, -1) << "nothing else is read from a setting frame";
     EXPECT_EQ(GatewayReplies::offlineLines().IPmeas, "IP: n.d.");
     EXPECT_EQ(GatewayReplies::offlineLines().UPTIMEmeas, "Uptime: n.d.");
 }
