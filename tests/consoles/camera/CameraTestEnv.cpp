@@ -34,7 +34,7 @@ void CameraConsoleTest::TearDown()
     setCameraGrabberMaker({});
     setMovieBuilderMaker({});
     setSnapshotDialogs(nullptr);
-    CameraDisplays::clear();
+    CameraDisplays::dropAllRecords();
     ConsoleTest::TearDown();
 }
 
