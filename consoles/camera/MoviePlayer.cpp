@@ -76,6 +76,10 @@ int QtMoviePlayer::Play(QWidget* owner, const QString& file, int left, int top)
     auto* w = new MoviePlayerWindow(owner);
     w->move(left, top);
     w->show();
+    // A frameless tool window is not given the keyboard by the window
+    // system on its own: it asks for it, so that Escape reaches it.
+    w->raise();
+    w->activateWindow();
     w->play(file);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The movie player of the demo's camera console, as a user meets it: a
 // movie recorded from the simulated gateway's pictures, played from the
-// snapshot window by its magnifier, played again while it plays and left to
-// end. Run on an X display of its own, without a window manager and under
-// one (tests/consoles/CMakeLists.txt).
+// snapshot window by its magnifier, played again while it plays, left to
+// end, and closed by Escape pressed while it shows. Run on an X display of
+// its own, without a window manager and under one (it decides which window
+// takes the keyboard; tests/consoles/CMakeLists.txt).
 #include "tests/consoles/clicks/ConsoleClicks.h"
 
 #include "app/AppState.h"
@@ -109,4 +110,25 @@ TEST_F(MoviePlayerClicks, APlayWhileAMoviePlaysReplacesItsPlayerAndEachPlayerClo
         if (round < 3)
             ASSERT_TRUE(play(w));
     }
+}
+
+TEST_F(MoviePlayerClicks, EscapePressedWhileThePlayerShowsClosesIt)
+{
+    frmSnapshot* w = movieRecorded();
+    ASSERT_TRUE(w);
+    QPointer<MoviePlayerWindow> player = play(w);
+    ASSERT_TRUE(player);
+    // The moment a user takes to see the player before pressing the key.
+    (void)waitUntil(
+        [&] { return !player || QGuiApplication::focusWindow() == player->windowHandle(); }, 1000);
+    ASSERT_TRUE(player && player->isVisible()) << "the movie ended before the key";
+    // The key goes to the window that has the keyboard, as a user's key goes.
+    QWindow* focus = QGuiApplication::focusWindow();
+    ASSERT_TRUE(focus) << "no window of the program has the keyboard";
+    QTest::keyClick(focus, Qt::Key_Escape);
+    // At once, not at the movie's end.
+    EXPECT_FALSE(player && player->isVisible())
+        << "Escape went to " << qPrintable(focus->objectName());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(MoviePlayerWindow::openWindows().isEmpty());
 }
