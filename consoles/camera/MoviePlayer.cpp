@@ -30,7 +30,8 @@ constexpr QSize kDefaultSize(320, 240);
 
 } // namespace
 
-// The movie's last picture, drawn over the whole view (black before the first).
+// The movie's last picture, as large as the view lets it be at its own
+// proportions, on black (all black before the first).
 class MovieView : public QWidget
 {
 public:
@@ -45,10 +46,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        p.fillRect(rect(), Qt::black);
         if (m_picture.isNull())
-            p.fillRect(rect(), Qt::black);
-        else
-            p.drawImage(rect(), m_picture);
+            return;
+        QRect at(QPoint(), m_picture.size().scaled(size(), Qt::KeepAspectRatio));
+        at.moveCenter(rect().center());
+        p.drawImage(at, m_picture);
     }
 
 private:
