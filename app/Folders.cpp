@@ -49,6 +49,14 @@ bool createProgramFolders(const APPConfig& cfg, AppState& st, QString& error)
     return true;
 }
 
+QString dialogStartFolder(const AppState& st, const QStringList& others)
+{
+    for (const QString& f : QStringList{st.glLastFolder} + others)
+        if (!f.isEmpty() && QFileInfo(f).isDir())
+            return f;
+    return st.glDocsFolder;
+}
+
 void emptyTempFolder(const QString& folder)
 {
     if (folder.isEmpty())

@@ -76,7 +76,7 @@ public:
     int TipoIMM() const { return display().pictureSize; }
     void setTipoIMM(int v);
 
-    CameraDisplay display() const { return CameraDisplays::of(m_host, m_password); }
+    CameraDisplay display() const { return CameraDisplays::gatewayDisplay(m_host, m_password); }
     // The cameras of the gateway on every sheet, in the order the run start
     // gives them to the console, each number and level once.
     QVector<ManagedCamera> cameras() const;

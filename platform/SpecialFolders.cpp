@@ -38,6 +38,14 @@ QString documents()
     return QDir::cleanPath(d);
 }
 
+QString pictures()
+{
+    const QString h = underHome("pictures");
+    if (!h.isEmpty())
+        return h;
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
 QString temp()
 {
     const QString h = underHome("tmp");

@@ -49,7 +49,7 @@ bool validPictureSize(int v)
     return v >= 1 && v <= 4;
 }
 
-CameraDisplay of(const QString& host, const QString& password)
+CameraDisplay gatewayDisplay(const QString& host, const QString& password)
 {
     const int i = find(host, password);
     if (i >= 0)
@@ -62,7 +62,7 @@ CameraDisplay of(const QString& host, const QString& password)
 
 void set(const CameraDisplay& display)
 {
-    const CameraDisplay d = checked(display, of(display.host, display.password));
+    const CameraDisplay d = checked(display, gatewayDisplay(display.host, display.password));
     const int i = find(d.host, d.password);
     if (d.sameSettings(CameraDisplay())) {
         if (i >= 0)
@@ -74,8 +74,8 @@ void set(const CameraDisplay& display)
     }
 }
 
-void move(const QString& fromHost, const QString& fromPassword, const QString& toHost,
-          const QString& toPassword)
+void handRecordOn(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+                  const QString& toPassword)
 {
     const int from = find(fromHost, fromPassword);
     if (from < 0 || find(toHost, toPassword) >= 0)
@@ -97,7 +97,7 @@ void GatewayMoves::apply(
 {
     for (const std::array<QString, 4>& m : m_moves)
         if (!hasCameras(m[0], m[1]))
-            move(m[0], m[1], m[2], m[3]);
+            handRecordOn(m[0], m[1], m[2], m[3]);
 }
 
 const QVector<CameraDisplay>& all()
@@ -122,7 +122,7 @@ void replaceAll(const QVector<CameraDisplay>& displays)
     }
 }
 
-void clear()
+void dropAllRecords()
 {
     records().clear();
 }

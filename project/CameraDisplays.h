@@ -34,16 +34,16 @@ constexpr int IntervalCount = 8;
 constexpr int MaxRecords = 4096;
 
 // The record of a gateway: its own, or the defaults.
-CameraDisplay of(const QString& host, const QString& password);
+CameraDisplay gatewayDisplay(const QString& host, const QString& password);
 // Stores the record of its gateway; values out of range keep the old ones.
 void set(const CameraDisplay& display);
 // The record of a gateway whose cameras all went to another gateway goes
 // with them, unless that gateway has a record of its own.
-void move(const QString& fromHost, const QString& fromPassword, const QString& toHost,
-          const QString& toPassword);
+void handRecordOn(const QString& fromHost, const QString& fromPassword, const QString& toHost,
+                  const QString& toPassword);
 
 // The gateways cameras went from and to in one edit. Once the edit is
-// over, each gateway that has no camera left hands its record on (move).
+// over, each gateway that has no camera left hands its record on (handRecordOn).
 class GatewayMoves
 {
 public:
@@ -61,7 +61,8 @@ const QVector<CameraDisplay>& all();
 // of range fall back to the defaults, at most MaxRecords). A new project:
 // none.
 void replaceAll(const QVector<CameraDisplay>& displays);
-void clear();
+// No record at all: every gateway shows the defaults.
+void dropAllRecords();
 
 // The values a record may hold.
 bool validInterval(int v);

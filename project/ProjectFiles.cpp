@@ -396,7 +396,7 @@ void NewProject(bool startupFallback)
     IProjectSheets* sheets = projectSheets();
     if (sheets)
         sheets->clearSheets();
-    CameraDisplays::clear();
+    CameraDisplays::dropAllRecords();
     st.glProjectFile.clear();
     st.glSaveAsPending = false;
     st.glProjectName = GetResString(326);

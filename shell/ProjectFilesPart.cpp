@@ -1,6 +1,7 @@
 #include "shell/ProjectFilesPart.h"
 
 #include "app/AppState.h"
+#include "app/Folders.h"
 #include "app/Texts.h"
 #include "page/ProjectSheets.h"
 #include "page/SheetLinks.h"
@@ -57,23 +58,9 @@ void ProjectFilesPart::runTool(const QString& band, const QString& tool)
         m_main.runTool(band, tool);
 }
 
-namespace {
-
-// The folder a project dialog starts in: the one used last, else the
-// documents folder (never the program's working folder).
-QString startFolder()
-{
-    const AppState& st = gl();
-    if (!st.glLastFolder.isEmpty() && QFileInfo(st.glLastFolder).isDir())
-        return st.glLastFolder;
-    return st.glDocsFolder;
-}
-
-} // namespace
-
 QString ProjectFilesPart::openFileDialog(const QString& title, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(&m_main, title, startFolder(), filter);
+    const QString path = QFileDialog::getOpenFileName(&m_main, title, dialogStartFolder(gl()), filter);
     if (!path.isEmpty())
         gl().glLastFolder = QFileInfo(path).absolutePath();
     return path;
@@ -84,7 +71,7 @@ QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& fi
 {
     const QString start = QFileInfo(suggested).isAbsolute()
                               ? suggested
-                              : QFileInfo(startFolder(), suggested).filePath();
+                              : QFileInfo(dialogStartFolder(gl()), suggested).filePath();
     const QString path = QFileDialog::getSaveFileName(&m_main, title, start, filter);
     if (!path.isEmpty())
         gl().glLastFolder = QFileInfo(path).absolutePath();

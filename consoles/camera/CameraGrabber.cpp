@@ -361,17 +361,22 @@ void HttpCameraGrabber::StartGrab()
     trace(QStringLiteral("start ") + (m_url.isEmpty()
                                           ? QStringLiteral("(no address)")
                                           : QUrl(m_url).toString(QUrl::RemoveUserInfo)));
-    if (m_url.isEmpty())
-        return; // nothing to ask: no picture ever comes
-    // Once for the process, before its first handle.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    m_session = ready ? std::make_unique<Session>(*this, QUrl(m_url), longestWait()) : nullptr;
-    if (!m_session || !m_session->valid()) {
-        m_session.reset();
-        trace(QStringLiteral("no picture: the transfer library cannot start"));
-        return;
+    // Without an address or a transfer library nothing is asked, and the
+    // grabber goes on as for a camera that never answers: the console says
+    // so once the longest wait has passed.
+    m_unusable.clear();
+    if (m_url.isEmpty()) {
+        m_unusable = QStringLiteral("no http or https address");
+    } else {
+        // Once for the process, before its first handle.
+        static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        m_session = ready ? std::make_unique<Session>(*this, QUrl(m_url), longestWait()) : nullptr;
+        if (!m_session || !m_session->valid()) {
+            m_session.reset();
+            m_unusable = QStringLiteral("the transfer library cannot start");
+        }
     }
-    if (!m_dir) {
+    if (m_session && !m_dir) {
         const QString base = gl().glTempFolder.isEmpty() ? QDir::tempPath() : gl().glTempFolder;
         QDir().mkpath(base);
         m_dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/camera-XXXXXX"));
@@ -396,11 +401,14 @@ void HttpCameraGrabber::StopGrab()
 
 void HttpCameraGrabber::request()
 {
-    if (!m_running || !m_session || m_session->busy)
+    if (!m_running || (m_session && m_session->busy))
         return;
     m_startedAt = now();
     m_redirects = 0;
-    ask(m_url);
+    if (!m_session)
+        noPicture(m_unusable);
+    else
+        ask(m_url);
 }
 
 void HttpCameraGrabber::ask(const QString& url)
@@ -453,15 +461,20 @@ void HttpCameraGrabber::transferEnded()
 
 QString HttpCameraGrabber::redirectTarget(const QString& location) const
 {
-    // Only the camera's own host, at most a few times, and never from
-    // https down to plain http, which would drop the certificate check.
-    const QUrl from(m_asked);
+    // Only within the camera's own origin (its scheme, host and port),
+    // where the login of its address may go, and at most a few times:
+    // another service of the same host is another server. The same scheme
+    // also keeps https from going down to plain http and dropping the
+    // certificate check.
+    const QUrl camera(m_url);
     const QUrl to(location);
-    const QString scheme = to.scheme().toLower();
-    const bool https = from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const auto port = [](const QUrl& u) {
+        const bool https = u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        return u.port(https ? 443 : 80);
+    };
     if (m_redirects >= MaxRedirects || !to.isValid() ||
-        (scheme != QLatin1String("https") && (https || scheme != QLatin1String("http"))) ||
-        to.host().compare(QUrl(m_url).host(), Qt::CaseInsensitive) != 0)
+        to.scheme().compare(camera.scheme(), Qt::CaseInsensitive) != 0 ||
+        to.host().compare(camera.host(), Qt::CaseInsensitive) != 0 || port(to) != port(camera))
         return {};
     return to.toString();
 }

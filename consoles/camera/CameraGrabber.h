@@ -60,16 +60,19 @@ protected:
 // asked, and only a plain dotted IPv4 host. HTTP/1.1 on a connection kept
 // between pictures where the server allows it, answers whole or in chunks,
 // basic or digest login with the user and password of the address, https
-// with the certificate checked, redirects to the same host only and at
-// most MaxRedirects of them. Bounded whatever the server sends: a request
-// ends at FixedValue milliseconds from its start (a drip of bytes does not
-// keep it alive), when its headers pass 64 KB, and as soon as its answer is
-// announced or read past the picture limit; what it read is dropped. The
-// transfers run on the event loop of the grabber's thread and never block
-// it; StopGrab and the grabber's end close them at once. Every picture
-// received is written to a file of the grabber's own temporary folder (two
-// files used in turn, so the console reads a file that is not being
-// written). With TraceLog each request leaves a line in the log folder.
+// with the certificate checked, redirects within the camera's own origin
+// (scheme, host and port) only and at most MaxRedirects of them. A
+// template or host that gives no http or https address asks nothing and is
+// treated as a camera that never answers. Bounded whatever the server
+// sends: a request ends at FixedValue milliseconds from its start (a drip
+// of bytes does not keep it alive), when its headers pass 64 KB, and as
+// soon as its answer is announced or read past the picture limit; what it
+// read is dropped. The transfers run on the event loop of the grabber's
+// thread and never block it; StopGrab and the grabber's end close them at
+// once. Every picture received is written to a file of the grabber's own
+// temporary folder (two files used in turn, so the console reads a file
+// that is not being written). With TraceLog each request leaves a line in
+// the log folder.
 class HttpCameraGrabber : public ICameraGrabber
 {
     Q_OBJECT
@@ -121,6 +124,7 @@ private:
     QString m_url;
     // The library's handles and the request under way; there while grabbing.
     std::unique_ptr<Session> m_session;
+    QString m_unusable;     // why no session could be made; nothing is asked then
     QString m_asked;        // the address the transfer under way asks
     int m_redirects = 0;    // followed by the request under way
     quint64 m_transfer = 0; // counts the transfers started and stopped

@@ -7,7 +7,8 @@
 
 class QLabel;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoSink;
+class MovieView;
 
 // The movie player of the snapshot window: Play shows the movie file in a
 // window of its own, owned by owner, at the given screen position in
@@ -23,7 +24,10 @@ public:
 // A small frameless window with the movie at its own size (320 x 240
 // until the movie tells its size); it closes itself when the movie ends, on
 // a click and on Escape. A movie that cannot be played shows why in the
-// window instead, until it is clicked.
+// window instead, until it is clicked. The pictures come through a video
+// sink of its own and are drawn by the window, not by the media backend's
+// video output: a second such output in one process (the GStreamer backend
+// on an OpenGL display) can stay at its first picture and never end.
 class MoviePlayerWindow : public QWidget
 {
     Q_OBJECT
@@ -34,11 +38,11 @@ public:
     void play(const QString& file);
 
     QMediaPlayer* mediaPlayer() const { return m_player; }
-    QVideoWidget* videoWidget() const { return m_video; }
+    QVideoSink* videoSink() const { return m_sink; }
     // The text shown when the movie cannot be played; empty otherwise.
     QString failure() const;
 
-    // The open movie windows, oldest first.
+    // The open movie windows (not closed yet), oldest first.
     static QList<MoviePlayerWindow*> openWindows();
 
 signals:
@@ -50,13 +54,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void showMessage(const QString& text);
+
     QMediaPlayer* m_player = nullptr;
-    QVideoWidget* m_video = nullptr;
+    QVideoSink* m_sink = nullptr;
+    MovieView* m_view = nullptr;
     QLabel* m_message = nullptr;
     bool m_sized = false;
 };
 
-// The player of the program: each Play opens a MoviePlayerWindow.
+// The player of the program: each Play opens a MoviePlayerWindow in place
+// of the one open, which closes: one movie window at a time.
 class QtMoviePlayer : public IMoviePlayer
 {
 public:

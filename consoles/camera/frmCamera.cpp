@@ -80,7 +80,7 @@ frmCamera::~frmCamera()
 void frmCamera::gatewayTaken()
 {
     setTitle(GetResString(329) + QLatin1Char('-') + ServerIp());
-    setDisplay(CameraDisplays::of(ServerIp(), PwdOpen()));
+    setDisplay(CameraDisplays::gatewayDisplay(ServerIp(), PwdOpen()));
 }
 
 frmCamera* frmCamera::BindCameraConsole(ConsoleHost& host, CameraConsoleTables& tables,

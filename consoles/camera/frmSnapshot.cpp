@@ -1,6 +1,7 @@
 #include "consoles/camera/frmSnapshot.h"
 
 #include "app/AppState.h"
+#include "app/Folders.h"
 #include "app/Texts.h"
 #include "app/frmNewName.h"
 #include "consoles/camera/MoviePlayer.h"
@@ -9,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/SMButton.h"
+#include "platform/SpecialFolders.h"
 #include "skin/SkinLabel.h"
 
 #include <QBuffer>
@@ -493,7 +495,9 @@ void frmSnapshot::save()
 void frmSnapshot::SavePictureAs(const QPixmap& picture)
 {
     AppState& st = gl();
-    QString folder = st.glLastFolder;
+    // A first save starts in the user's pictures folder, not in the folder
+    // the program was started from.
+    QString folder = dialogStartFolder(st, {SpecialFolders::pictures()});
     QString name = snapshotSaveName(lcSaveCounter);
     QString file;
     for (;;) {

@@ -353,15 +353,15 @@ TEST_F(PlantTest, AGatewayChangeTakesTheCameraDisplayOfItsCamerasAlong)
         w.LwProp_ItemValueChanged(row);
     };
     changeGateway("server|192.168.1.1|1", "PWDOPEN", "777");
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("192.168.1.1"), QStringLiteral("777")).interval, 5);
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("192.168.1.1"), QStringLiteral("1")).interval, 0);
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("192.168.1.1"), QStringLiteral("777")).interval, 5);
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("192.168.1.1"), QStringLiteral("1")).interval, 0);
     changeGateway("server|192.168.1.1|777", "SERVERIP", "10.0.0.9");
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.9"), QStringLiteral("777")).interval, 5);
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("10.0.0.9"), QStringLiteral("777")).interval, 5);
     // A gateway with settings of its own keeps them.
     changeGateway("server|10.0.0.9|777", "PWDOPEN", "1");
     changeGateway("server|10.0.0.9|1", "SERVERIP", "10.0.0.7");
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.7"), QStringLiteral("1")).interval, 2);
-    CameraDisplays::clear();
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("10.0.0.7"), QStringLiteral("1")).interval, 2);
+    CameraDisplays::dropAllRecords();
 }
 
 TEST_F(PlantTest, WidgetNodeShowsAndEditsThatWidget)

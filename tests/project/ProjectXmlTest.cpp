@@ -90,17 +90,17 @@ TEST_F(ProjectXmlTest, CameraDisplaysOutOfRangeOrRepeatedFallBackAndDefaultsAreN
     EXPECT_EQ(kept[0].labelColor, 255u);
     EXPECT_EQ(kept[1].password, QStringLiteral("2"));
     EXPECT_EQ(kept[1].interval, 4);
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.3"), QStringLiteral("1")).interval, 0);
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("10.0.0.3"), QStringLiteral("1")).interval, 0);
 
     // A record set back to the defaults goes; a value out of range keeps the old.
-    CameraDisplay back = CameraDisplays::of(QStringLiteral("10.0.0.1"), QStringLiteral("2"));
+    CameraDisplay back = CameraDisplays::gatewayDisplay(QStringLiteral("10.0.0.1"), QStringLiteral("2"));
     back.interval = 12;
     CameraDisplays::set(back);
-    EXPECT_EQ(CameraDisplays::of(QStringLiteral("10.0.0.1"), QStringLiteral("2")).interval, 4);
+    EXPECT_EQ(CameraDisplays::gatewayDisplay(QStringLiteral("10.0.0.1"), QStringLiteral("2")).interval, 4);
     back.interval = 0;
     CameraDisplays::set(back);
     EXPECT_EQ(CameraDisplays::all().size(), 1);
-    CameraDisplays::clear();
+    CameraDisplays::dropAllRecords();
 }
 
 TEST_F(ProjectXmlTest, LineBreaksOfCaptionsSurviveTheParser)

@@ -384,7 +384,7 @@ protected:
     void TearDown() override
     {
         EditorsShellTest::TearDown();
-        CameraDisplays::clear();
+        CameraDisplays::dropAllRecords();
     }
     WidgetControl* camera(int index, const char* host, int number)
     {

@@ -21,7 +21,6 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <memory>
 
 namespace {
@@ -204,11 +203,11 @@ TEST_F(CameraComponentsTest, FfmpegBuildsThreePicturesWithAGapIntoAMovieThatTheP
 
 TEST_F(CameraComponentsTest, AClosingPlayerWindowNoLongerAnswersItsVideoAndPlayer)
 {
-    // The video widget and the player outlive the window's own destructor
+    // The video sink and the player outlive the window's own destructor
     // (they are its children) and still signal as they go: a last picture,
     // a stop. The window, no longer one, must not answer them.
     auto* w = new MoviePlayerWindow;
-    QVideoSink* sink = w->videoWidget()->videoSink();
+    QVideoSink* sink = w->videoSink();
     QMediaPlayer* mp = w->mediaPlayer();
     auto* message = w->findChild<QLabel*>();
     ASSERT_TRUE(sink && mp && message);

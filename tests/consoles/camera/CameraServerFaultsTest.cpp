@@ -363,13 +363,9 @@ TEST_F(CameraServerFaults,
         EXPECT_LT(folderBytes(gl().glTempFolder), 20 * kMB);
         if (c->lcNoAnswer()) {
             // The message stands on black where the picture was.
-            const QImage shown = c->imageArea()->Picture().toImage();
-            int white = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    white += shown.pixelColor(x, y).lightness() > 200;
-            EXPECT_GT(white, 20) << "the image area says that the camera does not answer";
-            EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+            EXPECT_GT(whitePixelsShown(c), 20)
+                << "the image area says that the camera does not answer";
+            EXPECT_EQ(c->imageArea()->Picture().toImage().pixelColor(0, 0), QColor(Qt::black));
         }
         if (bad == Answer::DripBody) {
             // Closing and opening the console again changes nothing of that.

@@ -31,6 +31,8 @@ namespace {
 const QString kHost = QStringLiteral("127.0.0.1");
 const QString kPwd = QStringLiteral("12345");
 constexpr int kPlayButton = 9;
+// The basic login of viewer / secret.
+const QByteArray kBasicLogin = "Basic " + QByteArray("viewer:secret").toBase64();
 
 // A certificate and its key, made for one address: self-signed, so it is
 // trusted only where it is named as an authority.
@@ -128,6 +130,7 @@ QMap<QByteArray, QByteArray> digestParameters(const QByteArray& text)
 struct ServerMode
 {
     bool digest = false;  // asks for a digest login of viewer / "se cret"
+    bool basic = false;   // asks for a basic login of viewer / secret
     bool chunked = false; // the picture in chunks of 1000 bytes, without a length
     bool hold = false;    // reads the request and never answers
     // Sends the picture to this place ({port}: the server's own port);
@@ -165,6 +168,8 @@ public:
     ServerMode mode;
     int handshakes = 0, connections = 0, closed = 0, requests = 0, loginsAsked = 0, pictures = 0;
     QByteArrayList paths;
+    // The Authorization header of each request that carried one.
+    QByteArrayList authorizations;
 
 private:
     void take()
@@ -200,6 +205,14 @@ private:
         for (const QByteArray& line : lines)
             if (line.toLower().startsWith("authorization:"))
                 authorization = line.mid(14).trimmed();
+        if (!authorization.isEmpty())
+            authorizations.append(authorization);
+        if (mode.basic && authorization != kBasicLogin) {
+            ++loginsAsked;
+            write(s, "401 Unauthorized", "WWW-Authenticate: Basic realm=\"camera\"\r\n",
+                  "login needed\n", false);
+            return;
+        }
         if (mode.digest && !validLogin(authorization, path)) {
             ++loginsAsked;
             write(s, "401 Unauthorized",
@@ -368,7 +381,7 @@ TEST_F(CameraServers, PicturesComeFromAServerThatAsksForADigestLoginOrAnswersInC
     }
 }
 
-TEST_F(CameraServers, ARedirectIsFollowedOnlyToTheSameHostAndOnlyAFewTimes)
+TEST_F(CameraServers, ARedirectIsFollowedOnlyWithinTheCamerasOriginAndOnlyAFewTimes)
 {
     CameraServer server(m_picture);
     ASSERT_NE(server.port(), 0);
@@ -410,6 +423,92 @@ TEST_F(CameraServers, ARedirectIsFollowedOnlyToTheSameHostAndOnlyAFewTimes)
             EXPECT_EQ(server.asked(k.target), 0);
         }
     }
+}
+
+TEST_F(CameraServers, TheCamerasLoginGoesOnlyToTheCamerasOwnSchemeHostAndPort)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl());
+    const TestCertificate cert = makeCertificate("127.0.0.1");
+    ASSERT_FALSE(cert.certificate.isEmpty());
+    HttpCameraGrabber::setCertificateAuthorities(
+        writeFile(QStringLiteral("tls/camera.pem"), cert.certificate));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(cert.certificate));
+    tls.setPrivateKey(QSslKey(cert.key, QSsl::Ec));
+    // The camera and two other services of its host, each asking for the
+    // basic login the camera's address holds.
+    CameraServer camera(m_picture);
+    CameraServer otherPort(m_picture);
+    CameraServer otherScheme(m_picture, &tls);
+    for (CameraServer* s : {&camera, &otherPort, &otherScheme}) {
+        ASSERT_NE(s->port(), 0);
+        s->mode.basic = true;
+    }
+    const QByteArray host = "127.0.0.1:";
+    const struct
+    {
+        const char* name;
+        QByteArray to;
+        CameraServer* server; // the one the redirect names
+        QByteArray target;
+        bool followed;
+    } cases[] = {
+        {"a path of the camera", "/moved.jpg", &camera, "/moved.jpg", true},
+        {"the camera's own address",
+         "http://" + host + QByteArray::number(camera.port()) + "/own.jpg", &camera, "/own.jpg",
+         true},
+        {"another port", "http://" + host + QByteArray::number(otherPort.port()) + "/pic.jpg",
+         &otherPort, "/pic.jpg", false},
+        {"another scheme and port",
+         "https://" + host + QByteArray::number(otherScheme.port()) + "/pic.jpg", &otherScheme,
+         "/pic.jpg", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        camera.mode.redirect = k.to;
+        for (CameraServer* s : {&camera, &otherPort, &otherScheme}) {
+            s->paths.clear();
+            s->authorizations.clear();
+        }
+        frmCamera* c = show(
+            QStringLiteral("http://viewer:secret@{host}:%1/telecamera.jpg").arg(camera.port()));
+        ASSERT_TRUE(c);
+        if (k.followed) {
+            // Within the camera's origin the login goes on.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pictures(c) >= 2; }, 20000));
+            EXPECT_GE(k.server->asked(k.target), 2);
+            EXPECT_TRUE(k.server->authorizations.contains(kBasicLogin));
+            continue;
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return c->lcNoAnswer() && camera.asked("/telecamera.jpg") >= 3; }, 20000));
+        EXPECT_EQ(pictures(c), 0);
+        // The other service is not asked at all: nothing of the login reaches it.
+        EXPECT_EQ(k.server->requests, 0);
+        EXPECT_TRUE(k.server->authorizations.isEmpty())
+            << k.server->authorizations.join(' ').data();
+    }
+}
+
+TEST_F(CameraServers, AnAddressOtherThanHttpAsksNothingAndTheConsoleSaysTheCameraDoesNotAnswer)
+{
+    CameraServer server(m_picture);
+    ASSERT_NE(server.port(), 0);
+    const QString picture = writeFile(QStringLiteral("picture.jpg"), m_picture);
+    const QString addresses[] = {
+        QStringLiteral("file://") + picture + QStringLiteral("?{host}"),
+        QStringLiteral("ftp://{host}:%1/telecamera.jpg").arg(server.port()),
+        QStringLiteral("gopher://{host}:%1/telecamera.jpg").arg(server.port()),
+    };
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        frmCamera* c = show(address);
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c->lcNoAnswer(); }, 20000));
+        EXPECT_TRUE(c->shownPicture().isNull());
+        EXPECT_GT(whitePixelsShown(c), 20) << "the image area says that the camera does not answer";
+    }
+    EXPECT_EQ(server.connections, 0);
 }
 
 TEST_F(CameraServers, PicturesComeOverHttpsOnlyFromACertificateTrustedForTheCamerasAddress)

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "consoles/camera/frmCamera.h"
 #include "project/CameraDisplays.h"
+#include "skin/PictureBox.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,7 +35,7 @@ void CameraConsoleTest::TearDown()
     setCameraGrabberMaker({});
     setMovieBuilderMaker({});
     setSnapshotDialogs(nullptr);
-    CameraDisplays::clear();
+    CameraDisplays::dropAllRecords();
     ConsoleTest::TearDown();
 }
 
@@ -89,4 +90,14 @@ QString CameraConsoleTest::pictureFile(const QString& name, QColor colour)
     const QString file = path(name);
     img.save(file, "PNG");
     return file;
+}
+
+int CameraConsoleTest::whitePixelsShown(const frmCamera* c)
+{
+    const QImage shown = c->imageArea()->Picture().toImage();
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            white += shown.pixelColor(x, y).lightness() > 200;
+    return white;
 }

@@ -114,6 +114,9 @@ protected:
     void cameraOn(const QString& host = QStringLiteral("192.168.1.35"));
     // A picture file of the given colour.
     QString pictureFile(const QString& name, QColor colour);
+    // The white pixels of the console's image area: the text that says the
+    // camera does not answer, on black.
+    static int whitePixelsShown(const frmCamera* c);
 
     CameraConsoleTables tables;
     QPointer<FakeGrabber> grabber;

@@ -82,6 +82,7 @@ public:
     }
     int dialogs = 0;
     QStringList proposed;
+    QStringList folders; // the folder each dialog opened in
 
 private:
     void answer()
@@ -93,6 +94,7 @@ private:
         ++dialogs;
         auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         proposed << (edit ? edit->text() : QString());
+        folders << d->directory().absolutePath();
         if (m_names.empty() || !edit) {
             d->reject();
             return;
@@ -266,6 +268,39 @@ TEST_F(SnapshotWindowTest, SavingOverAFileAsksWithTheNameThatIsWritten)
     }
     EXPECT_EQ(shown.size(), 2);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("shots/fresh.bmp"))));
+    setSnapshotDialogs(&dialogs);
+}
+
+TEST_F(SnapshotWindowTest, TheSaveDialogStartsInTheFolderUsedLastElseInThePicturesOrDocumentsFolder)
+{
+    frmSnapshot* w = window();
+    ASSERT_TRUE(w);
+    w->takeSnapshot(colour(Qt::red), QStringLiteral("t0"));
+    w->pictureGrid()->setCurrentCell(0, 0);
+    slideOut(w);
+    setSnapshotDialogs(nullptr); // the program's own save dialog
+    const auto startFolder = [&](std::deque<QString> typed = {}) {
+        SaveDialogTyping typing(std::move(typed));
+        userClick(w, 21);
+        EXPECT_EQ(typing.folders.size(), 1);
+        return typing.folders.value(0);
+    };
+    // A fresh start, no folder used yet: the documents folder, not the
+    // folder the program was started from.
+    ASSERT_TRUE(gl().glLastFolder.isEmpty());
+    ASSERT_NE(QDir::currentPath(), gl().glDocsFolder);
+    EXPECT_EQ(startFolder(), gl().glDocsFolder);
+    // The user's pictures folder where there is one.
+    const QString pictures = path(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    EXPECT_EQ(startFolder(), pictures);
+    // The folder of the last save, while it is there.
+    QDir().mkpath(path(QStringLiteral("shots")));
+    startFolder({path(QStringLiteral("shots/one"))});
+    ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("shots/one.bmp"))));
+    EXPECT_EQ(startFolder(), path(QStringLiteral("shots")));
+    QDir(path(QStringLiteral("shots"))).removeRecursively();
+    EXPECT_EQ(startFolder(), pictures);
     setSnapshotDialogs(&dialogs);
 }
 

@@ -23,6 +23,16 @@
 class QAbstractButton;
 class SlidingSideWindow;
 
+// The first of the list that is a C (the first console of a kind in the
+// registry's list).
+template <class C, class I> C* firstOf(const QVector<I*>& all)
+{
+    for (I* x : all)
+        if (auto* c = dynamic_cast<C*>(x))
+            return c;
+    return nullptr;
+}
+
 class ConsoleClicks : public ShellTest
 {
 protected:

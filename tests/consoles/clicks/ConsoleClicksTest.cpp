@@ -40,14 +40,6 @@
 
 namespace {
 
-template <class C, class I> C* firstOf(const QVector<I*>& all)
-{
-    for (I* x : all)
-        if (auto* c = dynamic_cast<C*>(x))
-            return c;
-    return nullptr;
-}
-
 QString caption(QWidget* w, int objectId)
 {
     auto* l = qobject_cast<SkinLabel*>(FindSkinControl(w, objectId, 0));
