@@ -134,13 +134,13 @@ void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
     }
 }
 
-QVector<int> ProjectFilesPart::sheetTreeOrder() const
+QVector<QPair<int, QString>> ProjectFilesPart::sheetTreeOrder() const
 {
     const ISheetTree& tree = sheetTree();
-    QVector<int> order;
+    QVector<QPair<int, QString>> order;
     for (int node = 2; node <= tree.nodeCount(); ++node)
         if (const int slot = LinkedSlot(tree.nodeTag(node).toString()))
-            order << slot;
+            order.append({slot, tree.nodeKey(node)});
     return order;
 }
 
