@@ -11,7 +11,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -91,24 +90,9 @@ QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& fi
     return path;
 }
 
-void ProjectFilesPart::adoptSheetWindow(QWidget* sheet)
-{
-    QMdiSubWindow* sub = m_main.mdiArea()->addSubWindow(sheet);
-    sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
-    sub->hide();
-}
+void ProjectFilesPart::adoptSheetWindow(QWidget* sheet) { m_main.addSheetWindow(sheet); }
 
-void ProjectFilesPart::closeSheetWindow(QWidget* sheet)
-{
-    if (!sheet)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
-        m_main.mdiArea()->removeSubWindow(sub);
-        delete sub; // takes the sheet with it
-        return;
-    }
-    delete sheet;
-}
+void ProjectFilesPart::closeSheetWindow(QWidget* sheet) { m_main.removeSheetWindow(sheet); }
 
 void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
                                         const QVector<QPair<int, QString>>& sheets,
