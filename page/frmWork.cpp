@@ -664,7 +664,10 @@ bool SheetInView(int slot)
     frmWork* sheet = SheetAt(slot);
     if (!sheet || slot != gl().glCurrentSheet || sheet->isHidden())
         return false;
-    return !SheetWindow(sheet)->isHidden();
+    const QWidget* window = SheetWindow(sheet);
+    if (window == sheet)
+        return !sheet->isMinimized();
+    return !window->isHidden() && window->isMaximized();
 }
 
 void RegisterCtrl(SheetControl* element, bool First, frmWork* sheet)

@@ -187,6 +187,30 @@ protected:
         }
         return shownSheet;
     }
+    // The window of the sheet in view left minimized or restored by its
+    // own button, as a user clicks it: in the menu bar in design, on its
+    // title bar in run mode.
+    void leave(bool minimize)
+    {
+        frmWork* sheet = inView();
+        ASSERT_TRUE(sheet);
+        QMdiSubWindow* frame = frameOf(sheet);
+        QMenuBar* bar = main->menuBar();
+        if (bar && bar->isVisible()) {
+            QWidget* controls = bar->cornerWidget(Qt::TopRightCorner);
+            ASSERT_TRUE(controls && controls->isVisible());
+            ASSERT_TRUE(userClick(controls,
+                                  menuBarControl(controls, minimize ? QStyle::SC_MdiMinButton
+                                                                    : QStyle::SC_MdiNormalButton)));
+        } else {
+            ASSERT_TRUE(userClick(frame, titleBarPart(frame, minimize
+                                                                  ? QStyle::SC_TitleBarMinButton
+                                                                  : QStyle::SC_TitleBarNormalButton)));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !frame->isMaximized(); }, 3000));
+        EXPECT_EQ(frame->isMinimized(), minimize);
+        EXPECT_EQ(inView(), nullptr);
+    }
     // Every sheet the project had at the start is still there, in its slot.
     void expectEverySheetKept() const
     {
@@ -472,3 +496,53 @@ TEST_F(SheetWindows, ASheetWhoseWindowIsClosedInRunModeComesBackWholeAndIsSaved)
     ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Navigator));
     expectSavedAsBefore(before);
 }
+
+// Left minimized or restored by the buttons of its window, the sheet comes
+// back maximized over the work area from wherever a user asks for it, also
+// from the sheet's own node while it is the current sheet.
+TEST_F(SheetWindows, ASheetLeftMinimizedOrRestoredComesBackAsTheWorkAreaShowsSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    struct Case
+    {
+        bool run;
+        const char* sheet;
+        bool minimize;
+        Show back;
+    };
+    const Case cases[] = {
+        {false, "Ground floor", true, Show::Navigator},
+        {false, "Ground floor", true, Show::Home},
+        {false, "Ground floor", false, Show::Navigator},
+        {false, "Ground floor", false, Show::Home},
+        {false, "First floor", true, Show::Navigator},
+        {false, "First floor", false, Show::Navigator},
+        {true, "Ground floor", true, Show::Console},
+        {true, "Ground floor", false, Show::Console},
+        {true, "First floor", true, Show::Link},
+        {true, "First floor", false, Show::Console},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + (c.run ? " in run mode" : " in design") +
+                     (c.minimize ? " minimized" : " restored") + ", back by " + nameOf(c.back));
+        if (c.run && !gl().glRunMode) {
+            ASSERT_NO_FATAL_FAILURE(startRun());
+        }
+        if (!inView() || inView()->Caption() != c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.run ? Show::Console : Show::Navigator));
+        }
+        frmWork* sheet = inView();
+        ASSERT_NO_FATAL_FAILURE(leave(c.minimize));
+        ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.back));
+        EXPECT_EQ(inView(), sheet);
+        // No other window of a sheet is left open in the work area.
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            if (SheetAt(slot) != sheet) {
+                EXPECT_FALSE(frameOf(SheetAt(slot))->isVisible())
+                    << SheetAt(slot)->Caption().toStdString();
+            }
+        }
+    }
+}
+
+
