@@ -3,7 +3,9 @@
 // (its close box, Ctrl+W, the Close of its window menu), in design and in
 // run mode, then shown again from the navigator, the navigation console and
 // a link. A sheet belongs to the project, not to its window: the project
-// saved after all that is, byte for byte, the one saved before. Every click
+// saved after all that is, byte for byte, the one saved before. A window
+// left minimized or restored by its own buttons comes back maximized, as
+// the work area shows sheets. Every click
 // lands where the user can click (tests/common/UserMouse.h), so the cases
 // run on an X display of their own under a window manager
 // (tests/shell/CMakeLists.txt).
