@@ -55,9 +55,14 @@ void frmPrj::mnuDelF_Click()
         MsgBoxEx(GetResString(194), MsgBox::Information, GetResString(102));
         return;
     }
-    if (MsgBoxEx(GetResString(195), MsgBox::YesNo | MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
-        return;
+    // The sheet erased is the selected node's (the one right-clicked), which
+    // need not be the sheet shown: the question names it.
     const int position = selectedNode();
+    QString question = GetResString(195);
+    if (position > 1)
+        question += QLatin1Char('\n') + GetResString(3344).arg(ShownText::name(nodeKey(position)));
+    if (MsgBoxEx(question, MsgBox::YesNo | MsgBox::Question, GetResString(102)) != MsgBox::IdYes)
+        return;
     if (position <= 1)
         return; // the project itself is never deleted
     const int slot = LinkedSlot(nodeTag(position).toString());

@@ -29,15 +29,6 @@ namespace {
 const QString kRootKey = QStringLiteral("root");
 const QString kDragMime = QStringLiteral("application/x-custovar-sheet-node");
 
-// The window a sheet shows in: its frame in the main window's sheet area, or
-// the sheet itself when it stands alone.
-QWidget* frameOf(frmWork* sheet)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget()))
-        return sub;
-    return sheet;
-}
-
 // Hands the end of an in-place edit to the window instead of writing the
 // text: the window decides whether the label changes.
 class LabelEditDelegate : public QStyledItemDelegate
@@ -311,7 +302,7 @@ void frmPrj::TWPrj_NodeClick(int position)
     if (m_inNodeClick || position < 1 || position > nodeCount())
         return;
     const QVariant tag = nodeTag(position);
-    if (LinkedSlot(tag.toString()) == gl().glCurrentSheet)
+    if (SheetInView(LinkedSlot(tag.toString())))
         return;
     if (position == 1)
         return;
@@ -332,7 +323,7 @@ void frmPrj::showSheet(int slot)
     QCoreApplication::processEvents();
     if (!S)
         return;
-    QWidget* frame = frameOf(S);
+    QWidget* frame = SheetWindow(S);
     frame->showMaximized();
     if (QWidget* main = projectHost().mainWindow())
         main->show();
@@ -359,7 +350,7 @@ void frmPrj::showSheet(int slot)
         if (i == slot)
             continue;
         if (frmWork* other = SheetAt(i)) {
-            frameOf(other)->hide();
+            SheetWindow(other)->hide();
             other->pctWork->setAutoRedraw(false);
         }
     }

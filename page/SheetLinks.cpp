@@ -60,7 +60,7 @@ void ISheetTree::TWPrj_NodeClick(int node)
         return;
     const int slot = tag.toInt();
     frmWork* sheet = SheetAt(slot);
-    if (!sheet || slot == gl().glCurrentSheet)
+    if (!sheet || SheetInView(slot))
         return;
     gl().glCurrentSheet = slot;
     sheet->pctWork->setAutoRedraw(true);
@@ -115,7 +115,7 @@ void LinkClick(frmWork& sheet, SheetControl* element)
     if (!node)
         return;
     const int selected = tree.selectedNode();
-    if (selected && tree.nodeKey(selected) == tree.nodeKey(node))
+    if (selected && tree.nodeKey(selected) == tree.nodeKey(node) && SheetInView(slot))
         return;
     tree.TWPrj_NodeClick(node);
     tree.setNodeSelected(node);

@@ -16,6 +16,7 @@
 #include "skin/ApplySkin.h"
 
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -649,6 +650,24 @@ int FirstFreeSheetSlot()
         if (!SheetAt(slot))
             return slot;
     return 0;
+}
+
+QWidget* SheetWindow(frmWork* sheet)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget()))
+        return sub;
+    return sheet;
+}
+
+bool SheetInView(int slot)
+{
+    frmWork* sheet = SheetAt(slot);
+    if (!sheet || slot != gl().glCurrentSheet || sheet->isHidden())
+        return false;
+    const QWidget* window = SheetWindow(sheet);
+    if (window == sheet)
+        return !sheet->isMinimized();
+    return !window->isHidden() && window->isMaximized();
 }
 
 void RegisterCtrl(SheetControl* element, bool First, frmWork* sheet)

@@ -225,6 +225,14 @@ frmWork* SheetAt(int slot);
 bool SetSheet(int slot, frmWork* sheet);
 // The first empty slot; 0 when every slot is taken.
 int FirstFreeSheetSlot();
+// The window a sheet shows in: its window in the main window's work area,
+// or the sheet itself when it stands alone.
+QWidget* SheetWindow(frmWork* sheet);
+// Whether the sheet of the slot is the current sheet and shown as the work
+// area shows sheets: its window open and maximized (a sheet that stands
+// alone: open and not minimized). A current sheet whose window was closed,
+// minimized or restored is not: showing it brings it back so.
+bool SheetInView(int slot);
 
 // Registers an element in its sheet's registry under its name and index, at
 // the front (First) or the end; an element already registered moves there

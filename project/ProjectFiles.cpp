@@ -245,7 +245,17 @@ bool isReadOnly(const QString& file)
 
 bool saveTo(const QString& path, QString& error, ProjectFiles::LeftOut* leftOut = nullptr)
 {
-    const ProjectDocument doc = ProjectFiles::CaptureProject(leftOut);
+    // A file without a sheet of the project would lose it at the next open:
+    // nothing is written then.
+    QStringList lost;
+    const ProjectDocument doc = ProjectFiles::CaptureProject(leftOut, &lost);
+    if (!lost.isEmpty()) {
+        QStringList lines;
+        for (const QString& name : lost)
+            lines << GetResString(3343).arg(ShownText::name(name));
+        error = lines.join(QLatin1Char('\n'));
+        return false;
+    }
     const ProjectArchive::SaveResult r =
         ProjectArchive::save(path, doc, gl().glAppConfig.version());
     if (!r.ok)
@@ -337,7 +347,7 @@ QString projectExtension()
     return QLatin1Char('.') + (ext.isEmpty() ? QStringLiteral("cvp") : ext);
 }
 
-ProjectDocument CaptureProject(LeftOut* leftOut)
+ProjectDocument CaptureProject(LeftOut* leftOut, QStringList* notCaptured)
 {
     ProjectDocument doc;
     captureSettings(doc);
@@ -348,9 +358,15 @@ ProjectDocument CaptureProject(LeftOut* leftOut)
     ProjectProperties::PictureCollector pictures(doc.pictures);
     const QVector<int> loaded = sheets->sheetSlots();
     QVector<int> order;
-    for (int slot : projectHost().sheetTreeOrder())
-        if (loaded.contains(slot) && !order.contains(slot))
+    QStringList lost;
+    for (const auto& [slot, name] : projectHost().sheetTreeOrder()) {
+        if (order.contains(slot))
+            continue;
+        if (loaded.contains(slot))
             order << slot;
+        else
+            lost << name; // the tree lists it, the sheets no longer hold it
+    }
     for (int slot : loaded) // sheets the tree does not show are kept too
         if (!order.contains(slot))
             order << slot;
@@ -358,9 +374,13 @@ ProjectDocument CaptureProject(LeftOut* leftOut)
         ProjectSheet s;
         if (sheets->captureSheet(slot, s, pictures))
             doc.sheets.append(std::move(s));
+        else
+            lost << sheets->sheetName(slot);
     }
     if (leftOut)
         *leftOut = pictures.leftOut();
+    if (notCaptured)
+        *notCaptured = lost;
     return doc;
 }
 

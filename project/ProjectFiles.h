@@ -53,13 +53,16 @@ bool LoadProject(const QString& path, QString& error);
 // not be read.
 using LeftOut = QVector<ProjectProperties::LeftOutPicture>;
 // Writes the open project to path (as an archive); through a link, to the
-// file it names. A read-only file is refused. error: the reason. leftOut
+// file it names. A read-only file is refused, and so is a project whose
+// sheet tree lists a sheet the sheets no longer hold (text 3343 names it;
+// nothing is written). error: the reason. leftOut
 // receives the pictures a save left out (the file is saved without them).
 bool SaveProjectFile(const QString& path, QString& error, LeftOut* leftOut = nullptr);
 // The open project as a document (sheets in the order of the sheet tree);
 // leftOut receives the pictures it holds none of as their files could not
-// be read.
-ProjectDocument CaptureProject(LeftOut* leftOut = nullptr);
+// be read, notCaptured the names of the sheets the tree lists that it holds
+// none of (a save refuses such a document: SaveProjectFile fails naming them).
+ProjectDocument CaptureProject(LeftOut* leftOut = nullptr, QStringList* notCaptured = nullptr);
 
 // -- the design password --
 bool hasDesignPassword();

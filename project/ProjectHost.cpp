@@ -35,9 +35,13 @@ void IProjectHost::runTool(const QString& /*band*/, const QString& tool)
 
 void IProjectHost::closeSheetWindow(QWidget* sheet) { delete sheet; }
 
-QVector<int> IProjectHost::sheetTreeOrder() const
+QVector<QPair<int, QString>> IProjectHost::sheetTreeOrder() const
 {
-    return projectSheets() ? projectSheets()->sheetSlots() : QVector<int>();
+    QVector<QPair<int, QString>> nodes;
+    if (const IProjectSheets* sheets = projectSheets())
+        for (int slot : sheets->sheetSlots())
+            nodes.append({slot, sheets->sheetName(slot)});
+    return nodes;
 }
 
 QString IProjectHost::projectRootText() const { return gl().glProjectName; }

@@ -85,9 +85,10 @@ public:
     virtual void adoptSheetWindow(QWidget* /*sheet*/) {}
     virtual void closeSheetWindow(QWidget* sheet);
 
-    // The sheet tree: the slots in the order of its nodes and the root's
-    // text (the stand-in: slot order and glProjectName).
-    virtual QVector<int> sheetTreeOrder() const;
+    // The sheet tree: its sheets in the order of its nodes, each by slot and
+    // name, and the root's text (the stand-in: the loaded sheets in slot
+    // order and glProjectName).
+    virtual QVector<QPair<int, QString>> sheetTreeOrder() const;
     virtual QString projectRootText() const;
     // Rebuilds the tree for a new or opened project (root text, one node per
     // sheet in order: slot and name) and shows the home sheet (or the first).

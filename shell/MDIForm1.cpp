@@ -56,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -417,7 +418,33 @@ QWidget* MDIForm1::ActiveForm() const
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
     if (!sub)
         sub = m_mdi->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return sub && !sub->isHidden() ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow* MDIForm1::addSheetWindow(QWidget* sheet)
+{
+    // A window the work area makes itself deletes itself and its sheet when
+    // it is closed.
+    auto* sub = new QMdiSubWindow;
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setWidget(sheet);
+    m_mdi->addSubWindow(sub);
+    sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
+    sub->installEventFilter(this);
+    sub->hide();
+    return sub;
+}
+
+void MDIForm1::removeSheetWindow(QWidget* sheet)
+{
+    if (!sheet)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
+        m_mdi->removeSubWindow(sub);
+        delete sub; // takes the sheet with it
+        return;
+    }
+    delete sheet;
 }
 
 // ---------------------------------------------------------------- parts
@@ -758,6 +785,15 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
         pctDummy_Resize();
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::MouseMove)
         MainLayout::mouseMove(gl());
+    // A sheet's window about to close (and hide): the sheet shows no selection
+    // when it comes back, and the property window nothing of it meanwhile.
+    if (event->type() == QEvent::Close)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
+            if (auto* sheet = qobject_cast<frmWork*>(sub->widget())) {
+                clearSheetSelection(*sheet);
+                if (!sub->isHidden())
+                    m_properties->showNoSheet();
+            }
     return QMainWindow::eventFilter(watched, event);
 }
 

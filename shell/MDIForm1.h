@@ -18,11 +18,13 @@ class BandTool;
 class BannerStrip;
 class ImpiantoZBL20;
 class QMdiArea;
+class QMdiSubWindow;
 class QTimer;
 class ShellPageHost;
 class ShellRunHost;
 class ShellRunSheets;
 class frmWait;
+class frmWork;
 
 // The main window: the parent of every sheet window, the owner of the band
 // model that carries all menus, toolbars, docked panes and the status band,
@@ -86,9 +88,19 @@ public:
     // Starts companion function n (0 or 1) with " /nosplash".
     void startFunction(int n);
 
-    // The sheet shown (the active child window); nullptr with no sheet.
+    // The sheet shown (the active child window); nullptr with no sheet, and
+    // while the window of the last one shown is closed.
     QWidget* ActiveForm() const;
     QMdiArea* mdiArea() const { return m_mdi; }
+    // Puts a sheet into the work area in a window of its own, hidden. A sheet
+    // belongs to the project, not to its window: the window's close (its close
+    // box, Ctrl+W, the Close of its menu) hides it with the sheet and takes
+    // the selection off the sheet; showing the sheet brings it back as it
+    // was. Only removeSheetWindow takes a sheet away.
+    QMdiSubWindow* addSheetWindow(QWidget* sheet);
+    // Takes a sheet's window out of the work area and deletes it with the
+    // sheet (a sheet outside the work area is deleted alone).
+    void removeSheetWindow(QWidget* sheet);
 
     // The main window's caption and the version text of the configuration.
     static QString captionOf(const APPConfig& config);
@@ -176,6 +188,8 @@ private:
     // MakeGrid on the active sheet.
     void makeSheetGrid(bool Action);
     void clearSheetSelectionForRun();
+    // Takes the selection off a sheet: its marks, the current element and the label editor.
+    static void clearSheetSelection(frmWork& sheet);
     void showWait(const QString& line1, const QString& line2);
     void hideWait();
 

@@ -457,12 +457,15 @@ void MDIForm1::resetSelection(Command c)
 
 void MDIForm1::clearSheetSelectionForRun()
 {
-    frmWork* sheet = qobject_cast<frmWork*>(ActiveForm());
-    if (!sheet)
-        return;
-    clearMarks(*sheet);
+    if (frmWork* sheet = qobject_cast<frmWork*>(ActiveForm()))
+        clearSheetSelection(*sheet);
+}
+
+void MDIForm1::clearSheetSelection(frmWork& sheet)
+{
+    clearMarks(sheet);
     gl().glCurrentCtrl = nullptr;
-    hideLabelEditor(*sheet);
+    hideLabelEditor(sheet);
 }
 
 void MDIForm1::showSheetGuides(bool visible)

@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "navigator/frmOBJs.h"
 #include "navigator/frmPrj.h"
+#include "page/SheetLinks.h"
 #include "page/frmWork.h"
 #include "platform/OleColor.h"
 #include "shell/Banner.h"
@@ -41,7 +42,8 @@ bool NavigatorPart::showHomeSheet(const QString& homeKey)
     const int node = m_window->findKey(homeKey);
     if (node < 2)
         return false;
-    if (m_window->selectedNode() != node) {
+    if (m_window->selectedNode() != node ||
+        !SheetInView(LinkedSlot(m_window->nodeTag(node).toString()))) {
         m_window->TWPrj_NodeClick(node);
         m_window->setNodeSelected(node);
     }

@@ -12,7 +12,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,24 +77,9 @@ QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& fi
     return path;
 }
 
-void ProjectFilesPart::adoptSheetWindow(QWidget* sheet)
-{
-    QMdiSubWindow* sub = m_main.mdiArea()->addSubWindow(sheet);
-    sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
-    sub->hide();
-}
+void ProjectFilesPart::adoptSheetWindow(QWidget* sheet) { m_main.addSheetWindow(sheet); }
 
-void ProjectFilesPart::closeSheetWindow(QWidget* sheet)
-{
-    if (!sheet)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
-        m_main.mdiArea()->removeSubWindow(sub);
-        delete sub; // takes the sheet with it
-        return;
-    }
-    delete sheet;
-}
+void ProjectFilesPart::closeSheetWindow(QWidget* sheet) { m_main.removeSheetWindow(sheet); }
 
 void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
                                         const QVector<QPair<int, QString>>& sheets,
@@ -121,13 +105,13 @@ void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
     }
 }
 
-QVector<int> ProjectFilesPart::sheetTreeOrder() const
+QVector<QPair<int, QString>> ProjectFilesPart::sheetTreeOrder() const
 {
     const ISheetTree& tree = sheetTree();
-    QVector<int> order;
+    QVector<QPair<int, QString>> order;
     for (int node = 2; node <= tree.nodeCount(); ++node)
         if (const int slot = LinkedSlot(tree.nodeTag(node).toString()))
-            order << slot;
+            order.append({slot, tree.nodeKey(node)});
     return order;
 }
 

@@ -34,7 +34,7 @@ public:
                            const QString& suggested) override;
     void adoptSheetWindow(QWidget* sheet) override;
     void closeSheetWindow(QWidget* sheet) override;
-    QVector<int> sheetTreeOrder() const override;
+    QVector<QPair<int, QString>> sheetTreeOrder() const override;
     void rebuildSheetTree(const QString& rootText, const QVector<QPair<int, QString>>& sheets,
                           const QString& homeKey) override;
     void setDesignLock(bool on) override;

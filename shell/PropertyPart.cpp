@@ -5,6 +5,7 @@
 #include "properties/frmProp.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 PropertyPart::~PropertyPart()
 {
@@ -52,6 +53,19 @@ void PropertyPart::SetPropItemValue(const QString& key, const QVariant& value)
 {
     if (PropertyItem* row = window().LwProp->FindItem(key))
         row->setValue(value);
+}
+
+void PropertyPart::showNoSheet()
+{
+    if (!m_window)
+        return;
+    ::frmProp& w = *m_window;
+    for (QComboBox* list : {w.cmbItem, w.cmbItemText}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    w.LwProp->ClearItems();
+    w.MyObj = nullptr;
 }
 
 void PropertyPart::SetSelectedPropValue(const QVariant& value)

@@ -20,6 +20,7 @@ public:
     void ShowPropSelection(QObject* element) override;
     void SetPropItemValue(const QString& key, const QVariant& value) override;
     void SetSelectedPropValue(const QVariant& value) override;
+    void showNoSheet() override;
 
 private:
     ::frmProp& window();

@@ -97,6 +97,10 @@ public:
     virtual void SetPropItemValue(const QString& /*key*/, const QVariant& /*value*/) {}
     // A value for the current row, applied as the user's own choice.
     virtual void SetSelectedPropValue(const QVariant& /*value*/) {}
+    // No sheet in view (the window of the one shown closed): both object
+    // lists empty and nothing in the grid, so that no row takes an edit for
+    // a sheet out of sight.
+    virtual void showNoSheet() {}
 };
 
 class ShellValidation

@@ -15,20 +15,19 @@ void StandInProjectFiles::NewProject()
 {
     AppState& st = gl();
     QMdiArea& area = *m_main.mdiArea();
-    area.closeAllSubWindows();
+    for (QMdiSubWindow* old : area.subWindowList())
+        m_main.removeSheetWindow(old->widget());
     st.glSheets.fill(nullptr, st.glMaxSheets + 1);
     st.glCurrentCtrl = nullptr;
     pageHost().cmbItemClear();
     pageHost().cmbItemTextClear();
 
     auto* sheet = new frmWork;
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
     SetSheet(1, sheet);
     sheet->setCaption(GetResString(147) + QStringLiteral(" 1"));
     st.glHomeSheetKey = sheet->Caption();
     st.glModified = false;
-    QMdiSubWindow* sub = area.addSubWindow(sheet);
-    sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
+    QMdiSubWindow* sub = m_main.addSheetWindow(sheet);
     sub->showMaximized();
     area.setActiveSubWindow(sub);
     m_main.navigator().refresh();

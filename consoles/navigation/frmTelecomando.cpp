@@ -8,6 +8,7 @@
 #include "consoles/navigation/frmFiltri.h"
 #include "consoles/navigation/frmLivelli.h"
 #include "page/SheetLinks.h"
+#include "page/frmWork.h"
 #include "platform/IniFile.h"
 #include "platform/SMButton.h"
 #include "platform/Twips.h"
@@ -269,7 +270,8 @@ void frmTelecomando::showSheet(const QString& key)
     for (int p = 1; p <= tree.nodeCount() && !node; ++p)
         if (tree.nodeKey(p) == key)
             node = p;
-    if (!node || key.isEmpty() || tree.selectedNode() == node)
+    if (!node || key.isEmpty() ||
+        (tree.selectedNode() == node && SheetInView(LinkedSlot(tree.nodeTag(node).toString()))))
         return;
     tree.setNodeSelected(node);
     tree.TWPrj_NodeClick(node);

@@ -96,8 +96,11 @@ inline bool userReaches(const QWidget* w, QPoint global)
     const QPoint inTop = top->mapFromGlobal(global);
     if (!top->mask().isEmpty() && !top->mask().contains(inTop))
         return false;
+    // Where no child lies the window itself takes the click (a menu's entries).
     const QWidget* hit = top->childAt(inTop);
-    return hit == w || (hit && w->isAncestorOf(hit));
+    if (!hit)
+        hit = top;
+    return hit == w || w->isAncestorOf(hit);
 }
 
 // A point of area (w's pixels; all of w by default) where the user's click

@@ -4,6 +4,7 @@
 // characters.
 #include "tests/shell/UserSession.h"
 
+#include "app/Texts.h"
 #include "navigator/frmOBJs.h"
 #include "navigator/frmPrj.h"
 #include "platform/ShownText.h"
@@ -92,4 +93,50 @@ TEST_F(ProjectTextSession, EveryWindowListsTheProjectsNamesWithoutControlCharact
     // The names themselves stay as the project gave them.
     EXPECT_EQ(gl().glProjectName, "Villa\x1b[2J\a");
     EXPECT_EQ(tree->nodeKey(2), "Ground\nfloor");
+}
+
+// The question of the navigator's delete names the sheet it erases: the one
+// right-clicked, shown or not, its name on one line.
+TEST_F(ProjectTextSession, TheDeleteQuestionNamesTheSheetItErases)
+{
+    const QString file = writeProject();
+    start();
+    ProjectFiles::OpenCommandLineProject(file);
+    ASSERT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+    auto* tree = qobject_cast<frmPrj*>(main->navigator().frmPrj());
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(sheet()->Caption(), "Ground\nfloor");
+    const struct
+    {
+        const char* node;    // right-clicked
+        int answer;
+        const char* named;   // in the question
+        QStringList left;    // the nodes left
+    } cases[] = {
+        {"Ground\nfloor", MsgBox::IdNo, "Ground floor", {"Ground\nfloor", "Cellar\a\x1b"}},
+        {"Cellar\a\x1b", MsgBox::IdYes, "Cellar", {"Ground\nfloor"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        QTreeWidgetItem* node = tree->node(tree->findKey(QString::fromUtf8(c.node)));
+        ASSERT_TRUE(node);
+        const QPoint at = tree->TWPrj->visualItemRect(node).center();
+        QTest::mouseClick(tree->TWPrj->viewport(), Qt::RightButton, {}, at);
+        ASSERT_TRUE(tree->mnuFogli->isVisible());
+        shown.clear();
+        answer = c.answer;
+        QTest::mouseClick(tree->mnuFogli, Qt::LeftButton, {},
+                          tree->mnuFogli->actionGeometry(tree->mnuDelF).center());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].prompt.toStdString(),
+                  (GetResString(195) + "\n" + GetResString(3344).arg(QString::fromUtf8(c.named)))
+                      .toStdString());
+        QStringList left;
+        for (int p = 2; p <= tree->nodeCount(); ++p)
+            left << tree->nodeKey(p);
+        EXPECT_EQ(left, c.left);
+        // The sheet shown stays the one shown.
+        ASSERT_TRUE(sheet());
+        EXPECT_EQ(sheet()->Caption(), "Ground\nfloor");
+    }
 }

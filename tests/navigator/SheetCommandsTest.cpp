@@ -74,7 +74,7 @@ TEST_F(NavigatorTest, DeleteAsksFirstAndKeepsTheLastSheet)
     answer = MsgBox::IdNo;
     w->mnuDelF_Click();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].prompt, "Are you sure you want to erase the current sheet?");
+    EXPECT_EQ(shown[0].prompt, "Are you sure you want to erase the current sheet?\nSheet \"Sheet1\"");
     EXPECT_EQ(shown[0].style, MsgBox::YesNo | MsgBox::Question);
     EXPECT_EQ(order(), (QStringList{"A", "Sheet1"}));
     EXPECT_FALSE(gl().glModified);

@@ -94,13 +94,14 @@ public:
         return saveAnswer;
     }
     void adoptSheetWindow(QWidget*) override { ++adopted; }
-    QVector<int> sheetTreeOrder() const override
+    QVector<QPair<int, QString>> sheetTreeOrder() const override
     {
         return order.isEmpty() ? IProjectHost::sheetTreeOrder() : order;
     }
     void rebuildSheetTree(const QString& root, const QVector<QPair<int, QString>>& sheets,
                           const QString& home) override
     {
+        order = sheets; // the tree lists the sheets of the new or opened project
         QStringList names;
         for (const auto& s : sheets)
             names << QString::number(s.first) + ":" + s.second;
@@ -117,7 +118,7 @@ public:
 
     QStringList tools, dialogs, trees;
     QString openAnswer, saveAnswer;
-    QVector<int> order;
+    QVector<QPair<int, QString>> order; // the tree's nodes: slot and name
     QList<bool> locks;
     bool automatic = false;
     int adopted = 0, typeAsked = 0, settingsShown = 0, recentChanged = 0, projectType = 0;
@@ -289,7 +290,7 @@ protected:
         RegisterCtrl(act, true, f1);
         f1->BringToFront(act);
         RefreshLayers();
-        projectHostRecorder.order = {3, 1};
+        projectHostRecorder.order = {{3, "Cantina"}, {1, "Piano terra"}};
     }
 
     QStringList registryOrder(int slot) const
@@ -350,7 +351,7 @@ TEST_F(ProjectSheetsTest, SavedProjectOpensIdentical)
     projectHostRecorder.order.clear();
     ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
     EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
-    projectHostRecorder.order = {3, 1};
+    projectHostRecorder.order = {{3, "Cantina"}, {1, "Piano terra"}};
     const ProjectDocument after = ProjectFiles::CaptureProject();
     EXPECT_TRUE(resolved(after) == resolved(before)) << firstDifference(resolved(after), resolved(before));
 
@@ -1269,6 +1270,47 @@ TEST_F(ProjectSheetsTest, ASaveThatLeavesPicturesOutSaysWhichOnes)
         EXPECT_TRUE(SheetAt(1)->imgBack->DataFIELD().isEmpty()) << c.name;
         EXPECT_FALSE(SheetAt(2)->imgBack->Picture().isNull()) << c.name;
     }
+}
+
+// A sheet the sheet tree lists that the project no longer holds (its window
+// was taken away without the project's deletion) is not silently left out:
+// Save and Save As fail naming it, the file stays as it was, the project
+// stays modified.
+TEST_F(ProjectSheetsTest, ASaveThatCannotWriteASheetFailsNamingIt)
+{
+    buildProject();
+    QString error;
+    const QString file = path("docs/casa.cvp");
+    ASSERT_TRUE(ProjectFiles::SaveProjectFile(file, error)) << error.toStdString();
+    const QByteArray before = readFile(file);
+    delete SheetAt(3);
+    const struct
+    {
+        const char* name;
+        std::function<void()> save;
+    } cases[] = {
+        {"Save", [] { ProjectFiles::SaveProject(); }},
+        {"Save As",
+         [this] {
+             projectHostRecorder.saveAnswer = path("docs/copy");
+             ProjectFiles::SaveProjectAs();
+         }},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        gl().glModified = true;
+        c.save();
+        ASSERT_EQ(shown.size(), 1) << c.name;
+        EXPECT_EQ(shown[0].style, MsgBox::Critical + MsgBox::OkOnly) << c.name;
+        const QString& m = shown[0].prompt;
+        EXPECT_TRUE(m.startsWith(GetResString(2302) + "\n")) << m.toStdString();
+        EXPECT_TRUE(m.contains("\"Cantina\"")) << m.toStdString();
+        EXPECT_FALSE(m.contains("Piano terra")) << m.toStdString();
+        EXPECT_TRUE(gl().glModified) << c.name;
+        EXPECT_EQ(gl().glProjectFile, file) << c.name;
+    }
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files), QStringList{"casa.cvp"});
 }
 
 // Opening a project lays a light or a shutter out at many of its members but

@@ -1,0 +1,550 @@
+// The sheets' windows in the work area as a user meets them: the demo in
+// the real main window, each sheet's window closed by each way a user has
+// (its close box, Ctrl+W, the Close of its window menu), in design and in
+// run mode, then shown again from the navigator, the navigation console and
+// a link. A sheet belongs to the project, not to its window: the project
+// saved after all that is, byte for byte, the one saved before. A window
+// left minimized or restored by its own buttons comes back maximized, as
+// the work area shows sheets. Every click
+// lands where the user can click (tests/common/UserMouse.h), so the cases
+// run on an X display of their own under a window manager
+// (tests/shell/CMakeLists.txt).
+#include "tests/common/UserMouse.h"
+#include "tests/shell/DemoGateway.h"
+#include "tests/shell/ReopenSession.h"
+
+#include "app/Texts.h"
+#include "consoles/frmStatus.h"
+#include "consoles/navigation/frmTelecomando.h"
+#include "navigator/frmPrj.h"
+#include "page/ProjectSheets.h"
+#include "page/Selection.h"
+#include "project/ProjectArchive.h"
+#include "platform/SMButton.h"
+#include "shell/ShellRunHost.h"
+#include "skin/SkinWindow.h"
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStyleOptionComplex>
+#include <QStyleOptionTitleBar>
+#include <QToolButton>
+
+namespace {
+
+// Every entry of a project file, as the program reads it, by name.
+QMap<QString, QByteArray> entriesOf(const QString& file)
+{
+    QMap<QString, QByteArray> out;
+    QList<ZipArchive::Entry> entries;
+    EXPECT_TRUE(ZipArchive::list(file, entries).ok) << file.toStdString();
+    for (const ZipArchive::Entry& e : entries) {
+        QByteArray data;
+        EXPECT_TRUE(
+            ZipArchive::readEntry(file, e.name, data, ProjectArchive::projectArchivePassword()).ok)
+            << e.name.toStdString();
+        out.insert(e.name, data);
+    }
+    return out;
+}
+
+void expectSameEntries(const QMap<QString, QByteArray>& was, const QMap<QString, QByteArray>& is,
+                       const char* what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(was.keys(), is.keys());
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        if (is.value(it.key()) == it.value())
+            continue;
+        // The first line that differs, for a document.
+        const QList<QByteArray> a = it.value().split('\n'), b = is.value(it.key()).split('\n');
+        qsizetype line = 0;
+        while (line < a.size() && line < b.size() && a[line] == b[line])
+            ++line;
+        ADD_FAILURE() << it.key().toStdString() << " differs at line " << line + 1 << ": was '"
+                      << a.value(line).left(300).toStdString() << "', is '"
+                      << b.value(line).left(300).toStdString() << "'";
+    }
+}
+
+QMdiSubWindow* frameOf(const frmWork* sheet)
+{
+    return sheet ? qobject_cast<QMdiSubWindow*>(sheet->parentWidget()) : nullptr;
+}
+
+// A part of a window's own title bar (in run mode, where the menu bar is
+// hidden, a maximized sheet draws its title bar above itself).
+QRect titleBarPart(QMdiSubWindow* w, QStyle::SubControl part)
+{
+    QStyleOptionTitleBar o;
+    o.initFrom(w);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = w->windowFlags();
+    o.titleBarState = w->windowState();
+    o.text = w->windowTitle();
+    o.icon = w->windowIcon();
+    const int height = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, w);
+    o.rect = QRect(0, 0, w->width(), height);
+    return w->style()->subControlRect(QStyle::CC_TitleBar, &o, part, w);
+}
+
+// A button of the window controls a maximized sheet puts into the menu bar.
+QRect menuBarControl(QWidget* controls, QStyle::SubControl part)
+{
+    QStyleOptionComplex o;
+    o.initFrom(controls);
+    o.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    return controls->style()->subControlRect(QStyle::CC_MdiControls, &o, part, controls);
+}
+
+// How a user closes a sheet's window.
+enum class Close { Box, Keys, WindowMenu };
+// How a user brings a sheet up again.
+enum class Show { Navigator, Home, Console, Link };
+
+const char* nameOf(Close c)
+{
+    switch (c) {
+    case Close::Box: return "its close box";
+    case Close::Keys: return "Ctrl+W";
+    case Close::WindowMenu: return "Close of its window menu";
+    }
+    return "";
+}
+
+const char* nameOf(Show s)
+{
+    switch (s) {
+    case Show::Navigator: return "its navigator node";
+    case Show::Home: return "Home";
+    case Show::Console: return "the navigation console";
+    case Show::Link: return "the link upstairs";
+    }
+    return "";
+}
+
+class SheetWindows : public ReopenSession
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowSystemStacks())
+            GTEST_SKIP() << "needs a window system that stacks its windows (xcb under Xvfb)";
+        ReopenSession::SetUp();
+        sim = demoGateway();
+        ASSERT_TRUE(sim);
+    }
+    void TearDown() override
+    {
+        ShellRunHost::setLeaveAnswerHook({});
+        ReopenSession::TearDown();
+        sim.reset();
+    }
+
+    // The demo opened in the main window, its sheets noted.
+    void openDemo()
+    {
+        openInMainWindow(writeDemo(sim->port()));
+        ASSERT_FALSE(HasFatalFailure());
+        kept = pageProjectSheets().sheetSlots();
+        for (int slot : kept)
+            sheets.append(SheetAt(slot));
+    }
+    // The project saved by the program as it stands, under another name:
+    // what that file holds.
+    QMap<QString, QByteArray> savedAs(const char* file)
+    {
+        shown.clear();
+        const QString saved = saveThrough("PopFile", "mnuSaveAs", file);
+        EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
+        EXPECT_EQ(gl().glProjectFile, saved);
+        return entriesOf(saved);
+    }
+
+    frmPrj* tree() const { return qobject_cast<frmPrj*>(main->navigator().frmPrj()); }
+    frmWork* sheetNamed(const QString& name) const
+    {
+        for (int slot : pageProjectSheets().sheetSlots())
+            if (SheetAt(slot)->Caption() == name)
+                return SheetAt(slot);
+        return nullptr;
+    }
+    // The sheet the work area shows, as it shows sheets: its window open
+    // and maximized over the work area, the active one. None when it shows
+    // none so.
+    frmWork* inView() const
+    {
+        QCoreApplication::processEvents();
+        frmWork* shownSheet = nullptr;
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            frmWork* s = SheetAt(slot);
+            QMdiSubWindow* f = frameOf(s);
+            if (f && f->isVisible() && f->isMaximized() && s->isVisible()) {
+                EXPECT_FALSE(shownSheet) << "two sheets in view";
+                shownSheet = s;
+            }
+        }
+        if (shownSheet) {
+            EXPECT_EQ(main->ActiveForm(), shownSheet);
+        }
+        return shownSheet;
+    }
+    // The window of the sheet in view left minimized or restored by its
+    // own button, as a user clicks it: in the menu bar in design, on its
+    // title bar in run mode.
+    void leave(bool minimize)
+    {
+        frmWork* sheet = inView();
+        ASSERT_TRUE(sheet);
+        QMdiSubWindow* frame = frameOf(sheet);
+        QMenuBar* bar = main->menuBar();
+        if (bar && bar->isVisible()) {
+            QWidget* controls = bar->cornerWidget(Qt::TopRightCorner);
+            ASSERT_TRUE(controls && controls->isVisible());
+            ASSERT_TRUE(userClick(controls,
+                                  menuBarControl(controls, minimize ? QStyle::SC_MdiMinButton
+                                                                    : QStyle::SC_MdiNormalButton)));
+        } else {
+            ASSERT_TRUE(userClick(frame, titleBarPart(frame, minimize
+                                                                  ? QStyle::SC_TitleBarMinButton
+                                                                  : QStyle::SC_TitleBarNormalButton)));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !frame->isMaximized(); }, 3000));
+        EXPECT_EQ(frame->isMinimized(), minimize);
+        EXPECT_EQ(inView(), nullptr);
+    }
+    // Every sheet the project had at the start is still there, in its slot.
+    void expectEverySheetKept() const
+    {
+        EXPECT_EQ(pageProjectSheets().sheetSlots(), kept);
+        for (qsizetype i = 0; i < sheets.size(); ++i)
+            EXPECT_TRUE(sheets[i] && SheetAt(kept[i]) == sheets[i]) << "sheet of slot " << kept[i];
+    }
+
+    // The sheet's window closed as a user closes it.
+    void close(frmWork* sheet, Close how)
+    {
+        ASSERT_EQ(inView(), sheet);
+        QMdiSubWindow* frame = frameOf(sheet);
+        ASSERT_TRUE(frame);
+        QMenuBar* bar = main->menuBar();
+        const bool inMenuBar = bar && bar->isVisible();
+        switch (how) {
+        case Close::Box:
+            if (inMenuBar) {
+                QWidget* controls = bar->cornerWidget(Qt::TopRightCorner);
+                ASSERT_TRUE(controls && controls->isVisible());
+                ASSERT_TRUE(userClick(controls, menuBarControl(controls, QStyle::SC_MdiCloseButton)));
+            } else {
+                ASSERT_TRUE(userClick(frame, titleBarPart(frame, QStyle::SC_TitleBarCloseButton)));
+            }
+            break;
+        case Close::Keys:
+            main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+            QTest::keyClick(main->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+            break;
+        case Close::WindowMenu: {
+            if (inMenuBar) {
+                QWidget* icon = bar->cornerWidget(Qt::TopLeftCorner);
+                ASSERT_TRUE(icon && icon->isVisible());
+                ASSERT_TRUE(userClick(icon));
+            } else {
+                ASSERT_TRUE(userClick(frame, titleBarPart(frame, QStyle::SC_TitleBarSysMenu)));
+            }
+            QMenu* menu = frame->systemMenu();
+            ASSERT_TRUE(menu);
+            ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }, 3000));
+            QAction* entry = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->shortcut() == QKeySequence(QKeySequence::Close))
+                    entry = a;
+            ASSERT_TRUE(entry);
+            ASSERT_TRUE(userClick(menu, menu->actionGeometry(entry)));
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The sheet brought up as a user brings it up.
+    void show(const QString& name, Show how)
+    {
+        switch (how) {
+        case Show::Navigator: {
+            frmPrj* t = tree();
+            ASSERT_TRUE(t);
+            QTreeWidgetItem* node = t->node(t->findKey(name));
+            ASSERT_TRUE(node) << name.toStdString();
+            ASSERT_TRUE(userClick(t->TWPrj->viewport(), t->TWPrj->visualItemRect(node)));
+            break;
+        }
+        case Show::Home: {
+            ASSERT_EQ(gl().glHomeSheetKey, name);
+            const QByteArray bar = bandOf("btHome");
+            QAction* a = main->abView->actionOf(tool(bar.constData(), "btHome"));
+            QToolBar* toolbar = main->abView->toolBar(QLatin1String(bar));
+            ASSERT_TRUE(a && toolbar);
+            ASSERT_TRUE(userClick(toolbar->widgetForAction(a)));
+            break;
+        }
+        case Show::Console: {
+            frmTelecomando* c = console();
+            ASSERT_TRUE(c);
+            int quick = 0;
+            for (int k = 1; k <= 2 && !quick; ++k)
+                if (c->quickButton(k)->caption() == name)
+                    quick = k;
+            ASSERT_TRUE(quick) << name.toStdString();
+            ASSERT_TRUE(
+                userClick(uncovered(FindSkinControl(c, frmTelecomando::QuickPageButton, quick))));
+            break;
+        }
+        case Show::Link:
+            ASSERT_EQ(name, "First floor");
+            if (inView() != sheetNamed("Ground floor")) {
+                ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Console));
+            }
+            ASSERT_TRUE(userClick(uncovered(widgetAt(1, "ShapeW", 1))));
+            break;
+        }
+        ASSERT_TRUE(waitUntil([&] { return inView() && inView()->Caption() == name; }, 3000))
+            << name.toStdString() << " is not shown";
+    }
+
+    // The widget, the state-update window of the run start closed first
+    // where it covers it, as a user closes it.
+    QWidget* uncovered(QWidget* w) const
+    {
+        if (auto* status = main->findChild<frmStatus*>();
+            w && status && status->isVisible() && !userPointOf(w) &&
+            status->frameGeometry().intersects(QRect(w->mapToGlobal(QPoint()), w->size())))
+            status->close();
+        return w;
+    }
+
+    // The navigation console, opened from the banner when it is not open.
+    frmTelecomando* console()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (frmTelecomando* c : main->findChildren<frmTelecomando*>())
+            if (!c->isUnloaded() && c->isVisible())
+                return c;
+        if (!userClick(uncovered(main->pctDummy->smbutton[0])))
+            return nullptr;
+        for (frmTelecomando* c : main->findChildren<frmTelecomando*>())
+            if (!c->isUnloaded() && c->isVisible())
+                return c;
+        return nullptr;
+    }
+
+    // Chooses an element of the shown sheet with a click, as a user does.
+    void choose(const char* array)
+    {
+        frmWork* s = inView();
+        ASSERT_TRUE(s);
+        QWidget* w = widgetOf(array, 1);
+        ASSERT_TRUE(w) << array;
+        ASSERT_TRUE(userClick(uncovered(w)));
+        ASSERT_TRUE(s->selection().current()) << array;
+    }
+    // Nothing of the sheet is chosen.
+    static void expectNothingChosen(frmWork* s)
+    {
+        EXPECT_FALSE(s->selection().current()) << s->Caption().toStdString();
+        EXPECT_TRUE(s->glCTRLSelect.isEmpty()) << s->Caption().toStdString();
+        for (SheetControl* c : s->Controls())
+            EXPECT_TRUE(c->Tag().isEmpty()) << c->Name().toStdString() << c->Index();
+    }
+
+    // Monitoring started, its question answered Yes.
+    void startRun()
+    {
+        answer = MsgBox::IdYes;
+        click("BandInterazione", "btRun");
+        ASSERT_TRUE(gl().glRunMode);
+    }
+    // Back to design mode by the stop tool.
+    void stopRun()
+    {
+        ShellRunHost::setLeaveAnswerHook([](bool) { return 1; }); // back to design
+        click("BandInterazione", "btStop");
+        ShellRunHost::setLeaveAnswerHook({});
+        ASSERT_FALSE(gl().glRunMode);
+    }
+
+    // Saved where it was opened (or saved) last, then, after a new project,
+    // opened again from the recent list and saved as another file: both
+    // hold what the reference holds, byte for byte.
+    void expectSavedAsBefore(const QMap<QString, QByteArray>& before)
+    {
+        saved();
+        expectSameEntries(before, entriesOf(gl().glProjectFile), "the save after the closes");
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        EXPECT_EQ(pageProjectSheets().sheetSlots(), kept);
+        expectSameEntries(before, savedAs("projects/Again.cvp"), "the project opened again");
+    }
+
+    std::unique_ptr<GatewaySimulator> sim;
+    QVector<int> kept; // the slots of the sheets at the start
+    QList<QPointer<frmWork>> sheets;
+};
+
+} // namespace
+
+TEST_F(SheetWindows, ASheetWhoseWindowIsClosedInDesignComesBackWholeAndIsSaved)
+{
+    addSkin("Copy", installedSkinFiles(), "DEFAULT");
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    ASSERT_EQ(kept.size(), 2);
+    struct Case
+    {
+        const char* sheet;
+        const char* chosen; // an element chosen before the close
+        Close close;
+        Show back;
+    };
+    const Case cases[] = {
+        {"Ground floor", "AttLuciW", Close::Box, Show::Navigator},
+        {"First floor", "AttLuciW", Close::Box, Show::Navigator},
+        {"Ground floor", "ComandoW", Close::Keys, Show::Home},
+        {"First floor", "SondaW", Close::Keys, Show::Navigator},
+        {"Ground floor", "ShapeW", Close::WindowMenu, Show::Navigator},
+        {"First floor", "ComandoW", Close::WindowMenu, Show::Navigator},
+    };
+    // The elements chosen once before the project is saved: the pointer
+    // passing over an element in design gives it the pointer of a move,
+    // which the project keeps.
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(show(c.sheet, Show::Navigator));
+        ASSERT_NO_FATAL_FAILURE(choose(c.chosen));
+    }
+    const QMap<QString, QByteArray> before = savedAs("projects/Before.cvp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " closed by " + nameOf(c.close) + ", back by " +
+                     nameOf(c.back));
+        if (!inView() || inView()->Caption() != c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(show(c.sheet, Show::Navigator));
+        }
+        QPointer<frmWork> sheet = inView();
+        ASSERT_NO_FATAL_FAILURE(choose(c.chosen));
+        ASSERT_NO_FATAL_FAILURE(close(sheet, c.close));
+        EXPECT_EQ(inView(), nullptr);
+        expectEverySheetKept();
+        EXPECT_FALSE(gl().glModified);
+        // The property window shows nothing of a sheet out of sight.
+        EXPECT_EQ(propertyWindow()->cmbItemText->count(), 0);
+        EXPECT_EQ(propertyWindow()->LwProp->count(), 0);
+        ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.back));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(inView(), sheet);
+        expectNothingChosen(sheet);
+        EXPECT_EQ(propertyWindow()->cmbItemText->currentText(), GetResString(198)); // work area
+    }
+    // A sheet closed while the skin changes (to an identical copy, which
+    // changes nothing the project keeps) is still there with the new skin.
+    ASSERT_NO_FATAL_FAILURE(close(inView(), Close::Box));
+    ASSERT_NO_FATAL_FAILURE(chooseSkin("Copy"));
+    expectEverySheetKept();
+    ASSERT_NO_FATAL_FAILURE(show("First floor", Show::Navigator));
+    expectSavedAsBefore(before);
+}
+
+TEST_F(SheetWindows, ASheetWhoseWindowIsClosedInRunModeComesBackWholeAndIsSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    // Saved after monitoring has shown both sheets once: monitoring leaves
+    // the run state of a few widgets in what the project keeps.
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    ASSERT_NO_FATAL_FAILURE(show("First floor", Show::Console));
+    ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Console));
+    ASSERT_NO_FATAL_FAILURE(stopRun());
+    const QMap<QString, QByteArray> before = savedAs("projects/Before.cvp");
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    ASSERT_EQ(inView(), sheetNamed("Ground floor"));
+    struct Case
+    {
+        const char* sheet;
+        Close close;
+        Show back;
+    };
+    const Case cases[] = {
+        {"Ground floor", Close::Box, Show::Console},
+        {"First floor", Close::Box, Show::Link},
+        {"First floor", Close::Keys, Show::Console},
+        {"Ground floor", Close::Keys, Show::Console},
+        {"First floor", Close::WindowMenu, Show::Link},
+        {"Ground floor", Close::WindowMenu, Show::Console},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " closed by " + nameOf(c.close) + ", back by " +
+                     nameOf(c.back));
+        if (!inView() || inView()->Caption() != c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(show(c.sheet, Show::Console));
+        }
+        QPointer<frmWork> sheet = inView();
+        ASSERT_NO_FATAL_FAILURE(close(sheet, c.close));
+        EXPECT_EQ(inView(), nullptr);
+        expectEverySheetKept();
+        ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.back));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(inView(), sheet);
+    }
+    // A sheet closed when monitoring stops is still there in design.
+    ASSERT_NO_FATAL_FAILURE(close(inView(), Close::Box));
+    ASSERT_NO_FATAL_FAILURE(stopRun());
+    expectEverySheetKept();
+    ASSERT_NO_FATAL_FAILURE(show("First floor", Show::Navigator));
+    ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Navigator));
+    expectSavedAsBefore(before);
+}
+
+// Left minimized or restored by the buttons of its window, the sheet comes
+// back maximized over the work area from wherever a user asks for it, also
+// from the sheet's own node while it is the current sheet.
+TEST_F(SheetWindows, ASheetLeftMinimizedOrRestoredComesBackAsTheWorkAreaShowsSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    struct Case
+    {
+        bool run;
+        const char* sheet;
+        bool minimize;
+        Show back;
+    };
+    const Case cases[] = {
+        {false, "Ground floor", true, Show::Navigator},
+        {false, "Ground floor", true, Show::Home},
+        {false, "Ground floor", false, Show::Navigator},
+        {false, "Ground floor", false, Show::Home},
+        {false, "First floor", true, Show::Navigator},
+        {false, "First floor", false, Show::Navigator},
+        {true, "Ground floor", true, Show::Console},
+        {true, "Ground floor", false, Show::Console},
+        {true, "First floor", true, Show::Link},
+        {true, "First floor", false, Show::Console},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + (c.run ? " in run mode" : " in design") +
+                     (c.minimize ? " minimized" : " restored") + ", back by " + nameOf(c.back));
+        if (c.run && !gl().glRunMode) {
+            ASSERT_NO_FATAL_FAILURE(startRun());
+        }
+        if (!inView() || inView()->Caption() != c.sheet) {
+            ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.run ? Show::Console : Show::Navigator));
+        }
+        frmWork* sheet = inView();
+        ASSERT_NO_FATAL_FAILURE(leave(c.minimize));
+        ASSERT_NO_FATAL_FAILURE(show(c.sheet, c.back));
+        EXPECT_EQ(inView(), sheet);
+        // No other window of a sheet is left open in the work area.
+        for (int slot : pageProjectSheets().sheetSlots()) {
+            if (SheetAt(slot) != sheet) {
+                EXPECT_FALSE(frameOf(SheetAt(slot))->isVisible())
+                    << SheetAt(slot)->Caption().toStdString();
+            }
+        }
+    }
+}
+
+
