@@ -32,22 +32,6 @@
 
 namespace {
 
-// Every entry of a project file, as the program reads it, by name.
-QMap<QString, QByteArray> entriesOf(const QString& file)
-{
-    QMap<QString, QByteArray> out;
-    QList<ZipArchive::Entry> entries;
-    EXPECT_TRUE(ZipArchive::list(file, entries).ok) << file.toStdString();
-    for (const ZipArchive::Entry& e : entries) {
-        QByteArray data;
-        EXPECT_TRUE(
-            ZipArchive::readEntry(file, e.name, data, ProjectArchive::projectArchivePassword()).ok)
-            << e.name.toStdString();
-        out.insert(e.name, data);
-    }
-    return out;
-}
-
 void expectSameEntries(const QMap<QString, QByteArray>& was, const QMap<QString, QByteArray>& is,
                        const char* what)
 {
