@@ -205,19 +205,25 @@ bool dropsAllowed() { return !gl().glRunMode && !gl().glColourCapture; }
 // takes it takes as a copy; anything else (a file list, a picture, any other
 // text, a drag offered for moving only) is refused, and the source keeps
 // what it dragged.
-QString takenDocument(const QDropEvent* event)
+bool copyOffered(const QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (!dropsAllowed() || !data || !data->hasFormat(QStringLiteral("text/plain")) ||
-        !(event->possibleActions() & Qt::CopyAction))
-        return {};
-    return DroppedPath(data->text());
+    return dropsAllowed() && data && data->hasFormat(QStringLiteral("text/plain")) &&
+           (event->possibleActions() & Qt::CopyAction);
 }
 
-// Answers a drag: taken as a copy (the document's path), or refused (empty).
-QString answerDrag(QDropEvent* event)
+// The document a drag's text names, whatever the mode and the actions.
+QString namedDocument(const QDropEvent* event)
 {
-    const QString path = takenDocument(event);
+    const QMimeData* data = event->mimeData();
+    return data && data->hasFormat(QStringLiteral("text/plain")) ? DroppedPath(data->text())
+                                                                  : QString();
+}
+
+// Answers a drag: taken as a copy when path names the document, or refused
+// (empty). Returns path when taken.
+QString answerDrag(QDropEvent* event, const QString& path)
+{
     if (path.isEmpty()) {
         event->ignore();
         return {};
@@ -231,17 +237,22 @@ QString answerDrag(QDropEvent* event)
 
 void WorkArea::dragEnterEvent(QDragEnterEvent* event)
 {
-    answerDrag(event);
+    // The text of a drag stays as it entered: its file is looked for once
+    // here, not at every move of the pointer.
+    m_draggedDocument = namedDocument(event);
+    answerDrag(event, copyOffered(event) ? m_draggedDocument : QString());
 }
 
 void WorkArea::dragMoveEvent(QDragMoveEvent* event)
 {
-    answerDrag(event);
+    // The offered actions follow the keys held, the mode may change.
+    answerDrag(event, copyOffered(event) ? m_draggedDocument : QString());
 }
 
 void WorkArea::dropEvent(QDropEvent* event)
 {
-    const QString path = answerDrag(event);
+    m_draggedDocument.clear();
+    const QString path = answerDrag(event, copyOffered(event) ? namedDocument(event) : QString());
     if (path.isEmpty())
         return;
     QString error;

@@ -124,5 +124,7 @@ private:
     QRect m_frame;
     bool m_frameVisible = false;
     bool m_pressed = false;
+    // The document of the drag over the work area, as its entry found it.
+    QString m_draggedDocument;
     std::function<void(QPainter&)> m_markPainter;
 };

@@ -18,7 +18,7 @@ protected:
         ShellRunHost::setLeaveAnswerHook({});
         UserSession::TearDown();
     }
-    static QStringList entriesOf(const QString& folder)
+    static QStringList filesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                       QDir::NoDotAndDotDot);
@@ -49,7 +49,7 @@ TEST_F(ExitSession, AnExitLeavesNothingInTheTemporaryFolder)
         const QString temp = gl().glTempFolder;
         ASSERT_FALSE(temp.isEmpty());
         // The open put the demo's pictures there for its widgets.
-        EXPECT_FALSE(entriesOf(temp).isEmpty());
+        EXPECT_FALSE(filesIn(temp).isEmpty());
         if (run) {
             click("BandInterazione", "btRun");
             ASSERT_TRUE(gl().glRunMode);
@@ -63,6 +63,6 @@ TEST_F(ExitSession, AnExitLeavesNothingInTheTemporaryFolder)
         ASSERT_FALSE(main->isVisible());
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown[0].prompt, GetResString(434));
-        EXPECT_EQ(entriesOf(temp).join(", ").toStdString(), "");
+        EXPECT_EQ(filesIn(temp).join(", ").toStdString(), "");
     }
 }

@@ -127,7 +127,7 @@ TEST_F(CheckedStart, AStartTheCheckStopsEndsWithItsReport)
     shown.clear();
     click("BandPrj", "btSalva");
     EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
-    EXPECT_TRUE(entriesOf(file) == saved);
+    expectSameEntries(saved, entriesOf(file), "the save after the stopped start");
 }
 
 // A newcomer who only starts the demo meets no alarm: the simulated gateway

@@ -32,25 +32,6 @@
 
 namespace {
 
-void expectSameEntries(const QMap<QString, QByteArray>& was, const QMap<QString, QByteArray>& is,
-                       const char* what)
-{
-    SCOPED_TRACE(what);
-    EXPECT_EQ(was.keys(), is.keys());
-    for (auto it = was.cbegin(); it != was.cend(); ++it) {
-        if (is.value(it.key()) == it.value())
-            continue;
-        // The first line that differs, for a document.
-        const QList<QByteArray> a = it.value().split('\n'), b = is.value(it.key()).split('\n');
-        qsizetype line = 0;
-        while (line < a.size() && line < b.size() && a[line] == b[line])
-            ++line;
-        ADD_FAILURE() << it.key().toStdString() << " differs at line " << line + 1 << ": was '"
-                      << a.value(line).left(300).toStdString() << "', is '"
-                      << b.value(line).left(300).toStdString() << "'";
-    }
-}
-
 QMdiSubWindow* frameOf(const frmWork* sheet)
 {
     return sheet ? qobject_cast<QMdiSubWindow*>(sheet->parentWidget()) : nullptr;

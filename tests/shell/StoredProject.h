@@ -31,6 +31,26 @@ inline Entries entriesOf(const QString& file)
     return out;
 }
 
+// The two files hold the same entries, byte for byte; a document that
+// differs is named with its first line that differs.
+inline void expectSameEntries(const Entries& was, const Entries& is, const char* what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(was.keys(), is.keys());
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        if (is.value(it.key()) == it.value())
+            continue;
+        // The first line that differs, for a document.
+        const QList<QByteArray> a = it.value().split('\n'), b = is.value(it.key()).split('\n');
+        qsizetype line = 0;
+        while (line < a.size() && line < b.size() && a[line] == b[line])
+            ++line;
+        ADD_FAILURE() << it.key().toStdString() << " differs at line " << line + 1 << ": was '"
+                      << a.value(line).left(300).toStdString() << "', is '"
+                      << b.value(line).left(300).toStdString() << "'";
+    }
+}
+
 // Every value a project file stores, by element ("Sheet 1/SendOpenW1") and
 // by name: its properties (pictures by their content), fonts, layer and link.
 using Values = QMap<QString, QString>;
