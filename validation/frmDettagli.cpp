@@ -26,7 +26,9 @@ const int kWidths[kColumns] = {500, 1500, 1500, 750, 1200, 4300, 2000};
 // The main window is the owner through the window system, not the Qt
 // parent: the wait window disables the main window, which would disable a
 // child window too.
-frmDettagli::frmDettagli(QWidget* mainWindow) : QWidget(nullptr, Qt::Window), m_main(mainWindow)
+frmDettagli::frmDettagli(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_main(mainWindow)
 {
     setObjectName(QStringLiteral("frmDettagli"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -46,6 +48,14 @@ frmDettagli::frmDettagli(QWidget* mainWindow) : QWidget(nullptr, Qt::Window), m_
             &frmDettagli::flex_HeaderClick);
     LocalizeForm(this);
     InitGrid();
+    // The window system keeps the report above its owner only when the
+    // report is a dialog (the only kind of window whose owner it is told)
+    // and knows the owner before the report is first mapped.
+    if (m_main) {
+        winId();
+        if (QWindow* owner = m_main->window()->windowHandle())
+            windowHandle()->setTransientParent(owner);
+    }
 }
 
 void frmDettagli::InitGrid()
@@ -161,8 +171,6 @@ void frmDettagli::showEvent(QShowEvent* event)
     if (m_placed || !m_main)
         return;
     m_placed = true;
-    if (QWindow* owner = m_main->window()->windowHandle())
-        windowHandle()->setTransientParent(owner);
     const QRect m = m_main->frameGeometry();
     move(m.left() + (m.width() - frameGeometry().width()) / 2,
          m.top() + (m.height() - frameGeometry().height()) / 2);
