@@ -431,6 +431,23 @@ QMdiSubWindow* MDIForm1::addSheetWindow(QWidget* sheet)
     m_mdi->addSubWindow(sub);
     sub->setWindowIcon(QIcon(QStringLiteral(":/custovar/shell/icons/shape.png")));
     sub->installEventFilter(this);
+    // A sheet's window is shown maximized and has no normal size of its own:
+    // restored (from maximized or from its minimized bar) it would be a
+    // title bar alone. Restored smaller than half the work area, it takes
+    // three quarters of it, at its top left, once the window has taken the
+    // size it kept.
+    connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+            [this, sub](Qt::WindowStates, Qt::WindowStates now) {
+                if (now & (Qt::WindowMinimized | Qt::WindowMaximized))
+                    return;
+                QTimer::singleShot(0, sub, [this, sub] {
+                    const QSize area = m_mdi->viewport()->size();
+                    if (sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized) ||
+                        (sub->width() >= area.width() / 2 && sub->height() >= area.height() / 2))
+                        return;
+                    sub->setGeometry(QRect(QPoint(), area * 3 / 4));
+                });
+            });
     sub->hide();
     return sub;
 }

@@ -175,8 +175,19 @@ protected:
                                                                   : QStyle::SC_TitleBarNormalButton)));
         }
         ASSERT_TRUE(waitUntil([&] { return !frame->isMaximized(); }, 3000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(frame->isMinimized(), minimize);
         EXPECT_EQ(inView(), nullptr);
+        if (!minimize)
+            expectShowsItsSheet(frame);
+    }
+    // A sheet's window left in its normal state shows the sheet, not a title
+    // bar alone.
+    void expectShowsItsSheet(QMdiSubWindow* frame) const
+    {
+        const QSize area = main->mdiArea()->viewport()->size();
+        EXPECT_GE(frame->widget()->height(), area.height() / 4) << "a title bar alone";
+        EXPECT_GE(frame->widget()->width(), area.width() / 4) << "a title bar alone";
     }
     // Every sheet the project had at the start is still there, in its slot.
     void expectEverySheetKept() const
@@ -510,6 +521,16 @@ TEST_F(SheetWindows, ASheetLeftMinimizedOrRestoredComesBackAsTheWorkAreaShowsShe
             }
         }
     }
+
+    // The restore button of a minimized sheet's bar gives a window that shows
+    // the sheet.
+    ASSERT_NO_FATAL_FAILURE(leave(true));
+    QMdiSubWindow* bar = frameOf(sheetNamed("First floor"));
+    ASSERT_TRUE(userClick(bar, titleBarPart(bar, QStyle::SC_TitleBarNormalButton)));
+    ASSERT_TRUE(waitUntil([&] { return !bar->isMinimized(); }, 3000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isMaximized());
+    expectShowsItsSheet(bar);
 }
 
 
