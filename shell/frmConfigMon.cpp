@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFiles.h"
 #include "shell/FullScreen.h"
 #include "shell/MDIForm1.h"
@@ -24,7 +25,6 @@ namespace {
 // Below this a sheet is not resized.
 constexpr int kMinW = 640;
 constexpr int kMinH = 480;
-constexpr int kMaxSide = 32767;
 constexpr int kFunctionCount = 21;
 } // namespace
 
@@ -43,10 +43,15 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     cmbArea->addItem(GetResString(2801), frmOpzioni::CustomSize);
     txtW = new QSpinBox(this);
     txtH = new QSpinBox(this);
-    txtW->setRange(1, kMaxSide);
-    txtH->setRange(1, kMaxSide);
+    // The boxes hold only a size the sheets take and a project file keeps;
+    // a number typed past either end becomes that end when the box is left.
+    txtW->setRange(kMinW, ProjectSettings::MaxAreaSide);
+    txtH->setRange(kMinH, ProjectSettings::MaxAreaSide);
+    for (QSpinBox* box : {txtW, txtH})
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     txtW->setValue(st.glWorkAreaW);
     txtH->setValue(st.glWorkAreaH);
+    m_shownSize = QSize(txtW->value(), txtH->value());
     const int choice = cmbArea->findData(st.glWorkAreaMode);
     cmbArea->setCurrentIndex(choice < 0 ? cmbArea->count() - 1 : choice);
     txtW->setEnabled(cmbArea->currentData().toInt() == frmOpzioni::CustomSize);
@@ -149,8 +154,10 @@ bool frmConfigMon::confirm()
     const int newW = txtW->value();
     const int newH = txtH->value();
     const int mode = cmbArea->currentData().toInt();
+    // A size the boxes could not show (a project file may hold one below
+    // the smallest) stays as it is while the user leaves the boxes alone.
     const bool resize = newW >= kMinW && newH >= kMinH &&
-                        (newW != st.glWorkAreaW || newH != st.glWorkAreaH || mode != st.glWorkAreaMode) &&
+                        (QSize(newW, newH) != m_shownSize || mode != st.glWorkAreaMode) &&
                         cmdCancel->isEnabled();
     if (resize) {
         const QString question = GetResString(117) + QLatin1Char('\n') + GetResString(118) + QLatin1Char('\n') +
