@@ -2,8 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "page/SheetLinks.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ShownText.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFiles.h"
 #include "shell/FullScreen.h"
@@ -58,6 +60,15 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     txtH->setEnabled(txtW->isEnabled());
     connect(cmbArea, &QComboBox::currentIndexChanged, this, &frmConfigMon::sizeChosen);
 
+    // The sheets in the project's order, each by its name; the home sheet
+    // is the one shown. A home sheet deleted since has no entry: none is
+    // shown, and OK keeps its name as the home until another is chosen.
+    cmbHome = new QComboBox(this);
+    const ISheetTree& tree = sheetTree();
+    for (int node = 2; node <= tree.nodeCount(); ++node)
+        cmbHome->addItem(ShownText::name(tree.nodeKey(node)), tree.nodeKey(node));
+    cmbHome->setCurrentIndex(cmbHome->findData(st.glHomeSheetKey));
+
     chkFullScreen = new QCheckBox(GetResString(2808), this);
     chkFullScreen->setChecked(st.glProjectFullScreen);
 
@@ -101,6 +112,7 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     form->addRow(GetResString(2802), cmbArea);
     form->addRow(GetResString(2803), txtW);
     form->addRow(QString(), txtH);
+    form->addRow(GetResString(2135), cmbHome);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(chkFullScreen);
@@ -169,6 +181,11 @@ bool frmConfigMon::confirm()
     // A changed setting is a change of the project, to be saved with it.
     bool changed = st.glCommEnabled != chkComm->isChecked() ||
                    st.glProjectFullScreen != chkFullScreen->isChecked() || password->first;
+    if (cmbHome->currentIndex() >= 0) {
+        const QString home = cmbHome->currentData().toString();
+        changed = changed || home != st.glHomeSheetKey;
+        st.glHomeSheetKey = home;
+    }
     if (password->first)
         ProjectFiles::setDesignPassword(password->second);
     st.glProjectFullScreen = chkFullScreen->isChecked();

@@ -15,12 +15,12 @@ class QSpinBox;
 class frmWork;
 
 // The settings of the open project: the size of its sheets (a preset or a
-// width and height of one's own), full screen, the design password, whether
-// it talks to the bus and which companion functions it uses. OK applies them
-// itself: a new sheet size is asked for, then every sheet takes it and its
-// elements are moved to the same places in proportion (their sizes stay).
-// The design password is never shown: the fields stay empty, and left empty
-// they keep the password there is.
+// width and height of one's own), its home sheet, full screen, the design
+// password, whether it talks to the bus and which companion functions it
+// uses. OK applies them itself: a new sheet size is asked for, then every
+// sheet takes it and its elements are moved to the same places in proportion
+// (their sizes stay). The design password is never shown: the fields stay
+// empty, and left empty they keep the password there is.
 class frmConfigMon : public QDialog
 {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
     QComboBox* cmbArea = nullptr;
     QSpinBox* txtW = nullptr;
     QSpinBox* txtH = nullptr;
+    QComboBox* cmbHome = nullptr;
     QCheckBox* chkFullScreen = nullptr;
     QCheckBox* chkPassword = nullptr;
     QLineEdit* txtPassword = nullptr;
