@@ -11,6 +11,8 @@
 # CUSTOVAR_DEMO_PORT=N ./build.sh run: the demo's gateway on port N (and its
 # camera pictures on N+1) instead of 20000, for a machine where 20000 is
 # taken; the port stays for later runs until another is given.
+# CUSTOVAR_CAMERA_URL=... ./build.sh run: the camera consoles ask that address
+# for their pictures instead of the simulator's.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -120,8 +122,10 @@ case "$cmd" in
       sim=""
       trap 'if [ -n "$sim" ]; then kill "$sim" 2>/dev/null || true; fi' EXIT
       start_simulator "$port" "$(cache_value CUSTOVAR_DEMO_PASSWORD)" || exit 1
-      # The simulated gateway serves its camera's pictures on the next port.
-      export CUSTOVAR_CAMERA_URL="http://{host}:$((port + 1))/telecamera.jpg"
+      # The simulated gateway serves its camera's pictures on the next port,
+      # unless the user names a camera of their own.
+      simulated_camera="http://{host}:$((port + 1))/telecamera.jpg"
+      export CUSTOVAR_CAMERA_URL="${CUSTOVAR_CAMERA_URL:-$simulated_camera}"
       "$BUILD_DIR/bin/Custovar10" "$demo"
       exit $?
     fi

@@ -103,6 +103,9 @@ struct ProjectLayer
 // Project-wide settings.
 struct ProjectSettings
 {
+    // The longest work-area side, in pixels, a project file keeps.
+    static constexpr int MaxAreaSide = 32000;
+
     QString nomeprj;       // the project's name
     QString homeSheet;     // the home sheet's name (FOGLIODEFAULT)
     QString projectId;     // GUID text

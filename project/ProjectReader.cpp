@@ -129,7 +129,7 @@ bool boolSetting(const pugi::xml_node& root, const char* name, bool def)
 int areaSide(const QString& t, int def)
 {
     const int v = parseInt(t, def);
-    return v >= 16 && v <= 32000 ? v : def;
+    return v >= 16 && v <= ProjectSettings::MaxAreaSide ? v : def;
 }
 
 void readSettings(const pugi::xml_node& root, ProjectSettings& s)

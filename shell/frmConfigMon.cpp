@@ -2,8 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
+#include "page/SheetLinks.h"
 #include "page/frmWork.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/ShownText.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFiles.h"
 #include "shell/FullScreen.h"
 #include "shell/MDIForm1.h"
@@ -24,7 +27,6 @@ namespace {
 // Below this a sheet is not resized.
 constexpr int kMinW = 640;
 constexpr int kMinH = 480;
-constexpr int kMaxSide = 32767;
 constexpr int kFunctionCount = 21;
 } // namespace
 
@@ -43,15 +45,29 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     cmbArea->addItem(GetResString(2801), frmOpzioni::CustomSize);
     txtW = new QSpinBox(this);
     txtH = new QSpinBox(this);
-    txtW->setRange(1, kMaxSide);
-    txtH->setRange(1, kMaxSide);
+    // The boxes hold only a size the sheets take and a project file keeps;
+    // a number typed past either end becomes that end when the box is left.
+    txtW->setRange(kMinW, ProjectSettings::MaxAreaSide);
+    txtH->setRange(kMinH, ProjectSettings::MaxAreaSide);
+    for (QSpinBox* box : {txtW, txtH})
+        box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     txtW->setValue(st.glWorkAreaW);
     txtH->setValue(st.glWorkAreaH);
+    m_shownSize = QSize(txtW->value(), txtH->value());
     const int choice = cmbArea->findData(st.glWorkAreaMode);
     cmbArea->setCurrentIndex(choice < 0 ? cmbArea->count() - 1 : choice);
     txtW->setEnabled(cmbArea->currentData().toInt() == frmOpzioni::CustomSize);
     txtH->setEnabled(txtW->isEnabled());
     connect(cmbArea, &QComboBox::currentIndexChanged, this, &frmConfigMon::sizeChosen);
+
+    // The sheets in the project's order, each by its name; the home sheet
+    // is the one shown. A home sheet deleted since has no entry: none is
+    // shown, and OK keeps its name as the home until another is chosen.
+    cmbHome = new QComboBox(this);
+    const ISheetTree& tree = sheetTree();
+    for (int node = 2; node <= tree.nodeCount(); ++node)
+        cmbHome->addItem(ShownText::name(tree.nodeKey(node)), tree.nodeKey(node));
+    cmbHome->setCurrentIndex(cmbHome->findData(st.glHomeSheetKey));
 
     chkFullScreen = new QCheckBox(GetResString(2808), this);
     chkFullScreen->setChecked(st.glProjectFullScreen);
@@ -96,6 +112,7 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     form->addRow(GetResString(2802), cmbArea);
     form->addRow(GetResString(2803), txtW);
     form->addRow(QString(), txtH);
+    form->addRow(GetResString(2135), cmbHome);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(chkFullScreen);
@@ -149,8 +166,10 @@ bool frmConfigMon::confirm()
     const int newW = txtW->value();
     const int newH = txtH->value();
     const int mode = cmbArea->currentData().toInt();
+    // A size the boxes could not show (a project file may hold one below
+    // the smallest) stays as it is while the user leaves the boxes alone.
     const bool resize = newW >= kMinW && newH >= kMinH &&
-                        (newW != st.glWorkAreaW || newH != st.glWorkAreaH || mode != st.glWorkAreaMode) &&
+                        (QSize(newW, newH) != m_shownSize || mode != st.glWorkAreaMode) &&
                         cmdCancel->isEnabled();
     if (resize) {
         const QString question = GetResString(117) + QLatin1Char('\n') + GetResString(118) + QLatin1Char('\n') +
@@ -162,6 +181,11 @@ bool frmConfigMon::confirm()
     // A changed setting is a change of the project, to be saved with it.
     bool changed = st.glCommEnabled != chkComm->isChecked() ||
                    st.glProjectFullScreen != chkFullScreen->isChecked() || password->first;
+    if (cmbHome->currentIndex() >= 0) {
+        const QString home = cmbHome->currentData().toString();
+        changed = changed || home != st.glHomeSheetKey;
+        st.glHomeSheetKey = home;
+    }
     if (password->first)
         ProjectFiles::setDesignPassword(password->second);
     st.glProjectFullScreen = chkFullScreen->isChecked();

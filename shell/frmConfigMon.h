@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -14,11 +15,12 @@ class QSpinBox;
 class frmWork;
 
 // The settings of the open project: the size of its sheets (a preset or a
-// width and height of one's own), full screen, the design password, whether
-// it talks to the bus and which companion functions it uses. OK applies them
-// itself: a new sheet size is asked for, then every sheet is resized with its
-// elements in proportion. The design password is never shown: the fields
-// stay empty, and left empty they keep the password there is.
+// width and height of one's own), its home sheet, full screen, the design
+// password, whether it talks to the bus and which companion functions it
+// uses. OK applies them itself: a new sheet size is asked for, then every
+// sheet takes it and its elements are moved to the same places in proportion
+// (their sizes stay). The design password is never shown: the fields stay
+// empty, and left empty they keep the password there is.
 class frmConfigMon : public QDialog
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
     QComboBox* cmbArea = nullptr;
     QSpinBox* txtW = nullptr;
     QSpinBox* txtH = nullptr;
+    QComboBox* cmbHome = nullptr;
     QCheckBox* chkFullScreen = nullptr;
     QCheckBox* chkPassword = nullptr;
     QLineEdit* txtPassword = nullptr;
@@ -49,4 +52,5 @@ private:
     // for none). Shows why and returns nullopt when the fields are wrong.
     std::optional<std::pair<bool, QString>> passwordChoice() const;
     frmWork* m_sheet;
+    QSize m_shownSize; // what the size boxes showed when the window opened
 };

@@ -423,6 +423,18 @@ void frmCamera::stop()
     releaseGrabber();
 }
 
+void frmCamera::CloseMe()
+{
+    SlotConsole::CloseMe();
+    if (m_recording || !m_grabber)
+        return;
+    m_grabbing = false;
+    releaseGrabber();
+    clearPicture();
+    if (SMButton* play = skinButton(PlayButton))
+        play->setTag(QString());
+}
+
 void frmCamera::hostChanged()
 {
     clearPicture();

@@ -31,8 +31,8 @@ struct RunElement;
 // on the right, picture adjustments at the bottom. It follows the camera from
 // the gateway's monitor frames of the video family. Made at run start in a
 // slot of the tables (BindCameraConsole), one per gateway, it stays loaded
-// and hidden until a click on a camera of its gateway opens it; closing only
-// hides it.
+// and hidden until a click on a camera of its gateway opens it; closing
+// hides it and ends its pictures, unless a recording still collects them.
 class frmCamera : public SlotConsole, public ICameraConsole
 {
     Q_OBJECT
@@ -101,6 +101,13 @@ public:
     // The image area's picture with its stamp, and its time text.
     QPixmap shownPicture() const { return m_shown; }
     QString pictureTime() const { return m_pictureTime; }
+
+    // Hidden with its side windows (SlotConsole::CloseMe). A closed console
+    // asks its camera for no pictures: the grabber goes, unless a recording
+    // still collects pictures (it goes on to its end). No frame is sent: the
+    // camera stays on at the gateway, and opening the console on a camera
+    // starts the pictures again.
+    void CloseMe() override;
 
     // The side windows of the console's slot; null while there is none.
     frmSnapshot* snapshotWindow() const;

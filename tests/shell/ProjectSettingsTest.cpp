@@ -43,18 +43,21 @@ TEST_F(ShellTest, ProjectSettingsConfirmationResizesOnlyWhenAgreed)
     struct Case
     {
         const char* name;
-        int w, h;
+        QSize from;       // the project's size before
+        int w, h;         // given to the boxes; 0: left as they are
         int answer;       // to the size question
         bool asked;       // the size question comes
         bool confirmed;   // the window closes
         QSize stored;     // the project's size after it
     };
     const Case cases[] = {
-        {"size unchanged", 1500, 1500, MsgBox::IdYes, false, true, {1500, 1500}},
-        {"changed, Yes", 1024, 768, MsgBox::IdYes, true, true, {1024, 768}},
-        {"changed, No", 1024, 768, MsgBox::IdNo, true, false, {1500, 1500}},
-        {"too narrow", 639, 768, MsgBox::IdYes, false, true, {1500, 1500}},
-        {"too low", 1024, 479, MsgBox::IdYes, false, true, {1500, 1500}},
+        {"size unchanged", {1500, 1500}, 1500, 1500, MsgBox::IdYes, false, true, {1500, 1500}},
+        {"changed, Yes", {1500, 1500}, 1024, 768, MsgBox::IdYes, true, true, {1024, 768}},
+        {"changed, No", {1500, 1500}, 1024, 768, MsgBox::IdNo, true, false, {1500, 1500}},
+        {"too narrow", {1500, 1500}, 639, 768, MsgBox::IdYes, true, true, {640, 768}},
+        {"too low", {1500, 1500}, 1024, 479, MsgBox::IdYes, true, true, {1024, 480}},
+        // A project file may hold a size below the smallest the boxes show.
+        {"smaller stored, boxes alone", {500, 400}, 0, 0, MsgBox::IdYes, false, true, {500, 400}},
     };
     main = load();
     for (const Case& c : cases) {
@@ -62,19 +65,23 @@ TEST_F(ShellTest, ProjectSettingsConfirmationResizesOnlyWhenAgreed)
         frmWork* sheet = addSheet(*main);
         ASSERT_TRUE(sheet);
         AppState& st = gl();
-        st.glWorkAreaW = st.glWorkAreaH = 1500;
+        st.glWorkAreaW = c.from.width();
+        st.glWorkAreaH = c.from.height();
         st.glWorkAreaMode = frmOpzioni::CustomSize;
         st.glCommEnabled = true;
         st.glModified = false;
-        sheet->setWorkAreaSize(1500 * 15, 1500 * 15);
+        sheet->setWorkAreaSize(c.from.width() * 15, c.from.height() * 15);
         shown.clear();
         answer = c.answer;
 
         frmConfigMon w(sheet);
-        EXPECT_EQ(w.txtW->value(), 1500) << "shows the project's size";
+        EXPECT_EQ(QSize(w.txtW->value(), w.txtH->value()), c.from.expandedTo({640, 480}))
+            << "shows the project's size, as far as a sheet takes it";
         w.chkComm->setChecked(false);
-        w.txtW->setValue(c.w);
-        w.txtH->setValue(c.h);
+        if (c.w)
+            w.txtW->setValue(c.w);
+        if (c.h)
+            w.txtH->setValue(c.h);
         EXPECT_EQ(w.confirm(), c.confirmed);
 
         ASSERT_EQ(shown.size(), c.asked ? 1 : 0);

@@ -7,6 +7,8 @@ set -uo pipefail
 # The cases give the demo port themselves; one the caller gave (as in
 # CUSTOVAR_DEMO_PORT=20100 ./build.sh test) is not theirs.
 unset CUSTOVAR_DEMO_PORT
+# The same for a camera address: the cases that want one give it.
+unset CUSTOVAR_CAMERA_URL
 script=$(realpath "${1:-$(dirname "$0")/../../build.sh}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -72,6 +74,12 @@ has "cmake --build $work/build -j 1 --target Custovar10 --target demo_project --
 has "gatewaysim --port 20000 --password 12345 --http-port 20001" || fail "the simulator on 20000"
 has "program started: $work/build/bin/data/demo/Demo.cvp camera=http://{host}:20001/telecamera.jpg" ||
   fail "the program on the demo: $(grep program "$log")"
+
+# A camera address the user gives is the one the program is started with.
+run env CUSTOVAR_CAMERA_URL='http://viewer:secret@{host}:8080/snap.jpg' "$script" run
+has "program started: $work/build/bin/data/demo/Demo.cvp camera=http://viewer:secret@{host}:8080/snap.jpg" ||
+  fail "the given camera address is replaced: $(grep program "$log")"
+has "gatewaysim --port 20000" || fail "no simulated gateway beside the given camera"
 
 # Another port for the demo: the build folder is configured for it.
 run env CUSTOVAR_DEMO_PORT=20100 "$script" run

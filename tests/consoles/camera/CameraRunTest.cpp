@@ -32,12 +32,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -64,6 +66,22 @@ protected:
         qputenv("CUSTOVAR_CAMERA_URL",
                 QStringLiteral("http://{host}:%1/telecamera.jpg").arg(sim->httpPort()).toUtf8());
         return sim;
+    }
+
+    // The demo in the main window on a simulated gateway at 127.0.0.1 that
+    // serves its camera's pictures, monitoring started (its question
+    // answered Yes, then forgotten).
+    void runDemoOnPictures(std::unique_ptr<GatewaySimulator>& gateway)
+    {
+        gateway = pictureGateway(QStringLiteral("127.0.0.1"));
+        ASSERT_FALSE(HasFailure());
+        openInMainWindow(writeDemo(gateway->port()));
+        if (HasFatalFailure())
+            return;
+        answer = MsgBox::IdYes;
+        main->runTool("BandInterazione", "btRun");
+        ASSERT_TRUE(gl().glRunMode);
+        shown.clear();
     }
 
     // The camera console of the first slot, as the sheets' clicks find it.
@@ -273,20 +291,13 @@ TEST_F(CameraManagerRun, TheGatewaysCameraManagerIsSetInThePropertyWindowKeptAnd
 
 TEST_F(CameraRun, TheDemosCameraShowsTheLivePictureAndRecordsAMovie)
 {
-    const auto gateway = pictureGateway(QStringLiteral("127.0.0.1"));
-    if (HasFailure())
-        return;
-    GatewaySimulator& sim = *gateway;
-    openInMainWindow(writeDemo(sim.port()));
+    std::unique_ptr<GatewaySimulator> gateway;
+    runDemoOnPictures(gateway);
     if (HasFatalFailure())
         return;
+    GatewaySimulator& sim = *gateway;
     // The movie folder of a fresh start, empty.
     ASSERT_TRUE(QDir(gl().glMovieFolder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
-
-    answer = MsgBox::IdYes;
-    main->runTool("BandInterazione", "btRun");
-    ASSERT_TRUE(gl().glRunMode);
-    shown.clear();
     frmCamera* c = firstConsole();
     ASSERT_TRUE(c) << "the run start gives the demo's camera its console";
     EXPECT_FALSE(c->isVisible());
@@ -401,6 +412,82 @@ TEST_F(CameraRun, CamerasReachedByTheirSystemAddressOpenTheConsoleOfTheirOwnGate
     QTest::mouseClick(other->widget(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(waitUntil([&] { return second->isVisible(); }, 5000));
     EXPECT_FALSE(c->isVisible());
+
+    ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
+    main->runTool("BandInterazione", "btStop");
+    EXPECT_TRUE(waitUntil([] { return !gl().glRunMode; }, 5000));
+    ShellRunHost::setLeaveAnswerHook({});
+}
+
+// A console the user closes by its close button asks its camera for no more
+// pictures, unless a recording of it still collects them: the recording goes
+// on and the camera stays on at the gateway. Opened again, it asks again.
+TEST_F(CameraRun, AClosedConsoleAsksNoPicturesUnlessItsRecordingGoesOn)
+{
+    std::unique_ptr<GatewaySimulator> gateway;
+    runDemoOnPictures(gateway);
+    if (HasFatalFailure())
+        return;
+    GatewaySimulator& sim = *gateway;
+    QPointer<frmCamera> c = firstConsole();
+    ASSERT_TRUE(c);
+    SheetControl* cam = demoCamera();
+    ASSERT_TRUE(cam);
+
+    // Opened by a click on the camera: pictures come. The time a few of them
+    // take is how long a closed console is watched afterwards.
+    qint64 fewPictures = 0;
+    const auto openOnCamera = [&] {
+        QTest::mouseClick(cam->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(waitUntil([&] { return c->isVisible() && c->lcCameraOn(); }, 10000));
+        QElapsedTimer t;
+        t.start();
+        const int from = sim.picturesServed();
+        ASSERT_TRUE(waitUntil([&] { return sim.picturesServed() >= from + 3; }, 15000))
+            << "the open console asks for pictures";
+        fewPictures = std::max(fewPictures, t.elapsed());
+    };
+    const auto closeByItsButton = [&] {
+        QTest::mouseClick(c->skinButton(1), Qt::LeftButton);
+        ASSERT_FALSE(c->isVisible());
+    };
+    // Pictures served while the closed console is watched; a request under
+    // way as it closed may still end.
+    const auto servedWhileClosed = [&] {
+        const int from = sim.picturesServed();
+        QTest::qWait(int(std::max<qint64>(3 * fewPictures, 500)));
+        return sim.picturesServed() - from;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openOnCamera());
+    ASSERT_NO_FATAL_FAILURE(closeByItsButton());
+    EXPECT_LE(servedWhileClosed(), 1) << "a closed console asks no pictures";
+    EXPECT_EQ(sim.state().video.camera, QStringLiteral("4001")) << "the camera stays on";
+
+    // Opened again it asks again; closed while it records, the recording
+    // goes on.
+    ASSERT_NO_FATAL_FAILURE(openOnCamera());
+    c->skinButton(10)->click();
+    ASSERT_TRUE(c->recording());
+    const QDir folder(c->lcRecordFolder());
+    ASSERT_NO_FATAL_FAILURE(closeByItsButton());
+    const auto recorded = [&] { return folder.entryList(QDir::Files).size(); };
+    const qsizetype before = recorded();
+    EXPECT_TRUE(waitUntil([&] { return recorded() >= before + 3; }, 15000))
+        << "the recording goes on while the console is closed";
+    EXPECT_TRUE(c->recording());
+    EXPECT_EQ(sim.state().video.camera, QStringLiteral("4001"));
+
+    // Its end, in the console opened again: the movie is built, and the
+    // console closed afterwards asks no more.
+    ASSERT_NO_FATAL_FAILURE(openOnCamera());
+    EXPECT_TRUE(c->recording()) << "opening again keeps the recording";
+    c->skinButton(11)->click();
+    ASSERT_TRUE(waitUntil([] { return !gl().glRecordingBusy; }, 60000));
+    EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? "" : qPrintable(shown[0].prompt));
+    EXPECT_EQ(c->snapshotWindow()->movies().count(), 1);
+    ASSERT_NO_FATAL_FAILURE(closeByItsButton());
+    EXPECT_LE(servedWhileClosed(), 1) << "the recording ended, a closed console asks no pictures";
 
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
     main->runTool("BandInterazione", "btStop");
