@@ -112,6 +112,8 @@ void LabelEditBox::applyChange()
     SheetControl* label = m_label;
     if (!label)
         return;
+    QVariant was;
+    label->getMember(QStringLiteral("Caption"), was);
     label->setMember(QStringLiteral("Caption"), captionText(toPlainText()));
     QVariant caption;
     if (label->getMember(QStringLiteral("Caption"), caption)) {
@@ -121,4 +123,9 @@ void LabelEditBox::applyChange()
         pageHost().SetPropItemValue(QStringLiteral("CAPTION"), shown);
     }
     SetLabelOrientation(label);
+    // A text typed is a change of the project (no other step confirms it);
+    // the box taking the label's own text as it opens is none.
+    QVariant now;
+    if (label->getMember(QStringLiteral("Caption"), now) && now.toString() != was.toString())
+        gl().glModified = true;
 }

@@ -9,9 +9,10 @@ class frmWork;
 // The in-place editor of label texts of a sheet (txtLBL): a text box laid
 // exactly over the label, in its font and colours, holding its text. Every
 // change is applied at once to the label, to the caption item of the
-// property window and to the label's orientation; the box goes when it
-// loses the focus or when the sheet or the shell hides it. Hiding it
-// changes nothing in the label.
+// property window and to the label's orientation, and a text that changes
+// the caption marks the project modified; the box goes when it loses the
+// focus or when the sheet or the shell hides it. Hiding it changes nothing
+// in the label.
 class LabelEditBox : public QPlainTextEdit
 {
     Q_OBJECT

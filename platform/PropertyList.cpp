@@ -505,12 +505,26 @@ public:
     {
         edit(indexFromItem(item, 1), AllEditTriggers, nullptr);
     }
+    // The editor open on a value, the current line's first; none when none is.
+    QWidget* openEditor() const
+    {
+        if (state() != EditingState)
+            return nullptr;
+        if (QWidget* e = indexWidget(currentIndex().siblingAtColumn(1)))
+            return e;
+        for (QTreeWidgetItem* item : m_list->m_items)
+            if (QWidget* e = indexWidget(indexFromItem(item, 1)))
+                return e;
+        return nullptr;
+    }
 
 protected:
     void commitData(QWidget* editor) override
     {
         m_list->holdView();
+        const bool was = std::exchange(m_list->m_committing, true);
         QTreeWidget::commitData(editor);
+        m_list->m_committing = was;
         // An editor that stays open after its commit (the current line
         // kept) lets the lines be rebuilt on the next turn.
         QTimer::singleShot(0, m_list, [list = QPointer<PropertyList>(m_list)] {
@@ -645,6 +659,7 @@ void PropertyList::RemoveItem(const QString& key)
 
 void PropertyList::ClearItems()
 {
+    CommitEdit();
     m_current = nullptr;
     if (m_viewHeld) {
         m_viewDirty = true;
@@ -726,6 +741,20 @@ bool PropertyList::isEditing() const
 {
     const QWidget* f = QApplication::focusWidget();
     return f && f != m_view->viewport() && m_view->viewport()->isAncestorOf(f);
+}
+
+void PropertyList::CommitEdit()
+{
+    if (m_committing)
+        return;
+    const QPointer<QWidget> editor = static_cast<PropertyGridView*>(m_view)->openEditor();
+    if (!editor)
+        return;
+    // What the editor's delegate does when the focus leaves it.
+    const QPointer<QAbstractItemDelegate> delegate = m_view->itemDelegate();
+    emit delegate->commitData(editor);
+    if (editor && delegate)
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool PropertyList::commitValue(PropertyItem* row, const QVariant& value)

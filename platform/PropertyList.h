@@ -175,6 +175,7 @@ public:
                           const QVariant& value);
     PropertyItem* AddBlankItem() { return AddItem({}, {}, ItemKindText, {}); }
     void RemoveItem(const QString& key);
+    // Takes every row out, the value of an open editor applied first.
     void ClearItems();
     void ClearList() { ClearItems(); }
 
@@ -187,6 +188,13 @@ public:
     void EditSelectedItem();
     // True while an editor of a row has the focus.
     bool isEditing() const;
+    // The value being typed or chosen in a row's editor applied as the
+    // editor's losing the focus applies it (checked, then ItemValueChanged
+    // raised when it differs), and the editor closed. Nothing happens when
+    // no editor is open, nor while the open editor's value is being
+    // committed (a handler of that value may fill the grid anew). The grid
+    // does this itself before it is cleared.
+    void CommitEdit();
     PropertyTextTable& TextTable() { return m_textTable; }
     PropertyValueList& GridValueList() { return m_gridValues; }
 
@@ -243,6 +251,7 @@ private:
     bool m_viewDirty = false;
     bool m_rebuilding = false;
     bool m_viewHeld = false;
+    bool m_committing = false;
     int m_delivering = 0;
     QVector<PropertyItem*> m_discarded;
     PropertyTextTable m_textTable;

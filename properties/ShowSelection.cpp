@@ -37,6 +37,10 @@ void LoadPropObj(QObject* element, PropertyList& grid, bool finish, bool keep)
 {
     if (!element || !hasTag(element))
         return;
+    // The value being typed goes to the element the grid showed, before the
+    // grid stands for another one and its rows are made anew.
+    if (!keep)
+        grid.CommitEdit();
     if (PropGridHost* host = GridHostOf(grid))
         host->MyObj = element;
     AppState& st = gl();

@@ -802,11 +802,14 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
         pctDummy_Resize();
     if (m_mdi && watched == m_mdi->viewport() && event->type() == QEvent::MouseMove)
         MainLayout::mouseMove(gl());
-    // A sheet's window about to close (and hide): the sheet shows no selection
-    // when it comes back, and the property window nothing of it meanwhile.
+    // A sheet's window about to close (and hide): the value being typed in
+    // the property window goes to the sheet's selection as it stands, the
+    // sheet shows no selection when it comes back, and the property window
+    // nothing of it meanwhile.
     if (event->type() == QEvent::Close)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
             if (auto* sheet = qobject_cast<frmWork*>(sub->widget())) {
+                m_properties->commitEdit();
                 clearSheetSelection(*sheet);
                 if (!sub->isHidden())
                     m_properties->showNoSheet();
@@ -865,6 +868,10 @@ void MDIForm1::connectBandEvents()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
+    // The value being typed in the property window is a change the close
+    // asks to save.
+    if (m_loaded)
+        m_properties->commitEdit();
     if (m_loaded && !CloseGate::QueryUnload([this] { runTool(QStringLiteral("btSalva")); })) {
         // The tool windows go back into their panes.
         BindFormToAB();

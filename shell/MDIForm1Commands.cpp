@@ -52,11 +52,17 @@ void showDropDown(BandRenderer& view, BandTool* tool)
 
 void MDIForm1::ab_ToolClick(BandTool* Tool)
 {
+    const Command c = commandOf(Tool ? Tool->name() : QString());
+    // Any command applies the value being typed in the property window
+    // first, as a click elsewhere does (a menu entry, a shortcut or a button
+    // that takes no focus leaves the editor open), but the delete that the
+    // editor takes for itself.
+    if (c != Command::btDel || m_properties->LwPropState() == 0)
+        m_properties->commitEdit();
     // Any command ends a pending colour capture and gives the default pointer back.
     gl().glColourCapture = false;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    const Command c = commandOf(Tool ? Tool->name() : QString());
     if (runCommand(c, Tool) == CommandEnd::Reset)
         resetSelection(c);
 }

@@ -44,6 +44,12 @@ int PropertyPart::LwPropState() const
     return m_window && m_window->LwProp->isEditing() ? 1 : 0;
 }
 
+void PropertyPart::commitEdit()
+{
+    if (m_window)
+        m_window->LwProp->CommitEdit();
+}
+
 void PropertyPart::ShowPropSelection(QObject* element)
 {
     ::ShowPropSelection(element, *window().LwProp, nullptr);

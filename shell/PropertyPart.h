@@ -17,6 +17,7 @@ public:
     void setEditing(bool on) override;
     void cmbItem_Click() override;
     int LwPropState() const override;
+    void commitEdit() override;
     void ShowPropSelection(QObject* element) override;
     void SetPropItemValue(const QString& key, const QVariant& value) override;
     void SetSelectedPropValue(const QVariant& value) override;

@@ -90,6 +90,10 @@ public:
     // Non-zero while the property grid is in the middle of an edit: the
     // delete key then belongs to the grid, not to the sheet.
     virtual int LwPropState() const { return 0; }
+    // The value being typed in the grid applied, as a click elsewhere
+    // applies it: before a command, the close of a sheet's window or the
+    // exit acts on what the grid shows or on the project.
+    virtual void commitEdit() {}
     // Shows the element's properties, or those common to the active
     // sheet's multi-selection.
     virtual void ShowPropSelection(QObject* /*element*/) {}

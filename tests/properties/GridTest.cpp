@@ -177,6 +177,60 @@ TEST_F(GridTest, AnEditsHandlerMayFillTheGridAnewAndStillReadItsRow)
     EXPECT_TRUE(caught.messages.isEmpty()) << caught.messages.join('|').toStdString();
 }
 
+// The value being typed in a row's editor is applied before the grid is
+// cleared or hidden, as the editor's losing the focus applies it, and once:
+// the handler of that value fills the grid anew (clearing it again) while
+// the editor is still closing. An editor left as it opened applies nothing.
+TEST_F(GridTest, AValueBeingTypedIsAppliedOnceBeforeTheGridIsClearedOrHidden)
+{
+    QStringList applied;
+    QObject::connect(&grid, &PropertyList::ItemValueChanged, &grid, [&](PropertyItem* row) {
+        applied << row->Key() + QLatin1Char('=') + row->Value().toString();
+        grid.ClearItems();
+        MakeRow(grid, QStringLiteral("CAPTION"), 524, ItemKindText, "Stairs", category("Testo"));
+    });
+    const struct
+    {
+        const char* typed;
+        bool hide; // else cleared
+    } cases[] = {{"Porch", false}, {"", false}, {"Attic", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(*c.typed ? "typed" : "left as it opened") +
+                     (c.hide ? ", hidden" : ", cleared"));
+        grid.ClearItems();
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        applied.clear();
+        PropertyItem* text = MakeRow(grid, QStringLiteral("ETICHETTA"), 524, ItemKindText, "Hall",
+                                     category("Aspetto"));
+        CaughtMessages caught;
+        QTreeWidget* view = grid.view();
+        view->setCurrentItem(grid.viewItem(text));
+        view->editItem(grid.viewItem(text), 1);
+        auto* editor = qobject_cast<QLineEdit*>(
+            view->indexWidget(view->indexFromItem(grid.viewItem(text), 1)));
+        ASSERT_TRUE(editor);
+        if (*c.typed) {
+            editor->selectAll();
+            QTest::keyClicks(editor, QLatin1String(c.typed));
+        }
+        const QPointer<QLineEdit> open(editor);
+        if (c.hide)
+            grid.hide();
+        else
+            grid.ClearItems();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(applied.join('|').toStdString(),
+                  *c.typed ? "ETICHETTA=" + std::string(c.typed) : "");
+        // A hidden grid keeps its rows (those the handler made).
+        EXPECT_EQ(grid.count(), c.hide ? 2 : 0);
+        EXPECT_TRUE(open.isNull());
+        EXPECT_TRUE(caught.messages.isEmpty()) << caught.messages.join('|').toStdString();
+    }
+}
+
 TEST_F(GridTest, TheDotsButtonOfAPictureRowRaisesButtonClick)
 {
     PropertyItem* row =

@@ -5,6 +5,9 @@
 #include "tests/properties/PropTestEnv.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,4 +144,37 @@ TEST_F(ShowSelectionTest, NothingChangesDuringARubberBandOrForAnElementWithoutTa
     ShowPropSelection(nullptr, grid());
     EXPECT_EQ(keysOf(grid()), before);
     EXPECT_EQ(window->MyObj, a);
+}
+
+// A value being typed when the grid turns to another element goes to the
+// element the grid showed, not to the one it shows next.
+TEST_F(ShowSelectionTest, AValueBeingTypedGoesToTheElementShownBeforeTheGridTurns)
+{
+    SheetControl* first = place(sheet, "LabelW", 1);
+    SheetControl* second = place(sheet, "LabelW", 2);
+    ASSERT_TRUE(first->setMember("Caption", "Hall"));
+    ASSERT_TRUE(second->setMember("Caption", "Stairs"));
+    select({first});
+    ShowPropSelection(first, grid());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTreeWidget* view = grid().view();
+    QTreeWidgetItem* line = grid().viewItem(grid().FindItem(QStringLiteral("CAPTION")));
+    ASSERT_TRUE(line);
+    view->setCurrentItem(line);
+    view->editItem(line, 1);
+    auto* editor =
+        qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex().siblingAtColumn(1)));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Porch"));
+
+    ShowPropSelection(second, grid());
+    QVariant v;
+    ASSERT_TRUE(first->getMember("Caption", v));
+    EXPECT_EQ(v.toString().toStdString(), "Porch");
+    ASSERT_TRUE(second->getMember("Caption", v));
+    EXPECT_EQ(v.toString().toStdString(), "Stairs");
+    EXPECT_EQ(window->MyObj, second);
+    EXPECT_EQ(grid().FindItem(QStringLiteral("CAPTION"))->Value().toString().toStdString(), "x");
 }

@@ -2,10 +2,12 @@
 // change marks the project modified (so closing asks to save it), a command
 // that changes nothing does not, and the property window follows what the
 // commands did.
+#include "tests/shell/StoredProject.h"
 #include "tests/shell/UserSession.h"
 
 #include "app/Texts.h"
 #include "app/frmSelIMG.h"
+#include "page/LabelEdit.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PropertyList.h"
 #include "properties/frmGruppi.h"
@@ -177,5 +179,59 @@ TEST_F(ChangesSession, AGatewayAddressThatCannotBeDialledIsRefusedWithAMessage)
         EXPECT_EQ(address(light), "192.168.7.20");
         EXPECT_EQ(row("SERVERIP")->Value().toString(), "192.168.7.20");
         EXPECT_FALSE(gl().glModified);
+    }
+}
+
+// A label's text typed where the label stands is a change of the project
+// like any other: however the edit ends, the question of a new project
+// saves it, and the file holds the text. Opening the editor and leaving it
+// as it was changes nothing.
+TEST_F(ChangesSession, ALabelEditedWhereItStandsIsAChangeTheSaveKeeps)
+{
+    startWithSavedProject();
+    const QByteArray band = bandOf("btLabel");
+    ASSERT_TRUE(place(band.constData(), "btLabel", {400, 100}, {160, 30}));
+    save();
+    const QString file = gl().glProjectFile;
+    const QString label = sheet()->Caption() + "/LabelW1";
+    const QString before = valueOf(storedIn(file).value(label), "Caption");
+    enum Leave
+    {
+        ClickAway,
+        Escape
+    };
+    const struct
+    {
+        const char* typed; // nothing: the editor opened and left alone
+        Leave leave;
+    } cases[] = {
+        {"", ClickAway},
+        {"Hall", ClickAway},
+        {"Stairs", Escape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) +
+                     (c.leave == Escape ? " then Esc" : " then a click away"));
+        ASSERT_TRUE(sheet()->Item("LabelW", 1));
+        QTest::mouseDClick(sheet()->Item("LabelW", 1)->widget(), Qt::LeftButton);
+        LabelEditBox* box = sheet()->txtLBL;
+        ASSERT_TRUE(box && box->isVisible());
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        if (c.leave == Escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(sheet()->pctWork, Qt::LeftButton, {}, {900, 600});
+        ASSERT_FALSE(box->isVisible());
+        const bool typed = *c.typed != 0;
+        EXPECT_EQ(gl().glModified, typed);
+        // A new project: its question to save the editings answered Yes.
+        answer = MsgBox::IdYes;
+        whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+        click("BandPrj", "btNew");
+        ASSERT_FALSE(gl().glModified);
+        EXPECT_EQ(valueOf(storedIn(file).value(label), "Caption").toStdString(),
+                  typed ? std::string(c.typed) : before.toStdString());
+        click("PopFile", "mnufilecfg1"); // the project again, from the recent list
+        ASSERT_EQ(gl().glProjectFile, file);
     }
 }

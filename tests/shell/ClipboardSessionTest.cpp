@@ -130,6 +130,18 @@ TEST_F(ClipboardSession, CopyCutPasteAndDeleteByTheirKeysAsTheEditMenuShowsThem)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(sheet()->Controls().size(), 4);
     EXPECT_EQ(Clipboard::Clip().Control(0)->Name(), "AttLuciW_1");
+
+    // Nor does Del delete the element while a drop-down of the property
+    // window is open.
+    QTest::keyClick(editor, Qt::Key_Return);
+    PropertyItem* level = w->LwProp->FindItem(QStringLiteral("LIVELLOZBL"));
+    ASSERT_TRUE(level);
+    ASSERT_NO_FATAL_FAILURE(editRow("LIVELLOZBL", level->Value(), /*enter*/ false));
+    auto* choice = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(choice && w->LwProp->isEditing());
+    QTest::keyClick(choice, Qt::Key_Delete);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(sheet()->Controls().size(), 4);
 }
 
 // After a cut, as after a delete, the property window shows the work area:

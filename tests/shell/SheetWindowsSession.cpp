@@ -5,7 +5,8 @@
 // a link. A sheet belongs to the project, not to its window: the project
 // saved after all that is, byte for byte, the one saved before. A window
 // left minimized or restored by its own buttons comes back maximized, as
-// the work area shows sheets. Every click
+// the work area shows sheets. A value being typed in the property window
+// is kept by every way of leaving it. Every click
 // lands where the user can click (tests/common/UserMouse.h), so the cases
 // run on an X display of their own under a window manager
 // (tests/shell/CMakeLists.txt).
@@ -533,4 +534,142 @@ TEST_F(SheetWindows, ASheetLeftMinimizedOrRestoredComesBackAsTheWorkAreaShowsShe
     expectShowsItsSheet(bar);
 }
 
-
+// A value typed into the property window and not yet confirmed is applied
+// by whatever the user does next, as a click elsewhere applies it: closing
+// the sheet's window, showing another sheet, starting monitoring, changing
+// the skin, saving, opening, a new project, leaving the program. What
+// proves it is the file: saved afterwards, or saved by the question that
+// comes, it holds the value.
+TEST_F(SheetWindows, AValueBeingTypedInThePropertyWindowIsKeptByEveryWayOfLeavingIt)
+{
+    addSkin("Copy", installedSkinFiles(), "DEFAULT");
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    // Ctrl+W is no way here: it closes the sheet's window while the keys
+    // are the sheet's, not the property window's.
+    enum class Leave
+    {
+        CloseBox,
+        CloseWindowMenu,
+        Navigator,
+        Home,
+        Run,
+        Skin,
+        Save,
+        SaveAs,
+        Open,
+        New,
+        Exit
+    };
+    struct Case
+    {
+        const char* what;
+        const char* sheet; // where the value is typed
+        Leave leave;
+        int commands = 1; // the commands chosen, the first shown
+    };
+    const Case cases[] = {
+        {"its sheet's close box", "Ground floor", Leave::CloseBox, 2},
+        {"Close of the sheet's window menu", "First floor", Leave::CloseWindowMenu},
+        {"another sheet's navigator node", "Ground floor", Leave::Navigator},
+        {"Home", "First floor", Leave::Home},
+        {"Run", "Ground floor", Leave::Run},
+        {"a change of skin", "Ground floor", Leave::Skin},
+        {"Save", "First floor", Leave::Save},
+        {"Save As", "Ground floor", Leave::SaveAs},
+        {"Open of a recent project", "First floor", Leave::Open},
+        {"New", "Ground floor", Leave::New},
+        {"the main window's close", "First floor", Leave::Exit},
+    };
+    // A tool clicked in its toolbar, where the user clicks it.
+    const auto clickTool = [this](const char* name) {
+        const QByteArray bar = bandOf(name);
+        QToolBar* toolbar = main->abView->toolBar(QLatin1String(bar));
+        QAction* a = main->abView->actionOf(tool(bar.constData(), name));
+        ASSERT_TRUE(toolbar && a) << name;
+        ASSERT_TRUE(userClick(toolbar->widgetForAction(a))) << name;
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed on ") + c.sheet + ", then " + c.what);
+        // After a new project, the project again from the recent list.
+        if (!sheetNamed(c.sheet)) {
+            click("PopFile", "mnufilecfg1");
+            ASSERT_TRUE(sheetNamed(c.sheet));
+        }
+        frmWork* sheet = sheetNamed(c.sheet);
+        if (!frameOf(sheet)->isVisible()) {
+            ASSERT_NO_FATAL_FAILURE(show(c.sheet, Show::Navigator));
+        }
+        // The commands chosen by clicks on them, which make their sheet the
+        // active one again (the wait window of a save may have taken that
+        // from it).
+        ASSERT_TRUE(userClick(uncovered(sheet->Item("ComandoW", 1)->widget())));
+        if (c.commands == 2) {
+            ASSERT_NO_FATAL_FAILURE(
+                clickOn(sheet->Item("ComandoW", 2)->widget(), {5, 5}, Qt::ControlModifier));
+        }
+        ASSERT_EQ(main->ActiveForm(), sheet);
+        ASSERT_EQ(sheet->glCTRLSelect.size(), c.commands);
+        const QString typed = QStringLiteral("Typed %1").arg(++n);
+        ASSERT_NO_FATAL_FAILURE(editRow("CAPTIONDOWN", typed, /*enter*/ false));
+        ASSERT_TRUE(propertyWindow()->LwProp->isEditing());
+        const QString file = gl().glProjectFile;
+        QString saved;          // the file that must hold the value
+        answer = MsgBox::IdYes; // every question, the one to save the editings among them
+        switch (c.leave) {
+        case Leave::CloseBox:
+        case Leave::CloseWindowMenu:
+            ASSERT_NO_FATAL_FAILURE(
+                close(inView(), c.leave == Leave::CloseBox ? Close::Box : Close::WindowMenu));
+            ASSERT_EQ(inView(), nullptr);
+            break;
+        case Leave::Navigator:
+            ASSERT_NO_FATAL_FAILURE(show("First floor", Show::Navigator));
+            break;
+        case Leave::Home:
+            ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Home));
+            break;
+        case Leave::Run:
+            ASSERT_NO_FATAL_FAILURE(clickTool("btRun"));
+            ASSERT_TRUE(gl().glRunMode);
+            ASSERT_NO_FATAL_FAILURE(stopRun());
+            break;
+        case Leave::Skin:
+            ASSERT_NO_FATAL_FAILURE(chooseSkin("Copy"));
+        case Leave::Save:
+            ASSERT_NO_FATAL_FAILURE(clickTool("btSalva"));
+            EXPECT_FALSE(gl().glModified);
+            saved = file;
+            break;
+        case Leave::SaveAs:
+            saved = saveThrough("PopFile", "mnuSaveAs", "projects/Typed.cvp");
+            EXPECT_FALSE(gl().glModified);
+            break;
+        case Leave::Open:
+            click("PopFile", "mnufilecfg1");
+            saved = file;
+            break;
+        case Leave::New:
+            whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+            ASSERT_NO_FATAL_FAILURE(clickTool("btNew"));
+            saved = file;
+            break;
+        case Leave::Exit:
+            main->windowHandle()->close(); // as the window manager's close asks
+            ASSERT_FALSE(main->isVisible());
+            saved = file;
+            break;
+        }
+        if (saved.isEmpty()) {
+            EXPECT_TRUE(gl().glModified);
+            saved = saveInPlace();
+        }
+        const Stored stored = storedIn(saved);
+        for (int k = 1; k <= c.commands; ++k)
+            EXPECT_EQ(valueOf(stored.value(QStringLiteral("%1/ComandoW%2").arg(c.sheet).arg(k)),
+                              "CaptionDown")
+                          .toStdString(),
+                      typed.toStdString())
+                << "command " << k;
+    }
+}

@@ -215,16 +215,18 @@ protected:
     }
     // A value given to a row of the property window as a user gives it: a
     // double click on the row's value opens its editor, the text is typed
-    // or the entry chosen, and Enter commits it.
-    void editRow(const char* key, const QVariant& value)
+    // or the entry chosen, and Enter commits it (unless enter is false: the
+    // editor is left open with the value in it).
+    void editRow(const char* key, const QVariant& value, bool enter = true)
     {
         QCoreApplication::processEvents();
         frmProp* w = propertyWindow();
         ASSERT_TRUE(w);
-        editRow(*w->LwProp, key, value);
+        editRow(*w->LwProp, key, value, enter);
     }
     // The same in any window's grid.
-    static void editRow(PropertyList& grid, const char* key, const QVariant& value)
+    static void editRow(PropertyList& grid, const char* key, const QVariant& value,
+                        bool enter = true)
     {
         QCoreApplication::processEvents();
         PropertyItem* row = grid.FindItem(QLatin1String(key));
@@ -263,6 +265,8 @@ protected:
         } else {
             FAIL() << key << ": an editor of an unknown kind";
         }
+        if (!enter)
+            return;
         QTest::keyClick(editor, Qt::Key_Return);
         // The grid shows the selection again once the edit is applied.
         QCoreApplication::processEvents();
