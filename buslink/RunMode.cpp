@@ -25,14 +25,6 @@ RunModeHost*& hostSlot()
     return h;
 }
 
-// Set while a start that did not begin its monitoring hands over to the
-// stop command: there is no monitoring to leave, so nothing is asked.
-bool& abandoningStart()
-{
-    static bool abandoning = false;
-    return abandoning;
-}
-
 int ask(int textId, const QString& prefix = {})
 {
     const QString prompt =
@@ -197,12 +189,10 @@ void StartRunMode()
     if (!ok)
         MsgBoxEx(GetResString(314), MsgBox::Critical, GetResString(102));
     // The stop command takes the shell back to design as the user left it.
-    abandoningStart() = true;
-    h.dispatchTool(QStringLiteral("btStop"));
-    abandoningStart() = false;
+    h.dispatchStop(StopCause::StartNotBegun);
 }
 
-bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
+bool StopRunMode(bool& pauseFlag, bool& noCancelFlag, StopCause cause)
 {
     RunModeHost& h = runModeHost();
     AppState& st = gl();
@@ -212,7 +202,7 @@ bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
     // A start that never began its monitoring goes back to design: the
     // user was there, so neither the way to leave nor the design password
     // is asked.
-    const bool neverBegan = abandoningStart();
+    const bool neverBegan = cause == StopCause::StartNotBegun;
     const int answer = neverBegan ? 1 : pauseFlag ? 2 : h.askLeaveMonitoring(noCancelFlag);
     if (answer != 1 && answer != 2)
         return false;

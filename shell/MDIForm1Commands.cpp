@@ -50,15 +50,34 @@ void showDropDown(BandRenderer& view, BandTool* tool)
 
 } // namespace
 
-void MDIForm1::ab_ToolClick(BandTool* Tool)
+void MDIForm1::endColourCapture()
 {
     // Any command ends a pending colour capture and gives the default pointer back.
     gl().glColourCapture = false;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void MDIForm1::ab_ToolClick(BandTool* Tool)
+{
+    endColourCapture();
     const Command c = commandOf(Tool ? Tool->name() : QString());
     if (runCommand(c, Tool) == CommandEnd::Reset)
         resetSelection(c);
+}
+
+void MDIForm1::dispatchStop(StopCause cause)
+{
+    endColourCapture();
+    if (stopCommand(cause) == CommandEnd::Reset)
+        resetSelection(Command::btStop);
+}
+
+CommandEnd MDIForm1::stopCommand(StopCause cause)
+{
+    bool pause = false, noCancel = false;
+    StopRunMode(pause, noCancel, cause);
+    return CommandEnd::Reset;
 }
 
 CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
@@ -180,11 +199,8 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btRun:
         StartRunMode();
         return CommandEnd::Reset;
-    case Command::btStop: {
-        bool pause = false, noCancel = false;
-        StopRunMode(pause, noCancel);
-        return CommandEnd::Reset;
-    }
+    case Command::btStop:
+        return stopCommand(StopCause::Command);
     case Command::btUpdZBL:
         return updateGateways();
     case Command::btLayer:

@@ -45,13 +45,14 @@ struct RecordingHost : RunModeHost
     {
         log << QStringLiteral("buttons %1").arg(monitoring);
     }
-    void dispatchTool(const QString& tool) override
+    void dispatchTool(const QString& tool) override { log << tool; }
+    void dispatchStop(StopCause cause) override
     {
-        log << tool;
+        log << "btStop";
         // The stop command, as the main window's dispatcher runs it.
-        if (dispatchRuns && tool == QLatin1String("btStop")) {
+        if (dispatchRuns) {
             bool pause = false, noCancel = false;
-            StopRunMode(pause, noCancel);
+            StopRunMode(pause, noCancel, cause);
         }
     }
     int askLeaveMonitoring(bool noCancel) override
