@@ -10,8 +10,14 @@ class QObject;
 // Why the run stop runs.
 enum class StopCause
 {
-    Command,       // the stop command: the user leaves the monitoring
-    StartNotBegun, // a run start that did not begin its monitoring hands over
+    Command, // the stop command: the user leaves the monitoring
+    // A run start that did not begin its monitoring hands over: one the user
+    // gave in the design goes back there asking nothing; any other (the
+    // automatic start after an open, a start from a suspended monitoring)
+    // goes back to design only with the design password, else the shell
+    // stays locked as a suspended monitoring leaves it.
+    StartNotBegunInDesign,
+    StartNotBegunLocked,
 };
 
 // What the run start and the run stop need of the parts above the bus link
