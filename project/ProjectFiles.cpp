@@ -179,9 +179,12 @@ bool askToSaveFirst(int textId)
         MsgBoxEx(GetResString(textId), MsgBox::YesNoCancel + MsgBox::Question, title());
     if (answer == MsgBox::IdCancel)
         return false;
-    if (answer == MsgBox::IdYes)
-        projectHost().runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
-    return true;
+    if (answer != MsgBox::IdYes)
+        return true;
+    projectHost().runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
+    // A save that did not happen (its window left, a read-only file kept, a
+    // failure) calls the command off: the changes are not thrown away.
+    return !gl().glModified;
 }
 
 bool g_automaticStart = false;

@@ -14,10 +14,11 @@ namespace ProjectFiles {
 
 // -- the commands of the File menu --
 // Asks text 323 when the project is modified (Yes saves through btSalva,
-// Cancel abandons), then makes a new project with one sheet. The project
+// Cancel abandons; a Yes whose save did not happen abandons too), then
+// makes a new project with one sheet. The project
 // type is asked and the project settings are shown unless startupFallback.
 void NewProject(bool startupFallback = false);
-// Asks text 301 when modified, then the open dialog (unless Runfilecfg
+// Asks text 301 when modified (as NewProject asks 323), then the open dialog (unless Runfilecfg
 // preset the path), loads the project (text 306 on failure) and shows it.
 void ACT_TOOL_BtApri();
 // Saves to the current file, or runs SaveProjectAs when there is none or a

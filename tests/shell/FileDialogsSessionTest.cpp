@@ -6,14 +6,46 @@
 #include "app/Texts.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/ZipArchive.h"
+#include "shell/frmConfigMon.h"
 #include "tests/common/NamedPipe.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
 class FileDialogsSession : public UserSession
 {
+protected:
+    // Every modal window answered while the test runs: a save window
+    // cancelled, an open window given the file `toOpen`, the project
+    // settings of a new project confirmed.
+    QTimer* answerEveryWindow(const QString& toOpen)
+    {
+        auto* poll = new QTimer(main.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [toOpen] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+                if (d->acceptMode() == QFileDialog::AcceptSave)
+                    d->reject();
+                else
+                    typeAndSave(*d, toOpen); // Open, as Save does
+            } else if (auto* settings = qobject_cast<frmConfigMon*>(modal)) {
+                settings->cmdOK->click();
+            }
+        });
+        poll->setInterval(10);
+        return poll;
+    }
+    // The recent-project entry of the File menu that names file.
+    QByteArray recentEntryOf(const QString& file) const
+    {
+        for (int i = 1; i <= 4; ++i)
+            if (gl().glRecentFiles[size_t(i)] == file)
+                return "mnufilecfg" + QByteArray::number(i);
+        return {};
+    }
 };
 
 } // namespace
@@ -136,4 +168,89 @@ TEST_F(FileDialogsSession, APipeTypedIntoTheOpenWindowIsNotOpenedAndTheProjectSt
     EXPECT_EQ(gl().glProjectFile, file);
     ASSERT_TRUE(sheet());
     EXPECT_EQ(sheet()->Controls().size(), 1);
+}
+
+// "Save the editings?" answered Yes before an Open or a New, and the save
+// did not happen (the save window cancelled, a read-only file not replaced,
+// a save that failed): the Open or New is called off, the project stays
+// open with its changes.
+TEST_F(FileDialogsSession, AnOpenOrNewWhoseSaveDidNotHappenIsCalledOff)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QString other = saveThrough("BandPrj", "btSalva", "projects/Other.cvp");
+    enum Failure
+    {
+        SaveWindowCancelled,
+        ReadOnly,
+        SaveFails
+    };
+    const struct
+    {
+        const char* name;
+        Failure failure;
+    } failures[] = {
+        {"the save window cancelled", SaveWindowCancelled},
+        {"a read-only file not replaced", ReadOnly},
+        {"a save that fails", SaveFails},
+    };
+    MsgBox::setHook([this](const MsgBox::Request& r) {
+        shown << Shown{r.prompt, r.style, r.title};
+        if (r.prompt == GetResString(301) || r.prompt == GetResString(323))
+            return int(MsgBox::IdYes); // save the editings
+        if (r.prompt.endsWith(GetResString(2710)))
+            return int(MsgBox::IdNo); // not under another name
+        return int(MsgBox::IdOk);
+    });
+    QTimer* answering = answerEveryWindow(other);
+    int n = 0;
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+        click("BandPrj", "btNew");
+        ASSERT_FALSE(gl().glModified);
+        ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+        QString mine;
+        if (f.failure != SaveWindowCancelled) {
+            mine = path(QStringLiteral("projects/Mine %1.cvp").arg(++n));
+            whenModal<QFileDialog>([mine](QFileDialog& d) { typeAndSave(d, mine); });
+            main->runTool("mnuSaveAs");
+            ASSERT_EQ(gl().glProjectFile.toStdString(), mine.toStdString());
+        }
+        ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
+        ASSERT_TRUE(gl().glModified);
+        if (f.failure == ReadOnly)
+            ASSERT_TRUE(QFile::setPermissions(mine, QFile::ReadOwner | QFile::ReadGroup));
+        if (f.failure == SaveFails)
+            ZipArchive::Writer::setWriteHook([](const QString& tmp) { QFile::remove(tmp); });
+        const QByteArray stored = mine.isEmpty() ? QByteArray() : readFile(mine);
+        const struct
+        {
+            const char* name;
+            const char* band;
+            QByteArray tool;
+        } commands[] = {
+            {"Open on the toolbar", "BandPrj", "btApri"},
+            {"Open in the File menu", "PopFile", "btApri"},
+            {"the recent project", "PopFile", recentEntryOf(other)},
+            {"New", "BandPrj", "btNew"},
+        };
+        answering->start();
+        for (const auto& c : commands) {
+            SCOPED_TRACE(c.name);
+            ASSERT_FALSE(c.tool.isEmpty());
+            click(c.band, c.tool.constData());
+            EXPECT_EQ(gl().glProjectFile.toStdString(), mine.toStdString());
+            EXPECT_TRUE(gl().glModified);
+            ASSERT_TRUE(sheet());
+            EXPECT_EQ(sheet()->Controls().size(), 2);
+            if (!mine.isEmpty())
+                EXPECT_EQ(readFile(mine), stored);
+        }
+        answering->stop();
+        ZipArchive::Writer::setWriteHook({});
+        if (!mine.isEmpty())
+            QFile::setPermissions(mine, QFile::ReadOwner | QFile::WriteOwner);
+        gl().glModified = false; // the next failure starts from a new project
+    }
 }
