@@ -491,11 +491,19 @@ void SaveProjectAs()
     const AppState& st = gl();
     const QString suggested =
         st.glProjectFile.isEmpty() ? st.glProjectName + projectExtension() : st.glProjectFile;
-    QString path = projectHost().saveFileDialog(GetResString(2304), filter, suggested);
+    QString path =
+        projectHost().saveFileDialog(GetResString(2304), filter, suggested, projectExtension().mid(1));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(projectExtension(), Qt::CaseInsensitive))
+    if (!path.endsWith(projectExtension(), Qt::CaseInsensitive)) {
         path += projectExtension();
+        // The dialog asked about the name it gave (one whose last dot it took
+        // for an extension), not about the file that will be written.
+        if (QFileInfo::exists(path) &&
+            MsgBoxEx(QDir::toNativeSeparators(path) + QLatin1Char('\n') + GetResString(2650),
+                     MsgBox::YesNo + MsgBox::Exclamation, title()) != MsgBox::IdYes)
+            return; // the file stays as it is, the project modified
+    }
     saveSayingWhat(path);
 }
 

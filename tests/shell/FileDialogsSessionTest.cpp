@@ -1,6 +1,7 @@
 // The project's open and save windows start in the documents folder, then in
 // the folder the user went to last; never in the folder the program was
 // started from.
+#include "tests/shell/StoredProject.h"
 #include "tests/shell/UserSession.h"
 
 #include "app/Texts.h"
@@ -253,4 +254,74 @@ TEST_F(FileDialogsSession, AnOpenOrNewWhoseSaveDidNotHappenIsCalledOff)
             QFile::setPermissions(mine, QFile::ReadOwner | QFile::WriteOwner);
         gl().glModified = false; // the next failure starts from a new project
     }
+}
+
+// A name typed without the project extension where the project file of
+// that name is there: the question to replace it is asked for that file,
+// whether the save window asks it (a name without any extension) or the
+// program after it (a name whose last dot the window takes for one), for
+// Save As, for the Save of a project without a file and for the save before
+// a New. Answered No the file stays as it was; Yes replaces it.
+TEST_F(FileDialogsSession, ANameTypedWithoutItsExtensionAsksBeforeTheFileOfThatNameIsReplaced)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QByteArray kept = readFile(saveThrough("BandPrj", "btSalva", "projects/Kept.cvp"));
+    auto elementsIn = [](const QString& file) {
+        int n = 0;
+        for (const QString& key : storedIn(file).keys())
+            n += key.contains('/');
+        return n;
+    };
+    ASSERT_EQ(elementsIn(path("projects/Kept.cvp")), 1);
+    const struct
+    {
+        const char* name;
+        const char* tool;
+    } commands[] = {
+        {"Save As", "mnuSaveAs"},
+        {"Save of a project without a file", "btSalva"},
+        {"the save before a New", "btNew"},
+    };
+    const char* typedNames[] = {"other", "House v1.2"};
+    bool replace = false;
+    MsgBox::setHook([this, &replace](const MsgBox::Request& r) {
+        shown << Shown{r.prompt, r.style, r.title};
+        // Replace the file? As decided; save the editings first? Yes.
+        return (r.style & 0xF) == MsgBox::YesNo && !replace ? MsgBox::IdNo
+                                                                               : MsgBox::IdYes;
+    });
+    int n = 0;
+    for (const auto& c : commands)
+        for (const char* typed : typedNames) {
+            SCOPED_TRACE(std::string(c.name) + ", " + typed);
+            const QString target = path(QStringLiteral("projects/%1.cvp").arg(typed));
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(path("projects/Kept.cvp"), target));
+            whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+            click("BandPrj", "btNew");
+            ASSERT_FALSE(gl().glModified);
+            ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+            if (QByteArray(c.tool) == "mnuSaveAs")
+                saveThrough("BandPrj", "btSalva", QStringLiteral("projects/Mine %1.cvp").arg(++n));
+            ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
+            const QString before = gl().glProjectFile;
+            for (const bool yes : {false, true}) {
+                SCOPED_TRACE(yes ? "replaced" : "kept");
+                replace = yes;
+                const QString typedPath = path(QStringLiteral("projects/%1").arg(typed));
+                whenModal<QFileDialog>(
+                    [typedPath, yes](QFileDialog& d) { typeAndSave(d, typedPath, yes); });
+                whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+                click("PopFile", c.tool);
+                if (!yes) {
+                    EXPECT_TRUE(readFile(target) == kept) << "the file stays as it was";
+                    EXPECT_EQ(gl().glProjectFile.toStdString(), before.toStdString());
+                    EXPECT_TRUE(gl().glModified);
+                    EXPECT_EQ(sheet()->Controls().size(), 2);
+                } else {
+                    EXPECT_EQ(elementsIn(target), 2);
+                }
+            }
+        }
 }
