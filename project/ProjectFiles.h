@@ -23,8 +23,10 @@ void NewProject(bool startupFallback = false);
 void ACT_TOOL_BtApri();
 // Saves to the current file, or runs SaveProjectAs when there is none or a
 // save-as is pending; failures show the reason. A read-only file is left as
-// it is: text 2710 offers SaveProjectAs instead. A save that left out
-// pictures it could not read says which (text 3340), as SaveProjectAs does.
+// it is: text 2710 offers SaveProjectAs instead. A file changed since the
+// program opened or last saved it is replaced only when text 3345 is
+// answered Yes. A save that left out pictures it could not read says which
+// (text 3340), as SaveProjectAs does.
 void SaveProject();
 void SaveProjectAs();
 // Opens recent project Index (1 to 4) through btApri; text 436 and false

@@ -11,10 +11,21 @@
 #include "tests/common/NamedPipe.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace {
+
+// How many elements the project file holds, read back.
+int elementsIn(const QString& file)
+{
+    int n = 0;
+    for (const QString& key : storedIn(file).keys())
+        n += key.contains('/');
+    return n;
+}
 
 class FileDialogsSession : public UserSession
 {
@@ -267,12 +278,6 @@ TEST_F(FileDialogsSession, ANameTypedWithoutItsExtensionAsksBeforeTheFileOfThatN
     startWithNewProject();
     ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
     const QByteArray kept = readFile(saveThrough("BandPrj", "btSalva", "projects/Kept.cvp"));
-    auto elementsIn = [](const QString& file) {
-        int n = 0;
-        for (const QString& key : storedIn(file).keys())
-            n += key.contains('/');
-        return n;
-    };
     ASSERT_EQ(elementsIn(path("projects/Kept.cvp")), 1);
     const struct
     {
@@ -324,4 +329,79 @@ TEST_F(FileDialogsSession, ANameTypedWithoutItsExtensionAsksBeforeTheFileOfThatN
                 }
             }
         }
+}
+
+// The same project file open in two places (another program, another
+// computer on a shared folder): a save finds the file changed since this
+// program opened or last saved it and asks before replacing it. Answered No
+// the other's file stays as it is and the project stays open, modified; Yes
+// replaces it. A file only touched, its bytes the same, is saved without a
+// question.
+TEST_F(FileDialogsSession, ASaveAsksBeforeReplacingAFileChangedSinceItWasOpenedOrSaved)
+{
+    startWithNewProject();
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 80}));
+    const QByteArray theirs = readFile(saveThrough("BandPrj", "btSalva", "projects/Theirs.cvp"));
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {90, 200}));
+    const QString file = saveThrough("PopFile", "mnuSaveAs", "projects/Shared.cvp");
+    ASSERT_EQ(gl().glProjectFile, file);
+    enum Change
+    {
+        SavedOver, // written beside and renamed over it, as a save of ours
+        RewrittenInPlace,
+        Touched // the same bytes, a later time
+    };
+    const struct
+    {
+        const char* name;
+        Change change;
+    } changes[] = {
+        {"another's save over it", SavedOver},
+        {"rewritten in place", RewrittenInPlace},
+        {"only touched", Touched},
+    };
+    int x = 90;
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "after its open" : "after its save");
+        if (reopened) {
+            whenModal<frmConfigMon>([](frmConfigMon& w) { w.cmdOK->click(); });
+            click("BandPrj", "btNew");
+            click("PopFile", "mnufilecfg1");
+            ASSERT_EQ(gl().glProjectFile, file);
+        }
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.name);
+            x += 60;
+            ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {x, 320}));
+            const int ours = int(sheet()->Controls().size());
+            if (c.change == SavedOver) {
+                QSaveFile other(file);
+                ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+                other.write(theirs);
+                ASSERT_TRUE(other.commit());
+            } else if (c.change == RewrittenInPlace) {
+                QFile other(file);
+                ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                other.write(theirs);
+            } else {
+                QFile other(file);
+                ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(other.setFileTime(QDateTime::currentDateTime().addSecs(90),
+                                              QFileDevice::FileModificationTime));
+            }
+            const QByteArray before = readFile(file);
+            answer = MsgBox::IdNo; // keep the other's file
+            click("BandPrj", "btSalva");
+            if (c.change != Touched) {
+                EXPECT_TRUE(readFile(file) == before) << "the other's file stays as it is";
+                EXPECT_TRUE(gl().glModified);
+                EXPECT_EQ(gl().glProjectFile, file);
+                EXPECT_EQ(int(sheet()->Controls().size()), ours);
+                answer = MsgBox::IdYes; // replace it
+                click("BandPrj", "btSalva");
+            }
+            EXPECT_FALSE(gl().glModified);
+            EXPECT_EQ(elementsIn(file), ours);
+        }
+    }
 }
