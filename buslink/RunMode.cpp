@@ -25,14 +25,6 @@ RunModeHost*& hostSlot()
     return h;
 }
 
-// Set while a start that did not begin its monitoring hands over to the
-// stop command: there is no monitoring to leave, so nothing is asked.
-bool& abandoningStart()
-{
-    static bool abandoning = false;
-    return abandoning;
-}
-
 int ask(int textId, const QString& prefix = {})
 {
     const QString prompt =
@@ -143,6 +135,11 @@ void StartRunMode()
     RunModeHost& h = runModeHost();
     AppState& st = gl();
     const bool automatic = h.automaticStart();
+    // Where a start that does not begin goes back to: the design the user
+    // started from, or the locked shell of an automatic start (a project
+    // with a design password) or of a suspended monitoring.
+    const StopCause notBegun = !automatic && st.glDesignMode ? StopCause::StartNotBegunInDesign
+                                                               : StopCause::StartNotBegunLocked;
     if (st.glCommEnabled && !automatic) {
         QString findings;
         if (!h.ValidatePrjZBL(findings) && ask(309, findings) == MsgBox::IdNo)
@@ -196,38 +193,40 @@ void StartRunMode()
         zbl->StopBusService();
     if (!ok)
         MsgBoxEx(GetResString(314), MsgBox::Critical, GetResString(102));
-    // The stop command takes the shell back to design as the user left it.
-    abandoningStart() = true;
-    h.dispatchTool(QStringLiteral("btStop"));
-    abandoningStart() = false;
+    // The stop command takes the shell back to where the start came from.
+    h.dispatchStop(notBegun);
 }
 
-bool StopRunMode(bool& pauseFlag, bool& noCancelFlag)
+bool StopRunMode(bool& pauseFlag, bool& noCancelFlag, StopCause cause)
 {
     RunModeHost& h = runModeHost();
     AppState& st = gl();
     if (st.glRecordingBusy)
         return false;
     st.glBackToDesign = false;
-    // A start that never began its monitoring goes back to design: the
-    // user was there, so neither the way to leave nor the design password
-    // is asked.
-    const bool neverBegan = abandoningStart();
-    const int answer = neverBegan ? 1 : pauseFlag ? 2 : h.askLeaveMonitoring(noCancelFlag);
+    // A start that never began its monitoring has none to leave: it goes
+    // back to design. One the user gave in the design asks nothing more
+    // (the user was there); any other asks the design password on the way.
+    const bool neverBegan = cause != StopCause::Command;
+    int answer = neverBegan ? 1 : pauseFlag ? 2 : h.askLeaveMonitoring(noCancelFlag);
     if (answer != 1 && answer != 2)
         return false;
-    const bool backToDesign = answer == 1;
-    if (backToDesign && !neverBegan && h.hasDesignPassword() && !st.glExiting) {
+    if (answer == 1 && cause != StopCause::StartNotBegunInDesign && h.hasDesignPassword() &&
+        !st.glExiting) {
         const int password = h.askDesignPassword();
-        if (password == 0) {
+        if (password == 0)
             MsgBoxEx(GetResString(320), MsgBox::Critical, GetResString(102));
-            return false;
+        if (password != 1 && !neverBegan) {
+            if (password < 0)
+                h.relockShell();
+            return false; // the monitoring goes on
         }
-        if (password < 0) {
-            h.relockShell();
-            return false;
-        }
+        // Without the password a start that never began leaves the shell
+        // locked, as a suspended monitoring: its run starts again.
+        if (password != 1)
+            answer = 2;
     }
+    const bool backToDesign = answer == 1;
     st.glRunMode = false;
     st.glDesignActive = false;
     if (st.glZblSession)

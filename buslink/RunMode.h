@@ -7,6 +7,19 @@
 class Pelidisc;
 class QObject;
 
+// Why the run stop runs.
+enum class StopCause
+{
+    Command, // the stop command: the user leaves the monitoring
+    // A run start that did not begin its monitoring hands over: one the user
+    // gave in the design goes back there asking nothing; any other (the
+    // automatic start after an open, a start from a suspended monitoring)
+    // goes back to design only with the design password, else the shell
+    // stays locked as a suspended monitoring leaves it.
+    StartNotBegunInDesign,
+    StartNotBegunLocked,
+};
+
 // What the run start and the run stop need of the parts above the bus link
 // (shell, project, validation, consoles). The main window implements it;
 // the defaults stand for a program without those parts.
@@ -42,8 +55,10 @@ public:
     virtual void showRunWindows() {}
     // btRun disabled and btStop enabled while monitoring, the other way after.
     virtual void setRunButtons(bool /*monitoring*/) {}
-    // Passes a tool to the command dispatcher ("btHome", "btStop").
+    // Passes a tool to the command dispatcher ("btHome").
     virtual void dispatchTool(const QString& /*tool*/) {}
+    // Passes the stop command to the command dispatcher, with why it runs.
+    virtual void dispatchStop(StopCause /*cause*/) {}
 
     // Leave-monitoring dialog: 2 suspend, 1 back to design, 0 cancel.
     virtual int askLeaveMonitoring(bool /*noCancel*/) { return 1; }
@@ -67,7 +82,7 @@ RunModeHost& runModeHost();
 // logging programs, forced update of every gateway.
 void StartRunMode();
 // Run stop; false when the stop was cancelled or refused.
-bool StopRunMode(bool& pauseFlag, bool& noCancelFlag);
+bool StopRunMode(bool& pauseFlag, bool& noCancelFlag, StopCause cause = StopCause::Command);
 
 // Starts the alarm viewer into glMyQryLog; on failure text 319, false.
 bool RunLVQUERY();

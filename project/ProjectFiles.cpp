@@ -9,6 +9,7 @@
 #include "platform/FileStamp.h"
 #include "platform/MsgBoxEx.h"
 #include "platform/PathUtil.h"
+#include "platform/RegularFile.h"
 #include "platform/ShownText.h"
 #include "platform/TempFiles.h"
 #include "project/PasswordHash.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -179,9 +181,12 @@ bool askToSaveFirst(int textId)
         MsgBoxEx(GetResString(textId), MsgBox::YesNoCancel + MsgBox::Question, title());
     if (answer == MsgBox::IdCancel)
         return false;
-    if (answer == MsgBox::IdYes)
-        projectHost().runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
-    return true;
+    if (answer != MsgBox::IdYes)
+        return true;
+    projectHost().runTool(QStringLiteral("BandPrj"), QStringLiteral("btSalva"));
+    // A save that did not happen (its window left, a read-only file kept, a
+    // failure) calls the command off: the changes are not thrown away.
+    return !gl().glModified;
 }
 
 bool g_automaticStart = false;
@@ -241,6 +246,78 @@ bool isReadOnly(const QString& file)
     constexpr QFile::Permissions anyWrite =
         QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return fi.exists() && (!fi.isWritable() || !(fi.permissions() & anyWrite));
+}
+
+// The file of the project as this program last read or wrote it: the file a
+// save replaces (links followed), its stamp and a hash of its bytes. A save
+// that finds another file there (written by another program, user or
+// computer since) asks before it replaces it.
+struct KnownFile
+{
+    QString target;
+    FileStamp stamp;
+    QByteArray content;
+};
+
+KnownFile& knownFile()
+{
+    static KnownFile known;
+    return known;
+}
+
+// A hash of a regular file's bytes; false when it cannot be read (or is no
+// regular file: a pipe put in its place is never waited on).
+bool contentOf(const QString& file, QByteArray& out)
+{
+    RegularFile f(file);
+    if (!f.isOpen())
+        return false;
+    // OpenSSL's digest uses the processor's SHA instructions where it has them.
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(),
+                                                                      &EVP_MD_CTX_free);
+    if (!hash || EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) != 1)
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray part;
+    for (qint64 at = 0; at < f.size(); at += chunk) {
+        if (!f.readAt(at, chunk, part) ||
+            EVP_DigestUpdate(hash.get(), part.constData(), size_t(part.size())) != 1)
+            return false;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(hash.get(), digest, &length) != 1)
+        return false;
+    out = QByteArray(reinterpret_cast<const char*>(digest), int(length));
+    return true;
+}
+
+// Notes the file a save of the project replaces as it is now. seenBefore:
+// its stamp before the program read it; a file that changed while it was
+// read is noted as none (the next save asks).
+void noteKnownFile(const QString& target, const FileStamp* seenBefore = nullptr)
+{
+    KnownFile& known = knownFile();
+    known = KnownFile();
+    known.target = target;
+    if (!FileStamp::of(target, known.stamp) || (seenBefore && *seenBefore != known.stamp) ||
+        !contentOf(target, known.content))
+        known.stamp = FileStamp();
+}
+
+// Whether the file at target is another than the one this program last read
+// or wrote there: its stamp differs and so do its bytes (a file only touched
+// or copied back is the same). A file that is gone replaces nothing.
+bool changedSinceKnown(const QString& target)
+{
+    const KnownFile& known = knownFile();
+    FileStamp now;
+    if (known.target.isEmpty() || target != known.target || !FileStamp::of(target, now))
+        return false;
+    if (known.stamp.regular && now == known.stamp)
+        return false;
+    QByteArray content;
+    return !known.stamp.regular || !contentOf(target, content) || content != known.content;
 }
 
 bool saveTo(const QString& path, QString& error, ProjectFiles::LeftOut* leftOut = nullptr)
@@ -312,6 +389,9 @@ bool loadProject(const QString& path, QString& error, bool asOpen)
     ProjectDocument doc;
     ProjectArchive::LoadResult r;
     QStringList problems;
+    FileStamp read;
+    if (asOpen)
+        FileStamp::of(saveTarget(path), read);
     {
         WaitWindow wait(304);
         r = ProjectArchive::load(path, limits, doc);
@@ -327,6 +407,7 @@ bool loadProject(const QString& path, QString& error, bool asOpen)
         // A plain XML project is saved as an archive: the next save asks where.
         st.glSaveAsPending = r.plainXml;
         st.glProjectFile = r.plainXml ? QString() : absolute(path);
+        noteKnownFile(saveTarget(path), &read);
         rememberRecent(path);
     }
     QVector<int> order;
@@ -400,6 +481,7 @@ bool SaveProjectFile(const QString& path, QString& error, LeftOut* leftOut)
     WaitWindow wait(2303);
     if (!saveTo(target, error, leftOut))
         return false;
+    noteKnownFile(target);
     AppState& st = gl();
     st.glProjectFile = absolute(path);
     st.glModified = false;
@@ -418,6 +500,7 @@ void NewProject(bool startupFallback)
         sheets->clearSheets();
     CameraDisplays::dropAllRecords();
     st.glProjectFile.clear();
+    knownFile() = KnownFile();
     st.glSaveAsPending = false;
     st.glProjectName = GetResString(326);
     st.glProjectId = NewGuidString();
@@ -472,6 +555,12 @@ void ACT_TOOL_BtApri()
 // pictures names them.
 static void saveSayingWhat(const QString& path)
 {
+    // Another's changes to the file are not wiped out without a word.
+    if (changedSinceKnown(saveTarget(path)) &&
+        MsgBoxEx(QDir::toNativeSeparators(path) + QLatin1Char('\n') + GetResString(3345),
+                 MsgBox::YesNo + MsgBox::Exclamation + MsgBox::DefaultButton2,
+                 title()) != MsgBox::IdYes)
+        return; // the file stays as it is, the project modified
     QString error;
     LeftOut leftOut;
     if (!SaveProjectFile(path, error, &leftOut)) {
@@ -488,11 +577,19 @@ void SaveProjectAs()
     const AppState& st = gl();
     const QString suggested =
         st.glProjectFile.isEmpty() ? st.glProjectName + projectExtension() : st.glProjectFile;
-    QString path = projectHost().saveFileDialog(GetResString(2304), filter, suggested);
+    QString path =
+        projectHost().saveFileDialog(GetResString(2304), filter, suggested, projectExtension().mid(1));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(projectExtension(), Qt::CaseInsensitive))
+    if (!path.endsWith(projectExtension(), Qt::CaseInsensitive)) {
         path += projectExtension();
+        // The dialog asked about the name it gave (one whose last dot it took
+        // for an extension), not about the file that will be written.
+        if (QFileInfo::exists(path) &&
+            MsgBoxEx(QDir::toNativeSeparators(path) + QLatin1Char('\n') + GetResString(2650),
+                     MsgBox::YesNo + MsgBox::Exclamation, title()) != MsgBox::IdYes)
+            return; // the file stays as it is, the project modified
+    }
     saveSayingWhat(path);
 }
 

@@ -14,16 +14,19 @@ namespace ProjectFiles {
 
 // -- the commands of the File menu --
 // Asks text 323 when the project is modified (Yes saves through btSalva,
-// Cancel abandons), then makes a new project with one sheet. The project
+// Cancel abandons; a Yes whose save did not happen abandons too), then
+// makes a new project with one sheet. The project
 // type is asked and the project settings are shown unless startupFallback.
 void NewProject(bool startupFallback = false);
-// Asks text 301 when modified, then the open dialog (unless Runfilecfg
+// Asks text 301 when modified (as NewProject asks 323), then the open dialog (unless Runfilecfg
 // preset the path), loads the project (text 306 on failure) and shows it.
 void ACT_TOOL_BtApri();
 // Saves to the current file, or runs SaveProjectAs when there is none or a
 // save-as is pending; failures show the reason. A read-only file is left as
-// it is: text 2710 offers SaveProjectAs instead. A save that left out
-// pictures it could not read says which (text 3340), as SaveProjectAs does.
+// it is: text 2710 offers SaveProjectAs instead. A file changed since the
+// program opened or last saved it is replaced only when text 3345 is
+// answered Yes. A save that left out pictures it could not read says which
+// (text 3340), as SaveProjectAs does.
 void SaveProject();
 void SaveProjectAs();
 // Opens recent project Index (1 to 4) through btApri; text 436 and false

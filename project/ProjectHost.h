@@ -72,10 +72,12 @@ public:
     // The stand-in runs the three project commands and nothing else.
     virtual void runTool(const QString& band, const QString& tool);
 
-    // The open and the save-as dialogs; an empty text when left.
+    // The open and the save-as dialogs; an empty text when left. The save-as
+    // dialog gives a name typed without an extension the extension (without
+    // its dot) before it asks whether to replace the file of that name.
     virtual QString openFileDialog(const QString& /*title*/, const QString& /*filter*/) { return {}; }
     virtual QString saveFileDialog(const QString& /*title*/, const QString& /*filter*/,
-                                   const QString& /*suggested*/)
+                                   const QString& /*suggested*/, const QString& /*extension*/)
     {
         return {};
     }

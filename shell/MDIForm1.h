@@ -25,6 +25,7 @@ class ShellRunHost;
 class ShellRunSheets;
 class frmWait;
 class frmWork;
+enum class StopCause;
 
 // The main window: the parent of every sheet window, the owner of the band
 // model that carries all menus, toolbars, docked panes and the status band,
@@ -154,6 +155,13 @@ private:
 
     CommandEnd runCommand(Command c, BandTool* Tool);
     void resetSelection(Command c);
+    // What every command does first: the value being typed in the property
+    // window applied, a pending colour capture and its pointer ended.
+    void beforeCommand(Command c);
+    // The stop command for a cause (the dispatcher's btStop is the user's),
+    // run as the dispatcher runs it.
+    void dispatchStop(StopCause cause);
+    CommandEnd stopCommand(StopCause cause);
     CommandEnd insertTool(Command c, BandTool* Tool);
     CommandEnd plainTool(const QString& name, BandTool* Tool, bool pointer);
     // An insert tool of an element kind: a plain one, a split button's face

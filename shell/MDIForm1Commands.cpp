@@ -50,21 +50,39 @@ void showDropDown(BandRenderer& view, BandTool* tool)
 
 } // namespace
 
-void MDIForm1::ab_ToolClick(BandTool* Tool)
+// Any command applies the value being typed in the property window first,
+// as a click elsewhere does (a menu entry, a shortcut or a button that takes
+// no focus leaves the editor open), but the delete that the editor takes for
+// itself; it ends a pending colour capture and gives the default pointer back.
+void MDIForm1::beforeCommand(Command c)
 {
-    const Command c = commandOf(Tool ? Tool->name() : QString());
-    // Any command applies the value being typed in the property window
-    // first, as a click elsewhere does (a menu entry, a shortcut or a button
-    // that takes no focus leaves the editor open), but the delete that the
-    // editor takes for itself.
     if (c != Command::btDel || m_properties->LwPropState() == 0)
         m_properties->commitEdit();
-    // Any command ends a pending colour capture and gives the default pointer back.
     gl().glColourCapture = false;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void MDIForm1::ab_ToolClick(BandTool* Tool)
+{
+    const Command c = commandOf(Tool ? Tool->name() : QString());
+    beforeCommand(c);
     if (runCommand(c, Tool) == CommandEnd::Reset)
         resetSelection(c);
+}
+
+void MDIForm1::dispatchStop(StopCause cause)
+{
+    beforeCommand(Command::btStop);
+    if (stopCommand(cause) == CommandEnd::Reset)
+        resetSelection(Command::btStop);
+}
+
+CommandEnd MDIForm1::stopCommand(StopCause cause)
+{
+    bool pause = false, noCancel = false;
+    StopRunMode(pause, noCancel, cause);
+    return CommandEnd::Reset;
 }
 
 CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
@@ -186,11 +204,8 @@ CommandEnd MDIForm1::runCommand(Command c, BandTool* Tool)
     case Command::btRun:
         StartRunMode();
         return CommandEnd::Reset;
-    case Command::btStop: {
-        bool pause = false, noCancel = false;
-        StopRunMode(pause, noCancel);
-        return CommandEnd::Reset;
-    }
+    case Command::btStop:
+        return stopCommand(StopCause::Command);
     case Command::btUpdZBL:
         return updateGateways();
     case Command::btLayer:

@@ -66,12 +66,20 @@ QString ProjectFilesPart::openFileDialog(const QString& title, const QString& fi
 }
 
 QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& filter,
-                                         const QString& suggested)
+                                         const QString& suggested, const QString& extension)
 {
     const QString start = QFileInfo(suggested).isAbsolute()
                               ? suggested
                               : QFileInfo(dialogStartFolder(gl()), suggested).filePath();
-    const QString path = QFileDialog::getSaveFileName(&m_main, title, start, filter);
+    QFileDialog dialog(&m_main, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The question to replace a file is asked for the file that will be
+    // written: the extension goes on before the dialog looks for the name.
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().value(0);
     if (!path.isEmpty())
         gl().glLastFolder = QFileInfo(path).absolutePath();
     return path;

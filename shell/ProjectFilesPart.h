@@ -30,8 +30,8 @@ public:
     // IProjectHost
     void runTool(const QString& band, const QString& tool) override;
     QString openFileDialog(const QString& title, const QString& filter) override;
-    QString saveFileDialog(const QString& title, const QString& filter,
-                           const QString& suggested) override;
+    QString saveFileDialog(const QString& title, const QString& filter, const QString& suggested,
+                           const QString& extension) override;
     void adoptSheetWindow(QWidget* sheet) override;
     void closeSheetWindow(QWidget* sheet) override;
     QVector<QPair<int, QString>> sheetTreeOrder() const override;

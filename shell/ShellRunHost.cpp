@@ -111,6 +111,11 @@ void ShellRunHost::dispatchTool(const QString& tool)
     m_main.ab_ToolClick(m_main.anyTool(tool));
 }
 
+void ShellRunHost::dispatchStop(StopCause cause)
+{
+    m_main.dispatchStop(cause);
+}
+
 int ShellRunHost::askLeaveMonitoring(bool noCancel)
 {
     if (leaveHook())

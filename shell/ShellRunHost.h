@@ -31,6 +31,7 @@ public:
     void showRunWindows() override;
     void setRunButtons(bool monitoring) override;
     void dispatchTool(const QString& tool) override;
+    void dispatchStop(StopCause cause) override;
     int askLeaveMonitoring(bool noCancel) override;
     bool hasDesignPassword() const override;
     int askDesignPassword() override;

@@ -45,13 +45,14 @@ struct RecordingHost : RunModeHost
     {
         log << QStringLiteral("buttons %1").arg(monitoring);
     }
-    void dispatchTool(const QString& tool) override
+    void dispatchTool(const QString& tool) override { log << tool; }
+    void dispatchStop(StopCause cause) override
     {
-        log << tool;
+        log << "btStop";
         // The stop command, as the main window's dispatcher runs it.
-        if (dispatchRuns && tool == QLatin1String("btStop")) {
+        if (dispatchRuns) {
             bool pause = false, noCancel = false;
-            StopRunMode(pause, noCancel);
+            StopRunMode(pause, noCancel, cause);
         }
     }
     int askLeaveMonitoring(bool noCancel) override
@@ -247,6 +248,72 @@ TEST_F(RunMode, StartAbandonedOrFailed)
     EXPECT_TRUE(gl().glRunMode);
     EXPECT_EQ(texts().last(), GetResString(313));
     EXPECT_TRUE(steps.contains("unloadDetails")) << "the start goes on: the report closes";
+}
+
+// A start that does not begin its monitoring, other than one the user gave
+// in the design (the automatic start of a project with a design password, a
+// start from a suspended monitoring), goes back to design only with the
+// design password: without it the shell stays locked as a suspended
+// monitoring leaves it, and its run starts again.
+TEST_F(RunMode, AStartNotBegunOutsideTheDesignAsksTheDesignPassword)
+{
+    struct Way
+    {
+        const char* name;
+        bool automatic;
+        int cloneCheck;
+        bool buildOk;
+        bool cancelled; // Cancel in the wait window
+    } ways[] = {
+        {"automatic, project check errors", true, 0, true, false},
+        {"automatic, warnings answered No", true, 1, true, false},
+        {"automatic, gateway collection fails", true, -1, false, false},
+        {"automatic, cancelled in the wait", true, -1, true, true},
+        {"from a suspended monitoring, project check errors", false, 0, true, false},
+    };
+    const auto collect = host->build;
+    host->dispatchRuns = true;
+    host->designPassword = true;
+    for (const Way& w : ways)
+        for (const int password : {1, 0, -1}) {
+            SCOPED_TRACE(QStringLiteral("%1, password answer %2").arg(w.name).arg(password).toStdString());
+            host->automatic = w.automatic;
+            host->cloneCheck = w.cloneCheck;
+            host->buildOk = w.buildOk;
+            host->build = [&] {
+                collect();
+                gl().glCancel = w.cancelled;
+            };
+            host->passwordAnswer = password;
+            gl().glDesignMode = w.automatic; // a suspended monitoring leaves it false
+            answer = w.automatic ? MsgBox::IdNo : MsgBox::IdYes; // 313 No; 309, 310 Yes
+            steps.clear();
+            shown.clear();
+            StartRunMode();
+            const qsizetype stop = steps.indexOf("btStop");
+            ASSERT_GE(stop, 0) << steps.join(", ").toStdString();
+            const QStringList back = {"btStop", "password", "Online 0", "unload 1", "unlock 0",
+                                      "buttons 0"};
+            const QStringList locked = {"btStop", "password", "Online 0", "unload 0", "unlock 1",
+                                        "buttons 0"};
+            EXPECT_EQ(steps.mid(stop), password == 1 ? back : locked);
+            EXPECT_FALSE(gl().glRunMode);
+            EXPECT_FALSE(zbl->isServiceActive());
+            EXPECT_EQ(gl().glDesignMode, password == 1);
+            EXPECT_EQ(texts().contains(GetResString(320)), password == 0);
+        }
+    // Without a password there is nothing to guard: back to design.
+    host->designPassword = false;
+    host->automatic = false;
+    host->cloneCheck = 0;
+    host->build = collect;
+    gl().glDesignMode = false;
+    answer = MsgBox::IdYes;
+    steps.clear();
+    StartRunMode();
+    EXPECT_EQ(steps.mid(steps.indexOf("btStop")),
+              (QStringList{"btStop", "Online 0", "unload 1", "unlock 0", "buttons 0"}));
+    EXPECT_TRUE(gl().glDesignMode);
 }
 
 TEST_F(RunMode, StopVariants)

@@ -88,7 +88,8 @@ public:
         dialogs << title + "|" + filter;
         return openAnswer;
     }
-    QString saveFileDialog(const QString& title, const QString& filter, const QString&) override
+    QString saveFileDialog(const QString& title, const QString& filter, const QString&,
+                           const QString&) override
     {
         dialogs << title + "|" + filter;
         return saveAnswer;

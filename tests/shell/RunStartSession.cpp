@@ -14,16 +14,23 @@
 #include "app/Texts.h"
 #include "buslink/WebServer.h"
 #include "consoles/frmStatus.h"
+#include "consoles/navigation/frmTelecomando.h"
 #include "page/AlarmRecords.h"
 #include "platform/FlexGrid.h"
 #include "platform/MsgBoxEx.h"
+#include "platform/SMButton.h"
+#include "project/ProjectFiles.h"
 #include "shell/ConsolesPart.h"
 #include "shell/ShellRunHost.h"
 #include "shell/ValidationPart.h"
+#include "shell/frmConfigMon.h"
+#include "skin/SkinWindow.h"
 #include "validation/ProjectValidation.h"
 #include "tools/gatewaysim/GatewaySimulator.h"
 #include "widgets/devices/ElettroDLNK.h"
 
+#include <QCheckBox>
+#include <QInputDialog>
 #include <QTimer>
 
 namespace {
@@ -84,6 +91,36 @@ protected:
         ShellRunHost::setLeaveAnswerHook({});
         UserSession::TearDown();
     }
+    // The design password window answered with what is typed into it;
+    // nothing typed (null) cancels it.
+    void answerPassword(const char* typed)
+    {
+        whenModal<QInputDialog>([typed](QInputDialog& d) {
+            if (!typed) {
+                d.reject();
+                return;
+            }
+            auto* edit = d.findChild<QLineEdit*>();
+            ASSERT_TRUE(edit);
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            d.accept();
+        });
+    }
+    // Whether the user may change the design: the project settings (where
+    // the password is taken off) and an insert tool on a toolbar in view,
+    // enabled.
+    bool designOffered() const
+    {
+        for (const char* name : {"btConfigPRJ", "btAttuatoreZBL"}) {
+            const QByteArray bandName = bandOf(name);
+            QToolBar* bar = main->abView->toolBar(QLatin1String(bandName));
+            QAction* a = bar ? main->abView->actionOf(tool(bandName.constData(), name)) : nullptr;
+            QWidget* button = a ? bar->widgetForAction(a) : nullptr;
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace
@@ -128,6 +165,69 @@ TEST_F(CheckedStart, AStartTheCheckStopsEndsWithItsReport)
     click("BandPrj", "btSalva");
     EXPECT_TRUE(shown.isEmpty()) << shown.value(0).prompt.toStdString();
     expectSameEntries(saved, entriesOf(file), "the save after the stopped start");
+}
+
+// A project with a design password starts monitoring after its open; when
+// the project check stops that start the design stays locked unless the
+// password is given, as on leaving a monitoring. Locked, the navigation
+// console's run is the way on: the start stopped again asks the password again.
+TEST_F(CheckedStart, AProtectedProjectWhoseStartTheCheckStopsStaysLockedWithoutItsPassword)
+{
+    startWithNewProject();
+    if (HasFatalFailure())
+        return;
+    // A light without its light point is an error of the check.
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {200, 200}));
+    whenModal<frmConfigMon>([](frmConfigMon& w) {
+        w.chkPassword->setChecked(true);
+        w.txtPassword->setText("s3cret");
+        w.txtRepeat->setText("s3cret");
+        w.cmdOK->click();
+    });
+    click(bandOf("btConfigPRJ").constData(), "btConfigPRJ");
+    ASSERT_TRUE(ProjectFiles::hasDesignPassword());
+    const QString file = saveThrough("BandPrj", "btSalva", "projects/Protected.cvp");
+    ASSERT_EQ(gl().glProjectFile, file);
+
+    struct Case
+    {
+        const char* name;
+        const char* typed; // null: the password window cancelled
+        bool editable;
+    } cases[] = {
+        {"the password window cancelled", nullptr, false},
+        {"a wrong password", "guess", false},
+        {"the right password", "s3cret", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        answer = MsgBox::IdNo; // the check's details not shown
+        answerPassword(c.typed);
+        click("PopFile", "mnufilecfg1");
+        ASSERT_EQ(gl().glProjectFile, file);
+        EXPECT_FALSE(gl().glRunMode);
+        EXPECT_EQ(designOffered(), c.editable);
+        if (c.editable)
+            continue;
+        // Locked: the banner's console runs again, the check stops the start
+        // again, and the right password gives the design.
+        ASSERT_TRUE(main->pctDummy->smbutton[0]->isVisible());
+        QTest::mouseClick(main->pctDummy->smbutton[0], Qt::LeftButton);
+        frmTelecomando* console = navigationConsole();
+        ASSERT_TRUE(console);
+        QWidget* run = FindSkinControl(console, frmTelecomando::RunButton, 0);
+        ASSERT_TRUE(run && run->isVisible());
+        answer = MsgBox::IdYes; // the start confirmed, the details shown
+        answerPassword("s3cret");
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_FALSE(gl().glRunMode);
+        EXPECT_TRUE(designOffered());
+    }
+    // With the password given the design is the user's: a light is placed.
+    const int before = int(sheet()->Controls().size());
+    ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {400, 200}));
+    EXPECT_EQ(int(sheet()->Controls().size()), before + 1);
 }
 
 // A newcomer who only starts the demo meets no alarm: the simulated gateway

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/DefaultFiles.h"
 #include "consoles/camera/frmCamera.h"
+#include "consoles/navigation/frmTelecomando.h"
 #include "kinds/ElementKinds.h"
 #include "page/ElementFactory.h"
 #include "page/ProjectSheets.h"
@@ -119,6 +120,15 @@ frmCamera* ShellTest::cameraConsoleIn(int slot) const
         /*owned*/ false);
     parts.camera().glCameraConsoles.put(slot, c);
     return c;
+}
+
+frmTelecomando* ShellTest::navigationConsole() const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (frmTelecomando* c : main->findChildren<frmTelecomando*>())
+        if (!c->isUnloaded())
+            return c;
+    return nullptr;
 }
 
 BandTool* ShellTest::tool(const char* bandName, const char* name) const

@@ -15,6 +15,7 @@ class QWidget;
 class SheetControl;
 class frmWork;
 class frmCamera;
+class frmTelecomando;
 class BandTool;
 
 // A main window as the start-up makes it: program folders, the English
@@ -74,6 +75,9 @@ protected:
     // A camera console of the main window made in the slot as the run start
     // makes one (hidden, its side windows made).
     frmCamera* cameraConsoleIn(int slot) const;
+    // The navigation console of the main window while it is loaded; null
+    // once it is unloaded.
+    frmTelecomando* navigationConsole() const;
 
     BandTool* tool(const char* band, const char* name) const;
     Band* band(const char* name) const;

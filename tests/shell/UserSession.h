@@ -34,7 +34,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -140,13 +142,36 @@ protected:
         click(bandOf("btconfigZBL").constData(), "btconfigZBL");
         EXPECT_TRUE(ran);
     }
-    // The file name typed into the save window, then its Save button.
-    static void typeAndSave(QFileDialog& d, const QString& file)
+    // The file name typed into the save window, then its Save button. The
+    // question the window asks before it takes the name (to replace a file
+    // that is there) is answered `replace`; after a No the window is left,
+    // as a user who keeps that file leaves it.
+    static void typeAndSave(QFileDialog& d, const QString& file, bool replace = true)
     {
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
+        // The name typed takes the place of the file the window selected
+        // (the suggested one), as keys typed into its name box do.
+        if (auto* list = d.findChild<QListView*>(QStringLiteral("listView")))
+            list->clearSelection();
         name->setText(file);
+        QTimer question;
+        QObject::connect(&question, &QTimer::timeout, &d, [&question, replace] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question.stop();
+                if (QAbstractButton* b = box->button(replace ? QMessageBox::Yes : QMessageBox::No)) {
+                    b->click();
+                } else {
+                    ADD_FAILURE() << "the save window asks a question without Yes and No";
+                    box->reject();
+                }
+            }
+        });
+        question.start(10);
         static_cast<QDialog&>(d).accept(); // what Save does
+        question.stop();
+        if (d.isVisible())
+            d.reject();
     }
 
     // The project saved through a tool whose save window asks for a file

@@ -54,14 +54,6 @@ protected:
         ShellRunHost::setLeaveAnswerHook({});
         ShellTest::TearDown();
     }
-    frmTelecomando* console() const
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (frmTelecomando* c : main->findChildren<frmTelecomando*>())
-            if (!c->isUnloaded())
-                return c;
-        return nullptr;
-    }
     static void press(QWidget* window, int objectId, int element = 0)
     {
         QWidget* b = FindSkinControl(window, objectId, element);
@@ -111,7 +103,7 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     SMButton* remote = main->pctDummy->smbutton[0];
     ASSERT_TRUE(remote->isVisible());
     QTest::mouseClick(remote, Qt::LeftButton);
-    QPointer<frmTelecomando> c = console();
+    QPointer<frmTelecomando> c = navigationConsole();
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->parentWidget(), main.get());
@@ -154,7 +146,7 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     press(c, frmTelecomando::StopButton);
     EXPECT_FALSE(gl().glRunMode);
     ASSERT_TRUE(c);
-    EXPECT_EQ(console(), c.data());
+    EXPECT_EQ(navigationConsole(), c.data());
     EXPECT_TRUE(c->isVisible());
     EXPECT_TRUE(c->isEnabled());
     EXPECT_TRUE(c->sheetWindow());
@@ -169,7 +161,7 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     press(c, frmTelecomando::StopButton);
     EXPECT_FALSE(gl().glRunMode);
     EXPECT_TRUE(gl().glDesignMode);
-    EXPECT_EQ(console(), nullptr);
+    EXPECT_EQ(navigationConsole(), nullptr);
     EXPECT_TRUE(c.isNull());
     EXPECT_TRUE(sheets.isNull());
     EXPECT_FALSE(main->pctDummy->isVisible());
@@ -231,7 +223,7 @@ TEST_F(NavigationRunTest, BackToDesignGivesThePanesBackAsTheUserHadThem)
     main->runTool("BandInterazione", "btRun");
     ASSERT_TRUE(gl().glRunMode);
     QTest::mouseClick(main->pctDummy->smbutton[0], Qt::LeftButton);
-    QPointer<frmTelecomando> c = console();
+    QPointer<frmTelecomando> c = navigationConsole();
     ASSERT_TRUE(c);
     // The stop's question answered on its own window: back to design.
     QTimer::singleShot(0, [] {
@@ -300,7 +292,7 @@ TEST_F(NavigationRunTest, ASkinWithoutTheConsoleStillLeadsBackToDesign)
         userClickAt(b);
     };
     click(main->pctDummy->smbutton[0]);
-    QPointer<frmTelecomando> c = console();
+    QPointer<frmTelecomando> c = navigationConsole();
     ASSERT_TRUE(c);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
     keepWindowsShot({c}, "navigation-console-bare.png");
@@ -318,6 +310,6 @@ TEST_F(NavigationRunTest, ASkinWithoutTheConsoleStillLeadsBackToDesign)
     click(c->control(frmTelecomando::StopButton));
     EXPECT_FALSE(gl().glRunMode);
     EXPECT_TRUE(gl().glDesignMode);
-    EXPECT_EQ(console(), nullptr);
+    EXPECT_EQ(navigationConsole(), nullptr);
     EXPECT_TRUE(c.isNull());
 }
