@@ -591,3 +591,43 @@ TEST_F(SheetWindows, ASheetWindowLeftInRunModeLiesWithinTheDesignWorkArea)
         EXPECT_EQ(inView(), ground);
     }
 }
+
+// The keys of a copy, a cut and a paste leave the keyboard with the sheet's
+// window: Ctrl+W typed next closes it, with no click on the sheet between.
+TEST_F(SheetWindows, CtrlWClosesTheSheetRightAfterACopyACutOrAPaste)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    // Keys typed where the keyboard is, as a user types them: into the
+    // window shown that has it.
+    auto type = [](Qt::Key key) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QGuiApplication::focusWindow() && QGuiApplication::focusWindow()->isVisible(); },
+            3000));
+        QTest::keyClick(QGuiApplication::focusWindow(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    const struct
+    {
+        const char* what;
+        Qt::Key key;
+        const char* chosen;
+    } cases[] = {
+        {"a copy", Qt::Key_C, "AttLuciW"},
+        {"a paste", Qt::Key_V, "AttLuciW"},
+        {"a cut", Qt::Key_X, "ComandoW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Ctrl+W after ") + c.what);
+        ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Navigator));
+        frmWork* ground = inView();
+        ASSERT_NO_FATAL_FAILURE(choose(c.chosen));
+        const qsizetype before = ground->Controls().size();
+        ASSERT_NO_FATAL_FAILURE(type(c.key));
+        // The command ran: a cut takes the element away, a paste adds one.
+        EXPECT_EQ(ground->Controls().size(),
+                  before + (c.key == Qt::Key_V ? 1 : c.key == Qt::Key_X ? -1 : 0));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_W));
+        EXPECT_TRUE(waitUntil([&] { return !frameOf(ground)->isVisible(); }, 3000));
+        EXPECT_EQ(inView(), nullptr);
+    }
+}
