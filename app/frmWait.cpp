@@ -57,6 +57,11 @@ frmWait::frmWait(QWidget* mainWindow)
     // Disabling the owner would disable a child window too, so the owner is
     // the window system's transient parent instead of the Qt parent.
     if (m_main) {
+        // Disabling the owner takes the keyboard from the widget that has
+        // it (and, once the owner is active again, Qt gives it to the first
+        // widget that takes it): it goes back there when this window goes.
+        if (QWidget* keys = QApplication::focusWidget(); keys && m_main->window() == keys->window())
+            m_keyboard = keys;
         m_main->setEnabled(false);
         winId();
         if (QWindow* owner = m_main->window()->windowHandle())
@@ -78,6 +83,8 @@ void frmWait::unload()
     if (m_main) {
         m_main->setEnabled(true);
         m_main->show();
+        if (m_keyboard && m_keyboard->isVisible() && m_keyboard->isEnabled())
+            m_keyboard->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -12,7 +12,8 @@ class QPushButton;
 // localises it, empties both captions, disables the main window, takes the
 // main window as its owner and shows the wait cursor. cmdCancel sets
 // glCancel. unload() (also run when the window is closed or destroyed)
-// restores the cursor, enables and shows the main window and hides this one.
+// restores the cursor, enables and shows the main window, gives the keyboard
+// back to the main window's widget that had it, and hides this one.
 // Callers set lblMain, lblAction, pbr1 and Animation1 and show it modeless.
 class frmWait : public QWidget
 {
@@ -35,5 +36,6 @@ protected:
 
 private:
     QPointer<QWidget> m_main;
+    QPointer<QWidget> m_keyboard; // the owner's widget that had the keyboard
     bool m_loaded = false;
 };

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QHash>
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -48,25 +50,70 @@ constexpr char kAttDown[] = "AttMouseDown";
 constexpr char kAttMove[] = "AttMouseMove";
 constexpr char kAttUp[] = "AttMouseUP";
 
+// A kind's registration at the start, with the function registering its parts.
+struct Registration
+{
+    const ElementKind* kind;
+    void (*parts)();
+};
+
+// The registrations made so far, and whether the kinds are resolved: a
+// registration after that is refused.
+struct Registrations
+{
+    std::vector<Registration> made;
+    bool resolved = false;
+};
+
+Registrations& registrations()
+{
+    static Registrations r;
+    return r;
+}
+
 struct AddedKinds
 {
     QVector<const ElementKind*> program; // the first kinds, then those added
     std::vector<const ElementKind*> testOnly;
     QHash<QString, const ElementKind*> byArray; // lower case, the program's
     QHash<QString, const ElementKind*> byClass;
+    QStringList refusals;
+    bool partsRegistered = false;
 };
 
+// The first kinds, then those registered at the start that the resolution
+// takes. The resolution runs once, at the first look-up of a kind, after
+// every static registration of the program has run (before main): the
+// kinds taken then register their parts.
 AddedKinds& added()
 {
     static AddedKinds a = [] {
         AddedKinds out;
-        for (const ElementKind& k : elementKinds()) {
+        for (const ElementKind& k : elementKinds())
             out.program.append(&k);
-            out.byArray.insert(k.name().toLower(), &k);
-            out.byClass.insert(QString::fromLatin1(k.className).toLower(), &k);
+        Registrations& r = registrations();
+        r.resolved = true;
+        QVector<const ElementKind*> registered;
+        for (const Registration& made : r.made)
+            registered.append(made.kind);
+        const ResolvedKinds resolved = resolveKinds(registered);
+        out.program += resolved.taken;
+        for (const ElementKind* k : out.program) {
+            out.byArray.insert(k->name().toLower(), k);
+            out.byClass.insert(QString::fromLatin1(k->className).toLower(), k);
         }
+        out.refusals = resolved.refusals;
+        for (const QString& line : out.refusals)
+            qWarning().noquote() << line;
         return out;
     }();
+    if (!a.partsRegistered) {
+        // Set first: the parts look kinds up as they register.
+        a.partsRegistered = true;
+        for (const Registration& made : registrations().made)
+            if (made.parts && a.program.contains(made.kind))
+                made.parts();
+    }
     return a;
 }
 
@@ -894,87 +941,123 @@ QStringList insertToolsOf(const ElementKind& k)
     return out;
 }
 
-// What the kind repeats of the kinds the sheets know and of the tools that
-// make no kind, one line each. A tool code of 0 or below makes nothing, so
-// two kinds without a tool never clash by it.
-QStringList refusalsOf(const ElementKind& kind)
+// A kind as a refusal names it: by its array and its class, which tell two
+// kinds of the same array apart.
+QString namedKind(const ElementKind& k)
+{
+    return QStringLiteral("%1 (class %2)").arg(k.name(), QLatin1String(k.className));
+}
+
+// A refusal's line: the kind, what it repeats and whose that is.
+QString refusalLine(const ElementKind& kind, const QString& what, const QString& whose)
+{
+    return QStringLiteral("%1 is refused: its %2 is that of %3").arg(namedKind(kind), what, whose);
+}
+
+// What the kind repeats of the tools that make no kind, one line each. A
+// tool code of 0 or below makes nothing.
+QStringList plainToolRefusals(const ElementKind& kind)
 {
     QStringList out;
     const QStringList tools = insertToolsOf(kind);
-    const auto refuse = [&](const QString& what, const QString& whose) {
-        out << QStringLiteral("%1 is refused: its %2 is %3").arg(kind.name(), what, whose);
-    };
-    const auto same = [](const char* a, const char* b) {
-        return QString::fromLatin1(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-    };
     for (const PlainTool& t : toolsOfNoKind()) {
         const QString whose =
-            QStringLiteral("that of the tool \"%1\", which makes no kind").arg(QLatin1String(t.tool));
+            QStringLiteral("the tool \"%1\", which makes no kind").arg(QLatin1String(t.tool));
         if (kind.toolCode > 0 && kind.toolCode == t.code)
-            refuse(QStringLiteral("tool code %1").arg(kind.toolCode), whose);
+            out << refusalLine(kind, QStringLiteral("tool code %1").arg(kind.toolCode), whose);
         if (tools.contains(QLatin1String(t.tool), Qt::CaseInsensitive))
-            refuse(QStringLiteral("insert tool \"%1\"").arg(QLatin1String(t.tool)), whose);
-    }
-    for (const ElementKind* other : allKinds()) {
-        if (other == &kind)
-            continue;
-        const QString whose = other->name() + QStringLiteral("'s");
-        if (same(kind.array, other->array))
-            refuse(QStringLiteral("array \"%1\"").arg(kind.name()), whose);
-        if (same(kind.className, other->className))
-            refuse(QStringLiteral("class \"%1\"").arg(QLatin1String(kind.className)), whose);
-        if (kind.toolCode > 0 && kind.toolCode == other->toolCode)
-            refuse(QStringLiteral("tool code %1").arg(kind.toolCode), whose);
-        const QStringList theirs = insertToolsOf(*other);
-        for (const QString& tool : tools)
-            if (theirs.contains(tool, Qt::CaseInsensitive))
-                refuse(QStringLiteral("insert tool \"%1\"").arg(tool), whose);
+            out << refusalLine(kind, QStringLiteral("insert tool \"%1\"").arg(QLatin1String(t.tool)),
+                               whose);
     }
     return out;
 }
 
-QStringList& refusalsAtStart()
+// What the kind repeats of the others, one line each; whose names the other
+// kind of a line. Two kinds without a tool never clash by their codes.
+QStringList refusalsOf(const ElementKind& kind, const QVector<const ElementKind*>& others,
+                       const std::function<QString(const ElementKind&)>& whose)
 {
-    static QStringList refusals;
-    return refusals;
+    QStringList out;
+    const QStringList tools = insertToolsOf(kind);
+    const auto same = [](const char* a, const char* b) {
+        return QString::fromLatin1(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    };
+    for (const ElementKind* other : others) {
+        if (other == &kind)
+            continue;
+        const QString theirs = whose(*other);
+        if (same(kind.array, other->array))
+            out << refusalLine(kind, QStringLiteral("array \"%1\"").arg(kind.name()), theirs);
+        if (same(kind.className, other->className))
+            out << refusalLine(
+                kind, QStringLiteral("class \"%1\"").arg(QLatin1String(kind.className)), theirs);
+        if (kind.toolCode > 0 && kind.toolCode == other->toolCode)
+            out << refusalLine(kind, QStringLiteral("tool code %1").arg(kind.toolCode), theirs);
+        const QStringList otherTools = insertToolsOf(*other);
+        for (const QString& tool : tools)
+            if (otherTools.contains(tool, Qt::CaseInsensitive))
+                out << refusalLine(kind, QStringLiteral("insert tool \"%1\"").arg(tool), theirs);
+    }
+    return out;
+}
+
+QString firstKind(const ElementKind& k)
+{
+    return namedKind(k) + QStringLiteral(", a kind of the first release");
 }
 
 } // namespace
 
-QStringList registerKind(const ElementKind& kind)
+ResolvedKinds resolveKinds(const QVector<const ElementKind*>& registered)
 {
-    AddedKinds& a = added();
-    if (a.program.contains(&kind))
-        return {};
-    if (QStringList refusals = refusalsOf(kind); !refusals.isEmpty())
-        return refusals;
-    // Those added come after the first ones, by array name, whatever order
-    // their files run in.
-    const auto at =
-        std::upper_bound(a.program.begin() + kElementKindCount, a.program.end(), &kind,
-                         [](const ElementKind* x, const ElementKind* y) {
-                             return QString::fromLatin1(x->array).compare(QLatin1String(y->array),
-                                                                          Qt::CaseInsensitive) < 0;
-                         });
-    a.program.insert(at, &kind);
-    a.byArray.insert(kind.name().toLower(), &kind);
-    a.byClass.insert(QString::fromLatin1(kind.className).toLower(), &kind);
-    return {};
+    // By array and class, whatever order the registrations ran in: the
+    // kinds taken come after the first ones in that order, and the lines
+    // follow it.
+    QVector<const ElementKind*> added;
+    for (const ElementKind* k : registered)
+        if (k && !added.contains(k))
+            added.append(k);
+    const auto key = [](const ElementKind* k) {
+        return std::make_tuple(k->name().toLower(), QString::fromLatin1(k->className).toLower(),
+                               k->toolCode);
+    };
+    std::stable_sort(added.begin(), added.end(),
+                     [&](const ElementKind* x, const ElementKind* y) { return key(x) < key(y); });
+    QVector<const ElementKind*> first;
+    for (const ElementKind& k : elementKinds())
+        first.append(&k);
+    ResolvedKinds out;
+    for (const ElementKind* k : added) {
+        QStringList lines = plainToolRefusals(*k);
+        lines += refusalsOf(*k, first, firstKind);
+        lines += refusalsOf(*k, added, [](const ElementKind& other) {
+            return namedKind(other) + QStringLiteral(", which is refused too");
+        });
+        if (lines.isEmpty())
+            out.taken.append(k);
+        out.refusals += lines;
+    }
+    return out;
 }
 
 KindRegistration::KindRegistration(const ElementKind& kind, void (*parts)())
 {
-    const QStringList refusals = registerKind(kind);
-    for (const QString& r : refusals)
-        qWarning().noquote() << r;
-    refusalsAtStart() += refusals;
-    if (refusals.isEmpty() && parts)
-        parts();
+    Registrations& r = registrations();
+    if (!r.resolved) {
+        r.made.push_back({&kind, parts});
+        return;
+    }
+    // Only a registration that runs before the first look-up of a kind is
+    // resolved with the others.
+    const QString line =
+        namedKind(kind) + QStringLiteral(" is refused: it registered after the kinds were resolved");
+    qWarning().noquote() << line;
+    added().refusals << line;
 }
 
 const QStringList& kindRefusals()
 {
-    return refusalsAtStart();
+    return added().refusals;
 }
 
 const QVector<const ElementKind*>& programKinds()
@@ -1006,7 +1089,17 @@ QStringList addTestOnlyKind(const ElementKind& kind)
     AddedKinds& a = added();
     if (std::find(a.testOnly.begin(), a.testOnly.end(), &kind) != a.testOnly.end())
         return {};
-    QStringList refusals = refusalsOf(kind);
+    const QVector<const ElementKind*> first = a.program.mid(0, kElementKindCount);
+    const QVector<const ElementKind*> program = a.program.mid(kElementKindCount);
+    QStringList refusals = plainToolRefusals(kind);
+    refusals += refusalsOf(kind, first, firstKind);
+    refusals += refusalsOf(kind, program, [](const ElementKind& other) {
+        return namedKind(other) + QStringLiteral(", a kind added to the program");
+    });
+    const QVector<const ElementKind*> tests(a.testOnly.begin(), a.testOnly.end());
+    refusals += refusalsOf(kind, tests, [](const ElementKind& other) {
+        return namedKind(other) + QStringLiteral(", a test's own kind");
+    });
     if (refusals.isEmpty())
         a.testOnly.push_back(&kind);
     return refusals;

@@ -345,19 +345,33 @@ std::span<const PlainTool> toolsOfNoKind();
 // start by its own file (a static KindRegistration, see docs/ARCHITECTURE.md
 // "Adding a widget kind"): found by its array, class and tools as the first
 // ones are, walked after them. The row must live as long as the program.
-// A kind whose array or class (letter case ignored), tool code or one of
-// whose insert tools (its face and its drop-down's entries) another kind
-// has, or a tool that makes no kind, is refused and not registered: each
-// refusal is one line naming both and the value ("ChimeW is refused: its
-// tool code 42 is PPTSTATW's"). The refusals; none when it is registered.
-QStringList registerKind(const ElementKind& kind);
+// The registrations only note the kinds; they are resolved once, at the
+// first look-up of a kind, after every registration of the start has run
+// (as a plugin manager resolves its plugins once it has loaded them all),
+// so that which kinds the program takes does not hang on the order the
+// linker gives their files. A registration after that is refused.
 struct KindRegistration
 {
-    // Registers the kind, then its parts; a kind refused gets no parts, and
-    // its refusals are kept (kindRefusals) and said on the error output.
+    // Notes the kind and the function registering its parts, which runs at
+    // the resolution for a kind taken.
     explicit KindRegistration(const ElementKind& kind, void (*parts)() = nullptr);
 };
-// What the kinds' registrations refused since the start, one line each.
+// The resolution of the kinds registered: a kind whose array or class
+// (letter case ignored), tool code or one of whose insert tools (its face
+// and its drop-down's entries) a first kind has, or a tool that makes no
+// kind, is refused; of two added kinds that share one, both are. Each
+// refusal is one line naming both kinds by array and class and the value
+// ("ChimeW (class Chime) is refused: its tool code 42 is that of PPTSTATW
+// (class PPTSTAT), a kind of the first release"). The kinds taken, by array
+// and class whatever the order given, and the refusals in that order.
+struct ResolvedKinds
+{
+    QVector<const ElementKind*> taken;
+    QStringList refusals;
+};
+ResolvedKinds resolveKinds(const QVector<const ElementKind*>& registered);
+// What the resolution of the start refused, one line each, also said on the
+// error output; none when every kind registered was taken.
 const QStringList& kindRefusals();
 // Every kind of the program: the first ones, then those added.
 const QVector<const ElementKind*>& programKinds();
@@ -370,7 +384,8 @@ const ElementKind* kindByArray(const QString& name);
 // and on every sheet as the program's are, never in elementKinds() or
 // programKinds(). The caller keeps each alive until they are removed. One
 // that repeats another kind's (the program's or the test's) is refused as
-// registerKind refuses it: the refusals, none when it is added.
+// the resolution refuses a kind: the refusals, none when it is added (a
+// test's kind added later is refused, the one added before stays).
 [[nodiscard]] QStringList addTestOnlyKind(const ElementKind& kind);
 void removeTestOnlyKinds();
 // By class name, letter case ignored; nullptr when there is none.

@@ -68,6 +68,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +77,22 @@ const QString kFactoryLayoutResource = QStringLiteral(":/custovar/shell/Layout.t
 QString systemFile(const QString& name)
 {
     return PathUtil::join(gl().glDataFolder, QStringLiteral("system/") + name);
+}
+
+// A sheet's window in its normal or minimized state moved (and made smaller
+// where it is larger) so that it lies within the work area's shown part:
+// its title bar and its buttons are where a user reaches them, not under a
+// pane or past the screen's edge.
+void bringWithin(QMdiSubWindow* sub, const QSize& area)
+{
+    if (area.isEmpty())
+        return; // a work area not laid out yet
+    QRect g = sub->geometry();
+    g.setSize(g.size().boundedTo(area));
+    g.moveTo(std::max(0, std::min(g.left(), area.width() - g.width())),
+             std::max(0, std::min(g.top(), area.height() - g.height())));
+    if (g != sub->geometry())
+        sub->setGeometry(g);
 }
 
 } // namespace
@@ -442,10 +459,13 @@ QMdiSubWindow* MDIForm1::addSheetWindow(QWidget* sheet)
                     return;
                 QTimer::singleShot(0, sub, [this, sub] {
                     const QSize area = m_mdi->viewport()->size();
-                    if (sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized) ||
-                        (sub->width() >= area.width() / 2 && sub->height() >= area.height() / 2))
+                    if (sub->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
                         return;
-                    sub->setGeometry(QRect(QPoint(), area * 3 / 4));
+                    // The size it kept may be that of the other layout's work area.
+                    if (sub->width() >= area.width() / 2 && sub->height() >= area.height() / 2)
+                        bringWithin(sub, area);
+                    else
+                        sub->setGeometry(QRect(QPoint(), area * 3 / 4));
                 });
             });
     sub->hide();
@@ -527,12 +547,26 @@ void MDIForm1::refreshSheetFrames()
 {
     // A maximized sheet puts its title and buttons into the menu bar; with
     // the menu bar hidden (the run layout) they go back to its own title bar.
-    // The window only looks again when it is maximized anew.
+    // The window only looks again when it is maximized anew. A window keeps
+    // the place it had in the other layout's work area, which may be larger
+    // or lie elsewhere: one left restored or minimized is brought within this
+    // one (laid out first), and so is the normal place of a maximized one,
+    // which its restore button gives back.
+    if (layout())
+        layout()->activate();
+    if (QWidget* c = centralWidget(); c && c->layout())
+        c->layout()->activate();
+    const QSize area = m_mdi->viewport()->size();
     QMdiSubWindow* active = m_mdi->activeSubWindow();
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        if (!sub->isMaximized() || !sub->isVisibleTo(m_mdi))
+        if (!sub->isVisibleTo(m_mdi))
             continue;
+        if (!sub->isMaximized()) {
+            bringWithin(sub, area);
+            continue;
+        }
         sub->showNormal();
+        bringWithin(sub, area);
         sub->showMaximized();
     }
     if (active)

@@ -83,6 +83,10 @@ protected:
     void SetUp() override
     {
         UserSession::SetUp();
+        // The door bell's registration was taken: where it was refused, its
+        // refusal says why.
+        ASSERT_TRUE(kindByArray(QStringLiteral("DoorBellW")) && kindRefusals().isEmpty())
+            << kindRefusals().join('\n').toStdString();
         sim = demoGateway();
         ASSERT_TRUE(sim);
         project = writeDemo(sim->port());

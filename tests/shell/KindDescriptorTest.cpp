@@ -2,6 +2,7 @@
 // in its descriptor, and each part names only what exists: the members of
 // the kind's element, the tools of the factory layout, the nodes of the
 // default skin, the texts of the English pack.
+#include "tests/shell/ChimeRows.h"
 #include "tests/shell/KindGuard.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -160,29 +161,8 @@ TEST_F(KindDescriptorTest, EachPartAKindLacksHasItsOwnMessage)
                                                        << problems.join('\n').toStdString();
 }
 
-namespace {
-
-// A kind added to the program that repeats nothing of another kind: a
-// chime whose row each case below changes in one thing.
-constexpr ElementKind chimeRow(const char* array, const char* className, int toolCode,
-                               const char* insertTool)
-{
-    return {.array = array,
-            .className = className,
-            .family = ElementFamily::Widget,
-            .toolCode = toolCode,
-            .limit = LimitKind::Count,
-            .listWord = "Chime",
-            .listTextId = 1921,
-            .kindTextId = 1921,
-            .templateWidth = 600,
-            .templateHeight = 600,
-            .insertTool = insertTool,
-            .ownMaximum = 4};
-}
-
-} // namespace
-
+// Each case below changes one thing of a chime (chimeRow) that repeats
+// nothing of another kind.
 TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToolIsRefused)
 {
     // A split button whose second entry is the probe's tool.
@@ -207,23 +187,39 @@ TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToo
         const ElementKind* kind;
         QStringList refusals;
     } cases[] = {
-        {&sameCode, {"ChimeW is refused: its tool code 42 is PPTSTATW's"}},
-        {&sameArray, {"pptstatW is refused: its array \"pptstatW\" is PPTSTATW's"}},
-        {&sameClass, {"ChimeW is refused: its class \"ppTSTAT\" is PPTSTATW's"}},
-        {&sameTool, {"ChimeW is refused: its insert tool \"btpptstat\" is PPTSTATW's"}},
-        {&sameEntry, {"ChimeW is refused: its insert tool \"btLux\" is LuxmetroW's"}},
-        {&withEntry, {"ChimeW is refused: its insert tool \"BTSONDA\" is SondaW's"}},
+        {&sameCode,
+         {"ChimeW (class Chime) is refused: its tool code 42 is that of PPTSTATW (class PPTSTAT), "
+          "a kind of the first release"}},
+        {&sameArray,
+         {"pptstatW (class Chime) is refused: its array \"pptstatW\" is that of PPTSTATW (class "
+          "PPTSTAT), a kind of the first release"}},
+        {&sameClass,
+         {"ChimeW (class ppTSTAT) is refused: its class \"ppTSTAT\" is that of PPTSTATW (class "
+          "PPTSTAT), a kind of the first release"}},
+        {&sameTool,
+         {"ChimeW (class Chime) is refused: its insert tool \"btpptstat\" is that of PPTSTATW "
+          "(class PPTSTAT), a kind of the first release"}},
+        {&sameEntry,
+         {"ChimeW (class Chime) is refused: its insert tool \"btLux\" is that of LuxmetroW (class "
+          "Luxmetro), a kind of the first release"}},
+        {&withEntry,
+         {"ChimeW (class Chime) is refused: its insert tool \"BTSONDA\" is that of SondaW (class "
+          "Sonda), a kind of the first release"}},
         {&plainToolCode,
-         {"ChimeW is refused: its tool code 37 is that of the tool \"btCentrAI\", which makes "
-          "no kind"}},
+         {"ChimeW (class Chime) is refused: its tool code 37 is that of the tool \"btCentrAI\", "
+          "which makes no kind"}},
         {&plainToolName,
-         {"ChimeW is refused: its insert tool \"btPuntatore\" is that of the tool "
+         {"ChimeW (class Chime) is refused: its insert tool \"btPuntatore\" is that of the tool "
           "\"btPuntatore\", which makes no kind"}},
         {&contactTwin,
-         {"PPTSTATW is refused: its array \"PPTSTATW\" is PPTSTATW's",
-          "PPTSTATW is refused: its class \"PPTSTAT\" is PPTSTATW's",
-          "PPTSTATW is refused: its tool code 42 is PPTSTATW's",
-          "PPTSTATW is refused: its insert tool \"btPPTSTAT\" is PPTSTATW's"}},
+         {"PPTSTATW (class PPTSTAT) is refused: its array \"PPTSTATW\" is that of PPTSTATW (class "
+          "PPTSTAT), a kind of the first release",
+          "PPTSTATW (class PPTSTAT) is refused: its class \"PPTSTAT\" is that of PPTSTATW (class "
+          "PPTSTAT), a kind of the first release",
+          "PPTSTATW (class PPTSTAT) is refused: its tool code 42 is that of PPTSTATW (class "
+          "PPTSTAT), a kind of the first release",
+          "PPTSTATW (class PPTSTAT) is refused: its insert tool \"btPPTSTAT\" is that of PPTSTATW "
+          "(class PPTSTAT), a kind of the first release"}},
     };
     const ElementKind& contact = kindOf(RunKind::PPTSTAT);
     const QVector<const ElementKind*> before = programKinds();
@@ -248,10 +244,12 @@ TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusals.value(0).toStdString());
-        // As a kind of the program and as a test's own.
-        EXPECT_EQ(registerKind(*c.kind), c.refusals);
-        untouched();
-        EXPECT_EQ(addTestOnlyKind(*c.kind), c.refusals);
+        // As a kind added to the program and as a test's own.
+        const ResolvedKinds resolved = resolveKinds({c.kind});
+        EXPECT_TRUE(resolved.taken.isEmpty());
+        EXPECT_EQ(resolved.refusals.join('\n').toStdString(), c.refusals.join('\n').toStdString());
+        EXPECT_EQ(addTestOnlyKind(*c.kind).join('\n').toStdString(),
+                  c.refusals.join('\n').toStdString());
         untouched();
     }
 
@@ -260,10 +258,60 @@ TEST_F(KindDescriptorTest, AKindThatRepeatsAnothersArrayClassToolCodeOrInsertToo
                              second = chimeRow("SecondChimeW", "SecondChime", 61, "btChime2");
     ASSERT_EQ(addTestOnlyKind(chime), QStringList());
     EXPECT_EQ(kindByToolCode(61), &chime);
-    EXPECT_EQ(addTestOnlyKind(second),
-              QStringList{"SecondChimeW is refused: its tool code 61 is ChimeW's"});
+    EXPECT_EQ(addTestOnlyKind(second).join('\n').toStdString(),
+              "SecondChimeW (class SecondChime) is refused: its tool code 61 is that of ChimeW "
+              "(class Chime), a test's own kind");
     EXPECT_EQ(kindByArray("SecondChimeW"), nullptr);
     removeTestOnlyKinds();
+}
+
+// Two kinds added to the program that share an array, a class, a tool code
+// or an insert tool are both refused, in whatever order they registered
+// (the order the linker gives their files); a third that shares nothing
+// with them is taken. The lines are the same for every order.
+TEST_F(KindDescriptorTest, BothKindsAddedThatCollideAreRefusedWhicheverRegistersFirst)
+{
+    static const ElementKind bell = chimeRow("BellW", "Bell", 62, "btBell"),
+                             sameArray = chimeRow("BELLW", "Gong", 63, "btGong"),
+                             sameClass = chimeRow("GongW", "bell", 63, "btGong"),
+                             sameCode = chimeRow("GongW", "Gong", 62, "btGong"),
+                             sameTool = chimeRow("GongW", "Gong", 63, "btbell"),
+                             apart = chimeRow("ApartW", "Apart", 64, "btApart");
+    const struct
+    {
+        const ElementKind* other;
+        const char* what; // the value shared, as each of the two names it
+        const char* itsWhat;
+    } cases[] = {
+        {&sameArray, "array \"BellW\"", "array \"BELLW\""},
+        {&sameClass, "class \"Bell\"", "class \"bell\""},
+        {&sameCode, "tool code 62", "tool code 62"},
+        {&sameTool, "insert tool \"btBell\"", "insert tool \"btbell\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString bellName = QStringLiteral("BellW (class Bell)");
+        const QString otherName = QStringLiteral("%1 (class %2)")
+                                      .arg(QLatin1String(c.other->array),
+                                           QLatin1String(c.other->className));
+        const QStringList both{
+            QStringLiteral("%1 is refused: its %2 is that of %3, which is refused too")
+                .arg(bellName, QLatin1String(c.what), otherName),
+            QStringLiteral("%1 is refused: its %2 is that of %3, which is refused too")
+                .arg(otherName, QLatin1String(c.itsWhat), bellName)};
+        for (const QVector<const ElementKind*>& order :
+             {QVector<const ElementKind*>{&bell, c.other, &apart},
+              QVector<const ElementKind*>{c.other, &apart, &bell},
+              QVector<const ElementKind*>{&apart, c.other, &bell}}) {
+            const ResolvedKinds resolved = resolveKinds(order);
+            EXPECT_EQ(resolved.taken, QVector<const ElementKind*>{&apart});
+            EXPECT_EQ(resolved.refusals.join('\n').toStdString(), both.join('\n').toStdString());
+        }
+    }
+    // Those taken come by array, whatever order they registered in.
+    static const ElementKind zulu = chimeRow("ZuluW", "Zulu", 65, "btZulu");
+    EXPECT_EQ(resolveKinds({&zulu, &apart, &bell}).taken,
+              (QVector<const ElementKind*>{&apart, &bell, &zulu}));
 }
 
 #include "KindDescriptorTest.moc"

@@ -673,3 +673,101 @@ TEST_F(SheetWindows, AValueBeingTypedInThePropertyWindowIsKeptByEveryWayOfLeavin
                 << "command " << k;
     }
 }
+
+// A sheet's window left restored or minimized in run mode lies within the
+// work area of the design layout after the stop, where a user reaches its
+// buttons: restored, it took three quarters of the run layout's work area,
+// the screen's whole width, wider than the design work area between the
+// panes; minimized, its bar lay at the foot of the run layout's work area.
+// Restored in run mode and maximized again, it comes back maximized in
+// design, and restored there it lies within the design work area too.
+TEST_F(SheetWindows, ASheetWindowLeftInRunModeLiesWithinTheDesignWorkArea)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    QMdiArea* area = main->mdiArea();
+    enum class Left { Restored, Minimized, MaximizedAgain };
+    for (Left left : {Left::Restored, Left::Minimized, Left::MaximizedAgain}) {
+        SCOPED_TRACE(left == Left::Restored    ? "restored"
+                     : left == Left::Minimized ? "minimized"
+                                               : "restored and maximized again");
+        ASSERT_NO_FATAL_FAILURE(startRun());
+        ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Console));
+        frmWork* ground = inView();
+        QMdiSubWindow* frame = frameOf(ground);
+        ASSERT_NO_FATAL_FAILURE(leave(left == Left::Minimized));
+        if (left == Left::MaximizedAgain) {
+            ASSERT_TRUE(userClick(frame, titleBarPart(frame, QStyle::SC_TitleBarMaxButton)));
+            ASSERT_TRUE(waitUntil([&] { return frame->isMaximized(); }, 3000));
+        }
+        ASSERT_NO_FATAL_FAILURE(stopRun());
+        if (left == Left::MaximizedAgain) {
+            ASSERT_EQ(inView(), ground);
+            ASSERT_NO_FATAL_FAILURE(leave(false));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frame->isVisible());
+        ASSERT_EQ(frame->isMinimized(), left == Left::Minimized);
+        const QRect shown(QPoint(), area->viewport()->size());
+        EXPECT_TRUE(shown.contains(frame->geometry()))
+            << "the work area " << shown.width() << "x" << shown.height() << ", the window at "
+            << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+        const QStyle::SubControl restore = left == Left::Minimized ? QStyle::SC_TitleBarNormalButton
+                                                                   : QStyle::SC_TitleBarMaxButton;
+        for (QStyle::SubControl button : {QStyle::SC_TitleBarSysMenu, restore,
+                                          QStyle::SC_TitleBarCloseButton}) {
+            EXPECT_TRUE(userPointOf(frame, titleBarPart(frame, button)))
+                << "the user cannot reach its button " << button;
+        }
+        // Its restore or maximise button, clicked where a user clicks it.
+        ASSERT_TRUE(userClick(frame, titleBarPart(frame, restore)));
+        if (left == Left::Minimized) {
+            ASSERT_TRUE(waitUntil([&] { return !frame->isMinimized(); }, 3000));
+            QCoreApplication::processEvents();
+            expectShowsItsSheet(frame);
+            EXPECT_TRUE(shown.contains(frame->geometry()));
+            ASSERT_TRUE(userClick(frame, titleBarPart(frame, QStyle::SC_TitleBarMaxButton)));
+        }
+        ASSERT_TRUE(waitUntil([&] { return frame->isMaximized(); }, 3000));
+        EXPECT_EQ(inView(), ground);
+    }
+}
+
+// The keys of a copy, a cut and a paste leave the keyboard with the sheet's
+// window: Ctrl+W typed next closes it, with no click on the sheet between.
+TEST_F(SheetWindows, CtrlWClosesTheSheetRightAfterACopyACutOrAPaste)
+{
+    ASSERT_NO_FATAL_FAILURE(openDemo());
+    // Keys typed where the keyboard is, as a user types them: into the
+    // window shown that has it.
+    auto type = [](Qt::Key key) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QGuiApplication::focusWindow() && QGuiApplication::focusWindow()->isVisible(); },
+            3000));
+        QTest::keyClick(QGuiApplication::focusWindow(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    const struct
+    {
+        const char* what;
+        Qt::Key key;
+        const char* chosen;
+    } cases[] = {
+        {"a copy", Qt::Key_C, "AttLuciW"},
+        {"a paste", Qt::Key_V, "AttLuciW"},
+        {"a cut", Qt::Key_X, "ComandoW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Ctrl+W after ") + c.what);
+        ASSERT_NO_FATAL_FAILURE(show("Ground floor", Show::Navigator));
+        frmWork* ground = inView();
+        ASSERT_NO_FATAL_FAILURE(choose(c.chosen));
+        const qsizetype before = ground->Controls().size();
+        ASSERT_NO_FATAL_FAILURE(type(c.key));
+        // The command ran: a cut takes the element away, a paste adds one.
+        EXPECT_EQ(ground->Controls().size(),
+                  before + (c.key == Qt::Key_V ? 1 : c.key == Qt::Key_X ? -1 : 0));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_W));
+        EXPECT_TRUE(waitUntil([&] { return !frameOf(ground)->isVisible(); }, 3000));
+        EXPECT_EQ(inView(), nullptr);
+    }
+}

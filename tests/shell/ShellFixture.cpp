@@ -163,6 +163,9 @@ void ShellTest::openInMainWindow(const QString& project)
     main->setWindowState(Qt::WindowNoState);
     main->setGeometry(40, 40, 1200, 820);
     main->show();
+    // The owner of the core windows (the wait window disables it), as the
+    // program's start-up names it once the window shows.
+    gl().glMainWindow = main.get();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ProjectFiles::OpenCommandLineProject(project);
     ASSERT_EQ(gl().glProjectFile.toStdString(), project.toStdString());

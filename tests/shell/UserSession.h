@@ -61,6 +61,9 @@ protected:
         main->setWindowState(Qt::WindowNoState);
         main->resize(1400, 900);
         main->show();
+        // The owner of the core windows (the wait window disables it), as
+        // the program's start-up names it once the window shows.
+        gl().glMainWindow = main.get();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     }
     // The program ended and started again: nothing kept but its files.

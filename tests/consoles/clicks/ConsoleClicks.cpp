@@ -36,8 +36,13 @@ void ConsoleClicks::SetUp()
     QObject::connect(&m_closer, &QTimer::timeout, [this] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             dialogs << m->windowTitle();
-            if (onDialog)
+            // A modal dialog becomes the active one as it is asked for; the
+            // window manager may still be framing and placing it then.
+            if (onDialog && waitUntil([&] { return shownOnScreen(m); }, 3000))
                 onDialog(m);
+            else if (onDialog)
+                ADD_FAILURE() << "the dialog " << m->windowTitle().toStdString()
+                              << " never showed on the screen";
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
             else
@@ -47,6 +52,13 @@ void ConsoleClicks::SetUp()
     m_closer.start();
     // Leaving monitoring from a console is cancelled.
     ShellRunHost::setLeaveAnswerHook([](bool) { return 0; });
+}
+
+bool ConsoleClicks::shownOnScreen(const QWidget* w) const
+{
+    const bool managed = main && main->frameGeometry() != main->geometry();
+    return w->windowHandle() && w->windowHandle()->isExposed() &&
+           (!managed || w->frameGeometry() != w->geometry());
 }
 
 void ConsoleClicks::TearDown()

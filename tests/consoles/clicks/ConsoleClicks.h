@@ -81,9 +81,16 @@ protected:
                         const char* shot, const std::function<void(QWidget*)>& shown = {});
 
     std::unique_ptr<GatewaySimulator> sim;
+    // Whether the window shows on the screen as a user sees it: mapped, and
+    // framed where the window manager frames the main window. Until then Qt
+    // knows only the place the program asked for or one the window manager
+    // passes through.
+    bool shownOnScreen(const QWidget* w) const;
+
     // Titles of the modal dialogs the clicks opened (each closed at once).
     QStringList dialogs;
-    // Runs with each modal dialog, shown, before it is closed.
+    // Runs with each modal dialog once it shows on the screen
+    // (shownOnScreen), before it is closed.
     std::function<void(QWidget*)> onDialog;
     // startDemo lays the main window over the screen's free area, maximized,
     // as the program's start does (instead of a window of 1200x820).

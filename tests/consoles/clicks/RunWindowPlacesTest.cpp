@@ -253,6 +253,8 @@ TEST_F(RunWindowPlaces, TheRunQuestionOfTheNavigationConsoleLeavesTheConsoleFree
             return;
         ++questions;
         EXPECT_EQ(static_cast<QMessageBox*>(d)->text(), GetResString(310));
+        // Where a user sees it, not where the window manager passes it.
+        EXPECT_TRUE(shownOnScreen(d));
         expectPlaceClear(d, d->frameGeometry(), c, "asked");
         for (QAbstractButton* b : c->findChildren<SMButton*>()) {
             if (b->isVisible()) {
