@@ -32,7 +32,6 @@ quint32 DeviceFrame::designBackColour() const
 
 void DeviceFrame::showAsDesigned()
 {
-    DeviceWidget::showAsDesigned();
     setShownBackColour(designBackColour());
 }
 
