@@ -68,7 +68,7 @@ void frmPrj::mnuDelF_Click()
     const int slot = LinkedSlot(nodeTag(position).toString());
     if (frmWork* sheet = SheetAt(slot)) {
         SetSheet(slot, nullptr);
-        projectHost().closeSheetWindow(sheet);
+        projectHost().deleteSheet(sheet);
     }
     if (st.glCurrentSheet == slot)
         st.glCurrentSheet = 0;

@@ -158,7 +158,7 @@ public:
         for (int slot : sheetSlots()) {
             frmWork* f = SheetAt(slot);
             SetSheet(slot, nullptr);
-            projectHost().closeSheetWindow(f);
+            projectHost().deleteSheet(f);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "page/InsertDefaults.h"
 #include "page/LabelEdit.h"
 #include "page/PageHost.h"
+#include "page/ProjectSheets.h"
 #include "page/Selection.h"
 #include "page/SheetDrawing.h"
 #include "page/ToolCodes.h"
@@ -14,6 +15,7 @@
 #include "platform/MsgBoxEx.h"
 #include "platform/ShownText.h"
 #include "skin/ApplySkin.h"
+#include "widgets/common/DeviceWidget.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -691,6 +693,17 @@ void RefreshSelection()
 {
     if (frmWork* sheet = pageHost().ActiveForm())
         sheet->DeselectAll();
+}
+
+void ShowSheetsAsDesigned()
+{
+    for (int slot : pageProjectSheets().sheetSlots())
+        for (SheetControl* c : SheetAt(slot)->Controls())
+            if (auto* w = qobject_cast<DeviceWidget*>(c->widget())) {
+                c->setVisible(LayerShown(c->layer()));
+                w->forgetDiscoveredServerIp();
+                w->showAsDesigned();
+            }
 }
 
 void RefreshLayers()

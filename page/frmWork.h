@@ -243,6 +243,11 @@ void RefreshSelection();
 // Shows or hides every element of every sheet by its layer's flag, then, in
 // design mode, returns the active sheet to the pointer tool.
 void RefreshLayers();
+// Back in design after a run, the device widgets of every sheet look as the
+// project opened shows them, not as the run left them: shown by their layer
+// (the run hid those hidden in run mode and showed those of hidden layers),
+// at the gateway address they had before discovery, with the look of design.
+void ShowSheetsAsDesigned();
 // Resizes every sheet from OldW × OldH to NewW × NewH pixels and moves every
 // element in proportion, onto the grid.
 void ResizePrj(int OldW, int NewW, int OldH, int NewH);

@@ -33,7 +33,7 @@ void IProjectHost::runTool(const QString& /*band*/, const QString& tool)
         ProjectFiles::SaveProject();
 }
 
-void IProjectHost::closeSheetWindow(QWidget* sheet) { delete sheet; }
+void IProjectHost::deleteSheet(QWidget* sheet) { delete sheet; }
 
 QVector<QPair<int, QString>> IProjectHost::sheetTreeOrder() const
 {

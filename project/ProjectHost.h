@@ -82,10 +82,13 @@ public:
         return {};
     }
 
-    // A new sheet window: the host places it among the sheets. The host
-    // closes it again when the project is cleared (the stand-in deletes it).
+    // A new sheet: the host puts it into a window of its own among the
+    // sheets, hidden until the sheet is shown (the stand-in leaves it alone).
     virtual void adoptSheetWindow(QWidget* /*sheet*/) {}
-    virtual void closeSheetWindow(QWidget* sheet);
+    // A sheet the project lets go (cleared for a new or opened project, or
+    // deleted from the tree): the host deletes it with its window (the
+    // stand-in deletes the sheet).
+    virtual void deleteSheet(QWidget* sheet);
 
     // The sheet tree: its sheets in the order of its nodes, each by slot and
     // name, and the root's text (the stand-in: the loaded sheets in slot

@@ -440,8 +440,10 @@ QWidget* MDIForm1::ActiveForm() const
 
 QMdiSubWindow* MDIForm1::addSheetWindow(QWidget* sheet)
 {
-    // A window the work area makes itself deletes itself and its sheet when
-    // it is closed.
+    // The window is made here, not by the work area: one the work area makes
+    // for a widget deletes itself and its sheet when it is closed, while a
+    // sheet's window is only hidden by its close; the sheet and its window
+    // are deleted together by deleteSheet.
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWidget(sheet);
@@ -472,7 +474,7 @@ QMdiSubWindow* MDIForm1::addSheetWindow(QWidget* sheet)
     return sub;
 }
 
-void MDIForm1::removeSheetWindow(QWidget* sheet)
+void MDIForm1::deleteSheet(QWidget* sheet)
 {
     if (!sheet)
         return;

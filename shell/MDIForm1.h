@@ -97,11 +97,12 @@ public:
     // belongs to the project, not to its window: the window's close (its close
     // box, Ctrl+W, the Close of its menu) hides it with the sheet and takes
     // the selection off the sheet; showing the sheet brings it back as it
-    // was. Only removeSheetWindow takes a sheet away.
+    // was. Only deleteSheet takes a sheet away.
     QMdiSubWindow* addSheetWindow(QWidget* sheet);
-    // Takes a sheet's window out of the work area and deletes it with the
-    // sheet (a sheet outside the work area is deleted alone).
-    void removeSheetWindow(QWidget* sheet);
+    // Deletes a sheet with its window: the window is taken out of the work
+    // area and deleted, and the sheet with it (a sheet outside the work area
+    // is deleted alone).
+    void deleteSheet(QWidget* sheet);
 
     // The main window's caption and the version text of the configuration.
     static QString captionOf(const APPConfig& config);

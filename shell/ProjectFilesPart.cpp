@@ -87,7 +87,7 @@ QString ProjectFilesPart::saveFileDialog(const QString& title, const QString& fi
 
 void ProjectFilesPart::adoptSheetWindow(QWidget* sheet) { m_main.addSheetWindow(sheet); }
 
-void ProjectFilesPart::closeSheetWindow(QWidget* sheet) { m_main.removeSheetWindow(sheet); }
+void ProjectFilesPart::deleteSheet(QWidget* sheet) { m_main.deleteSheet(sheet); }
 
 void ProjectFilesPart::rebuildSheetTree(const QString& rootText,
                                         const QVector<QPair<int, QString>>& sheets,

@@ -33,7 +33,7 @@ public:
     QString saveFileDialog(const QString& title, const QString& filter, const QString& suggested,
                            const QString& extension) override;
     void adoptSheetWindow(QWidget* sheet) override;
-    void closeSheetWindow(QWidget* sheet) override;
+    void deleteSheet(QWidget* sheet) override;
     QVector<QPair<int, QString>> sheetTreeOrder() const override;
     void rebuildSheetTree(const QString& rootText, const QVector<QPair<int, QString>>& sheets,
                           const QString& homeKey) override;

@@ -2,15 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Texts.h"
-#include "page/Layers.h"
-#include "page/ProjectSheets.h"
-#include "page/SheetControl.h"
 #include "page/frmWork.h"
 #include "platform/BandModel.h"
 #include "shell/Banner.h"
 #include "shell/MDIForm1.h"
 #include "skin/SkinLabel.h"
-#include "widgets/common/DeviceWidget.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -173,13 +169,5 @@ void ShellRunHost::unlockShellAfterRun(bool onlyStop)
     m_main.runTool(QStringLiteral("BandProgettazione"), QStringLiteral("btPuntatore"));
     // The sheet shown gets its grid back (a suspended run keeps it blank).
     m_main.makeSheetGrid(true);
-    // The widgets look as the project opened shows them, not as the run left
-    // them: shown by their layer (the run hid those hidden in run mode and
-    // showed those of hidden layers), with the look of design.
-    for (int slot : pageProjectSheets().sheetSlots())
-        for (SheetControl* c : SheetAt(slot)->Controls())
-            if (auto* w = qobject_cast<DeviceWidget*>(c->widget())) {
-                c->setVisible(LayerShown(c->layer()));
-                w->showAsDesigned();
-            }
+    ShowSheetsAsDesigned();
 }

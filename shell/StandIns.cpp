@@ -16,7 +16,7 @@ void StandInProjectFiles::NewProject()
     AppState& st = gl();
     QMdiArea& area = *m_main.mdiArea();
     for (QMdiSubWindow* old : area.subWindowList())
-        m_main.removeSheetWindow(old->widget());
+        m_main.deleteSheet(old->widget());
     st.glSheets.fill(nullptr, st.glMaxSheets + 1);
     st.glCurrentCtrl = nullptr;
     pageHost().cmbItemClear();

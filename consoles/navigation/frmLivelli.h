@@ -2,7 +2,7 @@
 
 #include "consoles/navigation/NavigationSideWindow.h"
 
-// The sheet window beside the navigation console: every sheet of the project
+// The sheet list beside the navigation console: every sheet of the project
 // tree in a row with its name and a tick. A click on a name shows that
 // sheet; the ticks (at most three) choose the sheets of the console's quick
 // page buttons, bound in row order and stored at once.

@@ -65,7 +65,7 @@ frmTelecomando::~frmTelecomando()
     delete m_filters.data();
 }
 
-frmLivelli* frmTelecomando::sheetWindow() const
+frmLivelli* frmTelecomando::sheetList() const
 {
     return m_sheets;
 }
@@ -335,28 +335,28 @@ void frmTelecomando::skinButtonClick(QAbstractButton* b)
         setEnabled(true);
 }
 
-void frmTelecomando::toggleSideWindow(bool sheetWindow, QWidget* toggle)
+void frmTelecomando::toggleSideWindow(bool sheetList, QWidget* toggle)
 {
     QPointer<frmTelecomando> self(this);
-    const bool open = sheetWindow ? !m_sheets.isNull() : !m_filters.isNull();
+    const bool open = sheetList ? !m_sheets.isNull() : !m_filters.isNull();
     if (open) {
-        if (sheetWindow)
-            closeSheetWindow();
+        if (sheetList)
+            closeSheetList();
         else
             closeFilterWindow();
         m_host.DoEvents();
         return;
     }
     // One side window at a time: the other one closes first.
-    if (sheetWindow)
+    if (sheetList)
         closeFilterWindow();
     else
-        closeSheetWindow();
+        closeSheetList();
     m_host.DoEvents();
     if (!stillHere(self))
         return;
     ConsoleSideWindow* w = nullptr;
-    if (sheetWindow) {
+    if (sheetList) {
         auto* s = new frmLivelli(*this);
         m_sheets = s;
         s->Load();
@@ -380,7 +380,7 @@ QList<QWidget*> frmTelecomando::dragFollowers() const
     return out;
 }
 
-void frmTelecomando::closeSheetWindow()
+void frmTelecomando::closeSheetList()
 {
     if (m_sheets)
         m_sheets->Unload();
@@ -401,7 +401,7 @@ void frmTelecomando::Unload()
     m_unloaded = true;
     writePosition(kPositionSection, QStringLiteral("left"));
     closeFilterWindow();
-    closeSheetWindow();
+    closeSheetList();
     hide();
     emit unloaded();
 }

@@ -16,7 +16,7 @@ class frmLivelli;
 // main window's dispatcher, as the toolbar's tools), show the sheets bound to
 // its three quick page buttons (bound per project, falling back to the first
 // sheets no other button holds), and open one of its two side windows at a
-// time beside it: the sheet window (frmLivelli) and the filter window
+// time beside it: the sheet list (frmLivelli) and the filter window
 // (frmFiltri). Its position is kept per project in section GENERALE.
 //
 // Load() runs once after construction; Unload() saves the position, closes
@@ -47,7 +47,7 @@ public:
     // Quick page button n (1 to 3); null when the skin has none.
     SMButton* quickButton(int n) const;
     // The open side windows; null when closed.
-    frmLivelli* sheetWindow() const;
+    frmLivelli* sheetList() const;
     frmFiltri* filterWindow() const;
     NavigationHost& host() const { return m_host; }
 
@@ -88,9 +88,9 @@ private:
     // left, drawn plainly where the skin gives none: a skin that lacks them
     // must not keep the operator in run mode.
     void addPlainButtons();
-    void toggleSideWindow(bool sheetWindow, QWidget* toggle);
+    void toggleSideWindow(bool sheetList, QWidget* toggle);
     // A closed side window is hidden at once and deleted later.
-    void closeSheetWindow();
+    void closeSheetList();
     void closeFilterWindow();
     // After a call out: false when the console is gone or went with the
     // return to design mode.

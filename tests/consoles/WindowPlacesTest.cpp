@@ -302,7 +302,7 @@ TEST_F(WindowPlaces, WindowsLeftAtTheScreensEdgeOpenWithAllTheirWindowsOnTheScre
     closeConsole(opens(widget(1, "pctCameraW"), "pctCameraW", false));
     ASSERT_FALSE(HasFatalFailure());
 
-    // The sheet window opens beside the console and on the screen.
+    // The sheet list opens beside the console and on the screen.
     const QList<QWidget*> navigation = opens(main->pctDummy->smbutton[0], "Remote control", false);
     ASSERT_EQ(navigation.size(), 1);
     const QSet<QWidget*> before = shownWindows();

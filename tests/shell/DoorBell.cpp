@@ -99,7 +99,7 @@ void DoorBell::onReceivedFrom(const QString&, const QString&, const QString&,
             continue;
         if (f.what() == QLatin1String("0") || f.what() == QLatin1String("1")) {
             storeStatus(f.what() == QLatin1String("1") ? On : Off);
-            setBackColour(Green);
+            setShownBackColour(Green);
             paintState();
         }
     }

@@ -231,8 +231,9 @@ TEST_F(FileDialogsSession, AnOpenOrNewWhoseSaveDidNotHappenIsCalledOff)
         }
         ASSERT_TRUE(place("BandProgettazione", "btAttuatoreZBL", {300, 80}));
         ASSERT_TRUE(gl().glModified);
-        if (f.failure == ReadOnly)
+        if (f.failure == ReadOnly) {
             ASSERT_TRUE(QFile::setPermissions(mine, QFile::ReadOwner | QFile::ReadGroup));
+        }
         if (f.failure == SaveFails)
             ZipArchive::Writer::setWriteHook([](const QString& tmp) { QFile::remove(tmp); });
         const QByteArray stored = mine.isEmpty() ? QByteArray() : readFile(mine);
@@ -256,8 +257,9 @@ TEST_F(FileDialogsSession, AnOpenOrNewWhoseSaveDidNotHappenIsCalledOff)
             EXPECT_TRUE(gl().glModified);
             ASSERT_TRUE(sheet());
             EXPECT_EQ(sheet()->Controls().size(), 2);
-            if (!mine.isEmpty())
+            if (!mine.isEmpty()) {
                 EXPECT_EQ(readFile(mine), stored);
+            }
         }
         answering->stop();
         ZipArchive::Writer::setWriteHook({});

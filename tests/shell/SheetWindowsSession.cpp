@@ -636,6 +636,7 @@ TEST_F(SheetWindows, AValueBeingTypedInThePropertyWindowIsKeptByEveryWayOfLeavin
             break;
         case Leave::Skin:
             ASSERT_NO_FATAL_FAILURE(chooseSkin("Copy"));
+            [[fallthrough]]; // the save that follows shows the value kept
         case Leave::Save:
             ASSERT_NO_FATAL_FAILURE(clickTool("btSalva"));
             EXPECT_FALSE(gl().glModified);

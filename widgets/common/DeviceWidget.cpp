@@ -106,7 +106,7 @@ void DeviceWidget::SetIP4UPNP(const QString& ServerIp)
     m_upnpResolved = true;
 }
 
-void DeviceWidget::showAsDesigned()
+void DeviceWidget::forgetDiscoveredServerIp()
 {
     if (!m_upnpResolved)
         return;

@@ -79,6 +79,10 @@ public:
     Q_INVOKABLE void SetIP4UPNP(const QString& ServerIp);
     // Back to "127.0.0.1" through the setter (notified).
     Q_INVOKABLE void ResetIP4UPNP();
+    // Back in design after a run: the address the widget had before
+    // discovery found its gateway for the run, set back as quietly as
+    // discovery set it; nothing when discovery gave it none.
+    void forgetDiscoveredServerIp();
 
     // The gateway's port as the bus link is given it; kinds without a port
     // of their own use the default.
@@ -116,10 +120,9 @@ public:
     virtual void forgetSkin();
     // Back in design after a run: the widget shows what it shows when its
     // project is opened where a run showed a state of its device in what the
-    // project keeps no state of (the back colour of its link state), and
-    // takes back the address it had before discovery found its gateway for
-    // the run. What its own design mode keeps from the run stays.
-    virtual void showAsDesigned();
+    // project keeps no state of (the back colour of its link state). What
+    // its own design mode keeps from the run stays.
+    virtual void showAsDesigned() {}
 
     // The settings among names that hold what a skin gave them: those the
     // skin in place gives (one of its entries reaches them) that still hold

@@ -69,7 +69,7 @@ void CameraLNK::WriteProperties(PropertyBag& bag) const
 
 void CameraLNK::enter(int state, quint32 backColour)
 {
-    setBackColour(backColour);
+    setShownBackColour(backColour);
     storeStatus(state);
     paintState();
 }

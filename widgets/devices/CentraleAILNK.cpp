@@ -172,7 +172,7 @@ void CentraleAILNK::receiveHostText(const HostText& text)
 
 void CentraleAILNK::linkLost(bool busLinkDown)
 {
-    setBackColour(Red);
+    setShownBackColour(Red);
     const QVector<AlarmUnitState::Event> events =
         AlarmUnitState::reset(m_unit, busLinkDown, Etichetta());
     // Records the sheet still holds open are its own to close.
@@ -199,7 +199,7 @@ void CentraleAILNK::onOnline(bool Status)
     }
     ClassZBL* link = ZBLConnection();
     if (link && link->TipoMedia() != kLocalNetwork) {
-        setBackColour(Green);
+        setShownBackColour(Green);
         AddEvent({1, -1, Etichetta(), 0});
     }
 }
@@ -213,7 +213,7 @@ void CentraleAILNK::onGatewayState(int SystemAddress, const QString& RemoteHost,
         linkLost(false);
         return;
     }
-    setBackColour(Green);
+    setShownBackColour(Green);
     AddEvent({1, -1, Etichetta(), 0});
 }
 

@@ -20,7 +20,7 @@ constexpr quint32 kDefaultMask = 12632256;
 DeviceFrame::DeviceFrame(const FrameKind& kind, BusEvents events, QWidget* parent)
     : DeviceWidget(QString::fromLatin1(kind.serverIpKey), events, parent), m_kind(kind),
       m_etichetta(QString::fromLatin1(kind.defaultLabel)),
-      m_backColour(DeviceFrame::designBackColour())
+      m_shownBackColour(DeviceFrame::designBackColour())
 {
     setSkinArgCount(kind.skinArgs);
 }
@@ -32,8 +32,7 @@ quint32 DeviceFrame::designBackColour() const
 
 void DeviceFrame::showAsDesigned()
 {
-    DeviceWidget::showAsDesigned();
-    setBackColour(designBackColour());
+    setShownBackColour(designBackColour());
 }
 
 WebServers* DeviceFrame::gatewayRegistry() const
@@ -93,11 +92,11 @@ void DeviceFrame::setPictureGuasto(const QString& v)
     setPictureFile(m_pictureGuasto, v, "PictureGuasto");
 }
 
-void DeviceFrame::setBackColour(quint32 colour)
+void DeviceFrame::setShownBackColour(quint32 colour)
 {
-    if (colour == m_backColour)
+    if (colour == m_shownBackColour)
         return;
-    m_backColour = colour;
+    m_shownBackColour = colour;
     update();
 }
 
@@ -171,7 +170,7 @@ void DeviceFrame::paintEvent(QPaintEvent* event)
 {
     {
         QPainter p(this);
-        p.fillRect(rect(), OleColor::toQColor(m_backColour, palette()));
+        p.fillRect(rect(), OleColor::toQColor(m_shownBackColour, palette()));
     }
     DeviceWidget::paintEvent(event);
 }

@@ -89,8 +89,8 @@ public:
     void setStatus(int code) { m_status = code; }
 
     // The back colour shown where no picture covers the widget.
-    quint32 backColour() const { return m_backColour; }
-    void setBackColour(quint32 colour);
+    quint32 shownBackColour() const { return m_shownBackColour; }
+    void setShownBackColour(quint32 colour);
 
     // The picture names the skin gave (without size letter and extension).
     enum SkinState
@@ -204,7 +204,7 @@ private:
     int m_tipoIMM = 1;
     QString m_pictureOn, m_pictureOff, m_pictureUnknow, m_pictureGuasto;
     int m_status = 0;
-    quint32 m_backColour;
+    quint32 m_shownBackColour;
     QString m_skinNames[8];
     QSizeF m_pictureTwips;
     PartsGeometry m_parts;

@@ -79,7 +79,7 @@ void ElettroDLNK::Forza()
 
 void ElettroDLNK::showUnknown()
 {
-    setBackColour(Red);
+    setShownBackColour(Red);
     m_lcStatus = 3;
     PaintStatusPicture(PictureUnknow());
     storeStatus(3);
@@ -130,7 +130,7 @@ void ElettroDLNK::onGatewayState(int SystemAddress, const QString& RemoteHost,
         showUnknown();
         return;
     }
-    setBackColour(Green);
+    setShownBackColour(Green);
     if (m_lcStatus == 0 || m_lcStatus == 1) {
         storeStatus(m_lcStatus == 0 ? 1 : 2);
         paintState();
@@ -142,11 +142,11 @@ void ElettroDLNK::onOnline(bool Status)
     DeviceFrame::onOnline(Status);
     if (Status) {
         if (!onLan(ZBLConnection()))
-            setBackColour(Green);
+            setShownBackColour(Green);
         storeStatus(0);
         return;
     }
-    setBackColour(Red);
+    setShownBackColour(Red);
     ID_EVENTO.clear();
     storeStatus(0);
     m_lcStatus = 0;

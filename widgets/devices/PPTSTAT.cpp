@@ -143,7 +143,7 @@ void PPTSTAT::enter(int state)
     if (!line.isEmpty())
         WriteActivityLog(line[0], line[1], line[2], line[3], line[4], line[5], line[6], line[7],
                          line[8], line[9]);
-    setBackColour(Green);
+    setShownBackColour(Green);
     paintState();
 }
 
@@ -193,7 +193,7 @@ void PPTSTAT::onOnline(bool Status)
         return; // the state comes from the state-update sequencer
     // An open alarm is forgotten without an end: the sheet closes its record
     // when the link goes down.
-    setBackColour(Silver);
+    setShownBackColour(Silver);
     storeStatus(Off);
     paintState();
     ALLARM_IN_ACTION = 0;
@@ -207,6 +207,6 @@ void PPTSTAT::onGatewayState(int SystemAddress, const QString& RemoteHost, const
     if (StatusOnLine != 0 || !isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;
     storeStatus(Unknown);
-    setBackColour(Red);
+    setShownBackColour(Red);
     paintState();
 }

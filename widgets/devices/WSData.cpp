@@ -117,11 +117,11 @@ void WSData::setDisabled(bool v)
     if (!v) {
         LastRun = QDateTime();
         if (gl().glRunMode) {
-            setBackColour(Green);
+            setShownBackColour(Green);
             PaintStatusPicture(PictureOn());
         }
     } else if (gl().glRunMode) {
-        setBackColour(Red);
+        setShownBackColour(Red);
         PaintStatusPicture(PictureUnknow());
     }
     notifyChanged(QStringLiteral("Disabled"));
@@ -141,8 +141,8 @@ void WSData::setForecolorDati(quint32 v)
 
 void WSData::setBackColor(quint32 v)
 {
-    m_backColor = v;
-    setBackColour(v);
+    m_storedBackColor = v;
+    setShownBackColour(v);
     notifyChanged(QStringLiteral("BackColor"));
 }
 
@@ -318,8 +318,8 @@ void WSData::InitProperties()
 void WSData::ReadProperties(const PropertyBag& bag)
 {
     ReadingStore reading(*this);
-    m_backColor = bag.readColor(QStringLiteral("BackColor"), OleColor::ButtonFace);
-    setBackColour(m_backColor);
+    m_storedBackColor = bag.readColor(QStringLiteral("BackColor"), OleColor::ButtonFace);
+    setShownBackColour(m_storedBackColor);
     readFrameKey(bag, KeyMaskColor);
     setMousePointer(bag.readInt(QStringLiteral("MousePointer"), 0));
     readFrameKey(bag, KeyServerIp);
@@ -413,7 +413,7 @@ void WSData::tmrRefresh_Timer()
                 send(f);
             LastRun = now;
         }
-    } else if (backColour() != Red) {
+    } else if (shownBackColour() != Red) {
         clockStep();
     }
     if (lcLinkOnline)
@@ -508,7 +508,7 @@ void WSData::onOnline(bool Status)
         m_timer->stop();
         m_lblDate->setText(kNoDate);
         m_lblTime->setText(kNoTime);
-        setBackColour(Silver);
+        setShownBackColour(Silver);
         PaintStatusPicture(PictureOff());
         return;
     }
@@ -531,8 +531,8 @@ void WSData::onGatewayState(int SystemAddress, const QString& RemoteHost, const 
     if (!concernsPanel(SystemAddress, RemoteHost, Pwd))
         return;
     if (StatusOnLine != 0) {
-        const bool wasGreen = backColour() == Green;
-        setBackColour(Green);
+        const bool wasGreen = shownBackColour() == Green;
+        setShownBackColour(Green);
         storeStatus(1);
         if (!wasGreen)
             LastRun = QDateTime();
@@ -543,7 +543,7 @@ void WSData::onGatewayState(int SystemAddress, const QString& RemoteHost, const 
     m_lblDate->setText(kNoDate);
     m_lblTime->setText(kNoTime);
     storeStatus(3);
-    setBackColour(Red);
+    setShownBackColour(Red);
     PaintStatusPicture(PictureUnknow());
     lcStaticAsked = false;
 }

@@ -90,9 +90,9 @@ public:
     void setForecolorDati(quint32 v);
     // The panel's own back colour, which the project keeps; in run mode the
     // panel shows the colour of its link state in its place.
-    quint32 BackColor() const { return m_backColor; }
+    quint32 BackColor() const { return m_storedBackColor; }
     void setBackColor(quint32 v);
-    bool StatusOnLine() const { return backColour() != Red; }
+    bool StatusOnLine() const { return shownBackColour() != Red; }
     quint32 ForeColor() const { return m_foreColor; }
     void setForeColor(quint32 v);
     QFont Font() const;
@@ -144,7 +144,7 @@ signals:
                      const QString& DescriAllarm);
 
 protected:
-    quint32 designBackColour() const override { return m_backColor; }
+    quint32 designBackColour() const override { return m_storedBackColor; }
     void onOnline(bool Status) override;
     void onReceivedFrom(const QString& Tipo, const QString& RemotePort, const QString& PwdOpen,
                         const QVector<BusFrame>& frames, const QString& TAG) override;
@@ -178,7 +178,7 @@ private:
     quint32 m_forecolorDati = 255;
     quint32 m_foreColor = 16711680;
     int m_mousePointer = 0;
-    quint32 m_backColor = OleColor::ButtonFace;
+    quint32 m_storedBackColor = OleColor::ButtonFace;
     QVariant m_data = 0;
     QString m_portIp;
 

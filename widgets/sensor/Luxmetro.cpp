@@ -417,7 +417,7 @@ void Luxmetro::onReceived(const QString&, const QVector<BusFrame>& frames, const
             writeLog(SensorFrames::LogLine::LightLevel, r.value);
             PlaceLuxLabel();
             storeStatus(1);
-            setBackColour(Green);
+            setShownBackColour(Green);
             PaintStatusPicture(PictureOn());
             break;
         }
@@ -440,7 +440,7 @@ void Luxmetro::onOnline(bool Status)
     DeviceFrame::onOnline(Status);
     if (Status)
         return;
-    setBackColour(Silver);
+    setShownBackColour(Silver);
     showStatus(0, PictureOff());
     m_tmrReset->stop();
     PlaceLuxLabel();
@@ -453,7 +453,7 @@ void Luxmetro::onGatewayState(int SystemAddress, const QString& RemoteHost, cons
     if (StatusOnLine != 0 || !isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;
     storeStatus(2);
-    setBackColour(Red);
+    setShownBackColour(Red);
     PaintStatusPicture(PictureUnknow());
     showUnknownLux();
     m_tmrReset->stop();

@@ -267,7 +267,7 @@ void Ampli::showUnknown()
 {
     storeStatus(2);
     setVolume(0);
-    setBackColour(Red);
+    setShownBackColour(Red);
     PaintStatusPicture(PictureUnknow());
 }
 

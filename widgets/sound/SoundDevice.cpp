@@ -23,7 +23,7 @@ void SoundDevice::onOnline(bool Status)
     m_online = Status;
     if (Status)
         return;
-    setBackColour(Silver);
+    setShownBackColour(Silver);
     storeStatus(0);
     linkStopped();
     PaintStatusPicture(PictureOff());
@@ -38,7 +38,7 @@ void SoundDevice::onGatewayState(int SystemAddress, const QString& RemoteHost,
     if (m_online)
         return;
     storeStatus(2);
-    setBackColour(Red);
+    setShownBackColour(Red);
     gatewayLost();
     PaintStatusPicture(PictureUnknow());
 }

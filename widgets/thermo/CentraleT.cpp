@@ -356,7 +356,7 @@ void CentraleT::forgetUnitState()
 
 void CentraleT::showLinkState(int code, quint32 colour)
 {
-    setBackColour(colour);
+    setShownBackColour(colour);
     storeStatus(code);
     paintState();
 }

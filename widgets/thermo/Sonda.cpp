@@ -226,10 +226,10 @@ void Sonda::measured(double celsius)
     }
     if (newText)
         placeLabel();
-    if (Status() == 1 && backColour() == Green)
+    if (Status() == 1 && shownBackColour() == Green)
         return;
     storeStatus(1);
-    setBackColour(Green);
+    setShownBackColour(Green);
     paintState();
 }
 
@@ -269,7 +269,7 @@ void Sonda::onOnline(bool Status)
     DeviceFrame::onOnline(Status);
     if (Status)
         return; // the state-update sequencer asks for the state
-    setBackColour(Silver);
+    setShownBackColour(Silver);
     storeStatus(0);
     resetValues();
     paintState();
@@ -284,7 +284,7 @@ void Sonda::onGatewayState(int SystemAddress, const QString& RemoteHost, const Q
     if (StatusOnLine != 0 || !isOwnGateway(SystemAddress, RemoteHost, PwdOpen))
         return;
     storeStatus(2);
-    setBackColour(Red);
+    setShownBackColour(Red);
     paintState();
     resetValues();
     showUnknownTemperature();

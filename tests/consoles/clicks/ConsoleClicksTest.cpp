@@ -362,7 +362,7 @@ TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
     expectReachable(c);
 
     ASSERT_TRUE(clickButton(c, frmTelecomando::SheetToggle));
-    frmLivelli* sheets = c->sheetWindow();
+    frmLivelli* sheets = c->sheetList();
     ASSERT_TRUE(sheets && sheets->isVisible());
     clickEveryButton(sheets);
     ASSERT_TRUE(clickRow(sheets->listGrid(), 1));
@@ -370,7 +370,7 @@ TEST_F(ConsoleClicks, NavigationConsoleWithItsSheetAndFilterWindows)
     expectReachable(c);
     keepScreenShot({c, sheets}, "run-navigation-sheets.png");
     ASSERT_TRUE(clickButton(c, frmTelecomando::SheetToggle));
-    EXPECT_FALSE(c->sheetWindow() && c->sheetWindow()->isVisible());
+    EXPECT_FALSE(c->sheetList() && c->sheetList()->isVisible());
 
     ASSERT_TRUE(clickButton(c, frmTelecomando::FilterToggle));
     frmFiltri* filters = c->filterWindow();

@@ -107,8 +107,9 @@ TEST_F(MoviePlayerClicks, APlayWhileAMoviePlaysReplacesItsPlayerAndEachPlayerClo
         EXPECT_TRUE(waitUntil([] { return MoviePlayerWindow::openWindows().isEmpty(); }, 30000))
             << MoviePlayerWindow::openWindows().size() << " players left open";
         EXPECT_TRUE(shownPlayers().isEmpty());
-        if (round < 3)
+        if (round < 3) {
             ASSERT_TRUE(play(w));
+        }
     }
 }
 

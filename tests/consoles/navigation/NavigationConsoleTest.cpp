@@ -267,7 +267,7 @@ TEST_F(NavigationConsoleTest, SideWindowsOpenOneAtATimeBesideTheConsoleAndFollow
     ASSERT_TRUE(sheetToggle && filterToggle);
 
     click(&c, frmTelecomando::SheetToggle);
-    QPointer<frmLivelli> s = c.sheetWindow();
+    QPointer<frmLivelli> s = c.sheetList();
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->pos(), QPoint(100 + c.width(), 100 + sheetToggle->y()));
@@ -293,18 +293,17 @@ TEST_F(NavigationConsoleTest, SideWindowsOpenOneAtATimeBesideTheConsoleAndFollow
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(c.filterWindow(), nullptr);
-    EXPECT_EQ(c.sheetWindow(), nullptr);
+    EXPECT_EQ(c.sheetList(), nullptr);
 
     // Near the screen's right edge the window opens on the console's left.
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     c.move(screenWidth - c.width() - 20, 50);
     click(&c, frmTelecomando::SheetToggle);
-    ASSERT_TRUE(c.sheetWindow());
-    EXPECT_EQ(c.sheetWindow()->pos(),
-              QPoint(c.x() - c.sheetWindow()->width(), 50 + sheetToggle->y()));
+    ASSERT_TRUE(c.sheetList());
+    EXPECT_EQ(c.sheetList()->pos(), QPoint(c.x() - c.sheetList()->width(), 50 + sheetToggle->y()));
 
     // Closing the console closes it too.
-    s = c.sheetWindow();
+    s = c.sheetList();
     click(&c, frmTelecomando::CloseButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s.isNull());
@@ -312,12 +311,12 @@ TEST_F(NavigationConsoleTest, SideWindowsOpenOneAtATimeBesideTheConsoleAndFollow
     EXPECT_FALSE(c.isVisible());
 }
 
-TEST_F(NavigationConsoleTest, SheetWindowKeepsAtMostThreeTicksAndRebindsTheQuickButtons)
+TEST_F(NavigationConsoleTest, SheetListKeepsAtMostThreeTicksAndRebindsTheQuickButtons)
 {
     sheets({"Hall", "Kitchen", "Garage", "Attic", "Cellar"});
     frmTelecomando& c = open();
     click(&c, frmTelecomando::SheetToggle);
-    frmLivelli* s = c.sheetWindow();
+    frmLivelli* s = c.sheetList();
     ASSERT_TRUE(s);
     FlexGrid* g = s->listGrid();
     ASSERT_TRUE(g);
@@ -363,13 +362,13 @@ TEST_F(NavigationConsoleTest, SheetWindowKeepsAtMostThreeTicksAndRebindsTheQuick
     // The next opening shows the ticks as stored.
     click(&c, frmTelecomando::SheetToggle);
     click(&c, frmTelecomando::SheetToggle);
-    ASSERT_TRUE(c.sheetWindow());
-    s = c.sheetWindow();
+    ASSERT_TRUE(c.sheetList());
+    s = c.sheetList();
     g = s->listGrid();
     EXPECT_EQ(ticked(), QStringList({"Hall", "Cellar"}));
 }
 
-TEST_F(NavigationConsoleTest, SheetWindowListsOnlyAsManySheetsAsItHasRows)
+TEST_F(NavigationConsoleTest, SheetListShowsOnlyAsManySheetsAsItHasRows)
 {
     QStringList names;
     for (int i = 1; i <= 12; ++i)
@@ -377,7 +376,7 @@ TEST_F(NavigationConsoleTest, SheetWindowListsOnlyAsManySheetsAsItHasRows)
     sheets(names);
     frmTelecomando& c = open();
     click(&c, frmTelecomando::SheetToggle);
-    frmLivelli* s = c.sheetWindow();
+    frmLivelli* s = c.sheetList();
     FlexGrid* g = s->listGrid();
     ASSERT_EQ(g->Rows(), 10);
     EXPECT_EQ(g->TextMatrix(9, 0), "Sheet 10");
@@ -487,7 +486,7 @@ TEST_F(NavigationConsoleTest, CommandsGoThroughTheDispatcherAndSurviveTheStopClo
     EXPECT_EQ(stored("GENERALE", "TOP").isEmpty(), false);
 }
 
-// The console with its sheet window and, beside it, its filter window, drawn
+// The console with its sheet list and, beside it, its filter window, drawn
 // into one PNG. With CUSTOVAR_SCREENSHOT_DIR set (run under xvfb-run with
 // QT_QPA_PLATFORM=xcb) the picture is kept there.
 TEST_F(NavigationConsoleTest, NavigationWindowsScreenshot)
@@ -500,9 +499,9 @@ TEST_F(NavigationConsoleTest, NavigationWindowsScreenshot)
     c.move(10, 10);
     c.show();
     click(&c, frmTelecomando::SheetToggle);
-    ASSERT_TRUE(c.sheetWindow());
-    QImage sheetShot = c.sheetWindow()->grab().toImage();
-    const QPoint sheetAt = c.sheetWindow()->pos();
+    ASSERT_TRUE(c.sheetList());
+    QImage sheetShot = c.sheetList()->grab().toImage();
+    const QPoint sheetAt = c.sheetList()->pos();
     click(&c, frmTelecomando::FilterToggle);
     ASSERT_TRUE(c.filterWindow());
     c.filterWindow()->move(sheetAt.x() + c.filterWindow()->width() + 10, sheetAt.y());

@@ -128,18 +128,18 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     EXPECT_TRUE(c->isEnabled());
     EXPECT_TRUE(c->control(frmTelecomando::StopButton)->isEnabled());
 
-    // The sheet window lists both sheets; a click on a name shows it.
+    // The sheet list holds both sheets; a click on a name shows it.
     press(c, frmTelecomando::SheetToggle);
-    ASSERT_TRUE(c->sheetWindow());
-    EXPECT_TRUE(c->sheetWindow()->isVisible());
-    FlexGrid* sheetGrid = c->sheetWindow()->listGrid();
+    ASSERT_TRUE(c->sheetList());
+    EXPECT_TRUE(c->sheetList()->isVisible());
+    FlexGrid* sheetGrid = c->sheetList()->listGrid();
     ASSERT_TRUE(sheetGrid);
     EXPECT_EQ(sheetGrid->TextMatrix(0, 0), "Ground floor");
     QTest::mouseClick(sheetGrid->viewport(), Qt::LeftButton, {},
                       sheetGrid->visualRect(sheetGrid->model()->index(0, 0)).center());
     EXPECT_EQ(shownSheet(), "Ground floor");
     QTest::qWait(200);
-    keepWindowsShot({c, c->sheetWindow()}, "navigation-console.png");
+    keepWindowsShot({c, c->sheetList()}, "navigation-console.png");
 
     // Suspended, the console stays and its run button resumes monitoring.
     ShellRunHost::setLeaveAnswerHook([](bool) { return 2; });
@@ -149,14 +149,14 @@ TEST_F(NavigationRunTest, RemoteControlMovesBetweenSheetsSuspendsAndStopsMonitor
     EXPECT_EQ(navigationConsole(), c.data());
     EXPECT_TRUE(c->isVisible());
     EXPECT_TRUE(c->isEnabled());
-    EXPECT_TRUE(c->sheetWindow());
+    EXPECT_TRUE(c->sheetList());
     EXPECT_TRUE(waitUntil([&] { return sim.monitorSessions() == 0; }, 5000));
     press(c, frmTelecomando::RunButton);
     EXPECT_TRUE(gl().glRunMode);
     EXPECT_TRUE(waitUntil([&] { return sim.monitorSessions() > 0; }, 10000));
 
     // Back to design the stop closes the console with its side window.
-    QPointer<frmLivelli> sheets = c->sheetWindow();
+    QPointer<frmLivelli> sheets = c->sheetList();
     ShellRunHost::setLeaveAnswerHook([](bool) { return 1; });
     press(c, frmTelecomando::StopButton);
     EXPECT_FALSE(gl().glRunMode);

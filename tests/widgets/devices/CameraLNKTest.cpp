@@ -20,7 +20,7 @@ TEST_F(Camera, GatewayNoticesSwitchItsStateAndTheLinkEndsIt)
     w.setSystemAddress(4);
     LightingTest::dress(w, {"PictureOn", "PictureOff", "PictureUnknow", "TagString"});
     EXPECT_EQ(w.Status(), CameraLNK::NoNotice);
-    EXPECT_EQ(w.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w.shownBackColour(), DeviceFrame::Silver);
 
     // Each notice: system address, host, password, online; then the state,
     // back colour and picture.
@@ -48,7 +48,7 @@ TEST_F(Camera, GatewayNoticesSwitchItsStateAndTheLinkEndsIt)
         w.setAddressMode(c.addressMode);
         emit link()->UpdWSStato(c.sys, c.host, c.pwd, c.online);
         EXPECT_EQ(w.Status(), c.status) << c.sys << " " << c.host << " " << c.online;
-        EXPECT_EQ(w.backColour(), colourOf[c.status]);
+        EXPECT_EQ(w.shownBackColour(), colourOf[c.status]);
         EXPECT_EQ(shownColour(w, QPoint(5, 5)), StatePictures::colourOf(c.status == 1 ? 1 : 3));
     }
     // The bus link coming up changes nothing; going down ends the state.
@@ -56,7 +56,7 @@ TEST_F(Camera, GatewayNoticesSwitchItsStateAndTheLinkEndsIt)
     EXPECT_EQ(w.Status(), CameraLNK::GatewayOffline);
     raiseOnline(false);
     EXPECT_EQ(w.Status(), CameraLNK::NoNotice);
-    EXPECT_EQ(w.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w.shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(shownColour(w, QPoint(5, 5)), StatePictures::colourOf(2));
 }
 

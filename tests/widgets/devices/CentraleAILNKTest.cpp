@@ -147,7 +147,7 @@ TEST_F(AlarmUnit, TheIconBlinksWhileAnAlarmLastsAndTheLinkResetsTheUnit)
     raised.clear();
     emit link()->UpdWSStato(0, kHost, "pw", 1);
     EXPECT_EQ(events(raised), QStringList({"1@-1 0 [Main unit] []"}));
-    EXPECT_EQ(w->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Green);
     // Another gateway's notice: nothing.
     raised.clear();
     emit link()->UpdWSStato(0, kHost, "other", 0);
@@ -157,7 +157,7 @@ TEST_F(AlarmUnit, TheIconBlinksWhileAnAlarmLastsAndTheLinkResetsTheUnit)
     raiseOnline(false);
     EXPECT_EQ(w->Status(), 0);
     EXPECT_FALSE(w->alarmIcon()->isVisible());
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
     // Coming up on another medium reports the link at once.
     raised.clear();
     link()->setTipoMedia(ClassZBL::MediumSerial);

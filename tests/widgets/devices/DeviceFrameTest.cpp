@@ -151,7 +151,7 @@ TEST_F(DeviceFrameTest, SkinCallbackTakesPictureNamesAndTheOwnSeeThroughColour)
     unit.SetProp(skinProp("DISABLE", 1, "dis", "STATUS_IMG"));
     EXPECT_EQ(unit.skinPictureName(DeviceFrame::SkinOn), "en");
     EXPECT_EQ(unit.skinPictureName(DeviceFrame::SkinOff), "dis");
-    EXPECT_EQ(unit.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(unit.shownBackColour(), DeviceFrame::Silver);
 }
 
 TEST_F(DeviceFrameTest, OwnPicturesFollowTheStateAndAnEmptyPathGivesTheSkinsBack)
@@ -214,9 +214,9 @@ TEST_F(DeviceFrameTest, BackColourShowsWhereNoPictureCoversAndStaysOpaqueOnTheOl
 {
     FrameSample w;
     w.setTipoIMM(1);
-    w.setBackColour(DeviceFrame::Red);
+    w.setShownBackColour(DeviceFrame::Red);
     EXPECT_EQ(shownColour(w, QPoint(20, 20)), QColor(255, 0, 0));
-    w.setBackColour(DeviceFrame::Green);
+    w.setShownBackColour(DeviceFrame::Green);
     EXPECT_EQ(shownColour(w, QPoint(20, 20)), QColor(0, 255, 0));
 
     ASSERT_TRUE(installBuiltDefaultSkin(binDir()));

@@ -178,7 +178,7 @@ TEST_F(ElettroTest, StateRequestShowsUnknownAndCountsTheStep)
         EXPECT_EQ(step, c.stepAfter);
         EXPECT_EQ(w->Status(), 3);
         EXPECT_EQ(w->lcStatus(), 3);
-        EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+        EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
         EXPECT_EQ(shown(*w), StatePictures::colourOf(3));
         if (!c.tag) {
             EXPECT_TRUE(sentFrames().isEmpty());
@@ -215,10 +215,10 @@ TEST_F(ElettroTest, LinkAndGatewayNoticesFollowTheStateTable)
     emit link()->UpdWSStato(0, kHost, "other", 0); // not its gateway
     EXPECT_EQ(w->Status(), 2);
     emit link()->UpdWSStato(0, kHost, "pw", 1); // online with lcStatus 1
-    EXPECT_EQ(w->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Green);
     EXPECT_EQ(w->Status(), 2);
     emit link()->UpdWSStato(0, kHost, "pw", 0);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
     EXPECT_EQ(w->lcStatus(), 3);
     EXPECT_EQ(w->Status(), 3);
     EXPECT_EQ(shown(*w), StatePictures::colourOf(3));
@@ -231,7 +231,7 @@ TEST_F(ElettroTest, LinkAndGatewayNoticesFollowTheStateTable)
     EXPECT_EQ(w->Status(), 0);
     EXPECT_EQ(w->lcStatus(), 0);
     EXPECT_EQ(w->ID_EVENTO, QString());
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
     EXPECT_EQ(shown(*w), StatePictures::colourOf(2));
     receiveMonitor(kHost, "*3*0*#1##", "pw");
     emit link()->UpdWSStato(0, kHost, "pw", 1); // online with lcStatus 0

@@ -123,7 +123,7 @@ TEST_F(Contact, PictureBackColourAndTheFramesOfOtherGatewaysAndPasswords)
     auto w = contact(12);
     w->setAllarmON(true);
     w->IsMasterAllarm = -1;
-    EXPECT_EQ(w->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(shown(*w), StatePictures::colourOf(2)); // OFF: PictureOff
     raiseOnline(true);
     QSignalSpy raised(w.get(), &PPTSTAT::RaiseAllarm);
@@ -133,7 +133,7 @@ TEST_F(Contact, PictureBackColourAndTheFramesOfOtherGatewaysAndPasswords)
     // The password is not compared; the one of the frame goes with the alarm.
     receiveMonitor(kHost, "*25*31#1*312##", "other");
     EXPECT_EQ(w->Status(), PPTSTAT::On);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Green);
     EXPECT_EQ(shown(*w), StatePictures::colourOf(1));
     ASSERT_EQ(raised.size(), 1);
     EXPECT_EQ(raised[0][2].toString(), "other");
@@ -145,12 +145,12 @@ TEST_F(Contact, PictureBackColourAndTheFramesOfOtherGatewaysAndPasswords)
     EXPECT_EQ(w->Status(), PPTSTAT::On);
     emit link()->UpdWSStato(0, kHost, "pw", 0);
     EXPECT_EQ(w->Status(), PPTSTAT::Unknown);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
     EXPECT_EQ(shown(*w), StatePictures::colourOf(3));
     raised.clear();
     raiseOnline(false);
     EXPECT_EQ(w->Status(), PPTSTAT::Off);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(w->ALLARM_IN_ACTION, 0);
     EXPECT_FALSE(w->IsAllarmed());
     EXPECT_EQ(w->ID_EVENTO(), "");

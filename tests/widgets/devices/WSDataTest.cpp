@@ -230,7 +230,7 @@ TEST_F(PanelTest, PollsOneOffValuesOnceAndTimeDateUptimeAtEachPeriod)
     EXPECT_FALSE(panel->refreshTimer()->isActive());
     EXPECT_EQ(dateLine(), "--/--/----");
     EXPECT_EQ(timeLine(), "--,--,--");
-    EXPECT_EQ(panel->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(panel->shownBackColour(), DeviceFrame::Silver);
 }
 
 TEST_F(PanelTest, AnInactivePanelOrOneWithoutShownAddressesAsksLess)
@@ -371,7 +371,7 @@ TEST_F(PanelTest, GatewayNoticesColourThePanelWhenTheyConcernIt)
         if (c.resolved)
             w.SetIP4UPNP(kHost);
         emit link()->UpdWSStato(c.sys, c.host, c.pwd, 1);
-        EXPECT_EQ(w.Status() == 1 && w.backColour() == DeviceFrame::Green, c.concerns)
+        EXPECT_EQ(w.Status() == 1 && w.shownBackColour() == DeviceFrame::Green, c.concerns)
             << c.addressMode << " " << c.sys << " " << c.host << " " << c.pwd;
     }
     emit link()->UpdWSStato(0, kHost, QString(), 1);
@@ -385,12 +385,12 @@ TEST_F(PanelTest, GatewayNoticesColourThePanelWhenTheyConcernIt)
     // Switched on again in run mode: green at once; off: red.
     gl().glRunMode = true;
     panel->setDisabled(true);
-    EXPECT_EQ(panel->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(panel->shownBackColour(), DeviceFrame::Red);
     panel->setDisabled(false);
-    EXPECT_EQ(panel->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(panel->shownBackColour(), DeviceFrame::Green);
     gl().glRunMode = false;
     panel->setDisabled(true);
-    EXPECT_EQ(panel->backColour(), DeviceFrame::Green); // design mode paints nothing
+    EXPECT_EQ(panel->shownBackColour(), DeviceFrame::Green); // design mode paints nothing
     EXPECT_EQ(panel->Status(), 3);
 }
 

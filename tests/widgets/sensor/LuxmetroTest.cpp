@@ -161,12 +161,12 @@ TEST_F(LuxSensor, LinkDownAndGatewayOffline)
     auto w = sensor(true, true);
     raiseOnline(true);
     receiveMonitor(kHost, "*#1*15*6*350##*1*34*15##*#1*15*5*3##", "pw");
-    ASSERT_EQ(w->backColour(), DeviceFrame::Green);
+    ASSERT_EQ(w->shownBackColour(), DeviceFrame::Green);
 
     // The gateway goes offline: unknown, red, the value forgotten, no reset.
     link()->UpdWSStato(0, kHost, "pw", 0);
     EXPECT_EQ(w->Status(), 2);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
     EXPECT_EQ(w->luxText(), "?\nLUX");
     EXPECT_FALSE(w->resetTimer()->isActive());
     EXPECT_EQ(bars(*w), "....");     // the skin picture of state 2 clears the marks
@@ -180,7 +180,7 @@ TEST_F(LuxSensor, LinkDownAndGatewayOffline)
 
     raiseOnline(false);
     EXPECT_EQ(w->Status(), 0);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(w->luxText(), "?\nLUX");
 }
 

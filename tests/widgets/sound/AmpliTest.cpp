@@ -217,7 +217,7 @@ TEST_F(Amplifier, StateRequestsCountTheirStepsAndShowTheStateUnknown)
     EXPECT_EQ(w->Status(), 2);
     EXPECT_EQ(w->volume(), 0);
     EXPECT_EQ(w->volumeBar()->value(), 0);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Red);
 
     // The reset of the gateway's objects only shows the state unknown.
     receiveMonitor(kHost, "*16*3*112##*#16*112*1*20##", "pw");
@@ -279,7 +279,7 @@ TEST_F(Amplifier, ItsGatewaysFramesSetThePictureAndTheBar)
     raiseOnline(false);
     EXPECT_EQ(w->Status(), 0);
     EXPECT_EQ(w->volume(), 0);
-    EXPECT_EQ(w->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(w->shownBackColour(), DeviceFrame::Silver);
     EXPECT_FALSE(w->commandsEnabled());
 
     // The gateway offline, named by host or by system address.

@@ -224,7 +224,7 @@ TEST_F(Source, ItsGatewaysFramesReportTheSourceAndTheTuner)
     emit link()->UpdWSStato(0, kHost, "pw", 0);
     for (Sorgente* s : {radio.get(), aux.get()}) {
         EXPECT_EQ(s->Status(), 2);
-        EXPECT_EQ(s->backColour(), DeviceFrame::Red);
+        EXPECT_EQ(s->shownBackColour(), DeviceFrame::Red);
         EXPECT_FALSE(s->commandsEnabled());
         EXPECT_EQ(s->NumSourceActive(), 0);
     }
@@ -238,7 +238,7 @@ TEST_F(Source, ItsGatewaysFramesReportTheSourceAndTheTuner)
     receive("*16*3*104##*#16*104*6*0*90000##");
     raiseOnline(false);
     EXPECT_EQ(aux->Status(), 0);
-    EXPECT_EQ(aux->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(aux->shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(aux->Freq(), 0);
     EXPECT_EQ(aux->NumSourceActive(), 0);
     EXPECT_FALSE(aux->commandsEnabled());

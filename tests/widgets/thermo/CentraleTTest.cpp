@@ -278,7 +278,7 @@ TEST_F(CentralUnit, FaultFlagsClearWhenTheUnitsAnswerNoLongerReportsThem)
     receiveMonitor(kHost, "*4*20*#0##*4*23*#0##*#4*3*0*0215##", "pw");
     link()->UpdWSStato(0, kHost, "pw", 0);
     EXPECT_EQ(u->Status(), 2);
-    EXPECT_EQ(u->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(u->shownBackColour(), DeviceFrame::Red);
     EXPECT_FALSE(u->Status_Blocco_Remoto());
     EXPECT_FALSE(u->Status_Probe_AntiFreeze());
     int st = 0;
@@ -290,7 +290,7 @@ TEST_F(CentralUnit, FaultFlagsClearWhenTheUnitsAnswerNoLongerReportsThem)
     EXPECT_DOUBLE_EQ(zoneOf(*u, 3).measure, 21.5);
     link()->UpdWSStato(0, kHost, "pw", 1);
     EXPECT_EQ(u->Status(), 1);
-    EXPECT_EQ(u->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(u->shownBackColour(), DeviceFrame::Green);
     u->GetStatusCentrale(st, param, date);
     EXPECT_EQ(st, -1) << "until a unit frame comes";
 }
@@ -340,7 +340,7 @@ TEST_F(CentralUnit, LinkStatesAndTheZoneTableAtCreation)
     EXPECT_FALSE(u.GetValZona(5, none.measure, none.setPoint, none.withOffset, none.offset,
                               none.mode, none.profile, none.valid, none.name));
     EXPECT_DOUBLE_EQ(none.measure, -1) << "nothing written";
-    EXPECT_EQ(u.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(u.shownBackColour(), DeviceFrame::Silver);
 
     // Appended to the caller's lists, each call.
     u.DeleteALLZones();
@@ -369,7 +369,7 @@ TEST_F(CentralUnit, LinkStatesAndTheZoneTableAtCreation)
     EXPECT_EQ(u.Status(), 2) << "online changes nothing";
     raiseOnline(false);
     EXPECT_EQ(u.Status(), 0);
-    EXPECT_EQ(u.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(u.shownBackColour(), DeviceFrame::Silver);
 }
 
 TEST_F(CentralUnit, StoreSkinSizeAndTheDamagePicture)

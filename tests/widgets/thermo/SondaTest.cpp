@@ -97,7 +97,7 @@ TEST_F(ZoneProbe, AMeasureShowsOnTheLabelTurnsGreenAndIsLogged)
     EXPECT_DOUBLE_EQ(p->T_Measure(), 21.5);
     EXPECT_EQ(p->temperatureText(), degrees(21.5));
     EXPECT_EQ(p->Status(), 1);
-    EXPECT_EQ(p->backColour(), DeviceFrame::Green);
+    EXPECT_EQ(p->shownBackColour(), DeviceFrame::Green);
     receiveMonitor(kHost, "*#4*5*0*1025##*#4*5*0*215##*#4*05*0*0300##", "pw");
     EXPECT_DOUBLE_EQ(p->T_Measure(), -2.5);
     EXPECT_EQ(p->temperatureText(), degrees(-2.5));
@@ -152,7 +152,7 @@ TEST_F(ZoneProbe, GoingOfflineAndLosingTheGatewayForgetTheValues)
     EXPECT_EQ(p->Status(), 1) << "a system address concerns system-addressed probes only";
     link()->UpdWSStato(0, kHost, "pw", 0);
     EXPECT_EQ(p->Status(), 2);
-    EXPECT_EQ(p->backColour(), DeviceFrame::Red);
+    EXPECT_EQ(p->shownBackColour(), DeviceFrame::Red);
     EXPECT_EQ(p->temperatureText(), "??°C");
     EXPECT_DOUBLE_EQ(p->T_Measure(), 0);
     EXPECT_DOUBLE_EQ(p->T_SetPoint(), 0);
@@ -161,7 +161,7 @@ TEST_F(ZoneProbe, GoingOfflineAndLosingTheGatewayForgetTheValues)
     receiveMonitor(kHost, "*#4*5*0*0215##*4*40*5##", "pw");
     raiseOnline(false);
     EXPECT_EQ(p->Status(), 0);
-    EXPECT_EQ(p->backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(p->shownBackColour(), DeviceFrame::Silver);
     EXPECT_EQ(p->T_Mode(), 1);
     EXPECT_DOUBLE_EQ(p->T_Measure(), 0);
     EXPECT_EQ(p->temperatureText(), "??°C");
@@ -169,7 +169,7 @@ TEST_F(ZoneProbe, GoingOfflineAndLosingTheGatewayForgetTheValues)
     Sonda fresh;
     EXPECT_EQ(fresh.T_Mode(), 0);
     EXPECT_EQ(fresh.temperatureText(), "??°C");
-    EXPECT_EQ(fresh.backColour(), DeviceFrame::Silver);
+    EXPECT_EQ(fresh.shownBackColour(), DeviceFrame::Silver);
 }
 
 TEST_F(ZoneProbe, StoreKeepsEveryKeyAndTheLabelTooltip)
