@@ -185,7 +185,8 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
 
     // The pictures the document names are read on a second thread while it
     // is parsed, each once it is named: only those, each streamed and held
-    // to what a picture may take, all of them to what a project may hold. A
+    // to what a picture may take (one past it, by its header or by what it
+    // inflates to, is damaged), all of them to what a project may hold. A
     // name that would climb out of a folder is no entry of ours.
     // It never waits at the document's entry: a picture named like it is
     // the document.
@@ -198,7 +199,7 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     if (!r.plainXml)
         pictureReader = std::jthread([&] {
             pictures = ZipArchive::readEntries(archive, named, found, password,
-                                               {bounds.picture, bounds.pictures});
+                                               {bounds.picture, bounds.pictures, true});
         });
     ProjectDocument doc;
     // The reader takes the document over and parses it where it lies; what
@@ -236,10 +237,6 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         if (ZipArchive::readEntry(archive, kDocumentEntry, stored, password, {bounds.document, -1})
                 .ok)
             found.insert(namedDocument, stored);
-    }
-    if (pictures.passed == ZipArchive::Bound::Entry) {
-        r.detail = GetResString(3325).arg(pictures.entry, megabytes(bounds.picture));
-        return r;
     }
     if (pictures.passed == ZipArchive::Bound::Total) {
         r.detail = GetResString(3326).arg(megabytes(bounds.pictures), pictures.entry);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <unistd.h>
 
 using namespace ProjectSamples;
@@ -427,14 +428,9 @@ TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
         const char* named;
         bool measured;
     };
-    // A picture the document names that is larger than a picture may be;
-    // pictures each within that bound that together pass the project's; a
+    // Pictures each within their bound that together pass the project's; a
     // document larger than a document may be.
     const Case cases[] = {
-        {"picture",
-         zerosArchive("picture.cvp", labelAndPicture({"pictures/p0002.png"}), png,
-                      zeroPictures(2, 1, 500 * MB)),
-         "The picture pictures/p0002.png in the project is larger than 128 MB", true},
         {"together",
          zerosArchive(
              "together.cvp",
@@ -460,6 +456,73 @@ TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
         EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
         if (c.measured && MemoryUse::measurable()) {
             EXPECT_LT(peak, 300 * MB) << c.what << ": " << peak / MB << " MB";
+        }
+    }
+}
+
+// One picture larger than a picture may be is damaged: the project opens
+// without it, with the pictures beside it. (The unzip layer reads no more of
+// an entry than its headers give, so what they claim decides.)
+TEST_F(ProjectArchiveTest, APicturePastItsBoundIsDamagedAndTheProjectOpens)
+{
+    const QByteArray png = picture(Qt::red);
+    const QByteArray password = ProjectArchive::projectArchivePassword();
+    const QByteArray xml = labelAndPicture({"pictures/p0002.png", "pictures/p0003.png"});
+    // A 40 x 40 picture and a megabyte after it, whose headers both say
+    // 2,147,483,647 bytes.
+    const QString claims = path("claims.cvp");
+    {
+        ZipArchive::Writer w(claims);
+        w.add("project.xml", xml, password);
+        w.add("pictures/p0001.png", png, password, 0);
+        w.add("pictures/p0002.png", picture(Qt::blue, "PNG", 40) + QByteArray(MB, '\0'), password);
+        w.add("pictures/p0003.png", picture(Qt::green), password, 0);
+        ASSERT_TRUE(w.commit().ok);
+        QByteArray raw = readFile(claims);
+        const QByteArray entry = "pictures/p0002.png";
+        for (qsizetype at = raw.indexOf(entry); at >= 0; at = raw.indexOf(entry, at + 1)) {
+            if (at >= 30 && raw.mid(at - 30, 4) == "PK\x03\x04")
+                qToLittleEndian(quint32(2147483647), raw.data() + at - 30 + 22);
+            if (at >= 46 && raw.mid(at - 46, 4) == "PK\x01\x02")
+                qToLittleEndian(quint32(2147483647), raw.data() + at - 46 + 24);
+        }
+        QFile out(claims);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(raw), raw.size());
+    }
+    const struct
+    {
+        const char* what;
+        QString file;
+    } cases[] = {
+        {"its headers claim 2,147,483,647 bytes", claims},
+        {"its headers say 500 MB",
+         zerosArchive("honest.cvp", xml, png,
+                      {{"pictures/p0002.png", 500 * MB}, {"pictures/p0003.png", 3 * MB}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDocument d;
+        qint64 peak = 0;
+        ProjectArchive::LoadResult r;
+        {
+            const MemoryUse memory;
+            r = load(c.file, d);
+            peak = memory.peakAbove();
+        }
+        ASSERT_TRUE(r.ok) << r.detail.toStdString();
+        EXPECT_EQ(r.damagedPictures, QStringList({"pictures/p0002.png"}));
+        EXPECT_TRUE(r.missingPictures.isEmpty());
+        ASSERT_EQ(d.sheets.size(), 1);
+        ASSERT_EQ(d.sheets[0].elements.size(), 4);
+        const auto shown = [&d](int element) {
+            return d.pictureBytes(d.sheets[0].elements[element].properties[0].picture);
+        };
+        EXPECT_EQ(shown(1), png);
+        EXPECT_TRUE(shown(2).isEmpty());
+        EXPECT_FALSE(shown(3).isEmpty());
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(peak, 300 * MB) << peak / MB << " MB";
         }
     }
 }
