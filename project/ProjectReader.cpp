@@ -5,6 +5,7 @@
 #include "project/ProjectValues.h"
 
 #include <QSet>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
@@ -37,16 +38,27 @@ QString utf8(const char* s)
     }
 }
 
-// sameName against a literal, unrolled: a mismatch or the end of the name
-// stops it before it reads past the terminator.
-template <size_t N> bool sameNameAs(const char* a, const char (&name)[N])
+// The first bytes of a against a literal name, unrolled: a mismatch (the
+// end of a name ended by a NUL is one) stops it before it reads past.
+template <size_t N> bool startsAs(const char* a, const char (&name)[N])
 {
     for (size_t i = 0; i + 1 < N; ++i) {
         const uchar x = uchar(a[i]);
         if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
             return false;
     }
-    return a[N - 1] == 0;
+    return true;
+}
+
+// sameName against a literal: a name ended by a NUL, or one given by its
+// bytes and length.
+template <size_t N> bool sameNameAs(const char* a, const char (&name)[N])
+{
+    return startsAs(a, name) && a[N - 1] == 0;
+}
+template <size_t N> bool sameNameAs(const char* a, size_t length, const char (&name)[N])
+{
+    return length == N - 1 && startsAs(a, name);
 }
 
 // The values of the first attribute of each name, in one pass over the
@@ -347,111 +359,77 @@ double fontSize(const char* v, bool* ok)
     return utf8(v).toDouble(ok);
 }
 
-// sameNameAs for a name that is not ended by a NUL: its bytes and length.
-template <size_t N> bool sameNameAs(const char* a, size_t length, const char (&name)[N])
+// The first value of each of an element's kind, name, index and layer in
+// its start tag (checked already), each to its first kKept bytes.
+struct StartTagValues
 {
-    if (length != N - 1)
-        return false;
-    for (size_t i = 0; i < length; ++i) {
-        const uchar x = uchar(a[i]);
-        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
-            return false;
-    }
-    return true;
+    DocumentSkim::Span value[4];
+    char quote[4] = {};
+    bool found[4] = {};
+    // No value needs the parser's conversions (a reference, a tab, a line end).
+    bool plain = true;
+};
+
+StartTagValues startTagValues(const char* tag, size_t size)
+{
+    StartTagValues v;
+    DocumentSkim::forEachAttribute(tag, qsizetype(size), [&](DocumentSkim::Span name,
+                                                             DocumentSkim::Span value) {
+        const char* n = tag + name.begin;
+        const size_t length = size_t(name.size());
+        const int k = sameNameAs(n, length, "kind")    ? 0
+                      : sameNameAs(n, length, "name")  ? 1
+                      : sameNameAs(n, length, "index") ? 2
+                      : sameNameAs(n, length, "layer") ? 3
+                                                       : -1;
+        if (k < 0 || v.found[k])
+            return true;
+        v.found[k] = true;
+        v.quote[k] = tag[value.begin - 1];
+        value.end = std::min(value.end, value.begin + DocumentSkim::kKept);
+        v.value[k] = value;
+        for (qsizetype i = value.begin; i < value.end && v.plain; ++i) {
+            const char c = tag[i];
+            v.plain = c != '&' && c != '\t' && c != '\r' && c != '\n';
+        }
+        return !(v.found[0] && v.found[1] && v.found[2] && v.found[3]);
+    });
+    return v;
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// The first values of an element's kind, name, index and layer, read from
-// the bytes of its start tag (checked already) when no value needs the
-// parser's conversions (a reference, a tab, a line end): copied into buffer,
-// each ended by a NUL. False when one does.
-bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
+// Plain values as they stand, copied into buffer, each ended by a NUL.
+void plainElementAttributes(const char* tag, const StartTagValues& v, std::string& buffer,
                             const char* (&values)[4])
 {
-    struct Attribute
-    {
-        size_t name, nameEnd, value, valueEnd;
-    };
-    Attribute found[16];
-    size_t count = 0;
-    size_t i = 1;
-    while (i < size && !isBlank(tag[i]) && tag[i] != '/' && tag[i] != '>')
-        ++i;
-    for (;;) {
-        while (i < size && isBlank(tag[i]))
-            ++i;
-        if (i >= size || tag[i] == '/' || tag[i] == '>')
-            break;
-        if (count == std::size(found))
-            return false;
-        Attribute& a = found[count++];
-        a.name = i;
-        while (i < size && tag[i] != '=' && !isBlank(tag[i]))
-            ++i;
-        a.nameEnd = i;
-        while (i < size && tag[i] != '"' && tag[i] != '\'')
-            ++i;
-        if (i >= size)
-            return false;
-        const char quote = tag[i];
-        a.value = ++i;
-        while (i < size && tag[i] != quote) {
-            if (tag[i] == '&' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')
-                return false;
-            ++i;
-        }
-        a.valueEnd = i++;
-    }
-    // Only the values are copied: the tag may be mostly blanks.
-    const Attribute* first[4] = {};
-    for (size_t n = 0; n < count; ++n) {
-        const char* name = tag + found[n].name;
-        const size_t length = found[n].nameEnd - found[n].name;
-        int k = sameNameAs(name, length, "kind")    ? 0
-                : sameNameAs(name, length, "name")  ? 1
-                : sameNameAs(name, length, "index") ? 2
-                : sameNameAs(name, length, "layer") ? 3
-                                                    : -1;
-        if (k >= 0 && !first[k] && !values[k])
-            first[k] = &found[n];
-    }
     size_t offsets[4] = {};
     buffer.clear();
     for (int k = 0; k < 4; ++k)
-        if (first[k]) {
+        if (v.found[k]) {
             offsets[k] = buffer.size();
-            buffer.append(tag + first[k]->value, first[k]->valueEnd - first[k]->value);
+            buffer.append(tag + v.value[k].begin, size_t(v.value[k].size()));
             buffer.push_back('\0');
         }
     for (int k = 0; k < 4; ++k)
-        if (first[k])
+        if (v.found[k])
             values[k] = buffer.data() + offsets[k];
-    return true;
 }
 
-// A start tag to be parsed alone, closed, into out: its blanks outside the
-// values, which the parser passes over, each run kept as one.
-void closedTagOf(const char* tag, size_t size, bool empty, std::string& out)
+// The four values as a closed tag of their own, to be parsed: nothing else
+// of the start tag is copied (it may be mostly blanks or other values).
+void closedTagOf(const char* tag, const StartTagValues& v, std::string& out)
 {
-    out.clear();
-    char quote = 0;
-    for (size_t i = 0; i < size; ++i) {
-        const char c = tag[i];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (isBlank(c) && i > 0 && isBlank(tag[i - 1])) {
-            continue;
+    static const char* const names[4] = {"kind", "name", "index", "layer"};
+    out.assign("<e");
+    for (int k = 0; k < 4; ++k)
+        if (v.found[k]) {
+            out += ' ';
+            out += names[k];
+            out += '=';
+            out += v.quote[k];
+            out.append(tag + v.value[k].begin, size_t(v.value[k].size()));
+            out += v.quote[k];
         }
-        out.push_back(c);
-    }
-    if (!empty)
-        out.insert(out.size() - 1, 1, '/');
+    out += "/>";
 }
 
 // The pictures the properties name, by the entry text as it stands: the
@@ -720,21 +698,16 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                 const bool empty = startTag.end == whole.end;
                 const char* v[4] = {};
                 const char* tagBytes = bytes + startTag.begin;
-                const size_t tagSize = size_t(startTag.size());
-                if (!plainElementAttributes(tagBytes, tagSize, tag, v)) {
-                    closedTagOf(tagBytes, tagSize, empty, tag);
+                const StartTagValues found = startTagValues(tagBytes, size_t(startTag.size()));
+                if (found.plain) {
+                    plainElementAttributes(tagBytes, found, tag, v);
+                } else {
+                    closedTagOf(tagBytes, found, tag);
                     const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
                         tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
                     if (!t) {
-                        // Where, in the tag as it stands.
-                        tag.assign(tagBytes, tagSize);
-                        if (!empty)
-                            tag.insert(tag.size() - 1, 1, '/');
                         failed = true;
-                        parseError(tagDoc.load_buffer_inplace(tag.data(), tag.size(),
-                                                              pugi::parse_default,
-                                                              pugi::encoding_utf8),
-                                   startTag.begin);
+                        parseError(t, startTag.begin);
                         return false;
                     }
                     firstAttributes(tagDoc.document_element(), v, "kind", "name", "index", "layer");

@@ -340,7 +340,8 @@ TEST_F(ProjectArchiveTest, EntriesTheDocumentDoesNotNameAreNeverInflated)
 
 // A document of 250 MB of blanks (the most a document may be is 256 MB),
 // wherever the blanks stand: the open holds the document once, not a copy
-// of it for each step of the reading.
+// of it for each step of the reading, also where they stand in a comment, a
+// quoted value or a text that the reading passes over.
 TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
 {
     constexpr qint64 kBlanks = 250 * MB;
@@ -349,10 +350,13 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
         const char* where;
         const char* before; // the document up to the blanks
         const char* after;  // and after them
+        bool lineEnds = true; // half of the blanks line feeds; else spaces only
+        const char* name = "";  // the project's name as read
     } cases[] = {
         {"between the settings", "<project format='1'><nomeprj>Blank</nomeprj>",
          "<sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' index='1'><p "
-         "n='Caption'>Hall</p></element></sheet></sheets></project>"},
+         "n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Blank"},
         {"in a sheet's start tag", "<project format='1'><sheets><sheet id='1'",
          "nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
          "</element></sheet></sheets></project>"},
@@ -376,6 +380,51 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
          "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
          "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
          ""},
+        {"in a value of an element's start tag",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' note='",
+         "' name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets>"
+         "</project>"},
+        {"in a value of an element's start tag, spaces only",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' note='",
+         "' name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets>"
+         "</project>",
+         false},
+        {"in a value of the project's start tag", "<project format='1' note=\"",
+         "\"><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' index='1'><p "
+         "n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a value of a sheet's start tag", "<project format='1'><sheets><sheet id='1' note='",
+         "' nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+         "</element></sheet></sheets></project>"},
+        {"in a value of a sheet's start tag, spaces only",
+         "<project format='1'><sheets><sheet id='1' note='",
+         "' nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+         "</element></sheet></sheets></project>",
+         false},
+        {"in a comment before the root", "<!--",
+         "--><project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a comment among the root's children", "<project format='1'><nomeprj>Ab<!--",
+         "-->cd</nomeprj><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Ab"},
+        {"in a comment between a sheet's elements",
+         "<project format='1'><sheets><sheet id='1' nome='S'><!--",
+         "--><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p></element>"
+         "</sheet></sheets></project>"},
+        {"in the text of a setting the reading passes over",
+         "<project format='1'><note>Blank",
+         "blank</note><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in character data", "<project format='1'><note><![CDATA[",
+         "]]></note><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a processing instruction", "<project format='1'><nomeprj>Ab<?note ",
+         "?>cd</nomeprj><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Ab"},
+        {"in a document type declaration", "<!DOCTYPE project [<!-- ",
+         " -->]><project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -386,8 +435,8 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
             QByteArray xml;
             xml.reserve(kBlanks + 1024);
             xml += c.before;
-            xml.append(kBlanks / 2, ' ');
-            xml.append(kBlanks - kBlanks / 2, '\n');
+            xml.append(c.lineEnds ? kBlanks / 2 : kBlanks, ' ');
+            xml.append(c.lineEnds ? kBlanks - kBlanks / 2 : 0, '\n');
             xml += c.after;
             documentBytes = xml.size();
             ASSERT_NO_FATAL_FAILURE(documentArchive(file, xml));
@@ -410,6 +459,7 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
         EXPECT_EQ(label.index, 1);
         ASSERT_TRUE(label.property("Caption"));
         EXPECT_EQ(label.property("Caption")->value, "Hall");
+        EXPECT_EQ(d.settings.nomeprj, c.name);
         std::printf("blanks %s: a document of %lld MB: %lld MB at most\n", c.where,
                     documentBytes / MB, peak / MB);
         if (MemoryUse::measurable()) {
