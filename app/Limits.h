@@ -78,3 +78,14 @@ constexpr qint64 ProjectPictures = 512 * MB; // the pictures of a project togeth
 constexpr qint64 SkinDescriptor = 16 * MB;   // a skin's descriptor
 constexpr qint64 Skin = 256 * MB;            // what a skin unpacks together
 } // namespace FileBounds
+
+// What the program takes at most of one name or text of a project, in
+// characters (as a text box counts them): a file may hold a name of any
+// length, and one of megabytes froze or crashed the windows that show it.
+// Each bound is past what a real project holds and short enough for every
+// window; a name or text past its bound is refused or cut where it comes in.
+namespace TextBounds {
+// A sheet's name: its window's title, its node of the sheet tree (the
+// navigation console kept a chosen sheet's name in 255 characters).
+constexpr int SheetName = 255;
+} // namespace TextBounds

@@ -1,5 +1,6 @@
 #include "project/ProjectReader.h"
 
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "project/DocumentSkim.h"
 #include "project/ProjectValues.h"
@@ -544,6 +545,13 @@ void restyleFrameButtonsOfFormat1(ProjectDocument& doc)
         }
 }
 
+// A name as a line of the report quotes it: one past its bound by its
+// first characters only.
+QString quoted(const QString& name, int bound)
+{
+    return name.size() > bound ? name.left(bound) + QChar(0x2026) : name;
+}
+
 QString programSheetName(const QSet<QString>& taken)
 {
     for (int n = 1;; ++n) {
@@ -559,7 +567,8 @@ namespace ProjectReader {
 
 bool isValidSheetName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('|')) && !name.front().isDigit() &&
+    return !name.isEmpty() && name.size() <= TextBounds::SheetName &&
+           !name.contains(QLatin1Char('|')) && !name.front().isDigit() &&
            name != QLatin1String("root");
 }
 
@@ -657,8 +666,9 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
         ProjectSheet s;
         s.id = parseInt(attr(sn, "id"), 0);
         s.nome = attr(sn, "nome");
+        const QString shown = quoted(s.nome, TextBounds::SheetName);
         if (s.id < 1) {
-            problem(QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(s.nome));
+            problem(QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(shown));
             continue;
         }
         if (s.id > maxSheets) {
@@ -667,13 +677,16 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
         }
         if (ids.contains(s.id)) {
             problem(QStringLiteral("Sheet \"%1\" repeats the id %2 and was not loaded.")
-                        .arg(s.nome)
+                        .arg(shown)
                         .arg(s.id));
             continue;
         }
         if (!isValidSheetName(s.nome) || names.contains(s.nome)) {
             const QString renamed = programSheetName(names);
-            problem(QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed));
+            if (s.nome.size() > TextBounds::SheetName)
+                problem(GetResString(3390).arg(shown).arg(TextBounds::SheetName).arg(renamed));
+            else
+                problem(QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed));
             if (out.settings.homeSheet == s.nome && !names.contains(s.nome))
                 out.settings.homeSheet = renamed;
             s.nome = renamed;
@@ -780,6 +793,9 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
             out.cameraDisplays.append(d);
         }
 
+    // A home sheet past the bound of a name names no sheet.
+    if (out.settings.homeSheet.size() > TextBounds::SheetName)
+        out.settings.homeSheet.clear();
     if (untold > 0)
         r.problems << GetResString(3328).arg(untold);
     if (out.format < 2)

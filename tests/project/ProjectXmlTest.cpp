@@ -1,3 +1,4 @@
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "project/CameraDisplays.h"
 #include "project/ProjectReader.h"
@@ -324,6 +325,39 @@ TEST_F(ProjectXmlTest, SheetNamesAndIdsFollowTheSheetRules)
     EXPECT_EQ(r.problems.size(), 7); // five renamed, one repeated id, one without id
     EXPECT_FALSE(ProjectReader::isValidSheetName("9"));
     EXPECT_TRUE(ProjectReader::isValidSheetName("Root"));
+}
+
+// A sheet name longer than a name may be (250 MB of blanks and line feeds
+// crashed the sheet's window) is renamed as a name against the rules is, the
+// report quoting its first characters; the home sheet follows it.
+TEST_F(ProjectXmlTest, ASheetNamePastItsBoundIsRenamed)
+{
+    setTextLookup([](int id) {
+        return id == 196    ? QStringLiteral("Sheet")
+               : id == 3390 ? QStringLiteral("Renamed \"%1\" (over %2) \"%3\".")
+                            : QString();
+    });
+    const QByteArray longest(TextBounds::SheetName, 'x');
+    const QByteArray over = QByteArray(TextBounds::SheetName / 2, ' ') +
+                            QByteArray(TextBounds::SheetName / 2 + 2, '\n');
+    ProjectDocument d;
+    const auto r = read(project("<sheet id='1' nome='" + longest + "'/><sheet id='2' nome='y" +
+                                    longest + "'/><sheet id='3' nome='" + over + "'/>",
+                                "<FOGLIODEFAULT>y" + longest + "</FOGLIODEFAULT>"),
+                        d);
+    setTextLookup({});
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    QStringList names;
+    for (const ProjectSheet& s : d.sheets)
+        names << s.nome;
+    EXPECT_EQ(names, QStringList({longest, "Sheet1", "Sheet2"}));
+    EXPECT_EQ(d.settings.homeSheet, "Sheet1");
+    const QString quoted = "y" + QString(longest).left(TextBounds::SheetName - 1) + QChar(0x2026);
+    EXPECT_EQ(r.problems, QStringList({"Renamed \"" + quoted + "\" (over 255) \"Sheet1\".",
+                                       "Renamed \"" + QString(TextBounds::SheetName, ' ') +
+                                           QChar(0x2026) + "\" (over 255) \"Sheet2\"."}));
+    EXPECT_TRUE(ProjectReader::isValidSheetName(QString(longest)));
+    EXPECT_FALSE(ProjectReader::isValidSheetName("y" + QString(longest)));
 }
 
 // An element the sheet does not take is never built, yet broken markup in it
