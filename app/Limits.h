@@ -88,4 +88,25 @@ namespace TextBounds {
 // A sheet's name: its window's title, its node of the sheet tree (the
 // navigation console kept a chosen sheet's name in 255 characters).
 constexpr int SheetName = 255;
+// The project's name (a rename in the sheet tree keeps 20) and a layer's.
+constexpr int ProjectName = 255;
+constexpr int LayerName = 255;
+// A widget's label or caption, one line on the widget (its longest row in
+// the property window takes 1024).
+constexpr int Caption = 1024;
+// Notes and tool tips (the notes row takes 30).
+constexpr int Notes = 1024;
+// The text of a drawn label or shape, lines and all.
+constexpr int DrawnText = 65535;
+// The frames a frame button sends: tens of frames.
+constexpr int Frames = 1024;
+// A gateway's address (a host name takes 253) and its password (digits,
+// nine in the property window).
+constexpr int Address = 255;
+constexpr int Password = 64;
+// The design password as typed (its hash is stored).
+constexpr int DesignPassword = 255;
+// Any other value: numbers, colours, choices, lists of groups, picture
+// entries, a font's name, a setting.
+constexpr int Value = 1024;
 } // namespace TextBounds

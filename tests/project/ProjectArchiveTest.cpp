@@ -630,7 +630,11 @@ TEST_F(ProjectArchiveTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheEarlierFileS
          "The pictures of the project are larger than 3 MB together"},
         {"a document past its bound", withPictures({}, MB),
          "The document of the project is larger than 1 MB"},
+        {"a text past its bound", withPictures({}, TextBounds::DrawnText + 1),
+         "The Caption of element LabelW 9 of sheet \"Piano terra\" holds more than 65535 "
+         "characters"},
         {"each at its bound", withPictures({MB, MB, MB - samples}), nullptr},
+        {"a text at its bound", withPictures({}, TextBounds::DrawnText), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
