@@ -1182,3 +1182,45 @@ QString InsertLimitText(int objRef, const QString& sheetCaption)
     }
     return out;
 }
+
+namespace {
+
+struct MemberBound
+{
+    int bound;
+    bool cut;
+};
+
+const QHash<QString, MemberBound>& memberBounds()
+{
+    static const QHash<QString, MemberBound> bounds = [] {
+        QHash<QString, MemberBound> b;
+        auto add = [&b](const char* names, int bound, bool cut) {
+            for (const QString& n : QString::fromLatin1(names).split(QLatin1Char(' ')))
+                b.insert(n.toLower(), {bound, cut});
+        };
+        add("Etichetta CaptionUp CaptionDown", TextBounds::Caption, true);
+        add("Caption", TextBounds::DrawnText, true);
+        add("TagString ToolTipText ToolTipTextUp ToolTipTextDown StopTooltip", TextBounds::Notes,
+            true);
+        add("OPENCMDUp OPENCMDdwn", TextBounds::Frames, false);
+        add("ServerIp", TextBounds::Address, false);
+        add("PwdOpen", TextBounds::Password, false);
+        return b;
+    }();
+    return bounds;
+}
+
+} // namespace
+
+int textBoundOf(const QString& member)
+{
+    const auto it = memberBounds().constFind(member.toLower());
+    return it == memberBounds().constEnd() ? TextBounds::Value : it->bound;
+}
+
+bool textIsCut(const QString& member)
+{
+    const auto it = memberBounds().constFind(member.toLower());
+    return it != memberBounds().constEnd() && it->cut;
+}

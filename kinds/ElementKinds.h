@@ -400,6 +400,15 @@ const ElementKind* kindByInsertTool(const QString& tool);
 // index up to max is taken.
 int FirstFreeIndex(int max, const std::function<bool(int)>& loaded);
 
+// The most characters a member's text of an element may hold, by the
+// member's name (letter case ignored; TextBounds): a label or caption, the
+// text of a drawn label, notes or a tool tip, frames, a gateway's address or
+// password, any other value.
+int textBoundOf(const QString& member);
+// Whether a text past the member's bound is cut to it (a text shown); the
+// others are left out, as cut they would mean another thing.
+bool textIsCut(const QString& member);
+
 // Text 300 for a kind whose per-sheet maximum is reached: %1 the sheet's
 // caption, %2 the maximum, %3 the kind's name. objRef is the tool code of
 // the kind; a code without a kind leaves %2 and %3 in the text.

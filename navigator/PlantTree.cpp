@@ -1,5 +1,6 @@
 #include "navigator/PlantTree.h"
 
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "kinds/KindParts.h"
 #include "platform/PropertyList.h"
@@ -248,9 +249,11 @@ void FillGatewayRows(PropertyList& grid, const Gateway& gateway)
         address->setMaximum(6);
         password = MakeRow(grid, QStringLiteral("PWDOPENUPNP"), 187, ItemKindText,
                            gateway.password, category);
+        password->setMaximum(TextBounds::Password);
     } else {
         address = MakeRow(grid, QStringLiteral("SERVERIP"), 186, ItemKindText, gateway.address,
                           category);
+        address->setMaximum(TextBounds::Address);
         password = MakeRow(grid, QStringLiteral("PWDOPEN"), 187, ItemKindText, gateway.password,
                            category);
         password->setMaximum(9);

@@ -4,6 +4,7 @@
 // place it takes.
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "navigator/frmPrj.h"
 #include "page/PageHost.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr int kProjectNameMax = 20;
 
 } // namespace
+
+int frmPrj::labelBound(int position)
+{
+    return position == 1 ? kProjectNameMax : TextBounds::SheetName;
+}
 
 void frmPrj::mnuAddF_Click()
 {
@@ -104,6 +110,8 @@ bool frmPrj::TWPrj_AfterLabelEdit(int position, const QString& newText)
         st.glModified = true;
         return true;
     }
+    if (newText.size() > labelBound(position))
+        return false;
     QString name = newText;
     name.replace(QLatin1Char('|'), QLatin1Char(' '));
     if (name.at(0) >= QLatin1Char('0') && name.at(0) <= QLatin1Char('9')) {

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -35,6 +36,18 @@ class LabelEditDelegate : public QStyledItemDelegate
 {
 public:
     LabelEditDelegate(frmPrj& window, QObject* parent) : QStyledItemDelegate(parent), m_window(window) {}
+
+    // A name takes no more than its bound: the project's name on the root,
+    // a sheet's name on a sheet.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(frmPrj::labelBound(
+                m_window.positionOf(m_window.TWPrj->itemFromIndex(index))));
+        return editor;
+    }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {

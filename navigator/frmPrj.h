@@ -110,6 +110,9 @@ public:
     // The end of the label editing of a node: false refuses the new text
     // and the label keeps its old one. An empty text is a cancelled edit.
     bool TWPrj_AfterLabelEdit(int position, const QString& newText);
+    // The most characters the label of the node at position takes: the
+    // project's name on the root, a sheet's name on a sheet.
+    static int labelBound(int position);
 
 signals:
     // A sheet was shown; colour: its work area's background (an OLE colour).

@@ -1,6 +1,7 @@
 #include "page/DrawnElements.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "page/SheetControl.h"
 #include "platform/MouseCodes.h"
 #include "platform/OleColor.h"
@@ -353,6 +354,17 @@ void SetLabelOrientation(SheetControl* label)
     if (!label->getMember(QStringLiteral("Caption"), caption) ||
         !label->getMember(QStringLiteral("DataFIELD"), orientation))
         return;
-    label->setMember(QStringLiteral("Caption"),
-                     OrientedCaption(caption.toString(), orientation.toString()));
+    // No more than a drawn label's text may hold: turned upright, a long
+    // label takes three characters for each of its own, and keeps those
+    // that fit.
+    QString oriented = OrientedCaption(caption.toString(), orientation.toString());
+    if (oriented.size() > TextBounds::DrawnText) {
+        qsizetype whole = TextBounds::DrawnText;
+        while (whole > 0 && (oriented.at(whole - 1) == QLatin1Char('\r') ||
+                             oriented.at(whole - 1) == QLatin1Char('\n') ||
+                             oriented.at(whole - 1).isHighSurrogate()))
+            --whole;
+        oriented.truncate(whole);
+    }
+    label->setMember(QStringLiteral("Caption"), oriented);
 }

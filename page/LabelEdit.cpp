@@ -1,16 +1,19 @@
 #include "page/LabelEdit.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "page/DrawnElements.h"
 #include "page/PageHost.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
 #include "platform/OleColor.h"
+#include "platform/PlainText.h"
 #include "platform/Twips.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 LabelEditBox::LabelEditBox(frmWork* sheet) : QPlainTextEdit(sheet->pctWork), m_sheet(sheet)
 {
@@ -107,11 +110,37 @@ void LabelEditBox::keyPressEvent(QKeyEvent* event)
     m_sheet->pctWork->setFocus(Qt::OtherFocusReason);
 }
 
+void LabelEditBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText())
+        insertPlainText(PlainText::fitted(*this, source->text(), TextBounds::DrawnText));
+}
+
 void LabelEditBox::applyChange()
 {
     SheetControl* label = m_label;
     if (!label)
         return;
+    // The caption the label keeps (in its orientation, each line break two
+    // characters) holds no more than a drawn label's text may: the box keeps
+    // the longest start of its text that fits, and the text cut back comes
+    // here again.
+    QVariant orientation;
+    label->getMember(QStringLiteral("DataFIELD"), orientation);
+    const QString text = toPlainText();
+    const auto fits = [&](qsizetype n) {
+        return OrientedCaption(captionText(text.left(n)), orientation.toString()).size() <=
+               TextBounds::DrawnText;
+    };
+    if (!fits(text.size())) {
+        qsizetype in = 0, out = text.size();
+        while (out - in > 1) {
+            const qsizetype half = in + (out - in) / 2;
+            (fits(half) ? in : out) = half;
+        }
+        if (PlainText::cutBack(*this, int(in)))
+            return;
+    }
     QVariant was;
     label->getMember(QStringLiteral("Caption"), was);
     label->setMember(QStringLiteral("Caption"), captionText(toPlainText()));

@@ -38,6 +38,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // Esc in the box ends the edit as Esc on the work area does.
     void keyPressEvent(QKeyEvent* event) override;
+    // A paste takes what fits in a drawn label's text.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void applyChange();

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -73,6 +75,30 @@ void setToolTip(QWidget* w, const QString& text)
     // Installing the filter again only moves it to the front of the list.
     if (Qt::mightBeRichText(text) && qApp)
         w->installEventFilter(PlainToolTips::instance());
+}
+
+QString fitted(const QPlainTextEdit& box, const QString& pasted, int most)
+{
+    const qsizetype room =
+        most - box.document()->characterCount() + 1 + box.textCursor().selectedText().size();
+    if (pasted.size() <= room)
+        return pasted;
+    if (room <= 0)
+        return {};
+    return pasted.left(pasted.at(room - 1).isHighSurrogate() ? room - 1 : room);
+}
+
+bool cutBack(QPlainTextEdit& box, int most)
+{
+    const QString text = box.toPlainText();
+    if (text.size() <= most)
+        return false;
+    const int at = box.textCursor().position();
+    box.setPlainText(text.left(most > 0 && text.at(most - 1).isHighSurrogate() ? most - 1 : most));
+    QTextCursor c = box.textCursor();
+    c.setPosition(std::min(at, box.document()->characterCount() - 1));
+    box.setTextCursor(c);
+    return true;
 }
 
 } // namespace PlainText

@@ -154,15 +154,16 @@ int removeLeftBehind(const QString& folder)
     const QDir dir(folder);
     if (!dir.exists())
         return 0;
-    // A younger file may be a save under way of an instance whose process
-    // this machine cannot see (a shared folder), even where no lock reaches.
-    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    // Whatever its age: a save under way holds its file by a lock from the
+    // moment it is made, also for an instance whose process this machine
+    // cannot see (a shared folder), and a file whose lock cannot be asked
+    // counts as held.
     int removed = 0;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& fi : files) {
         if (fi.isSymLink() || !ownName().match(fi.fileName()).hasMatch())
             continue;
-        if (fi.lastModified() > dayAgo || ownerRuns(fi.filePath()) || isHeld(fi.filePath()))
+        if (ownerRuns(fi.filePath()) || isHeld(fi.filePath()))
             continue;
         if (QFile::remove(fi.filePath()))
             ++removed;

@@ -24,11 +24,10 @@ bool ownerRuns(const QString& filePath);
 bool isHeld(const QString& filePath);
 
 // Removes the program's temporary files ("~qv*.tmp", letter case ignored)
-// directly inside folder that are surely abandoned: last written a day ago
-// or more, held by no process and made by a process that no longer runs.
-// The files of running instances (on this machine or, through their lock or
-// their age, on another one sharing the folder), other files and sub-folders
-// stay. Returns how many went.
+// directly inside folder that are abandoned, whatever their age: held by no
+// process and made by a process that no longer runs. The files of running
+// instances (on this machine, or through their lock on another one sharing
+// the folder), other files and sub-folders stay. Returns how many went.
 int removeLeftBehind(const QString& folder);
 
 // A temporary file made new (never one that exists) in a folder, named

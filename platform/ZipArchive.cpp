@@ -146,14 +146,17 @@ bool streamCurrent(QuaZip& zip, const QByteArray& password, const Budget& budget
         return false;
     }
     const qint64 bound = budget.left();
-    auto tooLarge = [&] {
+    // An entry larger than an entry may be passed its own bound, whatever
+    // is left of the total.
+    auto tooLarge = [&](quint64 size) {
         failed.error = QStringLiteral("Entry %1 is larger than %2 bytes").arg(info.name).arg(bound);
-        failed.passed = budget.which();
+        failed.passed = size > quint64(budget.bounds.entry) ? ZipArchive::Bound::Entry
+                                                            : budget.which();
         failed.entry = info.name;
         return false;
     };
     if (info.uncompressedSize > quint64(qMax<qint64>(bound, 0)))
-        return tooLarge();
+        return tooLarge(info.uncompressedSize);
     QuaZipFile file(&zip);
     // The password goes only to encrypted entries: the unzip layer would
     // otherwise try to decrypt a plain entry and read garbage.
@@ -181,7 +184,7 @@ bool streamCurrent(QuaZip& zip, const QByteArray& password, const Budget& budget
             break;
         if (size + n > bound) {
             file.close();
-            return tooLarge();
+            return tooLarge(quint64(size + n));
         }
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buf), uInt(n));
         size += n;
@@ -452,6 +455,8 @@ ZipArchive::Result ZipArchive::readEntries(const Source& archive, NameFeed& name
         QByteArray data;
         EntryFailure failed;
         if (!readCurrent(zip, password, budget, data, failed)) {
+            if (failed.passed == Bound::Entry && bounds.entryPastIsUnreadable)
+                failed.passed = Bound::None;
             noteFailure(result, failed);
             if (failed.passed == Bound::None && !result.unreadable.contains(name))
                 result.unreadable << name;

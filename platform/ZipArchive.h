@@ -24,6 +24,10 @@ struct ZipBounds
 {
     qint64 entry = 512 * qint64(1024 * 1024);
     qint64 total = -1;
+    // readEntries: an entry past its own bound (by its header or by what it
+    // inflates to) is one that cannot be read, and the read goes on; by
+    // default it ends the read.
+    bool entryPastIsUnreadable = false;
 };
 
 class ZipArchive
@@ -86,7 +90,8 @@ public:
     // read. ok is false when a wanted entry was present but could not be
     // read (error says which, the last one); the others are still read.
     // Names the archive lacks are simply not in found. An entry past the
-    // bounds ends the read: found is then emptied.
+    // bounds ends the read: found is then emptied (with entryPastIsUnreadable
+    // only the total ends it, an entry past its own bound is unreadable).
     static Result readEntries(const Source& archive, const QStringList& names,
                               QHash<QString, QByteArray>& found, const QByteArray& password = {},
                               const Bounds& bounds = {});

@@ -5,12 +5,10 @@
 
 namespace {
 
+using DocumentSkim::isBlank;
+using DocumentSkim::kKept;
 using DocumentSkim::Span;
 
-bool isSpace(uchar c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 bool isNameStart(uchar c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
@@ -62,7 +60,7 @@ public:
         if (at(q) == '/') {
             t.name = nameAt(q + 1);
             q = t.name.end;
-            while (isSpace(at(q)))
+            while (isBlank(at(q)))
                 ++q;
             if (t.name.size() == 0 || at(q) != '>')
                 return error(t, q);
@@ -147,10 +145,10 @@ private:
     Token startTag(Token t)
     {
         qsizetype q = t.name.end;
-        if (at(q) != '>' && at(q) != '/' && !isSpace(uchar(at(q))))
+        if (at(q) != '>' && at(q) != '/' && !isBlank(at(q)))
             return error(t, q);
         for (;;) {
-            while (isSpace(uchar(at(q))))
+            while (isBlank(at(q)))
                 ++q;
             const char c = at(q);
             if (c == '>')
@@ -160,12 +158,12 @@ private:
             if (!isNameStart(uchar(c)))
                 return error(t, q);
             q = nameAt(q).end;
-            while (isSpace(uchar(at(q))))
+            while (isBlank(at(q)))
                 ++q;
             if (at(q) != '=')
                 return error(t, q);
             ++q;
-            while (isSpace(uchar(at(q))))
+            while (isBlank(at(q)))
                 ++q;
             const char quote = at(q);
             if (quote != '"' && quote != '\'')
@@ -174,7 +172,7 @@ private:
             if (!close)
                 return error(t, q);
             q = static_cast<const char*>(close) - m_d + 1;
-            if (at(q) != '>' && at(q) != '/' && !isSpace(uchar(at(q))))
+            if (at(q) != '>' && at(q) != '/' && !isBlank(at(q)))
                 return error(t, q);
         }
     }
@@ -340,7 +338,7 @@ Skeleton skeleton(const QByteArray& document)
     auto cut = [&](Span whole) {
         bool between = lastCut == copied;
         for (qsizetype i = copied; between && i < whole.begin; ++i)
-            between = isSpace(uchar(d[i]));
+            between = isBlank(d[i]);
         if (between && !out.cuts.isEmpty()) {
             // White space between neighbouring cuts goes with them.
             removed += whole.end - copied;
@@ -356,35 +354,94 @@ Skeleton skeleton(const QByteArray& document)
     // document of blanks is not copied: text of white space only between
     // two pieces of markup, which the parser drops, and all but one blank
     // of white space between the parts of a tag.
-    auto cutBlanks = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            if (!isSpace(uchar(d[i])))
-                return;
-        if (to > from)
-            cut({from, to});
+    auto cutBlankRuns = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (!isBlank(d[i]))
+                continue;
+            qsizetype run = i + 1;
+            while (run < to && isBlank(d[run]))
+                ++run;
+            if (run - i > 1)
+                cut({i + 1, run});
+            i = run - 1;
+        }
     };
-    auto cutBlanksInTag = [&](const Walker::Token& t) {
-        char quote = 0;
-        for (qsizetype i = t.begin; i < t.end; ++i) {
-            const char c = d[i];
-            if (quote) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (isSpace(uchar(c))) {
-                qsizetype run = i + 1;
-                while (run < t.end && isSpace(uchar(d[run])))
-                    ++run;
-                if (run - i > 1)
-                    cut({i + 1, run});
-                i = run - 1;
-            }
+    // The first kKept bytes of a long place, a character not cut in two.
+    auto keepHead = [&](Span s) {
+        if (s.size() <= kKept)
+            return;
+        qsizetype head = s.begin + kKept;
+        while (head > s.begin && (uchar(d[head]) & 0xC0) == 0x80)
+            --head;
+        cut({head, s.end});
+    };
+    auto cutText = [&](qsizetype from, qsizetype to) {
+        qsizetype other = from;
+        while (other < to && isBlank(d[other]))
+            ++other;
+        if (other == to) {
+            if (to > from)
+                cut({from, to});
+            return;
+        }
+        if (to - from <= kKept)
+            return;
+        if (other - from < kKept) {
+            keepHead({from, to});
+            return;
+        }
+        // Blanks first: they and the character after them, which keeps the
+        // text from being dropped.
+        if (other > from + kKept)
+            cut({from + kKept, other});
+        qsizetype next = other + 1;
+        while (next < to && (uchar(d[next]) & 0xC0) == 0x80)
+            ++next;
+        if (next < to)
+            cut({next, to});
+    };
+    auto cutInTag = [&](const Walker::Token& t) {
+        if (t.name.size() > kKept)
+            cut({t.name.begin + kKept, t.name.end});
+        qsizetype after = t.name.end;
+        DocumentSkim::forEachAttribute(d + t.begin, t.end - t.begin, [&](Span name, Span value) {
+            name = {t.begin + name.begin, t.begin + name.end};
+            value = {t.begin + value.begin, t.begin + value.end};
+            cutBlankRuns(after, name.begin);
+            if (name.size() > kKept)
+                cut({name.begin + kKept, name.end});
+            cutBlankRuns(name.end, value.begin);
+            keepHead(value);
+            after = value.end;
+            return true;
+        });
+        cutBlankRuns(after, t.end);
+    };
+    // Comments, processing instructions and a document type declaration are
+    // dropped by the parser: a long one keeps its marks (and a target);
+    // character data is text.
+    auto cutOther = [&](const Walker::Token& t) {
+        if (t.end - t.begin <= kKept)
+            return;
+        const char* p = d + t.begin;
+        if (std::memcmp(p, "<!--", 4) == 0) {
+            cut({t.begin + 4, t.end - 3});
+        } else if (std::memcmp(p, "<![CDATA[", 9) == 0) {
+            keepHead({t.begin + 9, t.end - 3});
+        } else if (p[1] == '?') {
+            qsizetype target = t.begin + 2;
+            while (target < t.end - 2 && target < t.begin + 2 + kKept && isNameChar(uchar(d[target])))
+                ++target;
+            if (target < t.end - 2)
+                cut({target, t.end - 2});
+        } else {
+            cut({t.begin + 9, t.end - 1}); // "<!DOCTYPE" … ">"
         }
     };
     for (;;) {
         const qsizetype textBegin = w.position();
         const Walker::Token t = w.next(open.empty());
-        cutBlanks(textBegin, t.kind == Walker::Kind::Eof ? end : t.begin);
+        cutText(textBegin, t.kind == Walker::Kind::Eof ? end : t.begin);
         if (t.kind == Walker::Kind::Eof) {
             if (!open.empty()) {
                 out.errorOffset = end;
@@ -396,8 +453,10 @@ Skeleton skeleton(const QByteArray& document)
             out.errorOffset = w.errorOffset();
             return out;
         }
-        if (t.kind == Walker::Kind::Other)
+        if (t.kind == Walker::Kind::Other) {
+            cutOther(t);
             continue;
+        }
         if (t.kind == Walker::Kind::End) {
             if (open.empty() || !w.sameName(t.name, open.back().name)) {
                 out.errorOffset = t.begin;
@@ -406,7 +465,7 @@ Skeleton skeleton(const QByteArray& document)
             if (open.back().role == Role::Sheet)
                 out.sheets.append({open.back().contentBegin, t.begin});
             open.pop_back();
-            cutBlanksInTag(t);
+            cutInTag(t);
             continue;
         }
         Role role = Role::Other;
@@ -434,7 +493,7 @@ Skeleton skeleton(const QByteArray& document)
             open.push_back({t.name, role, t.end});
         else if (role == Role::Sheet)
             out.sheets.append({t.end, t.end});
-        cutBlanksInTag(t);
+        cutInTag(t);
     }
     out.text.append(d + copied, end - copied);
     out.ok = true;

@@ -2,6 +2,8 @@
 
 #include "app/Limits.h"
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
+#include "platform/ShownText.h"
 #include "platform/RegularFile.h"
 #include "platform/ZipArchive.h"
 #include "project/ProjectProperties.h"
@@ -95,6 +97,37 @@ QString holderOf(const ProjectDocument& doc, int n)
     return GetResString(3336);
 }
 
+// What of the document the open would not read as it stands, being longer
+// than its bound, in the user's words; empty when nothing is.
+QString pastTextBounds(const ProjectDocument& doc)
+{
+    auto past = [](const QString& what, const QString& holder, int bound) {
+        return GetResString(3397).arg(what, holder).arg(bound);
+    };
+    const QString name = QStringLiteral("name");
+    if (doc.settings.nomeprj.size() > TextBounds::ProjectName)
+        return past(name, GetResString(3336), TextBounds::ProjectName);
+    for (const ProjectSheet& s : doc.sheets) {
+        if (s.nome.size() > TextBounds::SheetName)
+            return past(name,
+                        GetResString(3398).arg(ShownText::name(s.nome.left(TextBounds::SheetName)) +
+                                               QChar(0x2026)),
+                        TextBounds::SheetName);
+        for (const ProjectElement& e : s.elements) {
+            const QString holder = ProjectProperties::pictureHolder(s.nome, e.name, e.index);
+            for (const ProjectProperty& p : e.properties)
+                if (!p.isPicture() && p.value.size() > textBoundOf(p.name))
+                    return past(p.name, holder, textBoundOf(p.name));
+            for (const ProjectFont& f : e.fonts)
+                if (f.name.size() > TextBounds::Value)
+                    return past(f.member, holder, TextBounds::Value);
+            if (e.linkItem && e.linkItem->size() > TextBounds::Value)
+                return past(QStringLiteral("LinkItem"), holder, TextBounds::Value);
+        }
+    }
+    return {};
+}
+
 // Why the open would refuse an archive of this document and these pictures
 // (the entries written, by pool number; an empty name is not written);
 // empty when it would open it.
@@ -103,6 +136,8 @@ QString pastTheBounds(const ProjectDocument& doc, qint64 documentSize, const QSt
 {
     if (documentSize > bounds.document)
         return GetResString(3333).arg(megabytes(bounds.document));
+    if (const QString text = pastTextBounds(doc); !text.isEmpty())
+        return text;
     qint64 together = 0;
     for (int n = 0; n < doc.pictures.count(); ++n) {
         if (names[n].isEmpty())
@@ -185,7 +220,8 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
 
     // The pictures the document names are read on a second thread while it
     // is parsed, each once it is named: only those, each streamed and held
-    // to what a picture may take, all of them to what a project may hold. A
+    // to what a picture may take (one past it, by its header or by what it
+    // inflates to, is damaged), all of them to what a project may hold. A
     // name that would climb out of a folder is no entry of ours.
     // It never waits at the document's entry: a picture named like it is
     // the document.
@@ -198,7 +234,7 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
     if (!r.plainXml)
         pictureReader = std::jthread([&] {
             pictures = ZipArchive::readEntries(archive, named, found, password,
-                                               {bounds.picture, bounds.pictures});
+                                               {bounds.picture, bounds.pictures, true});
         });
     ProjectDocument doc;
     // The reader takes the document over and parses it where it lies; what
@@ -236,10 +272,6 @@ LoadResult load(const QString& path, const ProjectReader::Limits& limits, Projec
         if (ZipArchive::readEntry(archive, kDocumentEntry, stored, password, {bounds.document, -1})
                 .ok)
             found.insert(namedDocument, stored);
-    }
-    if (pictures.passed == ZipArchive::Bound::Entry) {
-        r.detail = GetResString(3325).arg(pictures.entry, megabytes(bounds.picture));
-        return r;
     }
     if (pictures.passed == ZipArchive::Bound::Total) {
         r.detail = GetResString(3326).arg(megabytes(bounds.pictures), pictures.entry);

@@ -320,6 +320,18 @@ bool changedSinceKnown(const QString& target)
     return !known.stamp.regular || !contentOf(target, content) || content != known.content;
 }
 
+// A save of a program that was killed leaves its temporary archive beside
+// the file it saves (where a link leads, for a linked project): the next
+// open or save of that project removes it.
+void removeLeftBehindBeside(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString target = saveTarget(path);
+    TempFiles::removeLeftBehind(folder);
+    if (!target.isEmpty() && QFileInfo(target).absolutePath() != folder)
+        TempFiles::removeLeftBehind(QFileInfo(target).absolutePath());
+}
+
 bool saveTo(const QString& path, QString& error, ProjectFiles::LeftOut* leftOut = nullptr)
 {
     // A file without a sheet of the project would lose it at the next open:
@@ -372,15 +384,8 @@ bool loadProject(const QString& path, QString& error, bool asOpen)
         error = QStringLiteral("No sheets can be made.");
         return false;
     }
-    // A save of a program that was killed leaves its temporary archive beside
-    // the file it saves (where a link leads, for a linked project).
-    if (asOpen) {
-        const QString folder = QFileInfo(path).absolutePath();
-        const QString target = saveTarget(path);
-        TempFiles::removeLeftBehind(folder);
-        if (!target.isEmpty() && QFileInfo(target).absolutePath() != folder)
-            TempFiles::removeLeftBehind(QFileInfo(target).absolutePath());
-    }
+    if (asOpen)
+        removeLeftBehindBeside(path);
     ProjectReader::Limits limits;
     limits.maxSheets = gl().glMaxSheets;
     limits.maxIndex = [sheets](const QString& kind, const QString& name) {
@@ -479,6 +484,7 @@ bool SaveProjectFile(const QString& path, QString& error, LeftOut* leftOut)
         return false;
     }
     WaitWindow wait(2303);
+    removeLeftBehindBeside(path);
     if (!saveTo(target, error, leftOut))
         return false;
     noteKnownFile(target);

@@ -1,10 +1,14 @@
 #include "project/ProjectReader.h"
 
+#include "app/Limits.h"
 #include "app/Texts.h"
+#include "kinds/ElementKinds.h"
 #include "project/DocumentSkim.h"
+#include "project/ProjectProperties.h"
 #include "project/ProjectValues.h"
 
 #include <QSet>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
@@ -24,6 +28,41 @@ QString utf8(const char* s)
     return QString::fromUtf8(s);
 }
 
+// The first bound characters of a text, a pair of surrogates not cut in two.
+QString cutTo(const QString& text, int bound)
+{
+    if (text.size() <= bound)
+        return text;
+    return text.left(bound > 0 && text.at(bound - 1).isHighSurrogate() ? bound - 1 : bound);
+}
+
+// A text of the document of n bytes to at most bound characters: a longer
+// one is converted no further than its first bound + 1 characters need
+// (over says it was longer).
+QString boundedText(const char* s, size_t n, int bound, bool* over = nullptr)
+{
+    if (n <= size_t(bound))
+        return QString::fromUtf8(s, qsizetype(n));
+    // A character takes at most three bytes per UTF-16 unit.
+    const QString head = QString::fromUtf8(s, qsizetype(std::min(n, 3 * size_t(bound) + 3)));
+    if (over)
+        *over = head.size() > bound;
+    return cutTo(head, bound);
+}
+
+// A value read as a number or a flag, whatever its length.
+QString valueText(const char* s)
+{
+    return boundedText(s, std::strlen(s), TextBounds::Value);
+}
+
+// A name as a line of the report quotes it: one past its bound by its
+// first characters only.
+QString quoted(const QString& name, int bound)
+{
+    return name.size() > bound ? cutTo(name, bound) + QChar(0x2026) : name;
+}
+
 // Names without regard to the letter case of ASCII letters: the names looked
 // for are ASCII, and no other byte folds to one.
 [[gnu::always_inline]] inline bool sameName(const char* a, const char* b)
@@ -37,16 +76,27 @@ QString utf8(const char* s)
     }
 }
 
-// sameName against a literal, unrolled: a mismatch or the end of the name
-// stops it before it reads past the terminator.
-template <size_t N> bool sameNameAs(const char* a, const char (&name)[N])
+// The first bytes of a against a literal name, unrolled: a mismatch (the
+// end of a name ended by a NUL is one) stops it before it reads past.
+template <size_t N> bool startsAs(const char* a, const char (&name)[N])
 {
     for (size_t i = 0; i + 1 < N; ++i) {
         const uchar x = uchar(a[i]);
         if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
             return false;
     }
-    return a[N - 1] == 0;
+    return true;
+}
+
+// sameName against a literal: a name ended by a NUL, or one given by its
+// bytes and length.
+template <size_t N> bool sameNameAs(const char* a, const char (&name)[N])
+{
+    return startsAs(a, name) && a[N - 1] == 0;
+}
+template <size_t N> bool sameNameAs(const char* a, size_t length, const char (&name)[N])
+{
+    return length == N - 1 && startsAs(a, name);
 }
 
 // The values of the first attribute of each name, in one pass over the
@@ -103,26 +153,35 @@ QString text(const pugi::xml_node& n)
     return utf8(n.text().get());
 }
 
+using Problem = std::function<void(const QString& line)>;
+
 // A setting: the trimmed text of the child, or nothing when it is missing.
-bool setting(const pugi::xml_node& root, const char* name, QString& out)
+// One longer than a value may be is left out and told.
+bool setting(const pugi::xml_node& root, const char* name, QString& out, const Problem& problem,
+             int bound = TextBounds::Value)
 {
     const pugi::xml_node c = child(root, name);
     if (!c)
         return false;
-    out = text(c).trimmed();
+    const QString t = text(c).trimmed();
+    if (t.size() > bound) {
+        problem(GetResString(3392).arg(QLatin1String(name)).arg(bound));
+        return false;
+    }
+    out = t;
     return true;
 }
 
-int intSetting(const pugi::xml_node& root, const char* name, int def)
+int intSetting(const pugi::xml_node& root, const char* name, int def, const Problem& problem)
 {
     QString t;
-    return setting(root, name, t) ? parseInt(t, def) : def;
+    return setting(root, name, t, problem) ? parseInt(t, def) : def;
 }
 
-bool boolSetting(const pugi::xml_node& root, const char* name, bool def)
+bool boolSetting(const pugi::xml_node& root, const char* name, bool def, const Problem& problem)
 {
     QString t;
-    return setting(root, name, t) ? parseBool(t, def) : def;
+    return setting(root, name, t, problem) ? parseBool(t, def) : def;
 }
 
 // A work-area side in pixels; nonsense falls back to the default.
@@ -132,26 +191,35 @@ int areaSide(const QString& t, int def)
     return v >= 16 && v <= ProjectSettings::MaxAreaSide ? v : def;
 }
 
-void readSettings(const pugi::xml_node& root, ProjectSettings& s)
+void readSettings(const pugi::xml_node& root, ProjectSettings& s, const Problem& problem)
 {
+    // The project's name as it stands, cut to its bound; a home sheet
+    // longer than a sheet's name names none (read on, a sheet renamed
+    // for its long name takes it along).
+    if (const pugi::xml_node c = child(root, "nomeprj")) {
+        s.nomeprj = text(c);
+        if (s.nomeprj.size() > TextBounds::ProjectName) {
+            s.nomeprj = cutTo(s.nomeprj, TextBounds::ProjectName);
+            problem(GetResString(3391).arg(TextBounds::ProjectName));
+        }
+    }
+    if (const pugi::xml_node c = child(root, "FOGLIODEFAULT"))
+        s.homeSheet = text(c).trimmed();
     QString t;
-    if (setting(root, "nomeprj", t))
-        s.nomeprj = text(child(root, "nomeprj"));
-    setting(root, "FOGLIODEFAULT", s.homeSheet);
-    setting(root, "projectid", s.projectId);
-    s.projectType = intSetting(root, "projecttype", 0) == 1 ? 1 : 0;
+    setting(root, "projectid", s.projectId, problem);
+    s.projectType = intSetting(root, "projecttype", 0, problem) == 1 ? 1 : 0;
     if (const pugi::xml_node w = child(root, "workarea")) {
         s.workAreaW = areaSide(attr(w, "w"), s.workAreaW);
         s.workAreaH = areaSide(attr(w, "h"), s.workAreaH);
         s.workAreaMode = parseInt(attr(w, "mode"), s.workAreaMode);
     }
-    s.commEnabled = boolSetting(root, "comm", true);
-    s.tipoMedia = intSetting(root, "tipomedia", s.tipoMedia);
-    s.beepOnAlarm = intSetting(root, "beeponalarm", 0);
-    s.faultWait = intSetting(root, "TO_WAIT", 120);
-    s.fullScreen = boolSetting(root, "fullscreen", false);
-    setting(root, "designpwd", s.designPassword);
-    if (setting(root, "functions", t)) {
+    s.commEnabled = boolSetting(root, "comm", true, problem);
+    s.tipoMedia = intSetting(root, "tipomedia", s.tipoMedia, problem);
+    s.beepOnAlarm = intSetting(root, "beeponalarm", 0, problem);
+    s.faultWait = intSetting(root, "TO_WAIT", 120, problem);
+    s.fullScreen = boolSetting(root, "fullscreen", false, problem);
+    setting(root, "designpwd", s.designPassword, problem);
+    if (setting(root, "functions", t, problem)) {
         const QStringList parts = t.split(QLatin1Char(','));
         for (int i = 0; i < parts.size() && i < int(s.functions.size()); ++i)
             s.functions[size_t(i)] = parseInt(parts[i], 0);
@@ -174,9 +242,15 @@ public:
     // instructions, and nearly all of them do.
     [[gnu::always_inline]] QString operator()(const char* s)
     {
-        const size_t n = std::strlen(s);
+        return (*this)(s, std::strlen(s));
+    }
+    // A text of n bytes; a long one, not shared, to at most bound characters
+    // (over says it was longer).
+    [[gnu::always_inline]] QString operator()(const char* s, size_t n,
+                                              int bound = TextBounds::Value, bool* over = nullptr)
+    {
         if (n > kLongest)
-            return made(s, n);
+            return made(s, n, bound, over);
         const Key k = keyOf(s, n);
         const quint64 h = hashOf(k);
         const size_t mask = m_slots.size() - 1;
@@ -255,9 +329,10 @@ private:
         return k.length > 16 ? mix(h ^ k.w[2], k.w[3]) : h;
     }
 
-    QString made(const char* s, size_t n) const
+    QString made(const char* s, size_t n, int bound = TextBounds::Value,
+                 bool* over = nullptr) const
     {
-        const QString t = QString::fromUtf8(s, qsizetype(n));
+        const QString t = boundedText(s, n, bound, over);
         return m_trim ? t.trimmed() : t;
     }
 
@@ -319,7 +394,7 @@ bool flag(const char* v, bool def)
         return def;
     if ((v[0] == '1' || v[0] == '0') && v[1] == 0)
         return v[0] == '1';
-    return parseBool(utf8(v), def);
+    return parseBool(valueText(v), def);
 }
 
 // A font size: plain decimals ("8.25") are converted from the bytes, any
@@ -344,114 +419,80 @@ double fontSize(const char* v, bool* ok)
             return d;
         }
     }
-    return utf8(v).toDouble(ok);
+    return valueText(v).toDouble(ok);
 }
 
-// sameNameAs for a name that is not ended by a NUL: its bytes and length.
-template <size_t N> bool sameNameAs(const char* a, size_t length, const char (&name)[N])
+// The first value of each of an element's kind, name, index and layer in
+// its start tag (checked already), each to its first kKept bytes.
+struct StartTagValues
 {
-    if (length != N - 1)
-        return false;
-    for (size_t i = 0; i < length; ++i) {
-        const uchar x = uchar(a[i]);
-        if ((x >= 'A' && x <= 'Z' ? x + 32 : x) != uchar(name[i]))
-            return false;
-    }
-    return true;
-}
+    DocumentSkim::Span value[4];
+    char quote[4] = {};
+    bool found[4] = {};
+    // No value needs the parser's conversions (a reference, a tab, a line end).
+    bool plain = true;
+};
 
-bool isBlank(char c)
+StartTagValues startTagValues(const char* tag, size_t size)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    StartTagValues v;
+    DocumentSkim::forEachAttribute(tag, qsizetype(size), [&](DocumentSkim::Span name,
+                                                             DocumentSkim::Span value) {
+        const char* n = tag + name.begin;
+        const size_t length = size_t(name.size());
+        const int k = sameNameAs(n, length, "kind")    ? 0
+                      : sameNameAs(n, length, "name")  ? 1
+                      : sameNameAs(n, length, "index") ? 2
+                      : sameNameAs(n, length, "layer") ? 3
+                                                       : -1;
+        if (k < 0 || v.found[k])
+            return true;
+        v.found[k] = true;
+        v.quote[k] = tag[value.begin - 1];
+        value.end = std::min(value.end, value.begin + DocumentSkim::kKept);
+        v.value[k] = value;
+        for (qsizetype i = value.begin; i < value.end && v.plain; ++i) {
+            const char c = tag[i];
+            v.plain = c != '&' && c != '\t' && c != '\r' && c != '\n';
+        }
+        return !(v.found[0] && v.found[1] && v.found[2] && v.found[3]);
+    });
+    return v;
 }
 
-// The first values of an element's kind, name, index and layer, read from
-// the bytes of its start tag (checked already) when no value needs the
-// parser's conversions (a reference, a tab, a line end): copied into buffer,
-// each ended by a NUL. False when one does.
-bool plainElementAttributes(const char* tag, size_t size, std::string& buffer,
+// Plain values as they stand, copied into buffer, each ended by a NUL.
+void plainElementAttributes(const char* tag, const StartTagValues& v, std::string& buffer,
                             const char* (&values)[4])
 {
-    struct Attribute
-    {
-        size_t name, nameEnd, value, valueEnd;
-    };
-    Attribute found[16];
-    size_t count = 0;
-    size_t i = 1;
-    while (i < size && !isBlank(tag[i]) && tag[i] != '/' && tag[i] != '>')
-        ++i;
-    for (;;) {
-        while (i < size && isBlank(tag[i]))
-            ++i;
-        if (i >= size || tag[i] == '/' || tag[i] == '>')
-            break;
-        if (count == std::size(found))
-            return false;
-        Attribute& a = found[count++];
-        a.name = i;
-        while (i < size && tag[i] != '=' && !isBlank(tag[i]))
-            ++i;
-        a.nameEnd = i;
-        while (i < size && tag[i] != '"' && tag[i] != '\'')
-            ++i;
-        if (i >= size)
-            return false;
-        const char quote = tag[i];
-        a.value = ++i;
-        while (i < size && tag[i] != quote) {
-            if (tag[i] == '&' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')
-                return false;
-            ++i;
-        }
-        a.valueEnd = i++;
-    }
-    // Only the values are copied: the tag may be mostly blanks.
-    const Attribute* first[4] = {};
-    for (size_t n = 0; n < count; ++n) {
-        const char* name = tag + found[n].name;
-        const size_t length = found[n].nameEnd - found[n].name;
-        int k = sameNameAs(name, length, "kind")    ? 0
-                : sameNameAs(name, length, "name")  ? 1
-                : sameNameAs(name, length, "index") ? 2
-                : sameNameAs(name, length, "layer") ? 3
-                                                    : -1;
-        if (k >= 0 && !first[k] && !values[k])
-            first[k] = &found[n];
-    }
     size_t offsets[4] = {};
     buffer.clear();
     for (int k = 0; k < 4; ++k)
-        if (first[k]) {
+        if (v.found[k]) {
             offsets[k] = buffer.size();
-            buffer.append(tag + first[k]->value, first[k]->valueEnd - first[k]->value);
+            buffer.append(tag + v.value[k].begin, size_t(v.value[k].size()));
             buffer.push_back('\0');
         }
     for (int k = 0; k < 4; ++k)
-        if (first[k])
+        if (v.found[k])
             values[k] = buffer.data() + offsets[k];
-    return true;
 }
 
-// A start tag to be parsed alone, closed, into out: its blanks outside the
-// values, which the parser passes over, each run kept as one.
-void closedTagOf(const char* tag, size_t size, bool empty, std::string& out)
+// The four values as a closed tag of their own, to be parsed: nothing else
+// of the start tag is copied (it may be mostly blanks or other values).
+void closedTagOf(const char* tag, const StartTagValues& v, std::string& out)
 {
-    out.clear();
-    char quote = 0;
-    for (size_t i = 0; i < size; ++i) {
-        const char c = tag[i];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (isBlank(c) && i > 0 && isBlank(tag[i - 1])) {
-            continue;
+    static const char* const names[4] = {"kind", "name", "index", "layer"};
+    out.assign("<e");
+    for (int k = 0; k < 4; ++k)
+        if (v.found[k]) {
+            out += ' ';
+            out += names[k];
+            out += '=';
+            out += v.quote[k];
+            out.append(tag + v.value[k].begin, size_t(v.value[k].size()));
+            out += v.quote[k];
         }
-        out.push_back(c);
-    }
-    if (!empty)
-        out.insert(out.size() - 1, 1, '/');
+    out += "/>";
 }
 
 // The pictures the properties name, by the entry text as it stands: the
@@ -466,6 +507,9 @@ struct BodyReading
     DocumentTexts shared;
     PictureNumbers numbers;
     QHash<QString, QString> foldedNames; // array names, letter case folded
+    // The members of the element read last whose text was past its bound:
+    // cut (true) or left out.
+    QVector<std::pair<QString, bool>> overBound;
 
     // The pool's number of a picture named by its entry; a name met for
     // the first time is told.
@@ -484,15 +528,27 @@ bool isElement(const pugi::xml_node& n)
     return n.type() == pugi::node_element;
 }
 
-void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
+// No member's name is nearly this long; a longer one names none.
+constexpr size_t kLongestName = 64;
+
+void readFont(const pugi::xml_node& c, ProjectElement& e, BodyReading& reading)
 {
+    DocumentTexts& shared = reading.shared;
     const char* v[8] = {};
     firstAttributes(c, v, "n", "name", "size", "bold", "italic", "underline", "strike", "charset");
     const auto value = [&v](int i) { return v[i] ? v[i] : ""; };
     ProjectFont f;
-    if (v[0])
+    if (v[0]) {
+        if (std::strlen(v[0]) > kLongestName)
+            return;
         f.member = shared.names(v[0]);
-    f.name = shared.values(value(1));
+    }
+    bool over = false;
+    f.name = shared.values(value(1), std::strlen(value(1)), TextBounds::Value, &over);
+    if (over) {
+        f.name.clear();
+        reading.overBound.append({f.member, false});
+    }
     bool ok = false;
     const double points = fontSize(value(2), &ok);
     if (ok && points > 0 && points < 2000)
@@ -523,12 +579,30 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
             const char* v[2] = {};
             firstAttributes(c, v, "n", "pic");
             const char* pic = v[1];
+            if (v[0] && std::strlen(v[0]) > kLongestName)
+                continue;
             QString propertyName = shared.names(v[0] ? v[0] : "");
             if (propertyName.isEmpty())
                 continue;
-            ProjectProperty& p = e.properties.emplaceBack(std::move(propertyName),
-                                                          shared.values(c.child_value()), -1);
-            if (pic && flag(pic, false)) {
+            // A value within the shortest bound is within every one: only a
+            // longer one looks its member's bound up.
+            const char* raw = c.child_value();
+            const size_t length = std::strlen(raw);
+            const bool picture = pic && flag(pic, false);
+            int bound = TextBounds::Value;
+            if (length > size_t(TextBounds::Password) && !picture)
+                bound = textBoundOf(propertyName);
+            bool over = false;
+            QString value = shared.values(raw, length, bound, &over);
+            if (over) {
+                const bool cut = !picture && textIsCut(propertyName);
+                reading.overBound.append({propertyName, cut});
+                if (!cut)
+                    continue;
+            }
+            ProjectProperty& p =
+                e.properties.emplaceBack(std::move(propertyName), std::move(value), -1);
+            if (picture) {
                 auto known = reading.numbers.constFind(p.value);
                 if (known == reading.numbers.constEnd()) {
                     const QString entry = p.value.trimmed();
@@ -540,9 +614,15 @@ void readFont(const pugi::xml_node& c, ProjectElement& e, DocumentTexts& shared)
                 p.value = known->second;
             }
         } else if (sameNameAs(childName, "font") && isElement(c)) {
-            readFont(c, e, shared);
+            readFont(c, e, reading);
         } else if (sameNameAs(childName, "linkitem") && isElement(c)) {
-            e.linkItem = text(c).trimmed();
+            const char* raw = c.text().get();
+            bool over = false;
+            const QString link = boundedText(raw, std::strlen(raw), TextBounds::Value, &over);
+            if (over)
+                reading.overBound.append({QStringLiteral("LinkItem"), false});
+            else
+                e.linkItem = link.trimmed();
         }
     }
 }
@@ -581,7 +661,8 @@ namespace ProjectReader {
 
 bool isValidSheetName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('|')) && !name.front().isDigit() &&
+    return !name.isEmpty() && name.size() <= TextBounds::SheetName &&
+           !name.contains(QLatin1Char('|')) && !name.front().isDigit() &&
            name != QLatin1String("root");
 }
 
@@ -637,27 +718,31 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
         out.format = format;
     }
 
-    readSettings(root, out.settings);
-
-    if (const pugi::xml_node lc = child(root, "layersconfig"))
-        for (pugi::xml_node l = lc.first_child(); l; l = l.next_sibling())
-            if (nameIs(l, "layer")) {
-                const QString key = attr(l, "key").trimmed();
-                if (!key.isEmpty())
-                    out.layers.append({key, parseBool(attr(l, "visible"), true)});
-            }
-
     // Every part left out is told, up to a number a message can show; the
     // rest is counted.
     qsizetype untold = 0;
-    auto problem = [&r, &untold](const QString& line) {
+    const Problem problem = [&r, &untold](const QString& line) {
         if (r.problems.size() < kMostProblems)
             r.problems << line;
         else
             ++untold;
     };
+
+    readSettings(root, out.settings, problem);
+
+    if (const pugi::xml_node lc = child(root, "layersconfig"))
+        for (pugi::xml_node l = lc.first_child(); l; l = l.next_sibling())
+            if (nameIs(l, "layer")) {
+                const QString key = attr(l, "key").trimmed();
+                if (key.size() > TextBounds::LayerName)
+                    problem(GetResString(3393)
+                                .arg(TextBounds::LayerName)
+                                .arg(quoted(key, TextBounds::LayerName)));
+                else if (!key.isEmpty())
+                    out.layers.append({key, parseBool(attr(l, "visible"), true)});
+            }
     const int maxSheets = limits.maxSheets;
-    BodyReading reading{out.pictures, pictureNamed, {}, {}, {}};
+    BodyReading reading{out.pictures, pictureNamed, {}, {}, {}, {}};
     DocumentTexts& shared = reading.shared;
     QSet<int> ids;
     QSet<QString> names;
@@ -679,8 +764,9 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
         ProjectSheet s;
         s.id = parseInt(attr(sn, "id"), 0);
         s.nome = attr(sn, "nome");
+        const QString shown = quoted(s.nome, TextBounds::SheetName);
         if (s.id < 1) {
-            problem(QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(s.nome));
+            problem(QStringLiteral("Sheet \"%1\" has no valid id and was not loaded.").arg(shown));
             continue;
         }
         if (s.id > maxSheets) {
@@ -689,13 +775,16 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
         }
         if (ids.contains(s.id)) {
             problem(QStringLiteral("Sheet \"%1\" repeats the id %2 and was not loaded.")
-                        .arg(s.nome)
+                        .arg(shown)
                         .arg(s.id));
             continue;
         }
         if (!isValidSheetName(s.nome) || names.contains(s.nome)) {
             const QString renamed = programSheetName(names);
-            problem(QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed));
+            if (s.nome.size() > TextBounds::SheetName)
+                problem(GetResString(3390).arg(shown).arg(TextBounds::SheetName).arg(renamed));
+            else
+                problem(QStringLiteral("Sheet \"%1\" was renamed \"%2\".").arg(s.nome, renamed));
             if (out.settings.homeSheet == s.nome && !names.contains(s.nome))
                 out.settings.homeSheet = renamed;
             s.nome = renamed;
@@ -707,7 +796,12 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
             if (hasAttr(bg, "backcolor"))
                 s.background.backColor = ProjectValues::parseUInt(attr(bg, "backcolor"), 0);
             const QString pic = attr(bg, "picture").trimmed();
-            if (!pic.isEmpty())
+            if (pic.size() > TextBounds::Value)
+                problem(GetResString(3396)
+                            .arg(QStringLiteral("picture"),
+                                 ProjectProperties::pictureHolder(s.nome))
+                            .arg(TextBounds::Value));
+            else if (!pic.isEmpty())
                 s.background.picture = reading.reference(pic);
         }
 
@@ -720,21 +814,16 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                 const bool empty = startTag.end == whole.end;
                 const char* v[4] = {};
                 const char* tagBytes = bytes + startTag.begin;
-                const size_t tagSize = size_t(startTag.size());
-                if (!plainElementAttributes(tagBytes, tagSize, tag, v)) {
-                    closedTagOf(tagBytes, tagSize, empty, tag);
+                const StartTagValues found = startTagValues(tagBytes, size_t(startTag.size()));
+                if (found.plain) {
+                    plainElementAttributes(tagBytes, found, tag, v);
+                } else {
+                    closedTagOf(tagBytes, found, tag);
                     const pugi::xml_parse_result t = tagDoc.load_buffer_inplace(
                         tag.data(), tag.size(), pugi::parse_default, pugi::encoding_utf8);
                     if (!t) {
-                        // Where, in the tag as it stands.
-                        tag.assign(tagBytes, tagSize);
-                        if (!empty)
-                            tag.insert(tag.size() - 1, 1, '/');
                         failed = true;
-                        parseError(tagDoc.load_buffer_inplace(tag.data(), tag.size(),
-                                                              pugi::parse_default,
-                                                              pugi::encoding_utf8),
-                                   startTag.begin);
+                        parseError(t, startTag.begin);
                         return false;
                     }
                     firstAttributes(tagDoc.document_element(), v, "kind", "name", "index", "layer");
@@ -751,7 +840,8 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                 if (max <= 0) {
                     problem(QStringLiteral("Sheet \"%1\": an element of the unknown kind "
                                            "\"%2\" (%3) was not loaded.")
-                                .arg(s.nome, e.kind, e.name));
+                                .arg(s.nome, quoted(e.kind, int(kLongestName)),
+                                     quoted(e.name, int(kLongestName))));
                     return true;
                 }
                 if (e.index < 1 || e.index > max) {
@@ -777,7 +867,13 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                         parseError(b, whole.begin);
                         return false;
                     }
+                    reading.overBound.clear();
                     readElementBody(elementDoc.document_element(), e, reading);
+                    for (const auto& [member, cut] : reading.overBound)
+                        problem(GetResString(cut ? 3395 : 3396)
+                                    .arg(member, ProjectProperties::pictureHolder(s.nome, e.name,
+                                                                                  e.index))
+                                    .arg(textBoundOf(member)));
                 }
                 s.elements.append(std::move(e));
                 return true;
@@ -798,6 +894,10 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
             const CameraDisplay defaults;
             d.host = attr(n, "host");
             d.password = attr(n, "pwd");
+            if (d.host.size() > TextBounds::Address || d.password.size() > TextBounds::Password) {
+                problem(GetResString(3394).arg(quoted(d.host, TextBounds::Address)));
+                continue;
+            }
             d.labelColor = ProjectValues::parseUInt(attr(n, "labelcolor"), defaults.labelColor);
             d.showSize = parseBool(attr(n, "showsize"), defaults.showSize);
             d.showDate = parseBool(attr(n, "showdate"), defaults.showDate);
@@ -807,6 +907,9 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
             out.cameraDisplays.append(d);
         }
 
+    // A home sheet past the bound of a name names no sheet.
+    if (out.settings.homeSheet.size() > TextBounds::SheetName)
+        out.settings.homeSheet.clear();
     if (untold > 0)
         r.problems << GetResString(3328).arg(untold);
     if (out.format < 2)

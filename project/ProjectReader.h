@@ -43,7 +43,7 @@ Result fromXml(QByteArray xml, const Limits& limits, ProjectDocument& out,
                const PictureNamed& pictureNamed = {});
 
 // The sheet-name rules: not empty, no "|", not beginning with a digit, not
-// "root".
+// "root", at most TextBounds::SheetName characters.
 bool isValidSheetName(const QString& name);
 
 } // namespace ProjectReader

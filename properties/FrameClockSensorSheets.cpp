@@ -1,6 +1,7 @@
 #include "properties/FrameClockSensorSheets.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "properties/PropertySheets.h"
@@ -70,7 +71,7 @@ SheetRow editorSetting(const char* key, int caption, RowChoices choices, RowValu
 
 SheetRow programmedFrame(const char* key, int caption)
 {
-    SheetRow r = Rows::text(key, caption, Config, kRowUnset, "0123456789#*");
+    SheetRow r = Rows::text(key, caption, Config, TextBounds::Frames, "0123456789#*");
     r.findFirst = true;
     r.readOnly = true;
     r.unavailable = true;

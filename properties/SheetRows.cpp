@@ -1,6 +1,7 @@
 #include "properties/SheetRows.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "app/ValueLists.h"
 #include "page/Layers.h"
@@ -252,7 +253,7 @@ SheetRow invisible()
 QList<SheetRow> gateway()
 {
     SheetRow pwd = text("PWDOPEN", 525, RowCat::Configuration, 9, "0123456789");
-    SheetRow ip = text("SERVERIP", 526, RowCat::Configuration, kRowUnset);
+    SheetRow ip = text("SERVERIP", 526, RowCat::Configuration, TextBounds::Address);
     SheetRow sys = number("SYSTEMADDRESS", 1934, RowCat::Configuration, 1, 100000);
     sys.addKind = ItemKindText;
     SheetRow mode = choice("ADDRESSMODE", 1931, RowCat::Configuration, AddAddressModeChoices);

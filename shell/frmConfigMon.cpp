@@ -1,6 +1,7 @@
 #include "shell/frmConfigMon.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "page/SheetLinks.h"
 #include "page/frmWork.h"
@@ -80,6 +81,7 @@ frmConfigMon::frmConfigMon(frmWork* activeSheet, QWidget* owner) : QDialog(owner
     txtRepeat->setPlaceholderText(GetResString(2811));
     for (QLineEdit* e : {txtPassword, txtRepeat}) {
         e->setEchoMode(QLineEdit::Password);
+        e->setMaxLength(TextBounds::DesignPassword);
         e->setEnabled(chkPassword->isChecked());
         connect(chkPassword, &QCheckBox::toggled, e, &QWidget::setEnabled);
     }

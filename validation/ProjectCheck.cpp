@@ -1,6 +1,7 @@
 #include "validation/ProjectCheck.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "platform/ShownText.h"
 
@@ -249,14 +250,15 @@ std::function<QString(const RunElement&)> fixed(int id)
 std::function<QString(const RunElement&)> labelDetail()
 {
     return [](const RunElement& c) {
-        return GetResString(502) + QLatin1Char('=') + RunMember::text(c, "Etichetta");
+        return GetResString(502) + QLatin1Char('=') +
+               RunMember::text(c, "Etichetta").left(TextBounds::Caption);
     };
 }
 
 std::function<QString(const RunElement&)> notesDetail()
 {
     return [](const RunElement& c) {
-        const QString notes = RunMember::text(c, "TagString");
+        const QString notes = RunMember::text(c, "TagString").left(TextBounds::Notes);
         return notes.isEmpty() ? GetResString(504) : GetResString(505) + notes;
     };
 }

@@ -1,6 +1,7 @@
 #include "frameeditor/ui/frmConfigOpen.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "frameeditor/decoders/DecodeOpen.h"
 #include "frameeditor/model/EditorSession.h"
@@ -77,7 +78,7 @@ void FrameTextEdit::keyPressEvent(QKeyEvent* event)
 void FrameTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText())
-        insertPlainText(filtered(source->text()));
+        insertPlainText(PlainText::fitted(*this, filtered(source->text()), TextBounds::Frames));
 }
 
 void FrameTextEdit::focusInEvent(QFocusEvent* event)
@@ -239,8 +240,9 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     txtOPEN->setGeometry(px(120), px(900), px(5070), px(1905));
     txtOPEN->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOPEN->setTabChangesFocus(true);
+    // The frames typed take no more than a frame button's frames may.
     connect(txtOPEN, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_syncing)
+        if (!PlainText::cutBack(*txtOPEN, TextBounds::Frames) && !m_syncing)
             m_model.txtOPEN = txtOPEN->toPlainText();
     });
 

@@ -1,6 +1,7 @@
 // The editor's dialog: it mirrors the model, takes the designer's choices
 // and writes the button on OK only.
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "frameeditor/model/FrameText.h"
 #include "frameeditor/ui/frmConfigOpen.h"
 #include "tests/frameeditor/EditorTestEnv.h"
@@ -32,6 +33,16 @@ protected:
         d->lcOPENCMD = &button;
         d->LoadConfig();
         d->show();
+        return d;
+    }
+    // The dialog on its free text tab, the text box taking the keyboard.
+    std::unique_ptr<frmConfigOpen> openOnTheFreeText(FakeButton& button)
+    {
+        auto d = openOn(button);
+        d->tbsTipo->setCurrentIndex(tabOf(*d, Tab::Custom));
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        d->txtOPEN->setFocus();
         return d;
     }
     static void choose(QComboBox* combo, qint32 code)
@@ -137,6 +148,22 @@ TEST_F(DialogTest, TheFreeTextBoxTakesOnlyFrameCharacters)
     EXPECT_TRUE(d->cmdOK->isDefault());
     d->cmdOK_Click();
     EXPECT_EQ(button.values["OPENCMDdwn"].toString(), "*1*1*0##*2*1*0##");
+}
+
+// The free text takes no more than a frame button's frames may hold: a paste
+// takes what fits, a key typed past it changes nothing.
+TEST_F(DialogTest, TheFreeTextBoxTakesNoMoreThanAButtonsFramesMayHold)
+{
+    FakeButton button;
+    auto d = openOnTheFreeText(button);
+    QTest::keyClicks(d->txtOPEN, "*1*1*0##");
+    QApplication::clipboard()->setText(QString(TextBounds::Frames, '1'));
+    d->txtOPEN->paste();
+    const QString most = "*1*1*0##" + QString(TextBounds::Frames - 8, '1');
+    EXPECT_EQ(d->txtOPEN->toPlainText(), most);
+    EXPECT_EQ(d->model().txtOPEN, most);
+    QTest::keyClicks(d->txtOPEN, "2");
+    EXPECT_EQ(d->model().txtOPEN, most);
 }
 
 TEST_F(DialogTest, DiagnosticButtonOnlyWithTheLogSwitch)

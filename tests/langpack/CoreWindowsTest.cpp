@@ -278,12 +278,10 @@ TEST_F(CoreWindowsTest, TheStartRemovesTemporaryFilesOfProgramsThatWereKilled)
                                     docs + "/~qvzip" + dead + "_AbCdEf.tmp"};
     const QStringList kept = {temp + "/~qv" + TempFiles::ownerMark() + "5678.tmp",
                               temp + "/someone-else.tmp", docs + "/Home.cvp"};
+    // Left just now, as by a save killed a moment before the start.
     for (const QString& f : leftBehind + kept) {
         QFile out(f);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << f.toStdString();
-        // Left a day and more ago: younger, it might be a live save elsewhere.
-        ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addDays(-2),
-                                    QFileDevice::FileModificationTime));
     }
     frmSplash splash;
     QSignalSpy finished(&splash, &frmSplash::startupFinished);

@@ -1,3 +1,4 @@
+#include "app/Limits.h"
 #include "app/AppState.h"
 #include "navigator/PlantTree.h"
 #include "navigator/frmOBJs.h"
@@ -228,6 +229,7 @@ TEST_F(PlantTest, GatewayRowsFollowTheAddressing)
     ASSERT_TRUE(ip && pwd);
     EXPECT_EQ(ip->Value().toString(), "10.0.0.1");
     EXPECT_EQ(ip->Caption(), "System IP");
+    EXPECT_EQ(ip->Maximum(), TextBounds::Address);
     EXPECT_EQ(pwd->Value().toString(), "123");
     EXPECT_EQ(pwd->Maximum(), 9);
     EXPECT_EQ(pwd->AllowedChars(), "0123456789");
@@ -241,7 +243,7 @@ TEST_F(PlantTest, GatewayRowsFollowTheAddressing)
     EXPECT_EQ(code->Value().toString(), "42");
     EXPECT_EQ(code->Maximum(), 6);
     EXPECT_EQ(upnp->Value().toString(), "7|8");
-    EXPECT_EQ(upnp->Maximum(), 0);
+    EXPECT_EQ(upnp->Maximum(), TextBounds::Password);
     EXPECT_EQ(upnp->AllowedChars(), "0123456789");
     EXPECT_TRUE(upnp->Masked());
     EXPECT_FALSE(sys.FindItem("SERVERIP"));

@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
 #include "page/frmWork.h"
@@ -130,11 +131,12 @@ TEST_F(NavigatorTest, RenameAcceptsOnlyAFreeNameNotStartingWithADigit)
     gl().glHomeSheetKey = "Kitchen";
     struct Case
     {
-        const char* to;
+        QString to;
         bool accepted;
-        const char* name;   // of the node afterwards
+        QString name; // of the node afterwards
         bool modified;
     };
+    const QString longest(TextBounds::SheetName, 'x');
     const Case cases[] = {
         {"", false, "Hall", false},
         {"2nd floor", false, "Hall", true},
@@ -142,9 +144,11 @@ TEST_F(NavigatorTest, RenameAcceptsOnlyAFreeNameNotStartingWithADigit)
         {"root", false, "Hall", false},
         {"kitchen", true, "kitchen", true},
         {"A|B", true, "A B", true},
+        {longest, true, longest, true},
+        {longest + "x", false, "Hall", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
+        SCOPED_TRACE(c.to.toStdString());
         makeProject({"Hall", "Kitchen"});
         gl().glModified = false;
         EXPECT_EQ(w->TWPrj_AfterLabelEdit(2, c.to), c.accepted);
@@ -187,6 +191,11 @@ TEST_F(NavigatorTest, TheRenameCommandEditsTheLabelInPlace)
     editor->setText("Porch");
     w->TWPrj->itemDelegate()->setModelData(editor, w->TWPrj->model(), index);
     EXPECT_EQ(order(), (QStringList{"Porch", "Kitchen"}));
+    // A longer name pasted is cut to the longest a sheet's name may be.
+    editor->selectAll();
+    editor->insert(QString(TextBounds::SheetName + 45, 'y'));
+    w->TWPrj->itemDelegate()->setModelData(editor, w->TWPrj->model(), index);
+    EXPECT_EQ(order(), (QStringList{QString(TextBounds::SheetName, 'y'), "Kitchen"}));
 
     gl().glRunMode = true;
     gl().glModified = false;

@@ -1,6 +1,6 @@
 // Temporary files carry the process that made them: a start removes those
-// of programs that no longer run and keeps those of running ones, those
-// still held open and those too young to be surely abandoned.
+// of programs that no longer run, however young, and keeps those of running
+// ones and those still held open.
 #include "platform/TempFiles.h"
 
 #include <QCoreApplication>
@@ -49,8 +49,8 @@ TEST(TempFiles, OnlyTheFilesOfProgramsThatNoLongerRunAreRemoved)
     }
     const QString own = TempFiles::ownerMark();
     ASSERT_EQ(own, QString::number(QCoreApplication::applicationPid()) + "_");
-    // A file younger than a day may be a save under way of an instance this
-    // machine cannot see (a shared folder): only older ones are abandoned.
+    // A save under way of an instance this machine cannot see (a shared
+    // folder) holds its file by a lock: age tells nothing.
     const QDateTime old = QDateTime::currentDateTime().addDays(-3);
     const struct
     {
@@ -72,8 +72,8 @@ TEST(TempFiles, OnlyTheFilesOfProgramsThatNoLongerRunAreRemoved)
         {"~qv" + live + "_0003.tmp", old, false},
         {"~qv" + dead + "_0004.txt", old, true}, // not a temporary file of ours
         {"other.tmp", old, true},
-        {"~qvzip" + dead + "_young.tmp", QDateTime::currentDateTime().addSecs(-3600), true},
-        {"~qv00FE.tmp", {}, true},
+        {"~qvzip" + dead + "_young.tmp", QDateTime::currentDateTime().addSecs(-3600), false},
+        {"~qv00FE.tmp", {}, false},
         {"~qvzip" + dead + "_held.tmp", old, true, true},
         {"~qvzip" + live + "_held.tmp", old, true, true},
     };
@@ -91,7 +91,7 @@ TEST(TempFiles, OnlyTheFilesOfProgramsThatNoLongerRunAreRemoved)
     }
     QDir(tmp.path()).mkdir("~qv" + dead + "_folder.tmp");
 
-    EXPECT_EQ(TempFiles::removeLeftBehind(tmp.path()), 5);
+    EXPECT_EQ(TempFiles::removeLeftBehind(tmp.path()), 7);
     for (const auto& f : files)
         EXPECT_EQ(QFile::exists(dir.filePath(f.name)), f.kept) << f.name.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath("~qv" + dead + "_folder.tmp")).isDir());

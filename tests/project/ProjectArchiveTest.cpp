@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <unistd.h>
 
 using namespace ProjectSamples;
@@ -339,7 +340,8 @@ TEST_F(ProjectArchiveTest, EntriesTheDocumentDoesNotNameAreNeverInflated)
 
 // A document of 250 MB of blanks (the most a document may be is 256 MB),
 // wherever the blanks stand: the open holds the document once, not a copy
-// of it for each step of the reading.
+// of it for each step of the reading, also where they stand in a comment, a
+// quoted value or a text that the reading passes over.
 TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
 {
     constexpr qint64 kBlanks = 250 * MB;
@@ -348,10 +350,13 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
         const char* where;
         const char* before; // the document up to the blanks
         const char* after;  // and after them
+        bool lineEnds = true; // half of the blanks line feeds; else spaces only
+        const char* name = "";  // the project's name as read
     } cases[] = {
         {"between the settings", "<project format='1'><nomeprj>Blank</nomeprj>",
          "<sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' index='1'><p "
-         "n='Caption'>Hall</p></element></sheet></sheets></project>"},
+         "n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Blank"},
         {"in a sheet's start tag", "<project format='1'><sheets><sheet id='1'",
          "nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
          "</element></sheet></sheets></project>"},
@@ -375,6 +380,51 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
          "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
          "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
          ""},
+        {"in a value of an element's start tag",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' note='",
+         "' name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets>"
+         "</project>"},
+        {"in a value of an element's start tag, spaces only",
+         "<project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' note='",
+         "' name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets>"
+         "</project>",
+         false},
+        {"in a value of the project's start tag", "<project format='1' note=\"",
+         "\"><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' index='1'><p "
+         "n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a value of a sheet's start tag", "<project format='1'><sheets><sheet id='1' note='",
+         "' nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+         "</element></sheet></sheets></project>"},
+        {"in a value of a sheet's start tag, spaces only",
+         "<project format='1'><sheets><sheet id='1' note='",
+         "' nome='S'><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p>"
+         "</element></sheet></sheets></project>",
+         false},
+        {"in a comment before the root", "<!--",
+         "--><project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a comment among the root's children", "<project format='1'><nomeprj>Ab<!--",
+         "-->cd</nomeprj><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Ab"},
+        {"in a comment between a sheet's elements",
+         "<project format='1'><sheets><sheet id='1' nome='S'><!--",
+         "--><element kind='Label' name='LabelW' index='1'><p n='Caption'>Hall</p></element>"
+         "</sheet></sheets></project>"},
+        {"in the text of a setting the reading passes over",
+         "<project format='1'><note>Blank",
+         "blank</note><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in character data", "<project format='1'><note><![CDATA[",
+         "]]></note><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
+        {"in a processing instruction", "<project format='1'><nomeprj>Ab<?note ",
+         "?>cd</nomeprj><sheets><sheet id='1' nome='S'><element kind='Label' name='LabelW' "
+         "index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>",
+         true, "Ab"},
+        {"in a document type declaration", "<!DOCTYPE project [<!-- ",
+         " -->]><project format='1'><sheets><sheet id='1' nome='S'><element kind='Label' "
+         "name='LabelW' index='1'><p n='Caption'>Hall</p></element></sheet></sheets></project>"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -385,8 +435,8 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
             QByteArray xml;
             xml.reserve(kBlanks + 1024);
             xml += c.before;
-            xml.append(kBlanks / 2, ' ');
-            xml.append(kBlanks - kBlanks / 2, '\n');
+            xml.append(c.lineEnds ? kBlanks / 2 : kBlanks, ' ');
+            xml.append(c.lineEnds ? kBlanks - kBlanks / 2 : 0, '\n');
             xml += c.after;
             documentBytes = xml.size();
             ASSERT_NO_FATAL_FAILURE(documentArchive(file, xml));
@@ -409,6 +459,7 @@ TEST_F(ProjectArchiveTest, ADocumentOfBlanksIsReadHoldingItOnce)
         EXPECT_EQ(label.index, 1);
         ASSERT_TRUE(label.property("Caption"));
         EXPECT_EQ(label.property("Caption")->value, "Hall");
+        EXPECT_EQ(d.settings.nomeprj, c.name);
         std::printf("blanks %s: a document of %lld MB: %lld MB at most\n", c.where,
                     documentBytes / MB, peak / MB);
         if (MemoryUse::measurable()) {
@@ -427,14 +478,9 @@ TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
         const char* named;
         bool measured;
     };
-    // A picture the document names that is larger than a picture may be;
-    // pictures each within that bound that together pass the project's; a
+    // Pictures each within their bound that together pass the project's; a
     // document larger than a document may be.
     const Case cases[] = {
-        {"picture",
-         zerosArchive("picture.cvp", labelAndPicture({"pictures/p0002.png"}), png,
-                      zeroPictures(2, 1, 500 * MB)),
-         "The picture pictures/p0002.png in the project is larger than 128 MB", true},
         {"together",
          zerosArchive(
              "together.cvp",
@@ -460,6 +506,73 @@ TEST_F(ProjectArchiveTest, AnArchivePastItsBoundsIsRefusedNamingTheEntry)
         EXPECT_TRUE(d.sheets.isEmpty()) << c.what;
         if (c.measured && MemoryUse::measurable()) {
             EXPECT_LT(peak, 300 * MB) << c.what << ": " << peak / MB << " MB";
+        }
+    }
+}
+
+// One picture larger than a picture may be is damaged: the project opens
+// without it, with the pictures beside it. (The unzip layer reads no more of
+// an entry than its headers give, so what they claim decides.)
+TEST_F(ProjectArchiveTest, APicturePastItsBoundIsDamagedAndTheProjectOpens)
+{
+    const QByteArray png = picture(Qt::red);
+    const QByteArray password = ProjectArchive::projectArchivePassword();
+    const QByteArray xml = labelAndPicture({"pictures/p0002.png", "pictures/p0003.png"});
+    // A 40 x 40 picture and a megabyte after it, whose headers both say
+    // 2,147,483,647 bytes.
+    const QString claims = path("claims.cvp");
+    {
+        ZipArchive::Writer w(claims);
+        w.add("project.xml", xml, password);
+        w.add("pictures/p0001.png", png, password, 0);
+        w.add("pictures/p0002.png", picture(Qt::blue, "PNG", 40) + QByteArray(MB, '\0'), password);
+        w.add("pictures/p0003.png", picture(Qt::green), password, 0);
+        ASSERT_TRUE(w.commit().ok);
+        QByteArray raw = readFile(claims);
+        const QByteArray entry = "pictures/p0002.png";
+        for (qsizetype at = raw.indexOf(entry); at >= 0; at = raw.indexOf(entry, at + 1)) {
+            if (at >= 30 && raw.mid(at - 30, 4) == "PK\x03\x04")
+                qToLittleEndian(quint32(2147483647), raw.data() + at - 30 + 22);
+            if (at >= 46 && raw.mid(at - 46, 4) == "PK\x01\x02")
+                qToLittleEndian(quint32(2147483647), raw.data() + at - 46 + 24);
+        }
+        QFile out(claims);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(raw), raw.size());
+    }
+    const struct
+    {
+        const char* what;
+        QString file;
+    } cases[] = {
+        {"its headers claim 2,147,483,647 bytes", claims},
+        {"its headers say 500 MB",
+         zerosArchive("honest.cvp", xml, png,
+                      {{"pictures/p0002.png", 500 * MB}, {"pictures/p0003.png", 3 * MB}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectDocument d;
+        qint64 peak = 0;
+        ProjectArchive::LoadResult r;
+        {
+            const MemoryUse memory;
+            r = load(c.file, d);
+            peak = memory.peakAbove();
+        }
+        ASSERT_TRUE(r.ok) << r.detail.toStdString();
+        EXPECT_EQ(r.damagedPictures, QStringList({"pictures/p0002.png"}));
+        EXPECT_TRUE(r.missingPictures.isEmpty());
+        ASSERT_EQ(d.sheets.size(), 1);
+        ASSERT_EQ(d.sheets[0].elements.size(), 4);
+        const auto shown = [&d](int element) {
+            return d.pictureBytes(d.sheets[0].elements[element].properties[0].picture);
+        };
+        EXPECT_EQ(shown(1), png);
+        EXPECT_TRUE(shown(2).isEmpty());
+        EXPECT_FALSE(shown(3).isEmpty());
+        if (MemoryUse::measurable()) {
+            EXPECT_LT(peak, 300 * MB) << peak / MB << " MB";
         }
     }
 }
@@ -517,7 +630,11 @@ TEST_F(ProjectArchiveTest, ASaveTheOpenWouldRefuseIsNotWrittenAndTheEarlierFileS
          "The pictures of the project are larger than 3 MB together"},
         {"a document past its bound", withPictures({}, MB),
          "The document of the project is larger than 1 MB"},
+        {"a text past its bound", withPictures({}, TextBounds::DrawnText + 1),
+         "The Caption of element LabelW 9 of sheet \"Piano terra\" holds more than 65535 "
+         "characters"},
         {"each at its bound", withPictures({MB, MB, MB - samples}), nullptr},
+        {"a text at its bound", withPictures({}, TextBounds::DrawnText), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

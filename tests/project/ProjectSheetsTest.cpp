@@ -1039,7 +1039,10 @@ TEST_F(ProjectSheetsTest, TheDemosWidgetsShowTheTextsAnInsertionGives)
 
 #include "ProjectSheetsTest.moc"
 
-TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSaveLeft)
+// A save killed while it wrote leaves its temporary archive beside the
+// project: the next open or save of the project removes it, however young,
+// and leaves those of an instance that still runs.
+TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenOrASaveClearsWhatAKilledSaveLeft)
 {
     buildProject();
     QString error;
@@ -1058,16 +1061,33 @@ TEST_F(ProjectSheetsTest, ASaveKeepsThePermissionsAndAnOpenClearsWhatAKilledSave
     ASSERT_TRUE(ended.waitForFinished(5000));
     const QString killed = path("~qvzip" + QString::number(ended.processId()) + "_a1B2c3.tmp");
     const QString running = path("~qvzip" + TempFiles::ownerMark() + "d4E5f6.tmp");
-    for (const QString& f : {killed, running}) {
-        QFile out(f);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        // Left a day and more ago: younger, it might be a live save elsewhere.
-        ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addDays(-2),
-                                    QFileDevice::FileModificationTime));
+    const struct
+    {
+        const char* what;
+        std::function<bool()> next;
+        QDateTime written; // invalid: just now
+    } cases[] = {
+        {"an open, just after the kill", [&] { return ProjectFiles::LoadProject(file, error); }, {}},
+        {"a save, just after the kill", [&] { return ProjectFiles::SaveProjectFile(file, error); },
+         {}},
+        {"an open, two days after the kill", [&] { return ProjectFiles::LoadProject(file, error); },
+         QDateTime::currentDateTime().addDays(-2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : {killed, running}) {
+            QFile out(f);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray(4096, 'z'));
+            out.flush();
+            if (c.written.isValid()) {
+                ASSERT_TRUE(out.setFileTime(c.written, QFileDevice::FileModificationTime));
+            }
+        }
+        ASSERT_TRUE(c.next()) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(killed));
+        EXPECT_TRUE(QFile::exists(running));
     }
-    ASSERT_TRUE(ProjectFiles::LoadProject(file, error)) << error.toStdString();
-    EXPECT_FALSE(QFile::exists(killed));
-    EXPECT_TRUE(QFile::exists(running));
 }
 
 // A save that loses its temporary archive while it writes keeps the old

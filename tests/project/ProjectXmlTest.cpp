@@ -1,3 +1,4 @@
+#include "app/Limits.h"
 #include "app/Texts.h"
 #include "project/CameraDisplays.h"
 #include "project/ProjectReader.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QSize>
+#include <optional>
 
 using namespace ProjectSamples;
 
@@ -324,6 +326,152 @@ TEST_F(ProjectXmlTest, SheetNamesAndIdsFollowTheSheetRules)
     EXPECT_EQ(r.problems.size(), 7); // five renamed, one repeated id, one without id
     EXPECT_FALSE(ProjectReader::isValidSheetName("9"));
     EXPECT_TRUE(ProjectReader::isValidSheetName("Root"));
+}
+
+// A sheet name longer than a name may be (250 MB of blanks and line feeds
+// crashed the sheet's window) is renamed as a name against the rules is, the
+// report quoting its first characters; the home sheet follows it.
+TEST_F(ProjectXmlTest, ASheetNamePastItsBoundIsRenamed)
+{
+    setTextLookup([](int id) {
+        return id == 196    ? QStringLiteral("Sheet")
+               : id == 3390 ? QStringLiteral("Renamed \"%1\" (over %2) \"%3\".")
+                            : QString();
+    });
+    const QByteArray longest(TextBounds::SheetName, 'x');
+    const QByteArray over = QByteArray(TextBounds::SheetName / 2, ' ') +
+                            QByteArray(TextBounds::SheetName / 2 + 2, '\n');
+    ProjectDocument d;
+    const auto r = read(project("<sheet id='1' nome='" + longest + "'/><sheet id='2' nome='y" +
+                                    longest + "'/><sheet id='3' nome='" + over + "'/>",
+                                "<FOGLIODEFAULT>y" + longest + "</FOGLIODEFAULT>"),
+                        d);
+    setTextLookup({});
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+    QStringList names;
+    for (const ProjectSheet& s : d.sheets)
+        names << s.nome;
+    EXPECT_EQ(names, QStringList({longest, "Sheet1", "Sheet2"}));
+    EXPECT_EQ(d.settings.homeSheet, "Sheet1");
+    const QString quoted = "y" + QString(longest).left(TextBounds::SheetName - 1) + QChar(0x2026);
+    EXPECT_EQ(r.problems, QStringList({"Renamed \"" + quoted + "\" (over 255) \"Sheet1\".",
+                                       "Renamed \"" + QString(TextBounds::SheetName, ' ') +
+                                           QChar(0x2026) + "\" (over 255) \"Sheet2\"."}));
+    EXPECT_TRUE(ProjectReader::isValidSheetName(QString(longest)));
+    EXPECT_FALSE(ProjectReader::isValidSheetName("y" + QString(longest)));
+}
+
+// Every name and text a document gives has its bound: a text shown (a
+// name, a caption, notes) past it is cut to it, any other value (an
+// address, a password, frames, a picture, a font, a link, a setting) is
+// left out; the report says which. One at its bound is kept whole.
+TEST_F(ProjectXmlTest, NamesAndTextsPastTheirBoundsAreCutOrLeftOut)
+{
+    setTextLookup([](int id) {
+        switch (id) {
+        case 3334:
+            return QStringLiteral("the background of \"%1\"");
+        case 3335:
+            return QStringLiteral("%1 %2 of \"%3\"");
+        case 3391:
+            return QStringLiteral("name cut to %1");
+        case 3392:
+            return QStringLiteral("setting %1 over %2");
+        case 3393:
+            return QStringLiteral("layer over %1: %2");
+        case 3394:
+            return QStringLiteral("camera settings of %1");
+        case 3395:
+            return QStringLiteral("%1 of %2 cut to %3");
+        case 3396:
+            return QStringLiteral("%1 of %2 over %3");
+        }
+        return QString();
+    });
+    auto chars = [](int n, char c = 'x') { return QByteArray(n, c); };
+    auto p = [](const char* name, const QByteArray& value, const char* more = "") {
+        return QByteArray("<p n='") + name + "'" + more + ">" + value + "</p>";
+    };
+    const QByteArray label =
+        "<element kind='Label' name='LabelW' index='1'>" +
+        p("Caption", chars(TextBounds::DrawnText + 1)) + p("ToolTipText", chars(TextBounds::Notes)) +
+        "<linkitem>" + chars(TextBounds::Value + 1, '1') + "</linkitem></element>";
+    const QByteArray actuator =
+        "<element kind='AttLuciZBL30' name='AttLuciW' index='1'>" +
+        p("Etichetta", chars(TextBounds::Caption + 1)) + p("TagString", chars(TextBounds::Notes + 1)) +
+        p("ServerIp", chars(TextBounds::Address + 1, '1')) +
+        p("PwdOpen", chars(TextBounds::Password + 1, '1')) + p("PortIp", "20000") +
+        p("PictureOn", chars(TextBounds::Value + 1), " pic='1'") +
+        p(chars(65).constData(), "1") + "</element>";
+    const QByteArray button = "<element kind='SendOpen' name='SendOpenW' index='1'>" +
+                              p("OPENCMDdwn", chars(TextBounds::Frames + 1, '1')) +
+                              p("OPENCMDUp", chars(TextBounds::Frames, '1')) + "<font n='Font' name='" +
+                              chars(TextBounds::Value + 1) + "' size='9'/></element>";
+    const QByteArray settings =
+        "<nomeprj> " + chars(TextBounds::ProjectName) + "</nomeprj><projectid>" +
+        chars(TextBounds::Value + 1) + "</projectid><layersconfig><layer key='" +
+        chars(TextBounds::LayerName + 1) + "'/><layer key='" + chars(TextBounds::LayerName) +
+        "'/></layersconfig>";
+    const QByteArray xml =
+        "<project format='2'>" + settings + "<sheets><sheet id='1' nome='S'><background picture='" +
+        chars(TextBounds::Value + 1) + "'/>" + label + actuator + button +
+        "</sheet></sheets><cameradisplays><display host='" + chars(TextBounds::Address + 1) +
+        "' pwd='1' interval='200'/><display host='10.0.0.2' pwd='" +
+        chars(TextBounds::Password, '1') + "' interval='300'/></cameradisplays></project>";
+    ProjectDocument d;
+    const ProjectReader::Result r = read(xml, d);
+    setTextLookup({});
+    ASSERT_TRUE(r.ok) << r.detail.toStdString();
+
+    EXPECT_EQ(d.settings.nomeprj, " " + QString(chars(TextBounds::ProjectName - 1)));
+    EXPECT_TRUE(d.settings.projectId.isEmpty());
+    ASSERT_EQ(d.layers.size(), 1);
+    EXPECT_EQ(d.layers[0].key.size(), TextBounds::LayerName);
+    ASSERT_EQ(d.cameraDisplays.size(), 1);
+    EXPECT_EQ(d.cameraDisplays[0].interval, 300);
+    ASSERT_EQ(d.sheets.size(), 1);
+    const ProjectSheet& s = d.sheets[0];
+    EXPECT_LT(s.background.picture, 0);
+    ASSERT_EQ(s.elements.size(), 3);
+    auto value = [&s](int element, const char* name) {
+        const ProjectProperty* p = s.elements[element].property(QLatin1String(name));
+        return p ? std::optional<QString>(p->value) : std::nullopt;
+    };
+    EXPECT_EQ(value(0, "Caption"), QString(chars(TextBounds::DrawnText)));
+    EXPECT_EQ(value(0, "ToolTipText"), QString(chars(TextBounds::Notes)));
+    EXPECT_FALSE(s.elements[0].linkItem);
+    EXPECT_EQ(value(1, "Etichetta"), QString(chars(TextBounds::Caption)));
+    EXPECT_EQ(value(1, "TagString"), QString(chars(TextBounds::Notes)));
+    EXPECT_EQ(value(1, "ServerIp"), std::nullopt);
+    EXPECT_EQ(value(1, "PwdOpen"), std::nullopt);
+    EXPECT_EQ(value(1, "PortIp"), "20000");
+    EXPECT_EQ(value(1, "PictureOn"), std::nullopt);
+    EXPECT_EQ(s.elements[1].properties.size(), 3); // the name of 65 characters is none
+    EXPECT_EQ(value(2, "OPENCMDdwn"), std::nullopt);
+    EXPECT_EQ(value(2, "OPENCMDUp"), QString(chars(TextBounds::Frames, '1')));
+    ASSERT_EQ(s.elements[2].fonts.size(), 1);
+    EXPECT_TRUE(s.elements[2].fonts[0].name.isEmpty());
+    EXPECT_EQ(s.elements[2].fonts[0].size, 9);
+
+    const QString layer = QString(chars(TextBounds::LayerName)) + QChar(0x2026);
+    const QString host = QString(chars(TextBounds::Address)) + QChar(0x2026);
+    EXPECT_EQ(r.problems, QStringList({
+                              "name cut to 255",
+                              "setting projectid over 1024",
+                              "layer over 255: " + layer,
+                              "picture of the background of \"S\" over 1024",
+                              "Caption of LabelW 1 of \"S\" cut to 65535",
+                              "LinkItem of LabelW 1 of \"S\" over 1024",
+                              "Etichetta of AttLuciW 1 of \"S\" cut to 1024",
+                              "TagString of AttLuciW 1 of \"S\" cut to 1024",
+                              "ServerIp of AttLuciW 1 of \"S\" over 255",
+                              "PwdOpen of AttLuciW 1 of \"S\" over 64",
+                              "PictureOn of AttLuciW 1 of \"S\" over 1024",
+                              "OPENCMDdwn of SendOpenW 1 of \"S\" over 1024",
+                              "Font of SendOpenW 1 of \"S\" over 1024",
+                              "camera settings of " + host,
+                          }))
+        << r.problems.join('\n').toStdString();
 }
 
 // An element the sheet does not take is never built, yet broken markup in it

@@ -1,6 +1,7 @@
 // The sheets of lines, of elements without a sheet of their own and of the
 // gateway panel, load, alarm unit, camera and contact widgets.
 #include "tests/properties/SheetsFixture.h"
+#include "app/Limits.h"
 
 #include "kinds/KindParts.h"
 #include "page/Layers.h"
@@ -120,6 +121,7 @@ TEST_F(DeviceSheetsTest, EachDeviceShowsItsRowsInOrderOnce)
         EXPECT_EQ(row("PWDOPEN")->AllowedChars(), QStringLiteral("0123456789"));
         EXPECT_EQ(row("PWDOPEN")->Maximum(), 9);
         EXPECT_EQ(row("TAGSTRING")->Maximum(), 30);
+        EXPECT_EQ(row("SERVERIP")->Maximum(), TextBounds::Address);
     }
 }
 

@@ -1,5 +1,6 @@
 // The sheets of the frame button, the clock and the light sensor.
 #include "tests/properties/SheetsFixture.h"
+#include "app/Limits.h"
 
 #include "properties/BuildPropList.h"
 #include "properties/DeviceSheets.h"
@@ -72,6 +73,7 @@ TEST_F(FrameClockSensorSheetsTest, TheFrameButtonsSheetShowsTheEditorsSettingsWi
         EXPECT_FALSE(row(k)->Shown()) << k;
     EXPECT_TRUE(row("OPENCMDDWN")->ReadOnly());
     EXPECT_EQ(row("OPENCMDDWN")->AllowedChars(), "0123456789#*");
+    EXPECT_EQ(row("OPENCMDDWN")->Maximum(), TextBounds::Frames);
     EXPECT_EQ(value("OPENCMDDWN").toString(), "*1*1*21##");
     // The frame configuration row names the family and opens the editor.
     EXPECT_EQ(row("COMANDOOPEN")->Kind(), ItemKindPicture);

@@ -3,6 +3,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "app/Settings.h"
 #include "app/Texts.h"
 #include "page/WorkArea.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -173,6 +175,17 @@ TEST_F(ShellTest, ProjectSettingsDesignPassword)
             << "only a hash is kept";
         EXPECT_EQ(gl().glModified, c.confirmed && (QByteArray(c.before) != QByteArray(c.right)));
     }
+
+    // Typed longer than a design password may be, it keeps its first
+    // characters, in both boxes.
+    ProjectFiles::setDesignPassword(QString());
+    frmConfigMon w(nullptr);
+    w.chkPassword->setChecked(true);
+    w.txtPassword->setFocus();
+    QTest::keyClicks(w.txtPassword, QString(TextBounds::DesignPassword + 5, 'p'));
+    w.txtRepeat->setText(QString(TextBounds::DesignPassword + 5, 'p'));
+    EXPECT_TRUE(w.confirm());
+    EXPECT_TRUE(ProjectFiles::checkDesignPassword(QString(TextBounds::DesignPassword, 'p')));
 }
 
 TEST_F(ShellTest, ProjectSettingsFullScreenSwitchesTheMainWindowAndBack)

@@ -1,5 +1,6 @@
 #include "tests/validation/ValidationFixture.h"
 
+#include "app/Limits.h"
 #include "widgets/devices/CameraLNK.h"
 #include "widgets/devices/CentraleAILNK.h"
 #include "widgets/devices/ElettroDLNK.h"
@@ -241,6 +242,22 @@ TEST_F(ProjectCheck, LabelsAndNotesOfLoadsAndAlarmUnitsMustAgree)
                           finding(1, "Ground floor", 518, "2", "Ground floor-1", 517, "Label=B"),
                           finding(1, "Ground floor", 518, "3", "Ground floor-1", 517, "Label=B"),
                       }));
+}
+
+// The report quotes a label or notes to the most they may hold, whatever
+// a widget was given.
+TEST_F(ProjectCheck, TheReportQuotesALabelOrNotesToTheMostTheyMayHold)
+{
+    const QString label(TextBounds::Caption + 10, 'B');
+    const QString notes(TextBounds::Notes + 10, 'y');
+    sheets.place<ElettroDLNK>(1, "ElettroDLNK", {{"ADDCarico", 3}, {"Etichetta", "A"}, {"TagString", "n"}});
+    sheets.place<ElettroDLNK>(1, "ElettroDLNK", {{"ADDCarico", 3}, {"Etichetta", label}, {"TagString", notes}});
+    EXPECT_EQ(check(), 0);
+    QStringList details;
+    for (const ValidationFinding& f : out.findings)
+        details << f.Error;
+    EXPECT_EQ(details, (QStringList{"Label=" + label.left(TextBounds::Caption),
+                                    "Notes:" + notes.left(TextBounds::Notes)}));
 }
 
 TEST_F(ProjectCheck, DetailTextsOfModeAndCommunicationComeFromTheValueLists)

@@ -1,5 +1,6 @@
 #include "page/LabelEdit.h"
 #include "app/AppState.h"
+#include "app/Limits.h"
 #include "page/DrawnElements.h"
 #include "page/SheetControl.h"
 #include "page/WorkArea.h"
@@ -8,6 +9,7 @@
 #include "tests/page/drawing/DrawingTestEnv.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QImage>
 #include <QTest>
@@ -108,6 +110,37 @@ TEST_F(DrawingTest, ADoubleClickEditsALabelWhereItStandsAndEveryKeyReachesIt)
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(captionOf(label), "X\r\nY");
+}
+
+// A label's text holds no more than a drawn label's text may: a paste into
+// its editor takes what fits and a key typed past it changes nothing; turned
+// upright, where each character takes a line of its own, the label keeps the
+// characters that fit.
+TEST_F(DrawingTest, ALabelsTextHoldsNoMoreThanADrawnLabelsTextMay)
+{
+    constexpr int kMost = TextBounds::DrawnText;
+    frmWork* s = sheet();
+    SheetControl* label = drawWith(s, 3, {100, 100}, {300, 140});
+    ASSERT_NE(label, nullptr);
+    QTest::mouseDClick(label->widget(), Qt::LeftButton);
+    LabelEditBox* box = s->txtLBL;
+    ASSERT_TRUE(box && box->isVisible());
+    QApplication::clipboard()->setText(QString(kMost + 100, 'x'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), QString(kMost, 'x'));
+    EXPECT_EQ(captionOf(label), QString(kMost, 'x'));
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, "y");
+    EXPECT_EQ(box->toPlainText().size(), kMost);
+    EXPECT_EQ(captionOf(label), "y" + QString(kMost - 1, 'x'));
+
+    label->setMember("DataFIELD", "1");
+    SetLabelOrientation(label);
+    const QString upright = captionOf(label);
+    EXPECT_LE(upright.size(), kMost);
+    EXPECT_GT(upright.size(), kMost - 3);
+    EXPECT_TRUE(upright.startsWith("y\r\nx\r\nx"));
+    EXPECT_TRUE(upright.endsWith("\r\nx"));
 }
 
 TEST_F(DrawingTest, TheLabelEditorGoesWithThePressOrTheFocusAndOpensOnlyWhenItMay)
