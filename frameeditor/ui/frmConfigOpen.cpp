@@ -282,7 +282,12 @@ frmConfigOpen::frmConfigOpen(QWidget* owner) : QDialog(owner), m_model(lookup())
     });
 }
 
-frmConfigOpen::~frmConfigOpen() = default;
+frmConfigOpen::~frmConfigOpen()
+{
+    // The dialog's own destructor hides it, and the free text box then loses
+    // the keyboard: its handler must not reach a window that is no longer one.
+    txtOPEN->disconnect(this);
+}
 
 QGroupBox* frmConfigOpen::frame(QWidget* parent, const Frame& f)
 {
